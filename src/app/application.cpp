@@ -1,0 +1,65 @@
+#include "application.h"
+
+#include "about.h"
+#include "defaults.h"
+#include "module1.h"
+#include "window1.h"
+
+#include "render/geometry.h"
+
+#include <QScreen>
+#include <algorithm>
+
+namespace {
+// Below this width the menus and plots no longer fit.
+constexpr int smallestFittedWidth = 320;
+} // namespace
+
+App::App(int &argc, char **argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Tavix"));
+    setApplicationVersion(QStringLiteral("6.5.0"));
+    // The program ends by its Quit, Exit and the main window's closing only.
+    setQuitOnLastWindowClosed(false);
+}
+
+QSize fittedMainWindowSize(int screenWidth, QSize current)
+{
+    if (screenWidth - 400 >= current.width())
+        return current;
+    const int width = std::max(screenWidth - 400, smallestFittedWidth);
+    const int height = static_cast<int>((width * 12) * 0.0625);
+    return QSize(width, height);
+}
+
+void App::Event_Opening()
+{
+    Module1::setFirstDefaults();
+    Window1 *main = mainWindow();
+    const QList<QScreen *> displays = screens();
+    if (!displays.isEmpty()) {
+        const QSize fitted = fittedMainWindowSize(displays.first()->geometry().width(),
+                                                  main->contentSize());
+        main->resizeContent(fitted.width(), fitted.height());
+    }
+    Module1::screen();
+    Module1::setRemainingDefaults();
+    main->hide();
+    Module1::about();
+}
+
+namespace FileTypes {
+
+const FileType &Text()
+{
+    static const FileType type{QStringLiteral("text/plain"), QStringLiteral("txt"), QString()};
+    return type;
+}
+
+const FileType &png()
+{
+    static const FileType type{QStringLiteral("image/png"), QStringLiteral("png"), QString()};
+    return type;
+}
+
+} // namespace FileTypes

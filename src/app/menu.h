@@ -1,0 +1,31 @@
+// The menu bar: six menus built once from a table and shared by the
+// application and the main window. Items are found by their names.
+#pragma once
+
+#include <QMenuBar>
+#include <vector>
+
+class QAction;
+
+class MenuBar : public QMenuBar {
+    Q_OBJECT
+public:
+    MenuBar();
+
+    // The menu title or item of that name (the first, for names several
+    // separators share), or nullptr.
+    QAction *item(const QString &name) const;
+
+    // Every item that carries a command, in menu order.
+    std::vector<QAction *> commandItems() const;
+
+signals:
+    // Raised before a menu opens, so that the items can be enabled first.
+    void menuBarSelected();
+};
+
+// The one menu bar, built on first use.
+MenuBar *Menu();
+
+// The item of that name in the shared menu bar.
+QAction *menuItem(const QString &name);

@@ -1,0 +1,388 @@
+#include "menu_commands.h"
+
+#include "about.h"
+#include "canvas.h"
+#include "dialogs.h"
+#include "menu.h"
+#include "module1.h"
+#include "shell.h"
+#include "window1.h"
+
+#include "render/output.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QScrollBar>
+#include <QSlider>
+#include <map>
+
+namespace Module1 {
+
+namespace {
+
+// The items whose marks a Plot, Solve or Definitions command clears.
+const char *const markedItems[] = {
+    "DistributionKa", "LogConcKa", "TitrateAcid", "TitrateDistributionAcid", "TitrateLogCONCacid",
+    "StackedTitrationpH", "LogConc", "Distribution", "TitrateKs", "StackedTitrateKs",
+    "DistributionKf", "LogConcKf", "TitrateKf", "TitrateDistributionLigand", "StackedTitrateKf",
+    "DistributionE", "LogConcE", "TitrateE", "StackedTitrateE", "TitrateDistributionVolts",
+    "CyclicVoltammetry", "Frost", "Pourbaix",
+    "SolveAlpha", "SolveHydrogen", "SolveMaster", "SolveSpecies", "SolveDelta", "SolveLigand",
+    "SolveRho",
+    "OptionTitle", "OptionIndicatorRange", "OptionDavies", "OptionBaseSaturation",
+    "FileClearCanvas",
+    "DefinitionLogC", "DefinitionAlpha", "DefinitionSolvepH", "DefinitionTitration",
+    "DefinitionBuffer", "DefinitionDelta", "DefinitionRedox", "DefinitionCyclic",
+    "DefinitionFrost", "DefinitionEHpH", "DefinitionBaseSaturation", "DefinitionIonicStrength",
+    "DefinitionChemDraw", "DefinitionKfTable",
+};
+
+// The windows closewindows closes, in its order, with the Options item whose
+// mark it clears after the close.
+struct Closing {
+    Tool tool;
+    const char *item;
+};
+const Closing closingOrder[] = {
+    {Tool::Ka, nullptr},          {Tool::Kf, nullptr},
+    {Tool::Alpha, nullptr},       {Tool::BufferKf, nullptr},
+    {Tool::BaseSaturation, "OptionBaseSaturation"},
+    {Tool::K, nullptr},           {Tool::Title, nullptr},
+    {Tool::Indicator, "OptionIndicatorRange"},
+    {Tool::Davies, "OptionDavies"},
+    {Tool::Fraction, nullptr},    {Tool::Ks, nullptr},
+    {Tool::E, nullptr},           {Tool::R, nullptr},
+    {Tool::Cyclic, nullptr},      {Tool::EData, nullptr},
+    {Tool::P, nullptr},           {Tool::Preferences, "OptionPreferences"},
+    {Tool::Color, nullptr},
+};
+
+} // namespace
+
+void clearmenucheck(QAction *item, bool formerMark)
+{
+    iscale = 0;
+    for (const char *name : markedItems) {
+        if (QAction *marked = menuItem(QString::fromLatin1(name)))
+            marked->setChecked(false);
+    }
+    item->setChecked(!formerMark);
+}
+
+void closewindows()
+{
+    Shell::trace(QStringLiteral("Module1.closewindows"));
+    doprocess = false;
+    for (const Closing &entry : closingOrder) {
+        if (!Tools::isOpen(entry.tool))
+            continue;
+        Tools::close(entry.tool);
+        if (entry.item != nullptr)
+            menuItem(QString::fromLatin1(entry.item))->setChecked(false);
+    }
+    doprocess = true;
+}
+
+int choice(const QString &message, const QString &explanation, const QString &action,
+           const QString &alternate, const QString &cancel)
+{
+    return Dialogs::choice(message, explanation, action, alternate, cancel);
+}
+
+} // namespace Module1
+
+namespace Commands {
+
+namespace {
+
+using namespace Module1;
+
+// --- Plot and Solve ---
+
+struct PlotType {
+    const char *item;
+    int code;
+    int codeWhenDistribution; // Solve items: the code when series 1's plot style is -1
+    Tool window;
+};
+
+const PlotType plotTypes[] = {
+    {"LogConcKa", 2, 2, Tool::Ka},
+    {"DistributionKa", 1, 1, Tool::Ka},
+    {"TitrateAcid", 3, 3, Tool::Ka},
+    {"TitrateDistributionAcid", 4, 4, Tool::Ka},
+    {"TitrateLogCONCacid", 10, 10, Tool::Ka},
+    {"StackedTitrationpH", 9, 9, Tool::Ka},
+    {"LogConc", 22, 22, Tool::K},
+    {"Distribution", 21, 21, Tool::K},
+    {"TitrateKs", 23, 23, Tool::Ks},
+    {"StackedTitrateKs", 24, 24, Tool::Ks},
+    {"LogConcKf", 12, 12, Tool::Kf},
+    {"DistributionKf", 11, 11, Tool::Kf},
+    {"TitrateKf", 13, 13, Tool::Kf},
+    {"TitrateDistributionLigand", 14, 14, Tool::Kf},
+    {"StackedTitrateKf", 19, 19, Tool::Kf},
+    {"LogConcE", 32, 32, Tool::E},
+    {"DistributionE", 31, 31, Tool::E},
+    {"TitrateE", 33, 33, Tool::R},
+    {"TitrateDistributionVolts", 34, 34, Tool::R},
+    {"StackedTitrateE", 40, 40, Tool::R},
+    {"CyclicVoltammetry", 36, 36, Tool::Cyclic},
+    {"Frost", 35, 35, Tool::E},
+    {"Pourbaix", 39, 39, Tool::P},
+    {"SolveAlpha", 7, 8, Tool::Ka},
+    {"SolveHydrogen", 6, 5, Tool::Ka},
+    {"SolveSpecies", 27, 28, Tool::K},
+    {"SolveMaster", 25, 26, Tool::K},
+    {"SolveDelta", 17, 18, Tool::Kf},
+    {"SolveLigand", 16, 15, Tool::Kf},
+    {"SolveRho", 37, 37, Tool::E},
+};
+
+void plotCommand(Window1 &window, QAction *item, const PlotType &type)
+{
+    const bool formerMark = item->isChecked();
+    clearmenucheck(item, formerMark);
+    closewindows();
+    window.hidescrollbar();
+    itype = 0;
+    icursor = 0;
+    if (item->isChecked()) {
+        itype = dlc[1] == -1 ? type.codeWhenDistribution : type.code;
+        no = 1;
+        no2 = 1;
+        if (QWidget *input = Tools::instance(type.window))
+            input->show();
+    }
+    window.requestRepaint();
+}
+
+// --- Definitions ---
+
+struct DefinitionPage {
+    const char *item;
+    int code;
+};
+
+const DefinitionPage definitionPages[] = {
+    {"DefinitionLogC", 41},          {"DefinitionAlpha", 42},
+    {"DefinitionSolvepH", 43},       {"DefinitionTitration", 44},
+    {"DefinitionBuffer", 45},        {"DefinitionDelta", 46},
+    {"DefinitionRedox", 47},         {"DefinitionEHpH", 48},
+    {"DefinitionCyclic", 49},        {"DefinitionBaseSaturation", 50},
+    {"DefinitionIonicStrength", 51}, {"DefinitionFrost", 52},
+    {"DefinitionChemDraw", 53},      {"DefinitionKfTable", 54},
+};
+
+void definitionCommand(Window1 &window, QAction *item, int code)
+{
+    clearmenucheck(item, item->isChecked());
+    if (windowMessageisopen)
+        Tools::close(Tool::Message);
+    closewindows();
+    itype = 0;
+    if (item->isChecked()) {
+        itype = code;
+        window.ScrollBar1()->setValue(0);
+    }
+    window.requestRepaint();
+}
+
+// --- File ---
+
+const QString &chooseTypeFirst()
+{
+    static const QString text = QStringLiteral("First use Plot or Solve menu to select type.");
+    return text;
+}
+
+void repaintInputWindow(bool (*lookup)(int, Tool &))
+{
+    Tool tool;
+    if (lookup(itype, tool))
+        Tools::repaint(tool);
+}
+
+void fileRun(Window1 &, QAction *)
+{
+    no = 1;
+    no2 = 1;
+    io = 0;
+    iscale = 0;
+    if (itype == 0) {
+        Dialogs::message(chooseTypeFirst());
+        return;
+    }
+    repaintInputWindow(runWindow);
+}
+
+void fileOverlay(Window1 &, QAction *)
+{
+    iscale = 0;
+    ++no;
+    if (no >= 21) {
+        Dialogs::message(QStringLiteral("Sorry.") + CR +
+                         QStringLiteral("This program has a maximum of 20 overlay series.") + CR +
+                         QStringLiteral("Use Run to start a new series."));
+        no = 20;
+        return;
+    }
+    ior[no] = ior[no - 1];
+    ab[no] = ab[no - 1];
+    if (itype == 5 || itype == 6 || itype == 15 || itype == 16 || itype == 25 || itype == 26) {
+        iDavies[no] = iDavies[no2];
+        ionicstrength[no] = ionicstrength[no2];
+    }
+    no2 = no;
+    io = 1;
+    if (itype == 0) {
+        Dialogs::message(chooseTypeFirst());
+        return;
+    }
+    repaintInputWindow(overlayWindow);
+}
+
+void fileClose(Window1 &, QAction *)
+{
+    if (windowMessageisopen)
+        Tools::close(Tool::Message);
+    closewindows();
+}
+
+void fileClearCanvas(Window1 &window, QAction *item)
+{
+    item->setChecked(!item->isChecked());
+    if (item->isChecked()) {
+        const int kept = itype;
+        itype = 60;
+        window.Slider1()->hide();
+        window.Label1()->hide();
+        window.repaintNow();
+        itype = kept;
+        return;
+    }
+    window.requestRepaint();
+    if (icyclic == 2) {
+        window.Slider1()->show();
+        window.Slider1()->setFocus();
+        window.Label1()->show();
+    }
+}
+
+// --- Options ---
+
+// Title, Davies, Base saturation, Preferences: the mark says whether the
+// window is meant to be open.
+void optionWindowCommand(QAction *item, Tool tool)
+{
+    item->setChecked(!item->isChecked());
+    QWidget *window = Tools::instance(tool);
+    if (window == nullptr)
+        return;
+    if (item->isChecked())
+        window->show();
+    else
+        window->close();
+}
+
+void optionIndicatorRange(Window1 &window, QAction *item)
+{
+    item->setChecked(!item->isChecked());
+    ind = item->isChecked() ? 1 : 0;
+    if (QWidget *indicator = Tools::instance(Tool::Indicator)) {
+        if (item->isChecked())
+            indicator->show();
+        else
+            indicator->close();
+    }
+    Shell::trace(QStringLiteral("Window1.OptionIndicatorRange ") + QString::number(ind));
+    window.requestRepaint();
+}
+
+const std::map<QString, Command> &commandTable()
+{
+    static const std::map<QString, Command> table = [] {
+        std::map<QString, Command> t;
+        for (const PlotType &type : plotTypes)
+            t[type.item] = [&type](Window1 &w, QAction *i) { plotCommand(w, i, type); };
+        for (const DefinitionPage &page : definitionPages)
+            t[page.item] = [code = page.code](Window1 &w, QAction *i) { definitionCommand(w, i, code); };
+        t["FileRun"] = fileRun;
+        t["FileOverlay"] = fileOverlay;
+        t["FileClose"] = fileClose;
+        t["FileClearCanvas"] = fileClearCanvas;
+        t["FileSavepng"] = [](Window1 &, QAction *) { saveplotpng(); };
+        t["FileSavepdf"] = [](Window1 &, QAction *) { saveplotpdf(); };
+        t["FilePrint"] = [](Window1 &, QAction *) { printer(); };
+        t["FileQuit"] = [](Window1 &, QAction *) { QCoreApplication::exit(0); };
+        t["OptionTitle"] = [](Window1 &, QAction *i) { optionWindowCommand(i, Tool::Title); };
+        t["OptionDavies"] = [](Window1 &, QAction *i) { optionWindowCommand(i, Tool::Davies); };
+        t["OptionBaseSaturation"] = [](Window1 &, QAction *i) {
+            optionWindowCommand(i, Tool::BaseSaturation);
+        };
+        t["OptionPreferences"] = [](Window1 &, QAction *i) {
+            optionWindowCommand(i, Tool::Preferences);
+        };
+        t["OptionIndicatorRange"] = optionIndicatorRange;
+        t["Aboutthisprogram"] = [](Window1 &, QAction *) {
+            closewindows();
+            about();
+        };
+        t["OptionCheckforupdates"] = [](Window1 &, QAction *) {
+            if (QWidget *download = Tools::instance(Tool::Download))
+                download->show();
+        };
+        return t;
+    }();
+    return table;
+}
+
+bool inRange(int code, int low, int high)
+{
+    return code >= low && code <= high;
+}
+
+} // namespace
+
+Command forItem(const QString &name)
+{
+    const auto &table = commandTable();
+    const auto it = table.find(name);
+    return it == table.end() ? Command() : it->second;
+}
+
+bool runWindow(int code, Tool &tool)
+{
+    if (inRange(code, 1, 10))
+        tool = Tool::Ka;
+    else if (inRange(code, 11, 19))
+        tool = Tool::Kf;
+    else if (code == 21 || code == 22 || inRange(code, 25, 28))
+        tool = Tool::K;
+    else if (code == 23 || code == 24)
+        tool = Tool::Ks;
+    // Run also reaches the reduction window for the Frost diagram, as the
+    // Frost command and Overlay do.
+    else if (code == 31 || code == 32 || code == 35 || code == 37 || code == 38)
+        tool = Tool::E;
+    else if (code == 33 || code == 34 || code == 40)
+        tool = Tool::R;
+    else if (code == 36)
+        tool = Tool::Cyclic;
+    else if (code == 39)
+        tool = Tool::P;
+    else
+        return false;
+    return true;
+}
+
+bool overlayWindow(int code, Tool &tool)
+{
+    // The stacked titrations set their own series count.
+    if (code == 9 || code == 19 || code == 24 || code == 40)
+        return false;
+    return runWindow(code, tool);
+}
+
+} // namespace Commands

@@ -1,0 +1,62 @@
+#include "shell.h"
+
+#include "module1.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QPointer>
+#include <QWidget>
+#include <QtDebug>
+
+namespace Shell {
+
+namespace {
+QPointer<QWidget> registeredWindow;
+std::function<QSize()> registeredSize;
+std::function<void()> registeredRepaint;
+} // namespace
+
+void setMainWindow(QWidget *window, std::function<QSize()> drawingSize,
+                   std::function<void()> repaint)
+{
+    registeredWindow = window;
+    registeredSize = std::move(drawingSize);
+    registeredRepaint = std::move(repaint);
+}
+
+QWidget *mainWindow()
+{
+    return registeredWindow.data();
+}
+
+QSize mainWindowSize()
+{
+    return registeredWindow && registeredSize ? registeredSize() : QSize();
+}
+
+QRect mainWindowRect()
+{
+    if (!registeredWindow)
+        return QRect();
+    return registeredWindow->geometry();
+}
+
+void requestMainRepaint()
+{
+    if (registeredWindow && registeredRepaint)
+        registeredRepaint();
+}
+
+void trace(const QString &handler)
+{
+    if (Module1::track)
+        qDebug().noquote() << QStringLiteral("Tracking on: ") + handler;
+}
+
+bool isDarkAppearance()
+{
+    const QPalette palette = QApplication::palette();
+    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+}
+
+} // namespace Shell

@@ -1,0 +1,233 @@
+#include "window1.h"
+
+#include "canvas.h"
+#include "menu.h"
+#include "menu_commands.h"
+#include "module1.h"
+#include "resources.h"
+#include "shell.h"
+#include "tools.h"
+
+#include "render/geometry.h"
+#include "render/plots.h"
+#include "render/surface.h"
+
+#include <QAction>
+#include <QApplication>
+#include <algorithm>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSlider>
+
+namespace {
+
+QPointer<Window1> &sharedInstance()
+{
+    static QPointer<Window1> window;
+    return window;
+}
+
+const QString &hintText()
+{
+    static const QString text = QStringLiteral("Choose a plot type from the Plot menu,\n"
+                                               "or a solve type from the Solve menu.\n"
+                                               "\n"
+                                               "Use Run or Overlay to repeat the same type.");
+    return text;
+}
+
+} // namespace
+
+Window1 *mainWindow()
+{
+    if (sharedInstance().isNull())
+        sharedInstance() = new Window1();
+    return sharedInstance().data();
+}
+
+Window1::Window1()
+{
+    setWindowTitle(QStringLiteral("Tavix"));
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    setMenuBar(Menu());
+    canvas = new Canvas(this);
+    setCentralWidget(canvas);
+    resizeContent(1024, 768);
+
+    connect(canvas, &Canvas::painting, this, [this](QPainter &painter) {
+        PainterSurface g(painter);
+        Event_Paint(g);
+    });
+    connect(canvas, &Canvas::wheelMoved, this, &Window1::Canvas1_MouseWheel);
+    connect(canvas, &Canvas::doublePressed, this, &Window1::Canvas1_DoublePressed);
+    connect(canvas, &Canvas::resized, this, &Window1::Event_Resizing);
+    connect(canvas->ScrollBar1, &QScrollBar::valueChanged, this, &Window1::ScrollBar1_ValueChanged);
+    connect(canvas->Slider1, &QSlider::valueChanged, this, &Window1::Slider1_ValueChanged);
+    bindMenuHandlers();
+
+    Shell::setMainWindow(
+        this, [this] { return contentSize(); }, [this] { requestRepaint(); });
+    Render::setDefinitionPageRenderer([this](Surface &g) { display40(g); });
+}
+
+Window1::~Window1()
+{
+    Render::setDefinitionPageRenderer(nullptr);
+}
+
+QScrollBar *Window1::ScrollBar1() const { return canvas->ScrollBar1; }
+QSlider *Window1::Slider1() const { return canvas->Slider1; }
+QLabel *Window1::Label1() const { return canvas->Label1; }
+
+MenuBar *Window1::menuBar() const
+{
+    return static_cast<MenuBar *>(menuWidget());
+}
+
+QAction *Window1::item(const QString &name) const
+{
+    return menuBar()->item(name);
+}
+
+// The menu bar takes the top of the window; the drawing area is the rest.
+QSize Window1::contentSize() const
+{
+    const int menuHeight = menuWidget()->sizeHint().height();
+    return QSize(width(), std::max(0, height() - menuHeight));
+}
+
+void Window1::resizeContent(int w, int h)
+{
+    resize(w, h + menuWidget()->sizeHint().height());
+}
+
+void Window1::requestRepaint()
+{
+    canvas->update();
+}
+
+void Window1::repaintNow()
+{
+    canvas->repaint();
+}
+
+void Window1::hidescrollbar()
+{
+    canvas->ScrollBar1->hide();
+}
+
+void Window1::bindMenuHandlers()
+{
+    for (QAction *action : menuBar()->commandItems()) {
+        connect(action, &QAction::triggered, this, [this, action] {
+            // A checkable item has already turned its mark over; the command
+            // reads the mark as it stood and sets it itself.
+            if (action->isCheckable())
+                action->setChecked(!action->isChecked());
+            runCommand(action);
+        });
+    }
+    connect(menuBar(), &MenuBar::menuBarSelected, this, &Window1::Event_MenuBarSelected);
+}
+
+void Window1::runCommand(QAction *action)
+{
+    if (const auto command = Commands::forItem(action->objectName()))
+        command(*this, action);
+    // Shortcuts follow the enabling as the menus would show it.
+    Event_MenuBarSelected();
+}
+
+void Window1::Event_Paint(Surface &g)
+{
+    using namespace Module1;
+    Shell::trace(QStringLiteral("Window1.Paint"));
+    g.setFontSize(textfontsize);
+    g.setColor(QColor(255, 255, 255));
+    g.fillRect(0, 0, canvaswidth, canvasheight);
+    g.setColor(QColor(1, 1, 1));
+    if (itype == 0 || itype == 29 || itype == 30)
+        g.drawText(hintText(), 10, 20);
+    else if (itype < 60)
+        Render::drawByType(g, itype);
+    if (windowMessageisopen)
+        Tools::repaint(Tool::Message);
+    if (ibeep) {
+        if (Sound *beep = beepMP3())
+            beep->play();
+    }
+}
+
+void Window1::Canvas1_MouseWheel(int, int vertical)
+{
+    if (Module1::itype > 40)
+        canvas->ScrollBar1->setValue(canvas->ScrollBar1->value() + vertical);
+}
+
+void Window1::Canvas1_DoublePressed()
+{
+    Module1::iscale = 1 - Module1::iscale;
+    requestRepaint();
+}
+
+void Window1::ScrollBar1_ValueChanged()
+{
+    requestRepaint();
+}
+
+void Window1::Slider1_ValueChanged()
+{
+    requestRepaint();
+    if (Module1::windowCyclicisopen) {
+        if (QWidget *cyclic = Tools::instance(Tool::Cyclic)) {
+            cyclic->show();
+            cyclic->raise();
+        }
+    }
+}
+
+void Window1::Event_Resizing()
+{
+    Module1::screen();
+}
+
+void Window1::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    QCoreApplication::exit(0);
+}
+
+void Window1::Event_MenuBarSelected()
+{
+    using namespace Module1;
+    const int t = itype;
+    auto oneOf = [t](std::initializer_list<int> codes) {
+        return std::find(codes.begin(), codes.end(), t) != codes.end();
+    };
+    item("OptionIndicatorRange")->setEnabled(oneOf({3, 4, 9, 10, 13, 14, 19, 23, 24, 33, 34, 40}));
+    item("FileOverlay")->setEnabled(
+        oneOf({1, 2, 3, 4, 6, 11, 12, 13, 14, 21, 22, 23, 26, 31, 32, 33, 34, 35, 36}));
+    const bool repeatable = !(t == 0 || t == 29 || t == 30 || (t >= 41 && t <= 53));
+    item("FileRun")->setEnabled(repeatable);
+    item("OptionTitle")->setEnabled(repeatable);
+    const bool plot = t >= 1 && t <= 40;
+    item("FileSavepng")->setEnabled(plot);
+    item("FileSavepdf")->setEnabled(plot);
+    item("FilePrint")->setEnabled(t != 0);
+    const bool anyOpen =
+        windowAlphaisopen || windowBaseSaturationisopen || windowBufferKfisopen ||
+        windowColorisopen || windowCyclicisopen || windowDaviesisopen || WindowEDataisopen ||
+        windowEisopen || windowFractionisopen || windowIndicatorisopen || windowKaisopen ||
+        windowKfisopen || windowKisopen || windowKsisopen || windowMessageisopen || windowPisopen ||
+        windowPreferencesisopen || windowRisopen || windowTitleisopen;
+    item("FileClose")->setEnabled(anyOpen);
+}

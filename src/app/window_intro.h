@@ -1,0 +1,34 @@
+// WindowIntro: the first window the user sees, also the about window: the
+// program icon, what the program plots, usage notes and the version line,
+// with OK (shows the main window) and Quit.
+#pragma once
+
+#include "windows/common/tool_window.h"
+
+class QLabel;
+class QPushButton;
+
+class WindowIntro : public ToolWindow {
+    Q_OBJECT
+public:
+    WindowIntro();
+
+    QWidget *Canvas1;
+    QLabel *Label1;
+    QLabel *Label2;
+    QLabel *Label3;
+    QPushButton *PushButton1;
+    QPushButton *PushButton2;
+    QLabel *LabelEnter;
+
+protected:
+    void Event_Opening() override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void PushButton1_Pressed();
+    void PushButton2_Pressed();
+};
+
+// The shared instance: creates and shows the window when none is open.
+WindowIntro *windowIntro();

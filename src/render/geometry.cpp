@@ -1,0 +1,35 @@
+#include "geometry.h"
+
+#include "app/module1.h"
+#include "app/shell.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Module1 {
+
+void deriveBorderAndFont()
+{
+    bord = std::min(canvaswidth, canvasheight) / 20;
+    textfontsize = static_cast<int>(std::lround(bord * 0.5) + pf * ifont);
+}
+
+void screen()
+{
+    const QSize size = Shell::mainWindowSize();
+    canvaswidth = size.width();
+    canvasheight = size.height();
+    deriveBorderAndFont();
+}
+
+float xw(float fraction)
+{
+    return static_cast<float>(x0 + 2.0 * bord + fraction * (double(canvaswidth) - ibord * bord));
+}
+
+float yh(float fraction)
+{
+    return static_cast<float>(1.25 * bord + y0 + fraction * (double(canvasheight) - 3.0 * bord));
+}
+
+} // namespace Module1

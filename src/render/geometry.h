@@ -1,0 +1,19 @@
+// Canvas geometry: the drawing area, the border unit from which margins and
+// the font size derive, and the mapping of plot fractions to canvas pixels.
+#pragma once
+
+namespace Module1 {
+
+// Takes the canvas size from the main window, then the border unit and the
+// font size from the canvas size.
+void screen();
+
+// Border unit and font size from the canvas size as it stands.
+void deriveBorderAndFont();
+
+// Canvas x of the plot fraction f across the width (0 left, 1 right).
+float xw(float f);
+// Canvas y of the plot fraction f down the height (0 top, 1 bottom).
+float yh(float f);
+
+} // namespace Module1

@@ -1,0 +1,221 @@
+#include "output.h"
+
+#include "geometry.h"
+#include "plots.h"
+#include "surface.h"
+
+#include "app/dialogs.h"
+#include "app/module1.h"
+#include "app/shell.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QFile>
+#include <QImage>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+namespace Render {
+
+namespace {
+
+// Puts the screen geometry back however the routine ends.
+class ScreenRestorer {
+public:
+    ~ScreenRestorer()
+    {
+        Module1::pf = 1.0f;
+        Module1::screen();
+        Shell::requestMainRepaint();
+    }
+};
+
+// Plain-letter symbols while a PDF is drawn, the Greek ones again afterwards.
+class PdfSymbols {
+public:
+    PdfSymbols()
+    {
+        Module1::symbol_alpha = QStringLiteral("a");
+        Module1::symbol_delta = QStringLiteral("d");
+        Module1::symbol_phi = QStringLiteral("Fraction titrated");
+    }
+    ~PdfSymbols()
+    {
+        Module1::symbol_alpha = QString(QChar(945));
+        Module1::symbol_delta = QString(QChar(948));
+        Module1::symbol_phi = QStringLiteral("Fraction titrated, ") + QChar(981);
+    }
+};
+
+QString timeText()
+{
+    return QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+}
+
+// Canvas size of the main window enlarged by the saving scale.
+void scaleCanvasFromScreen()
+{
+    Module1::pf = outputScale();
+    Module1::screen();
+    Module1::canvaswidth = static_cast<int>(Module1::pf * Module1::canvaswidth);
+    Module1::canvasheight = static_cast<int>(Module1::pf * Module1::canvasheight);
+    Module1::deriveBorderAndFont();
+}
+
+// The date and time at the right of the plot area (centred for the split
+// plot of type 10), on a picture at the foot of the page, on paper under the plot.
+void drawStamp(Surface &g, const QString &when, bool printing)
+{
+    if (Module1::istamp != 1)
+        return;
+    const QString text = QLatin1Char(':') + when + QLatin1Char(' ');
+    const double width = g.textWidth(text);
+    const double x = Module1::itype == 10 ? 0.5 * Module1::xw(1) - 0.5 * width
+                                          : Module1::xw(1) - width;
+    const double h = g.textHeight();
+    const double y = printing ? Module1::yh(1) + Module1::bord + h : Module1::canvasheight - 0.25 * h;
+    // The leading colon marks plain text: it is not drawn.
+    g.drawText(text.mid(1), x + g.textWidth(QStringLiteral(":")), y);
+}
+
+// The printer, paper and orientation chosen last, kept as one text.
+QString printerSettings(const QPrinter &setup)
+{
+    const QPageLayout layout = setup.pageLayout();
+    return setup.printerName() + QLatin1Char('|') + QString::number(layout.pageSize().id()) +
+           QLatin1Char('|') + QString::number(layout.orientation());
+}
+
+void restorePrinterSettings(QPrinter &setup, const QString &settings)
+{
+    const QStringList parts = settings.split(QLatin1Char('|'));
+    if (parts.size() != 3)
+        return;
+    if (!parts[0].isEmpty())
+        setup.setPrinterName(parts[0]);
+    setup.setPageSize(QPageSize(QPageSize::PageSizeId(parts[1].toInt())));
+    setup.setPageOrientation(QPageLayout::Orientation(parts[2].toInt()));
+}
+
+void startPlotSurface(Surface &g)
+{
+    g.setColor(QColor(1, 1, 1));
+    g.setFontSize(Module1::textfontsize);
+}
+
+} // namespace
+
+float outputScale()
+{
+    return Module1::ipf == 0 ? 0.5f : static_cast<float>(Module1::ipf);
+}
+
+QString defaultFileName(const QString &extension)
+{
+    QString base = QStringLiteral("Tavix");
+    const int slot = Module1::itype / 10;
+    if (Module1::itype == 10 && !Module1::name[0].isEmpty())
+        base = Module1::name[0];
+    else if (slot >= 0 && slot < int(Module1::name.size()) && !Module1::name[slot].isEmpty())
+        base = Module1::name[slot];
+    return base + extension;
+}
+
+} // namespace Render
+
+namespace Module1 {
+
+using namespace Render;
+
+void saveplotpng()
+{
+    const QString when = timeText();
+    ScreenRestorer restore;
+    scaleCanvasFromScreen();
+    QImage picture(canvaswidth, canvasheight, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        PainterSurface g(painter);
+        startPlotSurface(g);
+        drawByType(g, itype);
+        drawStamp(g, when, false);
+    }
+    const QString path = Dialogs::saveFile(QStringLiteral("image/png"), defaultFileName(".png"));
+    if (path.isEmpty())
+        return;
+    if (!picture.save(path, "PNG"))
+        Dialogs::message(QStringLiteral("The picture could not be saved as ") + path + ".");
+}
+
+void saveplotpdf()
+{
+    const QString when = timeText();
+    ScreenRestorer restore;
+    PdfSymbols symbols;
+    scaleCanvasFromScreen();
+    // The page is drawn into memory before the save dialog asks where the
+    // document goes.
+    QByteArray document;
+    {
+        QBuffer buffer(&document);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setCreator(QStringLiteral("Tavix"));
+        writer.setResolution(72);
+        writer.setPageLayout(QPageLayout(QPageSize(QSizeF(canvaswidth, canvasheight), QPageSize::Point),
+                                         QPageLayout::Portrait, QMarginsF()));
+        QPainter painter(&writer);
+        PainterSurface g(painter, &writer);
+        startPlotSurface(g);
+        drawByType(g, itype);
+        drawStamp(g, when, false);
+    }
+    const QString path = Dialogs::saveFile(QStringLiteral("pdf"), defaultFileName(".pdf"));
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size())
+        Dialogs::message(QStringLiteral("The document could not be saved as ") + path + ".");
+}
+
+void printer()
+{
+    const QString when = timeText();
+    QPrinter setup(QPrinter::HighResolution);
+    if (!psettings.isEmpty())
+        restorePrinterSettings(setup, psettings);
+    if (!Dialogs::pageSetup(setup))
+        return;
+    psettings = printerSettings(setup);
+    if (!Dialogs::print(setup))
+        return;
+
+    ScreenRestorer restore;
+    QPainter painter;
+    if (!painter.begin(&setup)) {
+        Dialogs::message(QStringLiteral("The plot could not be printed."));
+        return;
+    }
+    const QRect page = painter.viewport();
+    canvaswidth = page.width();
+    canvasheight = page.width() < page.height() ? page.height() / 2 : page.height();
+    pf = outputScale();
+    deriveBorderAndFont();
+    PainterSurface g(painter, &setup);
+    startPlotSurface(g);
+    if (itype >= 41) {
+        iprint = 1;
+        drawByType(g, itype);
+        iprint = 0;
+    } else {
+        drawByType(g, itype);
+        drawStamp(g, when, true);
+    }
+    painter.end();
+}
+
+} // namespace Module1

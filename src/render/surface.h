@@ -1,0 +1,109 @@
+// The drawing surface every plot and page is drawn on. The screen, an
+// off-screen picture, a PDF page and a printer page all take the painter
+// form; tests take the recording form and look at what was drawn.
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QRectF>
+#include <QString>
+#include <vector>
+
+class QPainter;
+class QPagedPaintDevice;
+
+class Surface {
+public:
+    virtual ~Surface() = default;
+
+    virtual void setColor(const QColor &color) = 0;
+    virtual void setFontName(const QString &name) = 0;
+    virtual void setFontSize(double size) = 0;
+    virtual void setBold(bool bold) = 0;
+    virtual void setItalic(bool italic) = 0;
+    virtual void setPenSize(double size) = 0;
+
+    virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
+    // Text whose first line has its baseline at y; lines split at line feeds,
+    // and at word boundaries when wrapWidth is above 0.
+    virtual void drawText(const QString &text, double x, double y, double wrapWidth = 0) = 0;
+    // Text turned by angle degrees (counter-clockwise) about (x, y).
+    virtual void drawRotatedText(const QString &text, double x, double y, double angle) = 0;
+    virtual double textWidth(const QString &text) = 0;
+    virtual double textHeight() = 0;
+    virtual void fillRect(double x, double y, double width, double height) = 0;
+    virtual void fillOval(double x, double y, double width, double height) = 0;
+    virtual void drawOval(double x, double y, double width, double height) = 0;
+    virtual void drawPicture(const QPixmap &picture, const QRectF &target, const QRectF &source) = 0;
+    // Starts the next page of a paged device; false where there are no pages.
+    virtual bool nextPage() = 0;
+};
+
+// Draws through a QPainter; pages is the painter's device when it has pages.
+class PainterSurface final : public Surface {
+public:
+    explicit PainterSurface(QPainter &painter, QPagedPaintDevice *pages = nullptr);
+
+    void setColor(const QColor &color) override;
+    void setFontName(const QString &name) override;
+    void setFontSize(double size) override;
+    void setBold(bool bold) override;
+    void setItalic(bool italic) override;
+    void setPenSize(double size) override;
+    void drawLine(double x1, double y1, double x2, double y2) override;
+    void drawText(const QString &text, double x, double y, double wrapWidth = 0) override;
+    void drawRotatedText(const QString &text, double x, double y, double angle) override;
+    double textWidth(const QString &text) override;
+    double textHeight() override;
+    void fillRect(double x, double y, double width, double height) override;
+    void fillOval(double x, double y, double width, double height) override;
+    void drawOval(double x, double y, double width, double height) override;
+    void drawPicture(const QPixmap &picture, const QRectF &target, const QRectF &source) override;
+    bool nextPage() override;
+
+private:
+    void applyPen();
+    QPainter &painter;
+    QPagedPaintDevice *pages;
+    QColor color{1, 1, 1};
+    double penSize = 1;
+};
+
+// Keeps a list of what was drawn, for tests.
+class RecordingSurface final : public Surface {
+public:
+    struct Item {
+        enum Kind { Line, Text, RotatedText, Rect, FilledOval, Oval, Picture, PageBreak } kind;
+        QString text;
+        QRectF rect;   // line: (x1, y1) to (x2, y2) as left/top and right/bottom
+        QColor color;
+        double fontSize = 0;
+        const QPixmap *picture = nullptr;
+    };
+
+    void setColor(const QColor &c) override { color = c; }
+    void setFontName(const QString &) override {}
+    void setFontSize(double size) override { fontSize = size; }
+    void setBold(bool) override {}
+    void setItalic(bool) override {}
+    void setPenSize(double) override {}
+    void drawLine(double x1, double y1, double x2, double y2) override;
+    void drawText(const QString &text, double x, double y, double wrapWidth = 0) override;
+    void drawRotatedText(const QString &text, double x, double y, double angle) override;
+    // A fixed-width font: each character is 0.6 of the font size wide.
+    double textWidth(const QString &text) override { return 0.6 * fontSize * text.size(); }
+    double textHeight() override { return 1.2 * fontSize; }
+    void fillRect(double x, double y, double width, double height) override;
+    void fillOval(double x, double y, double width, double height) override;
+    void drawOval(double x, double y, double width, double height) override;
+    void drawPicture(const QPixmap &picture, const QRectF &target, const QRectF &source) override;
+    bool nextPage() override;
+
+    std::vector<Item> items;
+    QColor color;
+    double fontSize = 12;
+
+private:
+    void add(Item::Kind kind, const QRectF &rect, const QString &text = QString(),
+             const QPixmap *picture = nullptr);
+};

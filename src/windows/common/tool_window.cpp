@@ -1,0 +1,81 @@
+#include "tool_window.h"
+
+#include "app/module1.h"
+#include "app/shell.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+ToolWindow::ToolWindow(bool *flag, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::CustomizeWindowHint),
+      openFlag(flag)
+{
+}
+
+void ToolWindow::setUpButtons(QPushButton *button, QLabel *enterHint)
+{
+    for (QPushButton *each : findChildren<QPushButton *>())
+        each->resize(each->width(), 30);
+    defaultPushButton = button;
+    hint = enterHint;
+    if (button != nullptr && hint != nullptr)
+        hint->move(hint->x(), button->y() + 30);
+}
+
+void ToolWindow::placeInsideMainRightEdge()
+{
+    const QRect main = Shell::mainWindowRect();
+    const int left = main.left() + main.width() - width() - Module1::windowgapside;
+    moveContentTo(left, geometry().top());
+    // Never left of the screen, frame included.
+    if (pos().x() < 0)
+        move(0, pos().y());
+}
+
+void ToolWindow::moveContentTo(int left, int top)
+{
+    const QPoint frameOffset = geometry().topLeft() - pos();
+    move(QPoint(left, top) - frameOffset);
+}
+
+void ToolWindow::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && defaultPushButton != nullptr && defaultPushButton->isEnabled()) {
+        defaultPushButton->click();
+        return;
+    }
+    // Escape does not close a tool window.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QWidget::keyPressEvent(event);
+}
+
+void ToolWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && hint != nullptr)
+        hint->setVisible(isActiveWindow());
+    QWidget::changeEvent(event);
+}
+
+void ToolWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!opened) {
+        opened = true;
+        if (openFlag != nullptr)
+            *openFlag = true;
+        Event_Opening();
+    }
+}
+
+void ToolWindow::closeEvent(QCloseEvent *event)
+{
+    if (openFlag != nullptr)
+        *openFlag = false;
+    Event_Closing();
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,151 @@
+// Run, Overlay, Close dialog windows and Toggle canvas.
+#include "support/shell_fixture.h"
+
+#include "app/module1.h"
+#include "app/window1.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QSlider>
+
+using namespace Module1;
+
+using FileCommands = ShellFixture;
+
+namespace {
+const QString chooseFirst = "First use Plot or Solve menu to select type.";
+const QString limitMessage = "Sorry.\nThis program has a maximum of 20 overlay series.\n"
+                             "Use Run to start a new series.";
+} // namespace
+
+TEST_F(FileCommands, RunWithoutAPlotTypeResetsAndAsksForOne)
+{
+    no = 7;
+    no2 = 3;
+    io = 1;
+    iscale = 1;
+    run("FileRun");
+    EXPECT_EQ(no, 1);
+    EXPECT_EQ(no2, 1);
+    EXPECT_EQ(io, 0);
+    EXPECT_EQ(iscale, 0);
+    EXPECT_EQ(messages, QStringList{chooseFirst});
+}
+
+TEST_F(FileCommands, RunReachesTheInputWindowOfTheType)
+{
+    struct Row { int code; Tool window; };
+    const Row rows[] = {{1, Tool::Ka},  {10, Tool::Ka}, {19, Tool::Kf}, {22, Tool::K},
+                        {24, Tool::Ks}, {35, Tool::E},  {40, Tool::R},  {36, Tool::Cyclic},
+                        {39, Tool::P}};
+    registerFakeWindows({Tool::Ka, Tool::Kf, Tool::K, Tool::Ks, Tool::E, Tool::R, Tool::Cyclic,
+                         Tool::P});
+    for (const Row &row : rows) {
+        itype = row.code;
+        run("FileRun");
+        EXPECT_TRUE(Tools::isOpen(row.window)) << "code " << row.code;
+    }
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(FileCommands, OverlayAddsASeriesUpToTwenty)
+{
+    registerFakeWindows({Tool::Ka});
+    itype = 2;
+    ab[1] = -1;
+    ior[1] = 1;
+    for (int expected = 2; expected <= 20; ++expected) {
+        run("FileOverlay");
+        EXPECT_EQ(no, expected);
+        EXPECT_EQ(no2, expected);
+    }
+    EXPECT_EQ(io, 1);
+    EXPECT_EQ(ab[20], -1) << "the titrant comes from the series before";
+    EXPECT_EQ(ior[20], 1);
+    EXPECT_TRUE(Tools::isOpen(Tool::Ka));
+    EXPECT_TRUE(messages.isEmpty());
+
+    no2 = 5;
+    io = 0;
+    iscale = 1;
+    run("FileOverlay");
+    EXPECT_EQ(messages, QStringList{limitMessage});
+    EXPECT_EQ(no, 20);
+    EXPECT_EQ(no2, 5) << "a refused overlay leaves the shown series";
+    EXPECT_EQ(io, 0);
+    EXPECT_EQ(iscale, 0);
+}
+
+TEST_F(FileCommands, OverlayOfASolveCopiesTheActivitySettingsOfTheShownSeries)
+{
+    registerFakeWindows({Tool::Ka, Tool::Kf});
+    struct Row { int code; bool copies; };
+    const Row rows[] = {{6, true}, {16, true}, {26, true}, {2, false}, {11, false}};
+    for (const Row &row : rows) {
+        itype = row.code;
+        no = 3;
+        no2 = 2;
+        iDavies[2] = 1;
+        ionicstrength[2] = 0.25f;
+        iDavies[4] = 0;
+        ionicstrength[4] = 0;
+        run("FileOverlay");
+        EXPECT_EQ(iDavies[4], row.copies ? 1 : 0) << "code " << row.code;
+        EXPECT_FLOAT_EQ(ionicstrength[4], row.copies ? 0.25f : 0.0f) << "code " << row.code;
+    }
+}
+
+TEST_F(FileCommands, OverlayOfAStackedTitrationReachesNoWindow)
+{
+    registerFakeWindows({Tool::Ka, Tool::Kf, Tool::Ks, Tool::R});
+    for (int code : {9, 19, 24, 40}) {
+        itype = code;
+        no = 1;
+        run("FileOverlay");
+        EXPECT_EQ(no, 2);
+        EXPECT_EQ(io, 1);
+    }
+    EXPECT_TRUE(toolLog.opened.empty());
+}
+
+TEST_F(FileCommands, OverlayWithoutAPlotTypeStillCounts)
+{
+    run("FileOverlay");
+    EXPECT_EQ(no, 2);
+    EXPECT_EQ(io, 1);
+    EXPECT_EQ(messages, QStringList{chooseFirst});
+}
+
+TEST_F(FileCommands, CloseDialogWindowsClosesTheHelpWindowToo)
+{
+    registerFakeWindows({Tool::Message, Tool::Kf});
+    Tools::instance(Tool::Message);
+    Tools::instance(Tool::Kf);
+    run("FileClose");
+    EXPECT_FALSE(Tools::isOpen(Tool::Message));
+    EXPECT_FALSE(Tools::isOpen(Tool::Kf));
+}
+
+TEST_F(FileCommands, ToggleCanvasBlanksOnceAndBringsThePlotBack)
+{
+    itype = 13;
+    icyclic = 2;
+    window->Slider1()->show();
+    window->Label1()->show();
+    run("FileClearCanvas");
+    EXPECT_TRUE(checked("FileClearCanvas"));
+    EXPECT_EQ(itype, 13) << "the plot type is kept";
+    EXPECT_TRUE(window->Slider1()->isHidden());
+    EXPECT_TRUE(window->Label1()->isHidden());
+
+    run("FileClearCanvas");
+    EXPECT_FALSE(checked("FileClearCanvas"));
+    EXPECT_EQ(itype, 13);
+    EXPECT_FALSE(window->Slider1()->isHidden()) << "the concentration-profile view gets its slider back";
+    EXPECT_FALSE(window->Label1()->isHidden());
+
+    icyclic = 0;
+    run("FileClearCanvas");
+    run("FileClearCanvas");
+    EXPECT_TRUE(window->Slider1()->isHidden());
+}

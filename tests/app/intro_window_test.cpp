@@ -1,0 +1,86 @@
+// The intro and about window: placement, texts, and its two buttons.
+#include "support/shell_fixture.h"
+
+#include "app/about.h"
+#include "app/module1.h"
+#include "app/window1.h"
+#include "app/window_intro.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace Module1;
+
+using IntroWindow = ShellFixture;
+
+TEST_F(IntroWindow, StandsInsideTheMainWindowsRightEdge)
+{
+    // Left edges and widths are those of the windows' content, frames aside.
+    struct Row { int left; int width; int expected; };
+    const Row rows[] = {{100, 1024, 645}, {10, 460, 0}};
+    for (const Row &row : rows) {
+        window->resizeContent(row.width, 600);
+        window->move(window->pos() + QPoint(row.left - window->geometry().x(), 0));
+        QApplication::processEvents();
+        ASSERT_EQ(window->geometry().x(), row.left);
+        about();
+        WindowIntro *intro = windowIntro();
+        const int left = row.expected > 0 ? intro->geometry().x() : intro->frameGeometry().x();
+        EXPECT_EQ(left, row.expected) << "main window at " << row.left;
+        EXPECT_EQ(intro->PushButton1->height(), 30);
+        EXPECT_EQ(intro->PushButton2->height(), 30);
+        EXPECT_EQ(intro->LabelEnter->y(), 470);
+        intro->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(IntroWindow, TextsOfTheAboutWindow)
+{
+    const QStringList notes = aboutNotes().split('\n');
+    EXPECT_EQ(notes.size(), 19);
+    EXPECT_EQ(notes.count(QString()), 4);
+    EXPECT_FALSE(aboutNotes().endsWith('\n'));
+    EXPECT_EQ(notes[0], "To begin choose a plot type from the Plot menu, ");
+    EXPECT_EQ(notes[16], "This program does not solve for ionic strength but if you check f");
+    EXPECT_TRUE(aboutSummary().startsWith("Logarithmic concentration, distribution, and titration plots for acid-base"));
+
+    version = "6.50 March 7, 2024";
+    EXPECT_TRUE(aboutVersionLines(false).endsWith("\nVersion 6.50 March 7, 2024 (32 bit)."));
+    EXPECT_TRUE(aboutVersionLines(true).endsWith("\nVersion 6.50 March 7, 2024 (32 bit) dark mode."));
+    EXPECT_TRUE(aboutVersionLines(false).startsWith(QChar(0x00A9)));
+}
+
+TEST_F(IntroWindow, OkShowsTheMainWindowAndClosesTheIntro)
+{
+    window->hide();
+    about();
+    WindowIntro *intro = windowIntro();
+    EXPECT_EQ(intro->Label1->text(), aboutSummary());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(intro, &enter);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(intro->isHidden());
+}
+
+TEST_F(IntroWindow, ClosingItWhileTheMainWindowIsHiddenShowsTheMainWindow)
+{
+    window->hide();
+    about();
+    windowIntro()->close();
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(IntroWindow, TheEnterHintShowsOnlyWhileTheIntroIsActive)
+{
+    about();
+    WindowIntro *intro = windowIntro();
+    QApplication::setActiveWindow(intro);
+    QApplication::processEvents();
+    EXPECT_TRUE(intro->LabelEnter->isVisible());
+    QApplication::setActiveWindow(window);
+    QApplication::processEvents();
+    EXPECT_FALSE(intro->LabelEnter->isVisible());
+}

@@ -1,0 +1,43 @@
+// A fresh program state for each test: the shared state at its start-up
+// defaults, the main window at 1024 x 768 with no marks, no tool window
+// open, and every modal dialog answered by the test.
+#pragma once
+
+#include "app/dialogs.h"
+#include "app/tools.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+class Window1;
+class QAction;
+
+// A stand-in tool window that keeps its open flag like a real one, so that
+// the shell's handling of open windows can be watched.
+struct FakeToolLog {
+    std::vector<Tool> opened;
+    std::vector<Tool> closed;
+};
+
+class ShellFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Registers stand-in windows for these tools.
+    void registerFakeWindows(std::initializer_list<Tool> tools);
+
+    // Chooses a menu item as the user does (nothing happens while it is disabled).
+    void choose(const char *item);
+    // Runs an item's command whatever its enabled state.
+    void run(const char *item);
+    bool checked(const char *item) const;
+    std::vector<QString> checkedItems() const;
+
+    Window1 *window = nullptr;
+    QStringList messages;
+    FakeToolLog toolLog;
+    std::unique_ptr<Dialogs::ScopedAnswers> answers;
+};
