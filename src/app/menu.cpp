@@ -13,7 +13,7 @@ enum class Kind { Command, Checked, Separator, Edit };
 
 struct ItemSpec {
     const char *name;
-    const char *caption;
+    const char *caption; // "-" for a separator
     const char *shortcut;
     Kind kind;
 };
@@ -142,11 +142,12 @@ MenuBar::MenuBar()
         menu->menuAction()->setObjectName(QString::fromLatin1(spec.name));
         connect(menu, &QMenu::aboutToShow, this, &MenuBar::menuBarSelected);
         for (const ItemSpec &item : spec.items) {
-            QAction *action = new QAction(QString::fromLatin1(item.caption), menu);
+            QAction *action = new QAction(menu);
             action->setObjectName(QString::fromLatin1(item.name));
             if (item.kind == Kind::Separator) {
                 action->setSeparator(true);
             } else {
+                action->setText(QString::fromLatin1(item.caption));
                 action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
                 // Menu shortcuts act while a tool window has the focus too.
                 action->setShortcutContext(Qt::ApplicationShortcut);

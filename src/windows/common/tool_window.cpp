@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 ToolWindow::ToolWindow(bool *flag, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -21,8 +22,12 @@ void ToolWindow::setUpButtons(QPushButton *button, QLabel *enterHint)
         each->resize(each->width(), 30);
     defaultPushButton = button;
     hint = enterHint;
-    if (button != nullptr && hint != nullptr)
-        hint->move(hint->x(), button->y() + 30);
+    if (button != nullptr && hint != nullptr) {
+        // As wide as its text, centred under the button, inside the window.
+        hint->resize(std::max(hint->width(), hint->sizeHint().width()), hint->height());
+        const int centred = button->x() + (button->width() - hint->width()) / 2;
+        hint->move(std::clamp(centred, 0, std::max(0, width() - hint->width())), button->y() + 30);
+    }
 }
 
 void ToolWindow::placeInsideMainRightEdge()

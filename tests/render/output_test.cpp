@@ -1,0 +1,139 @@
+// Saving and printing: the files written through the dialogs, the scale and
+// geometry while drawing, and the screen geometry afterwards.
+#include "support/shell_fixture.h"
+
+#include "app/module1.h"
+#include "render/output.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+using namespace Module1;
+
+namespace {
+
+class Output : public ShellFixture {
+protected:
+    void answerSaveWith(const QString &path)
+    {
+        Dialogs::Answers replies;
+        replies.message = [this](const QString &text) { messages << text; };
+        replies.saveFile = [this, path](const QString &type, const QString &name) {
+            savedType = type;
+            proposedName = name;
+            return path;
+        };
+        replies.pageSetup = [this](QPrinter &) { return pageSetupAnswer; };
+        replies.print = [this](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(folder.filePath("printed.pdf"));
+            return printAnswer;
+        };
+        answers.reset(); // the fixture's answers go before these come
+        answers = std::make_unique<Dialogs::ScopedAnswers>(replies);
+    }
+
+    QTemporaryDir folder;
+    QString savedType, proposedName;
+    bool pageSetupAnswer = true, printAnswer = true;
+};
+
+} // namespace
+
+TEST_F(Output, PngIsTheWindowEnlargedByTheSavingFactor)
+{
+    itype = 2;
+    answerSaveWith(folder.filePath("plot.png"));
+    saveplotpng();
+    EXPECT_EQ(savedType, "image/png");
+    EXPECT_EQ(proposedName, "Tavix.png");
+    const QImage saved(folder.filePath("plot.png"));
+    EXPECT_EQ(saved.size(), QSize(4 * 1024, 4 * 768));
+    EXPECT_FLOAT_EQ(pf, 1.0f);
+    EXPECT_EQ(canvaswidth, 1024);
+    EXPECT_EQ(bord, 38);
+}
+
+TEST_F(Output, PdfIsWrittenAndTheSymbolsComeBack)
+{
+    itype = 1;
+    ipf = 0;
+    name[0] = "acetic acid";
+    answerSaveWith(folder.filePath("plot.pdf"));
+    saveplotpdf();
+    EXPECT_EQ(savedType, "pdf");
+    EXPECT_EQ(proposedName, "acetic acid.pdf");
+    QFile pdf(folder.filePath("plot.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+    EXPECT_EQ(symbol_alpha, QString(QChar(945)));
+    EXPECT_EQ(symbol_phi, QString("Fraction titrated, ") + QChar(981));
+}
+
+TEST_F(Output, DefaultNamesFollowTheDataNoteOfThePlotsWindow)
+{
+    struct Row { int code; QString expected; };
+    name[1] = "metal";
+    name[2] = "master";
+    name[4] = "silver";
+    const Row rows[] = {{10, "metal.png"}, {13, "metal.png"}, {23, "master.png"},
+                        {40, "silver.png"}, {5, "Tavix.png"}};
+    for (const Row &row : rows) {
+        itype = row.code;
+        EXPECT_EQ(Render::defaultFileName(".png"), row.expected) << "code " << row.code;
+    }
+    name[0] = "acid";
+    itype = 10;
+    EXPECT_EQ(Render::defaultFileName(".pdf"), "acid.pdf");
+}
+
+TEST_F(Output, AFileThatCannotBeWrittenIsReported)
+{
+    itype = 3;
+    answerSaveWith(folder.filePath("no such folder/plot.png"));
+    saveplotpng();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("could not be saved"));
+    EXPECT_FLOAT_EQ(pf, 1.0f);
+    EXPECT_EQ(canvasheight, 768);
+}
+
+TEST_F(Output, ACancelledSaveWritesNothing)
+{
+    itype = 3;
+    answerSaveWith(QString());
+    saveplotpng();
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+TEST_F(Output, PrintingADefinitionPageKeepsTheSettingsAndRestoresTheScreen)
+{
+    itype = 45;
+    answerSaveWith(QString());
+    printer();
+    QFile printed(folder.filePath("printed.pdf"));
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
+    EXPECT_FALSE(psettings.isEmpty());
+    EXPECT_EQ(iprint, 0);
+    EXPECT_FLOAT_EQ(pf, 1.0f);
+    EXPECT_EQ(canvaswidth, 1024);
+    EXPECT_EQ(canvasheight, 768);
+}
+
+TEST_F(Output, CancellingThePrintDialogsPrintsNothing)
+{
+    itype = 45;
+    pageSetupAnswer = false;
+    answerSaveWith(QString());
+    printer();
+    EXPECT_TRUE(psettings.isEmpty()) << "a cancelled page setup changes nothing";
+    pageSetupAnswer = true;
+    printAnswer = false;
+    printer();
+    EXPECT_FALSE(psettings.isEmpty()) << "the accepted page setup is kept";
+    EXPECT_FALSE(QFile::exists(folder.filePath("printed.pdf")));
+}
