@@ -11,23 +11,23 @@ namespace {
 // an Edit item served by the focused text field.
 enum class Kind { Command, Checked, Separator, Edit };
 
-struct ItemSpec {
+struct ItemRow {
     const char *name;
     const char *caption; // "-" for a separator
     const char *shortcut;
     Kind kind;
 };
 
-struct MenuSpec {
+struct MenuRow {
     const char *name;
     const char *title;
-    std::vector<ItemSpec> items;
+    std::vector<ItemRow> items;
 };
 
-const std::vector<MenuSpec> &menuTable()
+const std::vector<MenuRow> &menuTable()
 {
     using K = Kind;
-    static const std::vector<MenuSpec> table = {
+    static const std::vector<MenuRow> table = {
         {"FileMenu", "File",
          {{"FileRun", "Run same type", "Ctrl+R", K::Command},
           {"FileOverlay", "Overlay same type", "Ctrl+O", K::Command},
@@ -136,12 +136,12 @@ const char *editSlot(const QString &name)
 
 MenuBar::MenuBar()
 {
-    for (const MenuSpec &spec : menuTable()) {
-        QMenu *menu = addMenu(QString::fromLatin1(spec.title));
-        menu->setObjectName(QString::fromLatin1(spec.name));
-        menu->menuAction()->setObjectName(QString::fromLatin1(spec.name));
+    for (const MenuRow &row : menuTable()) {
+        QMenu *menu = addMenu(QString::fromLatin1(row.title));
+        menu->setObjectName(QString::fromLatin1(row.name));
+        menu->menuAction()->setObjectName(QString::fromLatin1(row.name));
         connect(menu, &QMenu::aboutToShow, this, &MenuBar::menuBarSelected);
-        for (const ItemSpec &item : spec.items) {
+        for (const ItemRow &item : row.items) {
             QAction *action = new QAction(menu);
             action->setObjectName(QString::fromLatin1(item.name));
             if (item.kind == Kind::Separator) {
