@@ -106,6 +106,15 @@ void startPlotSurface(Surface &g)
     g.setFontSize(Module1::textfontsize);
 }
 
+// The plot and its stamp on a saved picture or document page.
+void drawSavedPlot(QPainter &painter, QPagedPaintDevice *pages, const QString &when)
+{
+    PainterSurface g(painter, pages);
+    startPlotSurface(g);
+    drawByType(g, Module1::itype);
+    drawStamp(g, when, false);
+}
+
 } // namespace
 
 float outputScale()
@@ -139,10 +148,7 @@ void saveplotpng()
     picture.fill(Qt::white);
     {
         QPainter painter(&picture);
-        PainterSurface g(painter);
-        startPlotSurface(g);
-        drawByType(g, itype);
-        drawStamp(g, when, false);
+        drawSavedPlot(painter, nullptr, when);
     }
     const QString path = Dialogs::saveFile(QStringLiteral("image/png"), defaultFileName(".png"));
     if (path.isEmpty())
@@ -169,10 +175,7 @@ void saveplotpdf()
         writer.setPageLayout(QPageLayout(QPageSize(QSizeF(canvaswidth, canvasheight), QPageSize::Point),
                                          QPageLayout::Portrait, QMarginsF()));
         QPainter painter(&writer);
-        PainterSurface g(painter, &writer);
-        startPlotSurface(g);
-        drawByType(g, itype);
-        drawStamp(g, when, false);
+        drawSavedPlot(painter, &writer, when);
     }
     const QString path = Dialogs::saveFile(QStringLiteral("pdf"), defaultFileName(".pdf"));
     if (path.isEmpty())
