@@ -2,6 +2,8 @@
 
 #include "about.h"
 #include "defaults.h"
+#include "dialogs.h"
+#include "messages.h"
 #include "module1.h"
 #include "window1.h"
 
@@ -21,6 +23,7 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
     setApplicationVersion(QStringLiteral("6.5.0"));
     // The program ends by its Quit, Exit and the main window's closing only.
     setQuitOnLastWindowClosed(false);
+    Messages::setPresenter(Dialogs::message);
 }
 
 QSize fittedMainWindowSize(int screenWidth, QSize current)

@@ -1,5 +1,6 @@
 #include "output.h"
 
+#include "formula.h"
 #include "geometry.h"
 #include "plots.h"
 #include "surface.h"
@@ -77,8 +78,7 @@ void drawStamp(Surface &g, const QString &when, bool printing)
                                           : Module1::xw(1) - width;
     const double h = g.textHeight();
     const double y = printing ? Module1::yh(1) + Module1::bord + h : Module1::canvasheight - 0.25 * h;
-    // The leading colon marks plain text: it is not drawn.
-    g.drawText(text.mid(1), x + g.textWidth(QStringLiteral(":")), y);
+    Module1::subscript(g, text, x, y);
 }
 
 // The printer, paper and orientation chosen last, kept as one text.
@@ -144,7 +144,7 @@ void saveplotpng()
     const QString when = timeText();
     ScreenRestorer restore;
     scaleCanvasFromScreen();
-    QImage picture(canvaswidth, canvasheight, QImage::Format_ARGB32);
+    QImage picture(canvaswidth, canvasheight, QImage::Format_RGB32);
     picture.fill(Qt::white);
     {
         QPainter painter(&picture);
@@ -208,15 +208,17 @@ void printer()
     canvasheight = page.width() < page.height() ? page.height() / 2 : page.height();
     pf = outputScale();
     deriveBorderAndFont();
-    PainterSurface g(painter, &setup);
-    startPlotSurface(g);
-    if (itype >= 41) {
-        iprint = 1;
-        drawByType(g, itype);
-        iprint = 0;
-    } else {
-        drawByType(g, itype);
-        drawStamp(g, when, true);
+    {
+        PainterSurface g(painter, &setup);
+        startPlotSurface(g);
+        if (itype >= 41) {
+            iprint = 1;
+            drawByType(g, itype);
+            iprint = 0;
+        } else {
+            drawByType(g, itype);
+            drawStamp(g, when, true);
+        }
     }
     painter.end();
 }

@@ -6,7 +6,6 @@ namespace Module1 {
 
 // The families draw nothing until their renderers are built; the main
 // window stays white for them.
-void display(Surface &) {}
 void display10(Surface &) {}
 void display20(Surface &) {}
 void display30(Surface &) {}

@@ -5,14 +5,80 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 
 PainterSurface::PainterSurface(QPainter &p, QPagedPaintDevice *pagedDevice)
     : painter(p), pages(pagedDevice)
 {
+    const int device = painter.device()->devType();
+    fastStrokes = device == QInternal::Image || device == QInternal::Pixmap || device == QInternal::Widget;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     applyPen();
+}
+
+PainterSurface::~PainterSurface()
+{
+    flush();
+}
+
+namespace {
+
+// The polyline moved sideways by `offset` pixels, each point along the mean
+// normal of the segments that meet there.
+QPolygonF shifted(const QPolygonF &points, double offset)
+{
+    QPolygonF result(points.size());
+    for (int i = 0; i < points.size(); ++i) {
+        const QPointF before = points[std::max(0, i - 1)];
+        const QPointF after = points[std::min(int(points.size()) - 1, i + 1)];
+        const QPointF along = after - before;
+        const double length = std::hypot(along.x(), along.y());
+        const QPointF normal = length > 0 ? QPointF(-along.y(), along.x()) / length : QPointF();
+        result[i] = points[i] + normal * offset;
+    }
+    return result;
+}
+
+} // namespace
+
+void PainterSurface::flush()
+{
+    for (const Style &style : pending) {
+        QPen pen(QColor::fromRgb(style.color));
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        const int strands = static_cast<int>(std::lround(style.penSize));
+        const bool strandsOfOnePixel = fastStrokes && strands <= maxFastStrands;
+        if (strandsOfOnePixel) {
+            pen.setWidth(1);
+            pen.setCosmetic(true);
+        } else {
+            pen.setWidthF(style.penSize);
+        }
+        painter.setPen(pen);
+        for (const QPolygonF &points : style.polylines) {
+            if (!strandsOfOnePixel || strands <= 1) {
+                painter.drawPolyline(points);
+                continue;
+            }
+            // A thin line on a pixel device: one-pixel strands side by side,
+            // which the rasterizer draws many times faster than a wide pen.
+            const double spacing = style.penSize / strands;
+            for (int i = 0; i < strands; ++i)
+                painter.drawPolyline(shifted(points, (i - (strands - 1) / 2.0) * spacing));
+        }
+    }
+    pending.clear();
+    applyPen();
+}
+
+const QFontMetricsF &PainterSurface::metrics()
+{
+    if (!fontMetrics)
+        fontMetrics.emplace(painter.font(), painter.device());
+    return *fontMetrics;
 }
 
 void PainterSurface::applyPen()
@@ -35,6 +101,7 @@ void PainterSurface::setFontName(const QString &name)
     QFont font = painter.font();
     font.setFamily(name);
     painter.setFont(font);
+    fontMetrics.reset();
 }
 
 void PainterSurface::setFontSize(double size)
@@ -46,6 +113,7 @@ void PainterSurface::setFontSize(double size)
     QFont font = painter.font();
     font.setPixelSize(std::max(1, qRound(size)));
     painter.setFont(font);
+    fontMetrics.reset();
 }
 
 void PainterSurface::setBold(bool bold)
@@ -53,6 +121,7 @@ void PainterSurface::setBold(bool bold)
     QFont font = painter.font();
     font.setBold(bold);
     painter.setFont(font);
+    fontMetrics.reset();
 }
 
 void PainterSurface::setItalic(bool italic)
@@ -60,6 +129,7 @@ void PainterSurface::setItalic(bool italic)
     QFont font = painter.font();
     font.setItalic(italic);
     painter.setFont(font);
+    fontMetrics.reset();
 }
 
 void PainterSurface::setPenSize(double size)
@@ -70,17 +140,30 @@ void PainterSurface::setPenSize(double size)
 
 void PainterSurface::drawLine(double x1, double y1, double x2, double y2)
 {
-    painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    const QPointF start(x1, y1), end(x2, y2);
+    const QRgb rgb = color.rgb();
+    auto same = [&](const Style &style) { return style.color == rgb && style.penSize == penSize; };
+    auto style = std::find_if(pending.rbegin(), pending.rend(), same);
+    if (style == pending.rend()) {
+        pending.push_back(Style{rgb, penSize, {}});
+        style = pending.rbegin();
+    }
+    std::vector<QPolygonF> &polylines = style->polylines;
+    if (!polylines.empty() && polylines.back().last() == start)
+        polylines.back() << end;
+    else
+        polylines.push_back(QPolygonF({start, end}));
 }
 
 void PainterSurface::drawText(const QString &text, double x, double y, double wrapWidth)
 {
-    const QFontMetricsF metrics(painter.font(), painter.device());
+    flush();
+    const double lineSpacing = metrics().lineSpacing();
     double baseline = y;
     for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
         if (wrapWidth <= 0) {
             painter.drawText(QPointF(x, baseline), paragraph);
-            baseline += metrics.lineSpacing();
+            baseline += lineSpacing;
             continue;
         }
         QTextLayout layout(paragraph, painter.font(), painter.device());
@@ -89,7 +172,7 @@ void PainterSurface::drawText(const QString &text, double x, double y, double wr
             line.setLineWidth(wrapWidth);
             painter.drawText(QPointF(x, baseline),
                              paragraph.mid(line.textStart(), line.textLength()));
-            baseline += metrics.lineSpacing();
+            baseline += lineSpacing;
         }
         layout.endLayout();
     }
@@ -97,30 +180,38 @@ void PainterSurface::drawText(const QString &text, double x, double y, double wr
 
 void PainterSurface::drawRotatedText(const QString &text, double x, double y, double angle)
 {
+    flush();
     painter.save();
     painter.translate(x, y);
     painter.rotate(-angle);
-    painter.drawText(QPointF(0, 0), text);
+    painter.drawText(QPointF(-textWidth(text) / 2, 0), text);
     painter.restore();
 }
 
 double PainterSurface::textWidth(const QString &text)
 {
-    return QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(text);
+    return metrics().horizontalAdvance(text);
 }
 
 double PainterSurface::textHeight()
 {
-    return QFontMetricsF(painter.font(), painter.device()).height();
+    return metrics().height();
+}
+
+double PainterSurface::ascent()
+{
+    return metrics().ascent();
 }
 
 void PainterSurface::fillRect(double x, double y, double width, double height)
 {
+    flush();
     painter.fillRect(QRectF(x, y, width, height), color);
 }
 
 void PainterSurface::fillOval(double x, double y, double width, double height)
 {
+    flush();
     painter.save();
     painter.setBrush(color);
     painter.drawEllipse(QRectF(x, y, width, height));
@@ -129,6 +220,7 @@ void PainterSurface::fillOval(double x, double y, double width, double height)
 
 void PainterSurface::drawOval(double x, double y, double width, double height)
 {
+    flush();
     painter.save();
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(QRectF(x, y, width, height));
@@ -137,6 +229,7 @@ void PainterSurface::drawOval(double x, double y, double width, double height)
 
 void PainterSurface::drawPicture(const QPixmap &picture, const QRectF &target, const QRectF &source)
 {
+    flush();
     // The source rectangle is in the picture's own pixels.
     const qreal ratio = picture.devicePixelRatio();
     const QRectF pixels(source.topLeft() * ratio, source.size() * ratio);
@@ -145,13 +238,14 @@ void PainterSurface::drawPicture(const QPixmap &picture, const QRectF &target, c
 
 bool PainterSurface::nextPage()
 {
+    flush();
     return pages != nullptr && pages->newPage();
 }
 
 void RecordingSurface::add(Item::Kind kind, const QRectF &rect, const QString &text,
                            const QPixmap *picture)
 {
-    items.push_back(Item{kind, text, rect, color, fontSize, picture});
+    items.push_back(Item{kind, text, rect, color, fontSize, penSize, picture});
 }
 
 void RecordingSurface::drawLine(double x1, double y1, double x2, double y2)

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <QColor>
+#include <QFontMetricsF>
+#include <QPolygonF>
 #include <QPixmap>
 #include <QRectF>
 #include <QString>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -27,8 +30,11 @@ public:
     // Text whose first line has its baseline at y; lines split at line feeds,
     // and at word boundaries when wrapWidth is above 0.
     virtual void drawText(const QString &text, double x, double y, double wrapWidth = 0) = 0;
-    // Text turned by angle degrees (counter-clockwise) about (x, y).
+    // Text centred on (x, y) along its baseline, turned by angle degrees
+    // counter-clockwise about that point.
     virtual void drawRotatedText(const QString &text, double x, double y, double angle) = 0;
+    // Height of the current font above its baseline.
+    virtual double ascent() = 0;
     virtual double textWidth(const QString &text) = 0;
     virtual double textHeight() = 0;
     virtual void fillRect(double x, double y, double width, double height) = 0;
@@ -43,6 +49,7 @@ public:
 class PainterSurface final : public Surface {
 public:
     explicit PainterSurface(QPainter &painter, QPagedPaintDevice *pages = nullptr);
+    ~PainterSurface() override;
 
     void setColor(const QColor &color) override;
     void setFontName(const QString &name) override;
@@ -55,18 +62,39 @@ public:
     void drawRotatedText(const QString &text, double x, double y, double angle) override;
     double textWidth(const QString &text) override;
     double textHeight() override;
+    double ascent() override;
     void fillRect(double x, double y, double width, double height) override;
     void fillOval(double x, double y, double width, double height) override;
     void drawOval(double x, double y, double width, double height) override;
     void drawPicture(const QPixmap &picture, const QRectF &target, const QRectF &source) override;
     bool nextPage() override;
 
+    // Draws every line still held back.
+    void flush();
+
 private:
+    // Lines are held back by colour and pen, those that join end to start
+    // as one polyline, and drawn with one pen change per style: far cheaper
+    // than one antialiased line each.
+    struct Style {
+        QRgb color;
+        double penSize;
+        std::vector<QPolygonF> polylines;
+    };
+    void drawPolyline(const QPolygonF &points, double penSize);
+
     void applyPen();
+    const QFontMetricsF &metrics();
     QPainter &painter;
     QPagedPaintDevice *pages;
     QColor color{1, 1, 1};
     double penSize = 1;
+    std::vector<Style> pending;
+    // Pixel devices draw thin lines as one-pixel strands; paper and PDF
+    // keep true pen widths.
+    bool fastStrokes = false;
+    static constexpr int maxFastStrands = 3;
+    std::optional<QFontMetricsF> fontMetrics;
 };
 
 // Keeps a list of what was drawn, for tests.
@@ -78,6 +106,7 @@ public:
         QRectF rect;   // line: (x1, y1) to (x2, y2) as left/top and right/bottom
         QColor color;
         double fontSize = 0;
+        double penSize = 0;
         const QPixmap *picture = nullptr;
     };
 
@@ -86,13 +115,14 @@ public:
     void setFontSize(double size) override { fontSize = size; }
     void setBold(bool) override {}
     void setItalic(bool) override {}
-    void setPenSize(double) override {}
+    void setPenSize(double size) override { penSize = size; }
     void drawLine(double x1, double y1, double x2, double y2) override;
     void drawText(const QString &text, double x, double y, double wrapWidth = 0) override;
     void drawRotatedText(const QString &text, double x, double y, double angle) override;
     // A fixed-width font: each character is 0.6 of the font size wide.
     double textWidth(const QString &text) override { return 0.6 * fontSize * text.size(); }
     double textHeight() override { return 1.2 * fontSize; }
+    double ascent() override { return 0.9 * fontSize; }
     void fillRect(double x, double y, double width, double height) override;
     void fillOval(double x, double y, double width, double height) override;
     void drawOval(double x, double y, double width, double height) override;
@@ -102,6 +132,7 @@ public:
     std::vector<Item> items;
     QColor color;
     double fontSize = 12;
+    double penSize = 1;
 
 private:
     void add(Item::Kind kind, const QRectF &rect, const QString &text = QString(),

@@ -2,6 +2,7 @@
 
 #include "app/defaults.h"
 #include "app/menu.h"
+#include "app/messages.h"
 #include "app/module1.h"
 #include "app/resources.h"
 #include "app/window1.h"
@@ -50,6 +51,7 @@ void ShellFixture::SetUp()
     replies.pageSetup = [](QPrinter &) { return false; };
     replies.print = [](QPrinter &) { return false; };
     answers = std::make_unique<Dialogs::ScopedAnswers>(replies);
+    Messages::setPresenter(Dialogs::message);
 
     Resources::setFolder(QString());
     Module1::resetToInitial();

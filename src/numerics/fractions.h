@@ -1,0 +1,20 @@
+// Equilibrium fractions of the acid-base and metal-ligand series. Both
+// routines write their results into the shared result arrays, which the
+// caller reads before the next call; run davies(k) first when the series
+// uses activity corrections.
+#pragma once
+
+namespace Module1 {
+
+// Fractions a(0..nK) of the forms of series k's acid that have lost 0..nK
+// protons at hydrogen-ion concentration H (> 0, a concentration, not an
+// activity), the dissociation function D0 and the net negative charge per
+// formula unit nH(k), the spectator ion included.
+void alpha(float H, int k);
+
+// Fractions d(0..nK) of series k's metal bound to 0..nK ligands at free
+// ligand concentration L, the formation function F0 (side reactions through
+// F0prime(k) included) and the mean number of ligands bound nL(k).
+void delta(float L, int k);
+
+} // namespace Module1

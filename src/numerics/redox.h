@@ -1,0 +1,21 @@
+// Fractions of the oxidation states of an element at an electrode potential,
+// by the Nernst equation at 0.05916 V per decade. No activity corrections;
+// the hydrogen ion enters through the series' pH. Results go to p, which the
+// caller reads before the next call; entries a call does not reach keep
+// their older values.
+#pragma once
+
+namespace Module1 {
+
+// One chain from the couples EE rows iMs+1..nK of series k: p(i) is the
+// fraction of dissolved species i + iMs(k). At most 8 species (p holds 8)
+// and rows up to 9 are used.
+void rhoE(float E, int k);
+
+// A titration's two chains from ER: the reductant's (rows iMs+1..nK, at
+// most 4 species, p(0..3)) as rhoE does, and, when nK2(k) >= 1, the
+// oxidant's (rows 4..3+nK2, nK2 at most 3) into p(4..4+nK2) from its lowest
+// species upward. Each chain sums to 1 by itself.
+void rhoR(float E, int k);
+
+} // namespace Module1

@@ -1,0 +1,44 @@
+// Text and number helpers shared by the renderers, the formula drawing and
+// the input windows. They keep no state.
+#pragma once
+
+#include <QString>
+
+namespace Module1 {
+
+// Base-10 logarithm; 0 for 0 or NaN, so that an empty value never poisons a
+// plot position.
+float log10(double x);
+
+// 1-based position in text, at or after start, of the first character of
+// set that occurs at all (the set is tried character by character, not the
+// text position by position); 0 when none occurs.
+int cpos(const QString &text, const QString &set, int start = 1);
+
+// The ionic charge written at the end of a formula: "Fe+3" 3, "Cl-" -1,
+// "H2O" 0. A fractional charge is cut towards zero.
+int formulacharge(const QString &formula);
+
+// The number a typed text begins with: optional blanks, optional sign,
+// digits with an optional decimal point (".1" reads), an optional exponent
+// ("1.8E-5"). Trailing text is ignored; a text that does not begin with a
+// number reads as 0. Beyond the range of double it reads as an infinity of
+// its sign, below it as 0.
+double val(const QString &text);
+
+// A number by a pattern: an optional leading "+" (sign always shown) or "-"
+// (same as none: sign only for negatives), digits "0" (always shown) and
+// "#" (shown only when significant) before an optional point, the count of
+// "0"/"#" after the point giving the decimals, and an optional trailing "e"
+// for scientific notation with one leading digit and an exponent written as
+// "e", a sign and at least one digit ("1.80e-5"). Rounding is half away from
+// zero on the shortest decimal form of the value; a value that rounds to
+// zero is printed without a minus sign. Not finite: "NaN", "Inf", "-Inf".
+QString format(double value, const QString &pattern);
+
+// The default text of a number: rounded to 7 significant digits, trailing
+// zeros dropped, fixed notation for decimal exponents -4..6 ("0.0314",
+// "14", "-1") and otherwise scientific as in format() ("1e-14", "1.5e+7").
+QString str(double value);
+
+} // namespace Module1

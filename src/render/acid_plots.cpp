@@ -1,0 +1,159 @@
+// The acid-base renderer: its entry, and the distribution and
+// log-concentration plots against pH.
+#include "acid_base.h"
+
+#include "axes.h"
+#include "curves.h"
+#include "geometry.h"
+#include "plots.h"
+#include "surface.h"
+
+#include "app/module1.h"
+#include "app/shell.h"
+#include "numerics/activity.h"
+#include "numerics/fractions.h"
+#include "numerics/text.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace Render::AcidBase {
+
+using namespace Module1;
+
+int stepsPerUnit()
+{
+    return 4 * ires + 4;
+}
+
+int lastForm(int k)
+{
+    return std::clamp(nK[k], 0, 6);
+}
+
+void drawDistribution(Surface &g, int steps)
+{
+    maxx = 14;
+    minx = iscale == 1 ? -1 : 0;
+    const double span = double(maxx) - minx;
+    for (int k = 1; k <= no; ++k) {
+        if (itype != 5)
+            davies(k);
+        alpha(static_cast<float>(std::pow(10.0, -minx)), k);
+        std::array<double, 7> previous{};
+        std::copy_n(a.begin(), 7, previous.begin());
+        double previousX = minx;
+        for (int i = static_cast<int>(minx * steps); i <= maxx * steps; ++i) {
+            const double x = double(i) / steps;
+            alpha(static_cast<float>(std::pow(10.0, -x)), k);
+            for (int j = 0; j <= lastForm(k); ++j) {
+                g.setColor(paletteColor(j));
+                line(g, xw((previousX - minx) / span), yh(1 - previous[j]), xw((x - minx) / span),
+                     yh(1 - a[j]));
+                previous[j] = a[j];
+            }
+            previousX = x;
+        }
+    }
+    axes(g, QStringLiteral("pH"), symbol_alpha, minx, maxx, 0, 0, QString());
+    if (ibuffercap == 1)
+        drawBufferCapacityAgainstPH(g, steps);
+}
+
+void drawLogCurves(Surface &g, int k, int steps, double decades, bool turned)
+{
+    alpha(1.0f, k);
+    std::array<double, 7> previous{};
+    for (int j = 0; j <= lastForm(k); ++j)
+        previous[j] = logFraction(a[j] * C[k], decades);
+    double previousX = 0;
+    for (int i = 0; i <= maxx * steps; ++i) {
+        const double x = double(i) / steps;
+        alpha(i == 0 ? 1.0f : static_cast<float>(std::pow(10.0, -x)), k);
+        for (int j = 0; j <= lastForm(k); ++j) {
+            const double v = logFraction(a[j] * C[k], decades);
+            double fp = previousX / maxx, vp = previous[j], fq = x / maxx, vq = v;
+            g.setColor(paletteColor(j));
+            if (clipToBottom(fp, vp, fq, vq)) {
+                if (turned)
+                    line(g, yh(vp), xw(1 - fp), yh(vq), xw(1 - fq));
+                else
+                    line(g, xw(fp), yh(vp), xw(fq), yh(vq));
+            }
+            previous[j] = v;
+        }
+        previousX = x;
+    }
+}
+
+namespace {
+
+// log[H+] = -pH from pH 0 down to the bottom edge, and log[OH-] rising to
+// the top or right edge, for the apparent water product of series k.
+void drawWaterLines(Surface &g, int k)
+{
+    g.setColor(ink());
+    line(g, xw(0), yh(0), xw(maxy / maxx), yh(1));
+    const double p = -Module1::log10(Kw[k] / f[1] / f[1]);
+    if (p / maxx > 1)
+        line(g, xw((p - maxy) / maxx), yh(1), xw(1), yh((p - maxx) / maxy));
+    else if ((p - maxy) / maxx > 0)
+        line(g, xw((p - maxy) / maxx), yh(1), xw(p / maxx), yh(0));
+}
+
+} // namespace
+
+void drawLogConcentration(Surface &g, int steps)
+{
+    maxx = 14;
+    maxy = iscale == 1 ? 5 : 9;
+    for (int k = 1; k <= no; ++k) {
+        if (itype != 6)
+            davies(k);
+        drawLogCurves(g, k, steps, maxy, false);
+        if (itype == 6 || itype == 8 || iKw == 1)
+            drawWaterLines(g, k);
+    }
+    axes(g, QStringLiteral("pH"), QStringLiteral("Log C"), 0, maxx, 0, maxy, QString());
+    if (ibuffercap == 1)
+        drawBufferCapacityAgainstPH(g, steps);
+}
+
+} // namespace Render::AcidBase
+
+namespace Module1 {
+
+void display(Surface &g)
+{
+    using namespace Render::AcidBase;
+    Shell::trace(QStringLiteral("Module1.display"));
+    g.setPenSize(linethickness * pf);
+    g.setFontSize(textfontsize);
+    const int steps = stepsPerUnit();
+    maxy = 0;
+    minx = 0;
+    w0 = canvaswidth;
+    h0 = canvasheight;
+    davies(no);
+    switch (itype) {
+    case 1: case 5: case 7:
+        drawDistribution(g, steps);
+        break;
+    case 2: case 6: case 8:
+        drawLogConcentration(g, steps);
+        break;
+    case 3: case 4: case 9:
+        drawTitration(g, steps);
+        break;
+    case 10:
+        drawTitration(g, steps);
+        drawTurnedLogConcentration(g, steps);
+        break;
+    default:
+        break;
+    }
+    ibord = 3;
+}
+
+} // namespace Module1

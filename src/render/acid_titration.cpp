@@ -1,0 +1,197 @@
+// Acid-base titrations: the pH of the analyte against the titrant added,
+// worked out backwards from pH (each pH gives the amount of titrant).
+#include "acid_base.h"
+
+#include "axes.h"
+#include "curves.h"
+#include "geometry.h"
+#include "indicator.h"
+#include "surface.h"
+
+#include "app/module1.h"
+#include "numerics/activity.h"
+#include "numerics/fractions.h"
+#include "numerics/text.h"
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+namespace Render::AcidBase {
+
+using namespace Module1;
+
+namespace {
+
+constexpr int stackedSeries = 15;
+constexpr float pHRange = 14;
+
+// The stacked titration: series 1 at fifteen concentrations, 10^((2 - k)/2) mol/L.
+void prepareStackedSeries()
+{
+    no = stackedSeries;
+    for (int k = 1; k <= stackedSeries; ++k) {
+        ab[k] = ab[1];
+        Kw[k] = Kw[1];
+        chargeH[k] = chargeH[1];
+        counter[k] = counter[1];
+        H[k] = H[1];
+        mL[k] = mL[1];
+        ionicstrength[k] = ionicstrength[1];
+        iDavies[k] = iDavies[1];
+        nK[k] = nK[1];
+        for (int j = 1; j <= 6; ++j)
+            Ka[j][k] = Ka[j][1];
+        C[k] = static_cast<float>(std::pow(10.0, (2.0 - k) / 2.0));
+        B[k] = C[k];
+    }
+}
+
+// Equivalents shown: one past the last proton, or past the strong
+// analyte's spectator charge.
+double equivalents(int k)
+{
+    return nK[k] > 0 ? nK[k] + 1 : std::abs(counter[k]) + 1;
+}
+
+float titrationRange()
+{
+    double range = 0;
+    for (int k = 1; k <= no; ++k) {
+        double e = equivalents(k);
+        if (imL == 1) {
+            if (!(B[k] > 0))
+                continue;
+            e = e * mL[k] * C[k] / B[k];
+        }
+        if (std::isfinite(e))
+            range = std::max(range, e);
+    }
+    return static_cast<float>(range);
+}
+
+void drawStackedLabel(Surface &g, int k)
+{
+    const QString text = format(C[k], QStringLiteral("#.00e")) + QStringLiteral(" M   ");
+    const double h = g.textHeight();
+    const double y = ab[k] == 1 ? yh(1) - h * ((no - k) + 0.6) : yh(0) + h * ((no - k) + 1.1);
+    g.drawText(text, xw(1) - g.textWidth(text), y);
+}
+
+void drawCurveSegment(Surface &g, double xp, double pHp, double xq, double pHq)
+{
+    line(g, xw(xp / maxx), yh(1 - pHp / maxy), xw(xq / maxx), yh(1 - pHq / maxy));
+}
+
+// A strong base (or acid) analyte titrated with more of the same: a straight line.
+bool drawSameKindTitration(Surface &g, int k)
+{
+    double p0 = 0, p1 = 0;
+    if (nK[k] == 0 && ab[k] == 1 && counter[k] >= 1) {
+        const double hydrogen = Kw[k] / std::abs(counter[k]) / C[k];
+        p0 = -Module1::log10(hydrogen);
+        p1 = -Module1::log10((hydrogen + Kw[k] * maxx / B[k]) / (maxx + 1));
+    } else if (nK[k] == 0 && ab[k] == -1 && counter[k] <= -1) {
+        p0 = -Module1::log10(std::abs(counter[k]) * double(C[k]));
+        p1 = -Module1::log10((std::abs(counter[k]) * double(C[k]) + maxx * double(B[k])) / (maxx + 1));
+    } else {
+        return false;
+    }
+    line(g, xw(0), yh(1 - p0 / maxy), xw(1), yh(1 - p1 / maxy));
+    return true;
+}
+
+// Cuts the segment from P to Q at the edges of the x range; false when it
+// has nothing inside the range.
+bool clipToRange(double &xp, double &pHp, double &xq, double &pHq)
+{
+    const bool inside = (xp > 0 && xp < maxx) || (xq > 0 && xq < maxx);
+    if (!inside || xq == xp)
+        return false;
+    const double m = (pHq - pHp) / (xq - xp);
+    if (xp < 0) {
+        xp = 0;
+        pHp = pHq - xq * m;
+    } else if (xp > maxx) {
+        pHp = pHq + m * (maxx - xq);
+        xp = maxx;
+    } else if (xq > maxx) {
+        pHq = pHp + m * (maxx - xp);
+        xq = maxx;
+    } else if (xq < 0) {
+        pHq = pHp - m * xp;
+        // Past the asymptote the curve is carried on to the right edge.
+        xq = xq < -100 ? maxx : 0;
+    }
+    return true;
+}
+
+void drawSeriesCurve(Surface &g, int k, int steps)
+{
+    double xp = 0, pHp = 0;
+    std::array<double, 7> previousFractions{};
+    for (int i = 0; i <= pHRange * steps; ++i) {
+        const double pHValue = double(i) / steps;
+        const float hydrogen = i == 0 ? 1.0f : static_cast<float>(std::pow(10.0, -pHValue));
+        alpha(hydrogen, k);
+        const double excess = hydrogen - Kw[k] / hydrogen;
+        const double phi = (nH[k] - excess / C[k]) / (ab[k] + excess / B[k]);
+        double xq = imL == 1 ? phi * mL[k] * C[k] / B[k] : phi;
+        double pHq = pHValue;
+        if (clipToRange(xp, pHp, xq, pHq)) {
+            drawCurveSegment(g, xp, pHp, xq, pHq);
+            if (itype == 4) {
+                for (int j = 0; j <= lastForm(k); ++j) {
+                    g.setColor(paletteColor(j));
+                    line(g, xw(xp / maxx), yh(1 - previousFractions[j]), xw(xq / maxx), yh(1 - a[j]));
+                }
+                g.setColor(ink());
+            }
+            if (ibuffercap == 1)
+                drawBufferCapacitySegment(g, k, xp, pHp, xq, pHq);
+        }
+        xp = xq;
+        pHp = pHq;
+        std::copy_n(a.begin(), 7, previousFractions.begin());
+    }
+}
+
+} // namespace
+
+void drawTitration(Surface &g, int steps)
+{
+    minx = 0;
+    miny = 0;
+    if (itype == 4)
+        ibord = 4;
+    if (itype == 10) {
+        canvaswidth = canvaswidth / 2;
+        x0 = canvaswidth;
+        canvasheight = h0;
+    }
+    if (itype == 9)
+        prepareStackedSeries();
+    maxx = titrationRange();
+    maxy = pHRange;
+    if (ind >= 1)
+        indicator(g);
+    g.setFontSize(textfontsize - 3 * pf);
+    for (int k = 1; k <= no; ++k) {
+        if (!(C[k] > 0) || !(B[k] > 0))
+            continue;
+        davies(k);
+        g.setColor(seriesColor(k));
+        if (itype == 9)
+            drawStackedLabel(g, k);
+        if (!drawSameKindTitration(g, k))
+            drawSeriesCurve(g, k, steps);
+    }
+    g.setColor(ink());
+    g.setFontSize(textfontsize);
+    if (ibuffercap == 1)
+        drawTitrationBufferScale(g);
+    const QString xtitle = imL == 1 ? QStringLiteral("mL") : symbol_phi;
+    axes(g, xtitle, QStringLiteral("pH"), 0, maxx, 0, pHRange, symbol_alpha);
+}
+
+} // namespace Render::AcidBase

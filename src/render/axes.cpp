@@ -1,0 +1,369 @@
+#include "axes.h"
+
+#include "curves.h"
+#include "formula.h"
+#include "geometry.h"
+#include "legends.h"
+#include "surface.h"
+
+#include "app/module1.h"
+#include "app/shell.h"
+#include "numerics/text.h"
+
+#include <cmath>
+
+namespace Render {
+
+namespace {
+
+// At most this many ticks on an axis, however wide its range.
+constexpr double maxTicks = 200;
+
+bool finite(float v)
+{
+    return std::isfinite(v);
+}
+
+// A tick step no finer than the axis can show.
+double cappedStep(double step, double span)
+{
+    return std::max(step, std::ceil(span / maxTicks));
+}
+
+void trace(const char *stage, const QString &xtitle, const QString &ytitle, float xmin, float xmax,
+           float ymin, float ymax, const QString &right)
+{
+    if (!Module1::track)
+        return;
+    const QString sep = QStringLiteral(", ");
+    Shell::trace(QLatin1String(stage) + sep + xtitle + sep + ytitle + sep + Module1::str(xmin) +
+                 sep + Module1::str(xmax) + sep + Module1::str(ymin) + sep + Module1::str(ymax) +
+                 sep + right);
+}
+
+bool anySeriesCorrected()
+{
+    for (int i = 1; i <= Module1::no; ++i) {
+        if (Module1::iDavies[i] == 1)
+            return true;
+    }
+    return false;
+}
+
+// Under activity corrections pH, pL and pX are shown as -log of a concentration.
+QString correctedXTitle(const QString &xtitle)
+{
+    if (!anySeriesCorrected())
+        return xtitle;
+    const QString minus = Module1::symbol_minus;
+    if (xtitle == QLatin1String("pH"))
+        return minus + QStringLiteral("log[H+]");
+    if (xtitle == QLatin1String("pL"))
+        return minus + QStringLiteral("log[L]");
+    const QString master = Module1::masterion[Module1::no2];
+    const int sign = Module1::cpos(master, QStringLiteral("+-"), 1);
+    const QString name = sign > 0 ? master.left(sign - 1) : master;
+    if (xtitle == QLatin1String("p") + name)
+        return minus + QStringLiteral("log[") + name + QLatin1Char(']');
+    return xtitle;
+}
+
+float xScaleMultiplier(float range)
+{
+    const float bounds[] = {0.02f, 0.05f, 0.1f, 0.2f, 0.5f, 1, 2, 5, 10};
+    const float multipliers[] = {10000, 5000, 1000, 500, 200, 100, 50, 20, 10};
+    for (int i = 0; i < 9; ++i) {
+        if (range < bounds[i])
+            return multipliers[i];
+    }
+    return 1;
+}
+
+float xTickStep(float n)
+{
+    const float bounds[] = {2000, 1000, 750, 500, 200, 100, 50, 20};
+    const float steps[] = {500, 200, 100, 50, 20, 10, 5, 2};
+    for (int i = 0; i < 8; ++i) {
+        if (n >= bounds[i])
+            return steps[i];
+    }
+    return 1;
+}
+
+void bottomAndTopTick(Surface &g, double f)
+{
+    const int t = tickLength();
+    line(g, Module1::xw(f), Module1::yh(1), Module1::xw(f), Module1::yh(1) - t);
+    line(g, Module1::xw(f), Module1::yh(0), Module1::xw(f), Module1::yh(0) + t);
+}
+
+void xNumber(Surface &g, const QString &number, double f)
+{
+    g.drawText(number, Module1::xw(f) - g.textWidth(number) / 2, Module1::yh(1) + g.textHeight());
+}
+
+// Ticks and numbers along the x axis; returns the scaled limits a and b.
+void drawXAxis(Surface &g, const QString &xtitle, float xmin, float xmax, float &a, float &b)
+{
+    using namespace Module1;
+    const float range = xmax - xmin;
+    float m = xScaleMultiplier(range);
+    if (canvaswidth < 500)
+        m = m / 2;
+    a = std::round(xmin * m);
+    b = std::round(xmax * m);
+    const float n = b - a;
+    if (!finite(a) || !finite(b) || !(n > 0))
+        return;
+    float s = xTickStep(n);
+    if (itype == 10 || itype == 35)
+        s = 2 * s;
+    s = static_cast<float>(cappedStep(s, n));
+    const bool logAxis = xtitle.left(3) == QLatin1String("Log");
+    const bool reversed = itype == 36 && IUPAC == 0 && icyclic == 0;
+    for (float i = 0; i <= n; i += s) {
+        const double f = i / n;
+        bottomAndTopTick(g, f);
+        if (n < 5) {
+            const double half = (i + 0.5) / n;
+            bottomAndTopTick(g, half);
+            xNumber(g, str((a + i + 0.5f) / m), half);
+        }
+        float v = (a + i) / m;
+        if (logAxis)
+            v = -(a + i) / m;
+        else if (reversed)
+            v = (a + n - i) / m;
+        xNumber(g, str(v), f);
+    }
+}
+
+void drawPScale(Surface &g, const QString &xtitle, QString ytitle, float xmin, float xmax,
+                float ymin, float ymax, const QString &right)
+{
+    using namespace Module1;
+    const double h = g.textHeight();
+    if (itype == 23 || itype == 24) {
+        axes3(g, xtitle, ytitle, xmin, xmax, ymin, ymax, right);
+    } else {
+        const QString corrected = symbol_minus + QStringLiteral("log[H+]");
+        if (ytitle == QLatin1String("pH") && anySeriesCorrected())
+            ytitle = corrected;
+        if (ytitle == corrected) {
+            g.setFontSize(textfontsize - 2);
+            subscript(g, ytitle, x0, yh(0.5) + 1.25 * g.textHeight());
+            g.setFontSize(textfontsize);
+        } else {
+            subscript(g, QStringLiteral(" ") + ytitle, x0, yh(0.5) + 1.25 * h);
+        }
+    }
+    if (!finite(ymax) || !(ymax > 0))
+        return;
+    const double step = cappedStep(ymax <= 30 ? 1 : ymax <= 60 ? 5 : 10, ymax);
+    for (double k = 0; k <= ymax; k += step) {
+        const double f = k / ymax;
+        leftTick(g, f);
+        if (ibord == 3)
+            rightTick(g, f);
+        leftNumber(g, str(ymax - k), f);
+    }
+    if (ibord >= 4)
+        drawRightHandKey(g, right);
+}
+
+void drawDecadeScale(Surface &g, const QString &ytitle, float ymax)
+{
+    using namespace Module1;
+    g.drawText(QStringLiteral(" ") + ytitle, x0, yh(0.5) + g.textHeight() / 4);
+    if (finite(ymax) && ymax > 0) {
+        const double step = cappedStep(1, ymax);
+        for (double k = 0; k <= ymax; k += step) {
+            const double f = k / ymax;
+            leftTick(g, f);
+            rightTick(g, f);
+            leftNumber(g, QString::number(-static_cast<long long>(k)), f);
+        }
+    }
+    if (itype >= 21 && itype <= 40)
+        drawLogSpeciesLegend(g);
+}
+
+void drawFractionScale(Surface &g)
+{
+    g.setColor(ink());
+    for (int j = 0; j <= 10; ++j) {
+        const double f = j / 10.0;
+        leftTick(g, f);
+        rightTick(g, f);
+        leftNumber(g, Module1::format(1 - f, QStringLiteral("0.0")), f);
+    }
+}
+
+int valueScaleTicks(const QString &ytitle, float d)
+{
+    using namespace Module1;
+    if (!finite(d))
+        return 0;
+    if (itype == 35 || itype == 39)
+        return static_cast<int>(std::min<double>(2.0 * d, maxTicks));
+    if (itype == 36 && ytitle.startsWith(QLatin1Char('i'))) {
+        double n = std::trunc(1000000.0 * d);
+        while (n >= 26)
+            n = std::trunc(n / 10);
+        if (n <= 5)
+            n = 2 * n;
+        return static_cast<int>(n);
+    }
+    return 10;
+}
+
+void drawValueScale(Surface &g, const QString &ytitle, float ymin, float ymax, const QString &right)
+{
+    using namespace Module1;
+    const float d = ymax - ymin;
+    const int n = valueScaleTicks(ytitle, d);
+    if (itype == 36 && ytitle.startsWith(QLatin1Char('i'))) {
+        const QString title = IUPAC != 0 ? QStringLiteral("Oxidation Current, mA")
+                                         : QStringLiteral("Reduction Current, mA");
+        g.drawRotatedText(title, x0 + g.ascent(), yh(0.5), 90);
+    } else {
+        g.drawText(QStringLiteral(" ") + ytitle, x0, yh(0.45) + g.textHeight() / 4);
+    }
+    for (int l = 0; l <= n && n > 0; ++l) {
+        const double f = double(l) / n;
+        leftTick(g, f);
+        if (itype != 34)
+            rightTick(g, f);
+        const double value = std::round((ymax - l * double(d) / n) * 1000.0) / 1000.0;
+        leftNumber(g, str(value), f);
+    }
+    if (ibord >= 4)
+        drawValueScaleBlock(g, right);
+}
+
+void drawPrecipitationTitles(Surface &g, const QString &ytitle, const QString &right)
+{
+    using namespace Module1;
+    const double anchorY = yh(0.5);
+    g.setColor(ink());
+    if (ititrant == 1)
+        g.drawRotatedText(ytitle, x0 + g.ascent(), anchorY, 90);
+    if (ititrant + ianalyte == 2 && itype == 23)
+        g.setColor(QColor(0, 0, 255));
+    if (ianalyte == 1)
+        g.drawRotatedText(right, x0 + g.textHeight() + g.ascent(), anchorY, 90);
+    g.setColor(ink());
+}
+
+} // namespace
+
+int tickLength()
+{
+    return static_cast<int>(Module1::pf * 5);
+}
+
+void leftTick(Surface &g, double f)
+{
+    line(g, Module1::xw(0), Module1::yh(f), Module1::xw(0) + tickLength(), Module1::yh(f));
+}
+
+void rightTick(Surface &g, double f)
+{
+    line(g, Module1::xw(1), Module1::yh(f), Module1::xw(1) - tickLength(), Module1::yh(f));
+}
+
+void leftNumber(Surface &g, const QString &number, double f)
+{
+    g.drawText(number, Module1::xw(0) - g.textWidth(number + QLatin1Char(' ')),
+               Module1::yh(f) + g.textHeight() / 4);
+}
+
+} // namespace Render
+
+namespace Module1 {
+
+using namespace Render;
+
+void axes(Surface &g, QString xtitle, QString ytitle, float xmin, float xmax, float ymin,
+          float ymax, const QString &right)
+{
+    trace("Module1.axes", xtitle, ytitle, xmin, xmax, ymin, ymax, right);
+    g.setColor(ink());
+    g.setPenSize(linethickness * pf * 0.5);
+    line(g, xw(0), yh(0), xw(0), yh(1));
+    line(g, xw(0), yh(1), xw(1), yh(1));
+    line(g, xw(1), yh(1), xw(1), yh(0));
+    line(g, xw(1), yh(0), xw(0), yh(0));
+    drawPlotTypeCode(g);
+
+    xtitle = correctedXTitle(xtitle);
+    subscript(g, xtitle, xw(0.5) - g.textWidth(xtitle) / 2, canvasheight - g.textHeight() / 4);
+    float a = 0, b = 0;
+    drawXAxis(g, xtitle, xmin, xmax, a, b);
+    axes2(g, xtitle, ytitle, a, b, ymin, ymax, right);
+}
+
+void axes2(Surface &g, const QString &xtitle, QString ytitle, float xmin, float xmax, float ymin,
+           float ymax, const QString &right)
+{
+    trace("Module1.axes2", xtitle, ytitle, xmin, xmax, ymin, ymax, right);
+    if (ytitle.startsWith(QLatin1Char('p')))
+        drawPScale(g, xtitle, ytitle, xmin, xmax, ymin, ymax, right);
+    else if (ytitle.startsWith(QLatin1Char('L')))
+        drawDecadeScale(g, ytitle, ymax);
+    else
+        axes3(g, xtitle, ytitle, xmin, xmax, ymin, ymax, right);
+    g.setColor(ink());
+    drawPlotTitle(g);
+    drawSolveCursor(g);
+}
+
+void axes3(Surface &g, const QString &xtitle, const QString &ytitle, float xmin, float xmax,
+           float ymin, float ymax, const QString &right)
+{
+    trace("Module1.axes3", xtitle, ytitle, xmin, xmax, ymin, ymax, right);
+    if (itype == 23 || itype == 24) {
+        drawPrecipitationTitles(g, ytitle, right);
+        return;
+    }
+    const int t = itype;
+    if (t == 33 || t == 34 || t == 35 || t == 36 || t == 39 || t == 40) {
+        drawValueScale(g, ytitle, ymin, ymax, right);
+        return;
+    }
+    if (t >= 21 && t <= 40) {
+        g.setColor(ink());
+        g.drawRotatedText(ytitle, x0 + g.ascent(), yh(0.5), 90);
+        drawDistributionLegend(g);
+    } else {
+        drawStackedFormKey(g, ytitle);
+    }
+    drawFractionScale(g);
+}
+
+void axes4(Surface &g, const QString &title, const QString &topText, float side)
+{
+    if (track)
+        Shell::trace(QStringLiteral("Module1.axes4, ") + title + QStringLiteral(", ") + topText +
+                     QStringLiteral(", ") + str(side));
+    g.setFontSize(textfontsize - 2 * pf);
+    const double column = xw(1) + side * g.textWidth(QStringLiteral("W"));
+    for (int i = 1; i <= title.size(); ++i) {
+        const QString character = title.mid(i - 1, 1);
+        g.drawText(character, column - g.textWidth(character) / 2, yh(0.3) + g.textHeight() * i);
+    }
+    g.setFontSize(textfontsize - 4 * pf);
+    const double d = side * g.textWidth(QStringLiteral("."));
+    const double h = g.textHeight();
+    const QString zero = QStringLiteral("0.00");
+    if (d < 0) {
+        g.drawText(zero, xw(1) + d - g.textWidth(zero), yh(1) - h / 2);
+        g.drawText(topText, xw(1) + d - g.textWidth(topText), yh(0) + h);
+    } else {
+        g.drawText(zero, xw(1) + d, yh(1) + h / 4);
+        g.drawText(topText, xw(1) + d + g.textWidth(zero) - g.textWidth(topText), yh(0) - h / 4);
+    }
+    g.setFontSize(textfontsize);
+}
+
+} // namespace Module1

@@ -1,0 +1,17 @@
+// The column of constant labels ("Log Ka1" ... "Log Kw") beside the
+// constant fields of the input windows.
+#pragma once
+
+#include <QString>
+
+class Surface;
+
+namespace Module1 {
+
+// Rows of name1 (count1 of them) then of name2 (count2): a count of 1 makes
+// one bold row without a number, any other count that many numbered rows.
+// logFlag 1 puts "Log " before every row.
+void label(Surface &g, const QString &name1, int count1, const QString &name2, int count2,
+           int logFlag);
+
+} // namespace Module1

@@ -1,0 +1,200 @@
+#include "legends.h"
+
+#include "axes.h"
+#include "curves.h"
+#include "formula.h"
+#include "geometry.h"
+#include "surface.h"
+
+#include "app/module1.h"
+#include "numerics/text.h"
+
+#include <cmath>
+
+namespace Render {
+
+using namespace Module1;
+
+namespace {
+
+constexpr int lastSpeciesIndex = std::tuple_size_v<std::remove_reference_t<decltype(speciesname)>> - 1;
+
+// Row r of a species legend right of the frame, rows 1.5 lines apart.
+double legendRowY(Surface &g, double row)
+{
+    return yh(0) + g.textHeight() * (1.5 * row + 1);
+}
+
+// Row i of a key centred about the middle of the plot height, two lines apart.
+double keyRowY(Surface &g, int i, int count, double offset = 0.25)
+{
+    return yh(0.5) + g.textHeight() * (2 * i + offset - count);
+}
+
+// The names of series l's species, in their palette colours, from legend row `row` on.
+void drawSpeciesNames(Surface &g, int l, int row)
+{
+    for (int m = 0; m <= nK[l]; ++m) {
+        g.setColor(paletteColor(m));
+        subscript(g, QStringLiteral(" ") + speciesname[std::min(m, lastSpeciesIndex)][l], xw(1),
+                  legendRowY(g, row + m));
+    }
+}
+
+} // namespace
+
+int titleSlot(int t)
+{
+    if (t >= 1 && t <= 10)
+        return 0;
+    if (t >= 11 && t <= 19)
+        return 1;
+    if (t == 21 || t == 22 || (t >= 25 && t <= 28))
+        return 2;
+    if (t == 31 || t == 32 || t == 35 || t == 37 || t == 38)
+        return 3;
+    if (t == 23 || t == 24)
+        return 4;
+    if (t == 33 || t == 34 || t == 40)
+        return 5;
+    if (t == 36)
+        return 6;
+    if (t == 39)
+        return 7;
+    return -1;
+}
+
+void drawPlotTypeCode(Surface &g)
+{
+    if (!btype)
+        return;
+    g.setColor(ink());
+    g.drawText(QString::number(itype), textfontsize * 0.5, textfontsize);
+}
+
+void drawRightHandKey(Surface &g, const QString &label)
+{
+    const int last = nK[no];
+    for (int i = 0; i <= last; ++i) {
+        g.setColor(paletteColor(i));
+        const QString entry = label + QString::number(i);
+        subscript(g, entry, canvaswidth - g.textWidth(entry + QLatin1Char(' ')), keyRowY(g, i, last));
+    }
+    g.setColor(ink());
+    if (F0prime[no] > 1) {
+        const int i = last + 1;
+        subscript(g, label, canvaswidth - g.textWidth(label + QStringLiteral("B  ")), keyRowY(g, i, last));
+        subscript(g, QStringLiteral("B"), canvaswidth - g.textWidth(QStringLiteral("B  ")),
+                  keyRowY(g, i, last, 0.5));
+    }
+    drawRightFractionScale(g);
+}
+
+void drawRightFractionScale(Surface &g)
+{
+    const double h = g.textHeight();
+    for (int j = 0; j <= 10; ++j) {
+        const double f = j / 10.0;
+        line(g, xw(1), yh(f), xw(1) - tickLength(), yh(f));
+        g.drawText(QStringLiteral(" ") + format(1 - f, QStringLiteral("0.0")), xw(1), yh(f) + h / 4);
+    }
+}
+
+void drawLogSpeciesLegend(Surface &g)
+{
+    int row = 0;
+    if (itype >= 21 && itype <= 29) {
+        g.setColor(ink());
+        subscript(g, QStringLiteral(" ") + masterion[no], xw(1), legendRowY(g, row));
+        row = 1;
+    }
+    for (int l = 1; l <= no; ++l) {
+        drawSpeciesNames(g, l, row);
+        row += nK[l] + 1;
+        if (constantspeciesvalue[l] > 0) {
+            g.setColor(paletteColor(nK[l] + 1));
+            subscript(g, QStringLiteral(" ") + constantspeciesname[l], xw(1), legendRowY(g, row));
+            ++row;
+        }
+        ++row;
+    }
+    g.setColor(ink());
+}
+
+void drawDistributionLegend(Surface &g)
+{
+    int row = 0;
+    for (int l = 1; l <= no; ++l) {
+        drawSpeciesNames(g, l, row);
+        row += nK[l] + 2;
+    }
+    g.setColor(ink());
+}
+
+void drawStackedFormKey(Surface &g, const QString &ytitle)
+{
+    const int last = nK[no];
+    for (int i = 0; i <= last; ++i) {
+        g.setColor(paletteColor(i));
+        subscript(g, QStringLiteral(" ") + ytitle + QString::number(i), x0, keyRowY(g, i, last));
+    }
+    if (F0prime[no] > 1) {
+        g.setColor(ink());
+        subscript(g, QStringLiteral(" ") + ytitle, x0, keyRowY(g, last + 1, last));
+    }
+}
+
+void drawValueScaleBlock(Surface &g, const QString &label)
+{
+    if (no == 1) {
+        g.setFontSize(textfontsize - 2);
+        subscript(g, label, canvaswidth - g.textWidth(label + QLatin1Char(' ')),
+                  yh(0.5) + g.textHeight() / 4);
+        g.setFontSize(textfontsize);
+    }
+    const int highest = itype == 35 ? lastSpeciesIndex - 2 : itype == 39 ? nK[1] : lastSpeciesIndex;
+    int rowOffset = 0, skipped = 0;
+    for (int l = 1; l <= no; ++l) {
+        for (int m = 0; m <= std::min(highest, lastSpeciesIndex); ++m) {
+            const QString &name = speciesname[m][l];
+            if (name.isEmpty() || m - skipped + rowOffset >= 20) {
+                ++skipped;
+                continue;
+            }
+            g.setColor(paletteColor(m - skipped));
+            subscript(g, name, canvaswidth - g.textWidth(name + QLatin1Char(' ')),
+                      yh(0) + g.textHeight() * 1.5 * (m - skipped + rowOffset + 0.5));
+        }
+        rowOffset += highest + 1;
+    }
+    g.setColor(ink());
+    if (itype != 35 && itype != 39)
+        drawRightFractionScale(g);
+}
+
+void drawPlotTitle(Surface &g)
+{
+    g.setColor(ink());
+    const int slot = titleSlot(itype);
+    if (slot < 0)
+        return;
+    const QString &title = mytitle[slot];
+    subscript(g, title, xw(1) - g.textWidth(title), 0.95 * g.textHeight());
+}
+
+void drawSolveCursor(Surface &g)
+{
+    g.setColor(ink());
+    const double h = g.textHeight();
+    if (icursor == 1) {
+        const double v = val(cursor_pos);
+        const double f = (v - minx) / (double(maxx) - minx);
+        line(g, xw(f), yh(0), xw(f), yh(1));
+        const QString text = format(v, QStringLiteral("-0.000"));
+        g.drawText(text, xw(f) - g.textWidth(text) / 2, yh(0) - h / 5);
+    } else if (icursor == 2) {
+        g.drawText(cursor_pos, xw(0), yh(0) - h / 5);
+    }
+}
+
+} // namespace Render

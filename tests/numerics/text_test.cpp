@@ -1,0 +1,147 @@
+// The text and number helpers: logarithms, character search, formula
+// charges, reading typed numbers and writing numbers by pattern.
+#include "numerics/text.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+TEST(Log10, PowersOfTenAndTheValuesThatReadAsZero)
+{
+    struct Case { double x; float expected; };
+    const Case cases[] = {{100, 2.0f}, {0.001, -3.0f}, {1, 0.0f}, {1.8e-5, -4.744727f}, {0, 0.0f}, {nan, 0.0f}};
+    for (const Case &c : cases)
+        EXPECT_FLOAT_EQ(Module1::log10(c.x), c.expected) << "x " << c.x;
+}
+
+TEST(Cpos, TriesTheSetCharacterByCharacter)
+{
+    struct Case { const char *text; const char *set; int start; int expected; };
+    const Case cases[] = {
+        // No sign, "0", "1" or "2"; "3" comes before "6" in the set.
+        {"C6H3(COOH)3", "+-0123456789", 1, 4},
+        {"A-B+C", "+-", 1, 4},
+        {"A-B", "+-", 1, 2},
+        {"H2O", "+-", 1, 0},
+        {"12:30:45", ":", 1, 3},
+        {"12:30:45", ":", 4, 6},
+        {"12:30:45", ":", 7, 0},
+        {"12:30", ":", 99, 0},
+        {"1.5 2", "+- ", 1, 4},
+        {"abc", "", 1, 0},
+        {"", ":", 1, 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Module1::cpos(c.text, c.set, c.start), c.expected) << c.text << " in " << c.set;
+}
+
+TEST(FormulaCharge, ReadsTheSignAndTheNumberAfterIt)
+{
+    struct Case { const char *formula; int expected; };
+    const Case cases[] = {
+        {"Fe+3", 3}, {"Cl-", -1}, {"SO4-2", -2}, {"NH4+", 1}, {"H2O", 0}, {"Cr2O7-2", -2},
+        {"X+2.7", 2}, {"X-2.7", -2}, {"X+0", 1}, {"X-0", -1}, {"X+", 1},
+        // The first "+" wins even after a "-".
+        {"A-B+2", 2},
+        {"X+1e99", std::numeric_limits<int>::max()},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Module1::formulacharge(c.formula), c.expected) << c.formula;
+}
+
+TEST(Val, ReadsTheLeadingNumberOfATypedText)
+{
+    struct Case { const char *text; double expected; };
+    const Case cases[] = {
+        {"3.5 mL", 3.5}, {"1e-14", 1e-14}, {"1.8E-5", 1.8e-5}, {".1", 0.1}, {"5.", 5},
+        {"  -2.5", -2.5}, {"+4", 4}, {"-.5e2", -50}, {"1e+3x", 1000}, {"1.2.3", 1.2},
+        {"1e", 1}, {"1e-", 1}, {"7,5", 7}, {"1e-999", 0},
+        {"abc", 0}, {"-", 0}, {"", 0}, {"   ", 0}, {".", 0}, {".e5", 0}, {"+-5", 0},
+        {"nan", 0}, {"inf", 0}, {"x1", 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(Module1::val(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(Val, NumbersBeyondDoubleReadAsInfinityOfTheirSign)
+{
+    EXPECT_EQ(Module1::val("1e999"), inf);
+    EXPECT_EQ(Module1::val("-1e999"), -inf);
+    EXPECT_EQ(Module1::val("0.001e312"), inf);
+    EXPECT_EQ(Module1::val("1000e-330"), 0);
+    EXPECT_EQ(Module1::val("1e9223372036854775807"), inf);
+    EXPECT_EQ(Module1::val("1e-99999999999999999999"), 0);
+}
+
+TEST(Format, PatternsTheProgramUses)
+{
+    struct Case { double value; const char *pattern; const char *expected; };
+    const Case cases[] = {
+        {3.14159, "0.000", "3.142"},
+        {0.5, "0.000", "0.500"},
+        {-2.5, "0.000", "-2.500"},
+        {1234.5678, "0.000", "1234.568"},
+        {0.0005, "0.000", "0.001"},   // half away from zero
+        {-0.0005, "0.000", "-0.001"},
+        {2.675, "0.00", "2.68"},      // 2.675 as typed, not its binary neighbour
+        {0.125, "0.00", "0.13"},
+        {-0.0004, "0.000", "0.000"},  // no negative zero
+        {-0.0004, "-0.000", "0.000"},
+        {-0.0004, "+0.000", "+0.000"},
+        {1.5, "-0.000", "1.500"},
+        {-1.5, "-0.000", "-1.500"},
+        {1.5, "+0.000", "+1.500"},
+        {0, "+0.000", "+0.000"},
+        {-1.5, "+0.000", "-1.500"},
+        {0.5, "#.00", ".50"},
+        {12.345, "#.00", "12.35"},
+        {0, "#.00", ".00"},
+        {0.999, "#.00", "1.00"},
+        {0.5, "+##.000", "+.500"},
+        {14, "+##.000", "+14.000"},
+        {-7.25, "+##.000", "-7.250"},
+        {0.96, "0.0", "1.0"},
+        {9.96, "0.0", "10.0"},
+        {0.04, "0.0", "0.0"},
+        {-0.04, "0.0", "0.0"},
+        {1.8e-5, "#.00e", "1.80e-5"},
+        {12345, "#.00e", "1.23e+4"},
+        {0, "#.00e", "0.00e+0"},
+        {-1.8e-5, "#.00e", "-1.80e-5"},
+        {9.999, "#.00e", "1.00e+1"},
+        {1e-14, "#.00e", "1.00e-14"},
+        {3.5, "#.00e", "3.50e+0"},
+        {1e300, "#.00e", "1.00e+300"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Module1::format(c.value, c.pattern), c.expected) << c.value << " by " << c.pattern;
+}
+
+TEST(Format, ValuesThatAreNotFinite)
+{
+    EXPECT_EQ(Module1::format(nan, "+0.000"), "NaN");
+    EXPECT_EQ(Module1::format(inf, "+0.000"), "+Inf");
+    EXPECT_EQ(Module1::format(inf, "0.000"), "Inf");
+    EXPECT_EQ(Module1::format(-inf, "#.00e"), "-Inf");
+}
+
+TEST(Str, ShortestUsualFormWithSevenSignificantDigits)
+{
+    struct Case { double value; const char *expected; };
+    const Case cases[] = {
+        {0.5, "0.5"}, {-1, "-1"}, {14, "14"}, {1e-14, "1e-14"}, {0.0314, "0.0314"},
+        {0, "0"}, {-0.0, "0"}, {1.8e-5, "1.8e-5"}, {0.0001, "0.0001"},
+        {1234567, "1234567"}, {12345678, "1.234568e+7"}, {1e7, "1e+7"},
+        {2.0 / 3.0, "0.6666667"}, {0.1f, "0.1"}, {4.744727f, "4.744727"},
+        {9.9999999, "10"}, {-123.45, "-123.45"}, {nan, "NaN"}, {-inf, "-Inf"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Module1::str(c.value), c.expected) << c.value;
+}
+
+} // namespace

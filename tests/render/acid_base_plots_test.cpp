@@ -1,0 +1,373 @@
+// The acid-base plots as a chemist checks them: where the fraction curves
+// cross, where the titration curve passes its half-way and equivalence
+// points, the water lines, and what the axes and keys say. Every expected
+// value is worked out by hand from the equilibrium constants.
+#include "support/plot_fixture.h"
+
+#include "app/module1.h"
+#include "render/geometry.h"
+#include "app/messages.h"
+
+#include <functional>
+
+#include <cmath>
+
+using namespace Module1;
+
+namespace {
+
+// pKa of acetic acid, Ka = 1.8e-5.
+const double pKaAcetic = -std::log10(1.8e-5); // 4.7447
+
+class AcidBasePlots : public PlotFixture {
+protected:
+    void SetUp() override
+    {
+        PlotFixture::SetUp();
+        aceticAcid(1);
+    }
+
+    // 0.1 mol/L acetic acid titrated with 0.1 mol/L strong base, 25 mL.
+    void aceticAcid(int k)
+    {
+        nK[k] = 1;
+        Ka[1][k] = 1.8e-5f;
+        C[k] = 0.1f;
+        B[k] = 0.1f;
+        ab[k] = 1;
+        Kw[k] = 1e-14;
+        mL[k] = 25;
+        chargeH[k] = 0;
+        counter[k] = 0;
+    }
+
+    double pHAcross(double x) const { return 14 * fractionAcross(x); }
+    double pHDown(double y) const { return 14 * (1 - fractionDown(y)); }
+};
+
+} // namespace
+
+TEST_F(AcidBasePlots, DistributionCurvesCrossAtPKa)
+{
+    itype = 1;
+    paint();
+    const auto cross = crossing(linesIn(kolor[0]), linesIn(kolor[1]));
+    ASSERT_TRUE(cross.has_value());
+    EXPECT_NEAR(pHAcross(*cross), pKaAcetic, 0.03);
+    // At the crossing both forms are half of the acid.
+    EXPECT_NEAR(fractionDown(*yAt(linesIn(kolor[0]), *cross)), 0.5, 0.01);
+    EXPECT_TRUE(drew("pH"));
+    EXPECT_TRUE(drew(symbol_alpha + "0"));
+    EXPECT_TRUE(drew(symbol_alpha + "1"));
+    EXPECT_TRUE(drew("1.0") && drew("0.0")) << "the fraction scale";
+    EXPECT_TRUE(savePicture("type01_distribution"));
+}
+
+TEST_F(AcidBasePlots, DiproticDistributionHasThreeFormsCrossingAtBothPKas)
+{
+    // Carbonic acid: pKa1 6.35, pKa2 10.33.
+    itype = 1;
+    nK[1] = 2;
+    Ka[1][1] = static_cast<float>(std::pow(10.0, -6.35));
+    Ka[2][1] = static_cast<float>(std::pow(10.0, -10.33));
+    paint();
+    EXPECT_NEAR(pHAcross(*crossing(linesIn(kolor[0]), linesIn(kolor[1]))), 6.35, 0.03);
+    EXPECT_NEAR(pHAcross(*crossing(linesIn(kolor[1]), linesIn(kolor[2]))), 10.33, 0.03);
+}
+
+TEST_F(AcidBasePlots, LogConcentrationCrossesAtSystemPointWithWaterLines)
+{
+    itype = 2;
+    paint();
+    const auto cross = crossing(linesIn(kolor[0]), linesIn(kolor[1]));
+    ASSERT_TRUE(cross.has_value());
+    EXPECT_NEAR(pHAcross(*cross), pKaAcetic, 0.03);
+    // log C there is log(0.05) = -1.301 on a 9-decade axis.
+    EXPECT_NEAR(9 * fractionDown(*yAt(linesIn(kolor[0]), *cross)), 1.301, 0.02);
+
+    // log[H+] = -pH from the top left to pH 9 at the bottom edge; log[OH-]
+    // from pH 5 at the bottom edge to pH 14 at the top edge.
+    const auto water = linesIn(QColor(1, 1, 1));
+    auto has = [&](double pH1, double f1, double pH2, double f2) {
+        for (const QLineF &l : water) {
+            if (std::abs(pHAcross(l.x1()) - pH1) < 0.01 && std::abs(fractionDown(l.y1()) - f1) < 0.01 &&
+                std::abs(pHAcross(l.x2()) - pH2) < 0.01 && std::abs(fractionDown(l.y2()) - f2) < 0.01)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(has(0, 0, 9, 1)) << "hydrogen-ion line";
+    EXPECT_TRUE(has(5, 1, 14, 0)) << "hydroxide line";
+    EXPECT_TRUE(drew("Log C"));
+    EXPECT_TRUE(savePicture("type02_log_concentration"));
+}
+
+TEST_F(AcidBasePlots, WaterLinesFollowThePlotKwSwitch)
+{
+    iKw = 0;
+    itype = 2;
+    paint();
+    const size_t withoutSwitch = linesIn(QColor(1, 1, 1)).size();
+    itype = 6;
+    paint();
+    EXPECT_GT(linesIn(QColor(1, 1, 1)).size(), withoutSwitch) << "the pH solve always shows them";
+}
+
+TEST_F(AcidBasePlots, TitrationPassesHalfwayAndEquivalencePoints)
+{
+    itype = 3;
+    paint();
+    EXPECT_FLOAT_EQ(maxx, 2) << "two equivalents for a monoprotic acid";
+    const auto curve = linesIn(QColor(1, 1, 1));
+    // Half-way: pH = pKa + log(0.05 + [H+]) / (0.05 - [H+]) ≈ 4.75.
+    const auto halfway = yAt(curve, xw(0.5 / 2));
+    ASSERT_TRUE(halfway.has_value());
+    EXPECT_NEAR(pHDown(*halfway), 4.75, 0.05);
+    // Equivalence: 0.05 M acetate, [OH-] = sqrt(Kw/Ka × 0.05) = 5.27e-6, pH 8.72.
+    const auto equivalence = yAt(curve, xw(1.0 / 2));
+    ASSERT_TRUE(equivalence.has_value());
+    EXPECT_NEAR(pHDown(*equivalence), 8.72, 0.1);
+    EXPECT_TRUE(drew("pH"));
+    EXPECT_TRUE(drew(symbol_phi));
+    EXPECT_TRUE(savePicture("type03_titration"));
+}
+
+TEST_F(AcidBasePlots, StrongAcidTitrationJumpsThroughNeutralAtEquivalence)
+{
+    // A strong acid as a series without constants and a spectator charge of -1.
+    itype = 3;
+    nK[1] = 0;
+    counter[1] = -1;
+    paint();
+    const auto curve = linesIn(QColor(1, 1, 1));
+    EXPECT_NEAR(pHDown(*yAt(curve, xw(0.5 / 2))), 1.48, 0.05) << "0.05/1.5 M left: pH 1.48";
+    const auto neutral = xAt(curve, yh(1 - 7.0 / 14));
+    ASSERT_TRUE(neutral.has_value());
+    EXPECT_NEAR(2 * fractionAcross(*neutral), 1.0, 0.01);
+}
+
+TEST_F(AcidBasePlots, MillilitreAxisOfADiproticAcid)
+{
+    itype = 3;
+    imL = 1;
+    nK[1] = 2;
+    Ka[1][1] = 1e-3f;
+    Ka[2][1] = 1e-7f;
+    paint();
+    EXPECT_FLOAT_EQ(maxx, 75) << "3 equivalents × 25 mL × 0.1 / 0.1";
+    EXPECT_TRUE(drew("mL"));
+}
+
+TEST_F(AcidBasePlots, DistributionDuringTitrationHasItsKeyAndScale)
+{
+    itype = 4;
+    paint();
+    EXPECT_EQ(ibord, 3) << "the wide right margin is given back";
+    EXPECT_TRUE(drew(symbol_alpha + "0"));
+    EXPECT_TRUE(drew(symbol_alpha + "1"));
+    // The forms cross half-way through the titration.
+    const auto cross = crossing(linesIn(kolor[0]), linesIn(kolor[1]));
+    ASSERT_TRUE(cross.has_value());
+    EXPECT_NEAR(2 * fractionAcross(*cross), 0.5, 0.03);
+    EXPECT_TRUE(savePicture("type04_distribution_titration"));
+}
+
+TEST_F(AcidBasePlots, StackedTitrationDrawsFifteenConcentrations)
+{
+    itype = 9;
+    paint();
+    EXPECT_EQ(no, 15);
+    EXPECT_NEAR(C[1], 3.162, 0.001);
+    EXPECT_FLOAT_EQ(C[2], 1);
+    EXPECT_NEAR(C[15], std::pow(10.0, -6.5), 1e-9);
+    EXPECT_TRUE(drew("3.16e+0 M"));
+    EXPECT_TRUE(drew("1.00e+0 M"));
+    EXPECT_TRUE(savePicture("type09_stacked_titration"));
+}
+
+TEST_F(AcidBasePlots, SplitPlotPutsTheTurnedDiagramLeftOfTheTitration)
+{
+    itype = 10;
+    paint();
+    // Frames: the right (titration) half from 588 to 986, the left from 76 to 474.
+    const auto frames = linesIn(QColor(1, 1, 1));
+    auto hasVertical = [&](double x) {
+        for (const QLineF &l : frames) {
+            if (std::abs(l.x1() - x) < 0.5 && std::abs(l.x2() - x) < 0.5 &&
+                std::abs(std::abs(l.y2() - l.y1()) - 654) < 0.5)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(hasVertical(588));
+    EXPECT_TRUE(hasVertical(986));
+    EXPECT_TRUE(hasVertical(76));
+    EXPECT_TRUE(hasVertical(474));
+    EXPECT_EQ(canvaswidth, 1024) << "the canvas is given back";
+    EXPECT_FLOAT_EQ(x0, 0);
+    EXPECT_FLOAT_EQ(Module1::y0, 0);
+    EXPECT_TRUE(drew("Log C"));
+    EXPECT_TRUE(savePicture("type10_split"));
+}
+
+TEST_F(AcidBasePlots, SolveCursorMarksTheFoundPH)
+{
+    itype = 6;
+    icursor = 1;
+    cursor_pos = "2.88";
+    paint();
+    EXPECT_TRUE(drew("2.880"));
+    bool found = false;
+    for (const QLineF &l : linesIn(QColor(1, 1, 1))) {
+        if (std::abs(pHAcross(l.x1()) - 2.88) < 0.01 && l.x1() == l.x2())
+            found = true;
+    }
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(savePicture("type06_hydrogen_solve"));
+
+    icursor = 2;
+    cursor_pos = " No answer found.";
+    paint();
+    EXPECT_TRUE(drew(" No answer found."));
+}
+
+TEST_F(AcidBasePlots, PlotsOfEverySolveView)
+{
+    for (int type : {5, 7, 8}) {
+        itype = type;
+        EXPECT_TRUE(savePicture(QString("type%1_solve").arg(type, 2, 10, QChar('0')))) << type;
+    }
+}
+
+TEST_F(AcidBasePlots, BufferCapacityPeaksAtPKa)
+{
+    // A pen of 3 draws curves at 3, the frame at 1.5 and the capacity at 2.
+    linethickness = 3;
+    itype = 1;
+    ibuffercap = 1;
+    paint();
+    // 2.303 (C/4 + water terms) = 0.0576 at pH 4.74, on a scale of 0.1.
+    std::vector<QLineF> capacity;
+    for (const Item &item : recorded.items) {
+        if (item.kind == Item::Line && item.color == QColor(1, 1, 1) && item.penSize == 2)
+            capacity.emplace_back(item.rect.topLeft(), item.rect.bottomRight());
+    }
+    ASSERT_FALSE(capacity.empty());
+    double highest = 1;
+    double atPH = 0;
+    // The acid's own peak; towards pH 14 the hydroxide term rises again.
+    for (const QLineF &l : capacity) {
+        if (pHAcross(l.x2()) > 3 && pHAcross(l.x2()) < 7 && fractionDown(l.y2()) < highest) {
+            highest = fractionDown(l.y2());
+            atPH = pHAcross(l.x2());
+        }
+    }
+    EXPECT_NEAR(atPH, pKaAcetic, 0.15);
+    EXPECT_NEAR(1 - highest, 0.576, 0.01);
+    EXPECT_TRUE(drew("Buffer capacity"));
+    EXPECT_TRUE(savePicture("type01_buffer_capacity"));
+}
+
+TEST_F(AcidBasePlots, BufferCapacityAlongAMillilitreTitrationUsesTheDilutedAcid)
+{
+    // Half-way through 25 mL of 0.1 M acid with 0.2 M base (6.25 mL added):
+    // the acid is diluted to 0.1 × 25 / 31.25 = 0.08 M, so the peak is
+    // 2.303 × 0.08 / 4 = 0.0461 on the 0.1 scale.
+    linethickness = 3;
+    itype = 3;
+    imL = 1;
+    B[1] = 0.2f;
+    ibuffercap = 1;
+    paint();
+    double highest = 1;
+    for (const Item &item : recorded.items) {
+        const double across = fractionAcross(item.rect.right());
+        // Before the equivalence point at 12.5 of 25 mL, away from the water terms.
+        if (item.kind == Item::Line && item.penSize == 2 && item.color == QColor(1, 1, 1) &&
+            across > 0.1 && across < 0.4)
+            highest = std::min(highest, fractionDown(item.rect.bottom()));
+    }
+    EXPECT_NEAR(1 - highest, 0.461, 0.01);
+}
+
+TEST_F(AcidBasePlots, IndicatorBandCoversOnePHEitherSideOfItsValue)
+{
+    itype = 3;
+    ind = 1;
+    paint();
+    bool band = false;
+    for (const Item &item : recorded.items) {
+        if (item.kind == Item::Rect && item.color == QColor(255, 255, 150)) {
+            band = true;
+            EXPECT_NEAR(pHDown(item.rect.top()), 6, 0.01);
+            EXPECT_NEAR(item.rect.height(), (yh(1) - yh(0)) * 2 / 14 + 1, 0.01);
+        }
+    }
+    EXPECT_TRUE(band);
+    EXPECT_TRUE(savePicture("type03_indicator"));
+}
+
+TEST_F(AcidBasePlots, OverlaidSeriesWrapAroundThePalette)
+{
+    itype = 3;
+    no = 20;
+    for (int k = 2; k <= 20; ++k)
+        aceticAcid(k);
+    paint();
+    EXPECT_FALSE(linesIn(kolor[(20 - 1) % 16]).empty());
+    EXPECT_TRUE(savePicture("type03_twenty_series"));
+}
+
+TEST_F(AcidBasePlots, AZeroConcentrationLiesBelowTheLogPlot)
+{
+    itype = 2;
+    C[1] = 0;
+    paint();
+    EXPECT_TRUE(linesIn(kolor[0]).empty());
+    EXPECT_TRUE(linesIn(kolor[1]).empty());
+}
+
+TEST_F(AcidBasePlots, AwkwardInputsDrawWithoutNonFiniteLines)
+{
+    struct Case {
+        const char *what;
+        int type;
+        std::function<void()> setUp;
+    };
+    const Case cases[] = {
+        {"no water product", 2, [] { Kw[1] = 0; }},
+        {"no initial volume on the mL axis", 3, [] { imL = 1; mL[1] = 0; }},
+        {"huge titrant", 3, [] { B[1] = 1e30f; }},
+        {"negative concentration", 4, [] { C[1] = -1; }},
+        {"seven constants asked for", 1, [] { nK[1] = 9; }},
+        {"buffer capacity with no acid", 2, [] { ibuffercap = 1; C[1] = 0; }},
+        {"stacked titration of a strong acid", 9, [] { nK[1] = 0; counter[1] = -1; }},
+        {"split plot on a tiny canvas", 10, [] { canvaswidth = 30; canvasheight = 15; }},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        itype = c.type;
+        c.setUp();
+        paint();
+        for (const Item &item : recorded.items) {
+            if (item.kind == Item::Line) {
+                EXPECT_TRUE(std::isfinite(item.rect.left()) && std::isfinite(item.rect.top()) &&
+                            std::isfinite(item.rect.right()) && std::isfinite(item.rect.bottom()))
+                    << c.what;
+            }
+        }
+        TearDown();
+    }
+}
+
+TEST_F(AcidBasePlots, ACorrectionMessageWaitsUntilThePaintIsOver)
+{
+    itype = 1;
+    chargeH[1] = 11;
+    iDavies[1] = 1;
+    paint();
+    EXPECT_TRUE(messages.isEmpty()) << "nothing is shown from inside the paint";
+    Messages::flush();
+    EXPECT_EQ(messages, QStringList{"Ion charges are too large for activity corrections!"});
+    EXPECT_EQ(iDavies[1], 0);
+}

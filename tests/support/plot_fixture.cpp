@@ -1,0 +1,126 @@
+#include "plot_fixture.h"
+
+#include "app/module1.h"
+#include "app/window1.h"
+#include "render/geometry.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+
+#ifndef TAVIX_PLOT_DIR
+#define TAVIX_PLOT_DIR "plots"
+#endif
+
+void PlotFixture::SetUp()
+{
+    ShellFixture::SetUp();
+    recorded = RecordingSurface();
+}
+
+const RecordingSurface &PlotFixture::paint()
+{
+    recorded = RecordingSurface();
+    recorded.fontSize = 19;
+    window->Event_Paint(recorded);
+    return recorded;
+}
+
+bool PlotFixture::savePicture(const QString &name)
+{
+    QImage image(Module1::canvaswidth, Module1::canvasheight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        PainterSurface g(painter);
+        window->Event_Paint(g);
+    }
+    QDir().mkpath(QStringLiteral(TAVIX_PLOT_DIR));
+    image.save(QStringLiteral(TAVIX_PLOT_DIR "/") + name + QStringLiteral(".png"));
+    for (int y = 0; y < image.height(); y += 3) {
+        for (int x = 0; x < image.width(); x += 3) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return true;
+        }
+    }
+    return false;
+}
+
+std::vector<QLineF> PlotFixture::linesIn(const QColor &color) const
+{
+    std::vector<QLineF> lines;
+    for (const Item &item : recorded.items) {
+        if (item.kind == Item::Line && item.color == color)
+            lines.emplace_back(item.rect.topLeft(), item.rect.bottomRight());
+    }
+    return lines;
+}
+
+std::optional<double> PlotFixture::yAt(const std::vector<QLineF> &lines, double x)
+{
+    for (const QLineF &l : lines) {
+        const double x1 = std::min(l.x1(), l.x2()), x2 = std::max(l.x1(), l.x2());
+        if (x < x1 || x > x2 || x1 == x2)
+            continue;
+        const double t = (x - l.x1()) / (l.x2() - l.x1());
+        return l.y1() + t * (l.y2() - l.y1());
+    }
+    return std::nullopt;
+}
+
+std::optional<double> PlotFixture::xAt(const std::vector<QLineF> &lines, double y)
+{
+    for (const QLineF &l : lines) {
+        const double y1 = std::min(l.y1(), l.y2()), y2 = std::max(l.y1(), l.y2());
+        if (y < y1 || y > y2 || y1 == y2)
+            continue;
+        const double t = (y - l.y1()) / (l.y2() - l.y1());
+        return l.x1() + t * (l.x2() - l.x1());
+    }
+    return std::nullopt;
+}
+
+std::optional<double> PlotFixture::crossing(const std::vector<QLineF> &a, const std::vector<QLineF> &b)
+{
+    for (const QLineF &la : a) {
+        if (la.x1() == la.x2())
+            continue;
+        const auto start = yAt(b, la.x1());
+        const auto end = yAt(b, la.x2());
+        if (!start || !end)
+            continue;
+        const double d1 = la.y1() - *start, d2 = la.y2() - *end;
+        if (d1 == 0)
+            return la.x1();
+        if ((d1 < 0) != (d2 < 0))
+            return la.x1() + (la.x2() - la.x1()) * d1 / (d1 - d2);
+    }
+    return std::nullopt;
+}
+
+QString PlotFixture::allText() const
+{
+    QString text;
+    for (const Item &item : recorded.items) {
+        if (item.kind == Item::Text || item.kind == Item::RotatedText)
+            text += item.text;
+    }
+    return text;
+}
+
+bool PlotFixture::drew(const QString &text) const
+{
+    QString wanted = text;
+    return allText().remove(QLatin1Char(' ')).contains(wanted.remove(QLatin1Char(' ')));
+}
+
+double PlotFixture::fractionAcross(double x)
+{
+    return (x - Module1::xw(0)) / (Module1::xw(1) - Module1::xw(0));
+}
+
+double PlotFixture::fractionDown(double y)
+{
+    return (y - Module1::yh(0)) / (Module1::yh(1) - Module1::yh(0));
+}

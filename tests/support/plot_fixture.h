@@ -1,0 +1,49 @@
+// Draws the current plot into a recording surface and answers what a
+// chemist would look for: where curves run and cross, and what is written.
+#pragma once
+
+#include "shell_fixture.h"
+
+#include "render/surface.h"
+
+#include <QColor>
+#include <QString>
+#include <optional>
+#include <vector>
+
+class PlotFixture : public ShellFixture {
+protected:
+    using Item = RecordingSurface::Item;
+
+    void SetUp() override;
+
+    // The whole main-window paint of the current plot type.
+    const RecordingSurface &paint();
+
+    // Saves the current plot as the main window shows it, for a person to
+    // look at (build/plots/NAME.png); true when it holds more than white.
+    bool savePicture(const QString &name);
+
+    // Straight lines drawn in a colour, in drawing order.
+    std::vector<QLineF> linesIn(const QColor &color) const;
+
+    // The polyline's canvas y at canvas x (first segment that spans x).
+    static std::optional<double> yAt(const std::vector<QLineF> &lines, double x);
+    // The polyline's canvas x at canvas y.
+    static std::optional<double> xAt(const std::vector<QLineF> &lines, double y);
+
+    // Canvas x where two polylines cross (first crossing from the left).
+    static std::optional<double> crossing(const std::vector<QLineF> &a, const std::vector<QLineF> &b);
+
+    // Every text drawn, joined in drawing order (formula text is drawn a
+    // character at a time and its blanks are not drawn).
+    QString allText() const;
+    // Whether a text was drawn, blanks aside.
+    bool drew(const QString &text) const;
+
+    // Plot fractions back from canvas pixels.
+    static double fractionAcross(double x);
+    static double fractionDown(double y);
+
+    RecordingSurface recorded;
+};
