@@ -45,6 +45,15 @@ protected:
     }
 };
 
+bool drewText(const RecordingSurface &g, const QString &text)
+{
+    for (const RecordingSurface::Item &item : g.items) {
+        if (item.text == text)
+            return true;
+    }
+    return false;
+}
+
 QStringList numbersFrom(double first, double step, int count)
 {
     QStringList list;
@@ -260,4 +269,73 @@ TEST(ConstantLabels, AnEmptyFirstGroupLeavesItsRowBlank)
     ASSERT_FALSE(g.items.empty());
     EXPECT_EQ(g.items.front().text, "K");
     EXPECT_DOUBLE_EQ(g.items.front().rect.y(), 12 + 35 * 2);
+}
+
+TEST_F(Frame, LogLegendRowsOfTwoMasterIonSeries)
+{
+    itype = 22;
+    no = 2;
+    masterion[2] = "Cl-";
+    for (int l = 1; l <= 2; ++l) {
+        nK[l] = 1;
+        speciesname[0][l] = QString("A%1").arg(l);
+        speciesname[1][l] = QString("B%1").arg(l);
+    }
+    auto rowOf = [](const RecordingSurface &g, const QString &text) {
+        for (const Item &item : g.items) {
+            if (item.text == text)
+                return (item.rect.y() - yh(0)) / (1.5 * 1.2 * 19) - 1 / 1.5;
+        }
+        return -1.0;
+    };
+    RecordingSurface g;
+    g.fontSize = 19;
+    axes(g, "pCl", "Log C", 0, 10, 0, 9, QString());
+    EXPECT_NEAR(rowOf(g, "Cl"), 0, 1e-4) << "the master ion heads the legend";
+    EXPECT_NEAR(rowOf(g, "A"), 1, 1e-4);
+    // Series 2 starts after an empty row: A2 in row 4. Its digit is drawn apart.
+    int row4 = 0;
+    for (const Item &item : g.items)
+        row4 += std::abs((item.rect.y() - yh(0)) - 19 * 1.2 * (1.5 * 4 + 1)) < 1e-3 && item.text == "A";
+    EXPECT_EQ(row4, 1);
+
+    constantspeciesvalue[1] = 0.01f;
+    constantspeciesname[1] = "Ag+";
+    RecordingSurface withConstant;
+    withConstant.fontSize = 19;
+    axes(withConstant, "pCl", "Log C", 0, 10, 0, 9, QString());
+    for (const Item &item : withConstant.items) {
+        if (item.text == "Ag") {
+            EXPECT_EQ(item.color, kolor[2]) << "the constant species takes the next colour";
+        }
+    }
+}
+
+TEST_F(Frame, ValueScaleKeySkipsEmptyNamesAndNumbersRowsWithoutGaps)
+{
+    itype = 34;
+    ibord = 5;
+    no = 2;
+    speciesname[8][1].clear(); // the start-up names of series 1
+    speciesname[9][1].clear();
+    for (int l = 1; l <= 2; ++l) {
+        for (int m = 0; m < 4; ++m)
+            speciesname[m][l] = QString("S%1%2").arg(l).arg(m);
+    }
+    RecordingSurface g;
+    g.fontSize = 19;
+    axes(g, "mL", "Volts", 0, 10, 0, 1, "Fraction");
+    QStringList names;
+    std::vector<QColor> colours;
+    for (const Item &item : g.items) {
+        if (item.text.startsWith("S")) {
+            names << item.text;
+            colours.push_back(item.color);
+        }
+    }
+    ASSERT_EQ(names.size(), 8);
+    // The second series' names follow in rows 4 to 7 in palette colours 7 to 4.
+    EXPECT_EQ(colours[4], kolor[7]);
+    EXPECT_EQ(colours[7], kolor[4]);
+    EXPECT_FALSE(drewText(g, "Fraction")) << "the label is shown for one series only";
 }
