@@ -2,29 +2,39 @@
 
 #include "surface.h"
 
-namespace Module1 {
-
-// The families draw nothing until their renderers are built; the main
-// window stays white for them.
-void display10(Surface &) {}
-void display20(Surface &) {}
-void display30(Surface &) {}
-
-} // namespace Module1
-
 namespace Render {
 
 namespace {
+
+// Renderers that live above this library and register themselves.
 std::function<void(Surface &)> &definitionPages()
 {
     static std::function<void(Surface &)> renderer;
     return renderer;
 }
+
+std::function<void(Surface &)> &cyclicVoltammetry()
+{
+    static std::function<void(Surface &)> renderer;
+    return renderer;
+}
+
 } // namespace
 
 void setDefinitionPageRenderer(std::function<void(Surface &)> renderer)
 {
     definitionPages() = std::move(renderer);
+}
+
+void setCyclicVoltammetryRenderer(std::function<void(Surface &)> renderer)
+{
+    cyclicVoltammetry() = std::move(renderer);
+}
+
+void drawCyclicVoltammetry(Surface &g)
+{
+    if (cyclicVoltammetry())
+        cyclicVoltammetry()(g);
 }
 
 void drawByType(Surface &g, int itype)

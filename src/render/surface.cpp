@@ -49,8 +49,10 @@ void PainterSurface::flush()
         QPen pen(QColor::fromRgb(style.color));
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
-        const int strands = static_cast<int>(std::lround(style.penSize));
-        const bool strandsOfOnePixel = fastStrokes && strands <= maxFastStrands;
+        // Strands half a pixel apart leave no seam on diagonals.
+        const int width = static_cast<int>(std::lround(style.penSize));
+        const int strands = std::max(1, 2 * width - 1);
+        const bool strandsOfOnePixel = fastStrokes && width <= maxFastStrands;
         if (strandsOfOnePixel) {
             pen.setWidth(1);
             pen.setCosmetic(true);
@@ -65,7 +67,7 @@ void PainterSurface::flush()
             }
             // A thin line on a pixel device: one-pixel strands side by side,
             // which the rasterizer draws many times faster than a wide pen.
-            const double spacing = style.penSize / strands;
+            const double spacing = 0.5;
             for (int i = 0; i < strands; ++i)
                 painter.drawPolyline(shifted(points, (i - (strands - 1) / 2.0) * spacing));
         }
@@ -138,6 +140,27 @@ void PainterSurface::setPenSize(double size)
     applyPen();
 }
 
+namespace {
+
+// Points closer than this to the line through their neighbours add nothing
+// visible and are left out of a polyline, over at most `longestMerge` pixels.
+constexpr double flatness = 0.2;
+constexpr double longestMerge = 16;
+
+// Whether b lies on the way from a to c, within the flatness.
+bool between(const QPointF &a, const QPointF &b, const QPointF &c)
+{
+    const QPointF ac = c - a, ab = b - a;
+    const double length = std::hypot(ac.x(), ac.y());
+    if (length == 0 || length > longestMerge)
+        return false;
+    const double along = (ab.x() * ac.x() + ab.y() * ac.y()) / length;
+    const double across = std::abs(ab.x() * ac.y() - ab.y() * ac.x()) / length;
+    return across <= flatness && along >= 0 && along <= length;
+}
+
+} // namespace
+
 void PainterSurface::drawLine(double x1, double y1, double x2, double y2)
 {
     const QPointF start(x1, y1), end(x2, y2);
@@ -149,10 +172,16 @@ void PainterSurface::drawLine(double x1, double y1, double x2, double y2)
         style = pending.rbegin();
     }
     std::vector<QPolygonF> &polylines = style->polylines;
-    if (!polylines.empty() && polylines.back().last() == start)
-        polylines.back() << end;
-    else
+    if (polylines.empty() || polylines.back().last() != start) {
         polylines.push_back(QPolygonF({start, end}));
+        return;
+    }
+    QPolygonF &points = polylines.back();
+    const int n = points.size();
+    if (n >= 2 && between(points[n - 2], points[n - 1], end))
+        points[n - 1] = end;
+    else
+        points << end;
 }
 
 void PainterSurface::drawText(const QString &text, double x, double y, double wrapWidth)
@@ -206,7 +235,16 @@ double PainterSurface::ascent()
 void PainterSurface::fillRect(double x, double y, double width, double height)
 {
     flush();
-    painter.fillRect(QRectF(x, y, width, height), color);
+    if (!fastStrokes) {
+        painter.fillRect(QRectF(x, y, width, height), color);
+        return;
+    }
+    // On a pixel device a rectangle is filled on whole pixels: a solid fill
+    // instead of a blended one, and no seams between neighbouring cells.
+    const QRectF exact(x, y, width, height);
+    const QRect pixels(QPoint(qRound(exact.left()), qRound(exact.top())),
+                       QPoint(qRound(exact.right()) - 1, qRound(exact.bottom()) - 1));
+    painter.fillRect(pixels, color);
 }
 
 void PainterSurface::fillOval(double x, double y, double width, double height)

@@ -115,9 +115,13 @@ bool PlotFixture::drew(const QString &text) const
     return allText().remove(QLatin1Char(' ')).contains(wanted.remove(QLatin1Char(' ')));
 }
 
-double PlotFixture::fractionAcross(double x)
+double PlotFixture::fractionAcross(double x) const
 {
-    return (x - Module1::xw(0)) / (Module1::xw(1) - Module1::xw(0));
+    const int kept = Module1::ibord;
+    Module1::ibord = margin;
+    const double fraction = (x - Module1::xw(0)) / (Module1::xw(1) - Module1::xw(0));
+    Module1::ibord = kept;
+    return fraction;
 }
 
 double PlotFixture::fractionDown(double y)

@@ -41,9 +41,12 @@ protected:
     // Whether a text was drawn, blanks aside.
     bool drew(const QString &text) const;
 
-    // Plot fractions back from canvas pixels.
-    static double fractionAcross(double x);
+    // Plot fractions back from canvas pixels, for a plot drawn with `margin`
+    // border units given up across the width (the renderer's own setting,
+    // which it puts back to 3 when it ends).
+    double fractionAcross(double x) const;
     static double fractionDown(double y);
+    int margin = 3;
 
     RecordingSurface recorded;
 };

@@ -1,0 +1,18 @@
+// The pieces of the redox renderer, each in its own file.
+#pragma once
+
+class Surface;
+
+namespace Render::Redox {
+
+// Distribution (31, 37) and log-concentration (32, 38) plots against potential.
+void drawDistribution(Surface &g);
+void drawLogConcentration(Surface &g);
+// Frost oxidation-state diagram (35).
+void drawFrost(Surface &g);
+// E vs pH map (39).
+void drawPourbaix(Surface &g);
+// Redox titrations (33, 34, 40).
+void drawTitration(Surface &g);
+
+} // namespace Render::Redox

@@ -1,0 +1,187 @@
+// The redox renderer: its entry, and the distribution and log-concentration
+// plots against electrode potential.
+#include "redox.h"
+
+#include "axes.h"
+#include "curves.h"
+#include "geometry.h"
+#include "plots.h"
+#include "surface.h"
+
+#include "app/module1.h"
+#include "app/shell.h"
+#include "numerics/activity.h"
+#include "numerics/redox.h"
+#include "numerics/text.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace Render::Redox {
+
+using namespace Module1;
+
+namespace {
+
+constexpr double nernstSlope = 0.05916;
+// The species of a chain that the fractions hold.
+constexpr int lastDissolved = 7;
+
+int stepsPerVolt()
+{
+    return 100 + 100 * ires;
+}
+
+// Whole volts around the first and last half-reactions of every series,
+// always holding 0 V; never of zero width.
+void setPotentialRange()
+{
+    minx = maxx = miny = maxy = 0;
+    for (int k = 1; k <= no; ++k) {
+        const float first = EE[0][1][k];
+        const float last = EE[0][std::clamp(nK[k], 0, 9)][k];
+        if (std::isfinite(last))
+            maxx = std::max(maxx, static_cast<float>(std::ceil(last + 0.5)));
+        if (std::isfinite(first))
+            minx = std::min(minx, static_cast<float>(std::floor(first - 0.5)));
+    }
+    if (maxx == minx) {
+        minx = -1;
+        maxx = 1;
+    }
+}
+
+double acrossAt(double E)
+{
+    return xw((E - minx) / (double(maxx) - minx));
+}
+
+// Dissolved species of series k: p(i) belongs to species i + iMs(k).
+int dissolvedCount(int k)
+{
+    return std::clamp(nK[k] - iMs[k], 0, lastDissolved);
+}
+
+void clearFractions()
+{
+    std::fill(p.begin() + 1, p.end(), 0.0);
+}
+
+// Where a solid lowest species stops being stable: the first couple's
+// potential at the dissolved concentration and pH of series k.
+double solidLimit(int k)
+{
+    const double n1 = EE[1][1][k];
+    return EE[0][1][k] + (nernstSlope / n1) * (Module1::log10(C[k]) - EE[2][1][k] * pH[k]);
+}
+
+} // namespace
+
+void drawDistribution(Surface &g)
+{
+    ibord = 4;
+    setPotentialRange();
+    const int a = stepsPerVolt();
+    for (int k = 1; k <= no; ++k) {
+        clearFractions();
+        rhoE(minx, k);
+        std::array<double, 10> previous{};
+        std::copy_n(p.begin(), 8, previous.begin());
+        double previousE = minx;
+        for (int j = static_cast<int>(minx * a); j <= maxx * a; ++j) {
+            const double E = double(j) / a;
+            rhoE(static_cast<float>(E), k);
+            for (int i = 0; i <= dissolvedCount(k); ++i) {
+                g.setColor(paletteColor(i + iMs[k]));
+                line(g, acrossAt(previousE), yh(1 - previous[i]), acrossAt(E), yh(1 - p[i]));
+                previous[i] = p[i];
+            }
+            previousE = E;
+        }
+    }
+    axes(g, QStringLiteral("Volts"), QStringLiteral("Solution fraction"), minx, maxx, 0, 0, QString());
+}
+
+void drawLogConcentration(Surface &g)
+{
+    ibord = 4;
+    setPotentialRange();
+    const double depth = iscale < 1 ? 9 : 5;
+    maxy = static_cast<float>(depth);
+    const int a = stepsPerVolt();
+    for (int k = 1; k <= no; ++k) {
+        const bool solid = iMs[k] == 1;
+        const double n1 = EE[1][1][k];
+        // A zero electron count has no stable solid to draw.
+        const bool solidLine = solid && n1 != 0;
+        const double limit = solidLine ? solidLimit(k) : 0;
+        if (solidLine) {
+            g.setColor(paletteColor(0));
+            line(g, xw(0), yh(0), acrossAt(limit), yh(0));
+        }
+        clearFractions();
+        rhoE(minx, k);
+        std::array<double, 10> previous{};
+        for (int i = 0; i <= dissolvedCount(k); ++i)
+            previous[i] = logFraction(p[i] * C[k], depth);
+        double previousE = minx;
+        for (int j = static_cast<int>(minx * a); j <= maxx * a; ++j) {
+            const double E = double(j) / a;
+            rhoE(static_cast<float>(E), k);
+            for (int i = 0; i <= dissolvedCount(k); ++i) {
+                g.setColor(paletteColor(i + iMs[k]));
+                double v = logFraction(p[i] * C[k], depth);
+                // Below the solid's limit the first dissolved species is held by the solid.
+                if (i == 0 && solidLine && E < limit)
+                    v = -(n1 * (E - EE[0][1][k]) / nernstSlope + pH[k] * EE[2][1][k]) / depth;
+                if (v <= 1 && previous[i] <= 1)
+                    line(g, acrossAt(previousE), yh(previous[i]), acrossAt(E), yh(v));
+                previous[i] = v;
+            }
+            previousE = E;
+        }
+    }
+    axes(g, QStringLiteral("Volts"), QStringLiteral("Log C"), minx, maxx, 0, static_cast<float>(depth),
+         QString());
+}
+
+} // namespace Render::Redox
+
+namespace Module1 {
+
+void display30(Surface &g)
+{
+    using namespace Render::Redox;
+    Shell::trace(QStringLiteral("Module1.display30"));
+    g.setPenSize(linethickness * pf);
+    g.setFontSize(textfontsize);
+    w0 = canvaswidth;
+    h0 = canvasheight;
+    davies(no);
+    switch (itype) {
+    case 31: case 37:
+        drawDistribution(g);
+        break;
+    case 32: case 38:
+        drawLogConcentration(g);
+        break;
+    case 33: case 34: case 40:
+        drawTitration(g);
+        break;
+    case 35:
+        drawFrost(g);
+        break;
+    case 36:
+        Render::drawCyclicVoltammetry(g);
+        break;
+    case 39:
+        drawPourbaix(g);
+        break;
+    default:
+        break;
+    }
+    ibord = 3;
+}
+
+} // namespace Module1

@@ -1,0 +1,285 @@
+// The redox plots as a chemist checks them: where the Nernst equation puts
+// the crossings, the Frost diagram's points, the titration's half-way and
+// equivalence potentials, and the boundaries of the E vs pH map. Every
+// expected value is worked out by hand.
+#include "support/plot_fixture.h"
+
+#include "app/module1.h"
+#include "render/geometry.h"
+
+#include <cmath>
+#include <functional>
+
+using namespace Module1;
+
+namespace {
+
+class RedoxPlots : public PlotFixture {
+protected:
+    // Potential (volts) at a canvas y on the current value axis.
+    double voltsDown(double y) const { return maxy - fractionDown(y) * (maxy - miny); }
+    double voltsAcross(double x) const { return minx + fractionAcross(x) * (maxx - minx); }
+
+    // Fe2+ / Fe3+, E° 0.77 V, one electron, 0.01 mol/L in all.
+    void ironCouple()
+    {
+        nK[1] = 1;
+        EE[0][1][1] = 0.77f;
+        EE[1][1][1] = 1;
+        C[1] = 0.01f;
+        pH[1] = 0;
+        speciesname[0][1] = "Fe+2";
+        speciesname[1][1] = "Fe+3";
+    }
+
+    // Sn2+ (0.139 V, two electrons) in the flask titrated with Fe3+ (0.732 V, one electron).
+    void tinWithIron()
+    {
+        nK[1] = 1;
+        nK2[1] = 1;
+        ER[0][1][1] = 0.139f;
+        ER[1][1][1] = 2;
+        ER[0][4][1] = 0.732f;
+        ER[1][4][1] = 1;
+        C[1] = 0.1f;
+        B[1] = 0.1f;
+        mL[1] = 50;
+        ior[1] = 0;
+        ref[1] = 0;
+        pH[1] = 0;
+    }
+};
+
+} // namespace
+
+TEST_F(RedoxPlots, OneElectronFractionsAreHalfAtTheStandardPotential)
+{
+    itype = 31;
+    margin = 4;
+    ironCouple();
+    paint();
+    EXPECT_FLOAT_EQ(minx, 0);
+    EXPECT_FLOAT_EQ(maxx, 2);
+    const auto cross = crossing(linesIn(kolor[0]), linesIn(kolor[1]));
+    ASSERT_TRUE(cross.has_value());
+    EXPECT_NEAR(voltsAcross(*cross), 0.77, 0.005);
+    EXPECT_NEAR(fractionDown(*yAt(linesIn(kolor[0]), *cross)), 0.5, 0.01);
+    EXPECT_TRUE(drew("Fe+2") || drew("Fe"));
+    EXPECT_TRUE(savePicture("type31_redox_distribution"));
+}
+
+TEST_F(RedoxPlots, LogConcentrationCrossesAtHalfTheTotal)
+{
+    itype = 32;
+    margin = 4;
+    ironCouple();
+    paint();
+    const auto cross = crossing(linesIn(kolor[0]), linesIn(kolor[1]));
+    ASSERT_TRUE(cross.has_value());
+    EXPECT_NEAR(voltsAcross(*cross), 0.77, 0.005);
+    // log 0.005 = -2.301 on 9 decades.
+    EXPECT_NEAR(9 * fractionDown(*yAt(linesIn(kolor[0]), *cross)), 2.301, 0.02);
+    EXPECT_TRUE(savePicture("type32_redox_log_concentration"));
+}
+
+TEST_F(RedoxPlots, SolidElementFollowsItsOwnEquilibriumBelowItsLimit)
+{
+    // Fe(s) | Fe2+ at -0.44 V with two electrons, 0.1 mol/L, pH 0: the solid is
+    // stable below -0.44 + 0.02958 log 0.1 = -0.4696 V.
+    itype = 32;
+    margin = 4;
+    nK[1] = 2;
+    iMs[1] = 1;
+    EE[0][1][1] = -0.44f;
+    EE[1][1][1] = 2;
+    EE[0][2][1] = 0.77f;
+    EE[1][2][1] = 1;
+    C[1] = 0.1f;
+    paint();
+    bool solidLine = false;
+    for (const QLineF &l : linesIn(kolor[0])) {
+        if (std::abs(l.y1() - yh(0)) < 0.01 && std::abs(voltsAcross(l.x2()) + 0.4696) < 0.002)
+            solidLine = true;
+    }
+    EXPECT_TRUE(solidLine);
+    EXPECT_TRUE(savePicture("type32_redox_with_solid"));
+}
+
+TEST_F(RedoxPlots, FrostDiagramOfIron)
+{
+    itype = 35;
+    margin = 5;
+    nK[1] = 2;
+    EE[0][1][1] = -0.44f;
+    EE[1][1][1] = 2;
+    EE[0][2][1] = 0.77f;
+    EE[1][2][1] = 1;
+    iel[1] = 0;
+    paint();
+    EXPECT_FLOAT_EQ(minx, 0);
+    EXPECT_FLOAT_EQ(maxx, 3);
+    EXPECT_FLOAT_EQ(miny, -2);
+    EXPECT_FLOAT_EQ(maxy, 1);
+    std::vector<QPointF> dots;
+    for (const Item &item : recorded.items) {
+        if (item.kind == Item::FilledOval)
+            dots.push_back(item.rect.center());
+    }
+    ASSERT_EQ(dots.size(), 3u);
+    const double expected[3][2] = {{0, 0}, {2, -0.88}, {3, -0.11}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(3 * fractionAcross(dots[i].x()), expected[i][0], 1e-4) << i;
+        EXPECT_NEAR(voltsDown(dots[i].y()), expected[i][1], 1e-4) << i;
+    }
+    EXPECT_TRUE(drew("-.880"));
+    EXPECT_TRUE(savePicture("type35_frost"));
+}
+
+TEST_F(RedoxPlots, FrostElementInTheMiddleAndBeyondTheLastSpecies)
+{
+    itype = 35;
+    nK[1] = 2;
+    EE[0][1][1] = 0.5f;
+    EE[1][1][1] = 1;
+    EE[0][2][1] = 1.0f;
+    EE[1][2][1] = 2;
+    iel[1] = 1;
+    paint();
+    EXPECT_FLOAT_EQ(minx, -1);
+    EXPECT_FLOAT_EQ(maxx, 2);
+    EXPECT_FLOAT_EQ(miny, -1);
+    EXPECT_FLOAT_EQ(maxy, 3);
+
+    iel[1] = 7; // beyond the last species: taken as the last species
+    paint();
+    EXPECT_FLOAT_EQ(minx, -3);
+    EXPECT_FLOAT_EQ(maxx, 0);
+}
+
+TEST_F(RedoxPlots, TitrationPassesHalfwayAndEquivalencePotentials)
+{
+    itype = 33;
+    tinWithIron();
+    paint();
+    EXPECT_FLOAT_EQ(maxx, 2);
+    EXPECT_FLOAT_EQ(miny, 0);
+    EXPECT_FLOAT_EQ(maxy, 1);
+    const auto curve = linesIn(QColor(1, 1, 1));
+    // Half-way the tin couple is half oxidised: E = 0.139 V.
+    EXPECT_NEAR(voltsDown(*yAt(curve, xw(0.5 / 2))), 0.139, 0.005);
+    // Equivalence: E = (2 × 0.139 + 1 × 0.732) / 3 = 0.3367 V.
+    EXPECT_NEAR(voltsDown(*yAt(curve, xw(1.0 / 2))), 0.3367, 0.02);
+    // One equivalent past: the iron couple half reduced, E = 0.732 V.
+    EXPECT_NEAR(voltsDown(*yAt(curve, xw(1.98 / 2))), 0.732, 0.03);
+    EXPECT_TRUE(savePicture("type33_redox_titration"));
+}
+
+TEST_F(RedoxPlots, MillilitreRangesFollowTheFlask)
+{
+    itype = 33;
+    tinWithIron();
+    imL = 1;
+    paint();
+    EXPECT_FLOAT_EQ(maxx, 200) << "100 mL to the first equivalence, one more equivalent shown";
+    ior[1] = 1;
+    paint();
+    EXPECT_FLOAT_EQ(maxx, 50);
+}
+
+TEST_F(RedoxPlots, AReferenceElectrodeLowersTheCurve)
+{
+    itype = 33;
+    tinWithIron();
+    ref[1] = 0.25f;
+    paint();
+    EXPECT_FLOAT_EQ(miny, -0.5f);
+    EXPECT_FLOAT_EQ(maxy, 1);
+    EXPECT_NEAR(voltsDown(*yAt(linesIn(QColor(1, 1, 1)), xw(0.5 / 2))), 0.139 - 0.25, 0.005);
+}
+
+TEST_F(RedoxPlots, DistributionDuringTitrationAndStackedTitration)
+{
+    itype = 34;
+    tinWithIron();
+    paint();
+    EXPECT_FALSE(linesIn(kolor[2]).empty()) << "the oxidant's first species follows the reductant's";
+    EXPECT_TRUE(savePicture("type34_redox_distribution_titration"));
+
+    itype = 40;
+    ER[2][1][1] = 4; // a proton-dependent reductant couple
+    paint();
+    EXPECT_EQ(no, 9);
+    EXPECT_FLOAT_EQ(pH[9], 8);
+    EXPECT_TRUE(drew("pH = .00"));
+    EXPECT_TRUE(drew("pH = 8.00"));
+    EXPECT_TRUE(savePicture("type40_stacked_redox_titration"));
+}
+
+TEST_F(RedoxPlots, PourbaixBoundariesAndWaterLines)
+{
+    // Rows read Fe(s) - n e- = Fe(n+), electrons counted negative. Fe2+
+    // (-0.44 V) and Fe3+ (-0.0363 V) are equal where
+    // 2(E + 0.44) = 3(E + 0.0363), at E = 0.771 V.
+    itype = 39;
+    margin = 5;
+    nK[1] = 2;
+    EH[0][1][1] = -0.44f;
+    EH[1][1][1] = -2;
+    EH[0][2][1] = -0.0363f;
+    EH[1][2][1] = -3;
+    maxy = 1.5f;
+    miny = -1.5f;
+    speciesname[8][1] = "H+";
+    paint();
+    double boundary = 0;
+    for (const Item &item : recorded.items) {
+        if (item.kind == Item::Rect && item.color == kolor[2] && item.rect.left() < xw(0.1))
+            boundary = voltsDown(item.rect.bottom());
+    }
+    EXPECT_NEAR(boundary, 0.771, 0.03);
+    auto hasLine = [&](double E0, double E14) {
+        for (const QLineF &l : linesIn(QColor(1, 1, 1))) {
+            if (std::abs(voltsDown(l.y1()) - E0) < 1e-3 && std::abs(voltsDown(l.y2()) - E14) < 1e-3)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(hasLine(0, -0.05916 * 14));
+    EXPECT_TRUE(hasLine(1.229, 1.229 - 0.05916 * 14));
+    EXPECT_TRUE(drew("pH"));
+    EXPECT_TRUE(savePicture("type39_pourbaix"));
+}
+
+TEST_F(RedoxPlots, AwkwardInputsDrawWithoutNonFiniteLinesOrHanging)
+{
+    struct Case {
+        const char *what;
+        int type;
+        std::function<void()> setUp;
+    };
+    const Case cases[] = {
+        {"range of zero width", 31, [] { nK[1] = 1; EE[0][1][1] = 0.5f; EE[1][1][1] = 1; }},
+        {"no couples at all", 32, [] { nK[1] = 0; C[1] = 0.1f; }},
+        {"solid with no electrons", 32, [] { nK[1] = 1; iMs[1] = 1; C[1] = 0.1f; }},
+        {"more couples than fractions", 31, [] { nK[1] = 9; for (int j = 1; j <= 9; ++j) EE[1][j][1] = 1; }},
+        {"huge Nernst factors", 31, [] { nK[1] = 2; EE[1][1][1] = 6; EE[0][1][1] = -30; EE[1][2][1] = 6; EE[0][2][1] = 30; }},
+        {"reversed E vs pH range", 39, [] { nK[1] = 1; EH[1][1][1] = 2; maxy = -1; miny = 1; }},
+        {"E vs pH range too wide", 39, [] { nK[1] = 1; maxy = 1000; miny = -1000; }},
+        {"titration with zero electrons", 33, [] { nK[1] = 1; nK2[1] = 1; C[1] = B[1] = 0.1f; }},
+        {"titration without concentrations", 33, [] { imL = 1; nK[1] = 1; nK2[1] = 1; ER[1][1][1] = 1; ER[1][4][1] = 1; }},
+        {"Frost element far beyond", 35, [] { nK[1] = 1; EE[1][1][1] = 1; iel[1] = 50; }},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        itype = c.type;
+        c.setUp();
+        paint();
+        for (const Item &item : recorded.items) {
+            const QRectF &r = item.rect;
+            EXPECT_TRUE(std::isfinite(r.left()) && std::isfinite(r.top()) && std::isfinite(r.right()) &&
+                        std::isfinite(r.bottom()))
+                << c.what;
+        }
+        TearDown();
+    }
+}
