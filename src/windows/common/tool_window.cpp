@@ -18,7 +18,13 @@ ToolWindow::ToolWindow(bool *flag, QWidget *parent)
 
 void ToolWindow::setUpButtons(QPushButton *button, QLabel *enterHint)
 {
-    for (QPushButton *each : findChildren<QPushButton *>())
+    setUpButtons(button, enterHint, findChildren<QPushButton *>());
+}
+
+void ToolWindow::setUpButtons(QPushButton *button, QLabel *enterHint,
+                              const QList<QPushButton *> &enlarged)
+{
+    for (QPushButton *each : enlarged)
         each->resize(each->width(), 30);
     defaultPushButton = button;
     hint = enterHint;

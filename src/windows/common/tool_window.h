@@ -5,6 +5,7 @@
 // beside the main window.
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 class QLabel;
@@ -30,6 +31,9 @@ protected:
     // Makes every push button 30 pixels high, makes `button` the one Enter
     // presses and puts the hint 30 pixels below it.
     void setUpButtons(QPushButton *button, QLabel *enterHint);
+    // The same, enlarging only the buttons listed (the small bottom-row
+    // buttons of the input windows keep their height).
+    void setUpButtons(QPushButton *button, QLabel *enterHint, const QList<QPushButton *> &enlarged);
 
     // The opening and closing handlers of a window.
     virtual void Event_Opening() {}

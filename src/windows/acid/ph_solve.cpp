@@ -1,0 +1,69 @@
+#include "ph_solve.h"
+
+#include "app/module1.h"
+#include "numerics/activity.h"
+#include "numerics/fractions.h"
+#include "numerics/text.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace Module1 {
+
+namespace {
+
+// The answer's precision: a thousandth of a pH unit.
+constexpr int stepsPerPH = 1000;
+constexpr float topOfScan = 14;
+constexpr int gridPoints = static_cast<int>(topOfScan) * stepsPerPH + 1;
+
+// [H+] at every point of the scan, worked out once.
+const std::array<float, gridPoints> &hydrogenGrid()
+{
+    static const std::array<float, gridPoints> grid = [] {
+        std::array<float, gridPoints> H{};
+        for (int j = 0; j < gridPoints; ++j)
+            H[j] = static_cast<float>(std::pow(10.0, -static_cast<double>(j) / stepsPerPH));
+        return H;
+    }();
+    return grid;
+}
+
+} // namespace
+
+float chargeBalance(float H, int shown)
+{
+    const double f1 = f[1];
+    const auto water = static_cast<float>(Kw[shown] / (f1 * f1 * H) - H);
+    float acids = 0;
+    for (int i = 1; i <= no; ++i) {
+        alpha(H, i);
+        acids += C[i] * nH[i];
+    }
+    return water + acids;
+}
+
+std::optional<float> solvepH(int shown)
+{
+    maxx = topOfScan;
+    davies(no);
+    float best = std::numeric_limits<float>::infinity();
+    float bestH = 0;
+    for (const float H : hydrogenGrid()) {
+        // A balance that is not a number never compares smaller.
+        const float residual = std::fabs(chargeBalance(H, shown));
+        if (residual < best) {
+            best = residual;
+            bestH = H;
+        }
+    }
+    if (bestH == 0)
+        return std::nullopt;
+    const float pH = -log10(bestH);
+    if (!(pH < maxx))
+        return std::nullopt;
+    return pH;
+}
+
+} // namespace Module1

@@ -1,0 +1,146 @@
+// WindowKa: the acid dissociation constants window. The input window of the
+// acid-base plots 1 to 10 (the hydrogen-ion and alpha solves among them) and,
+// titled "Ligand Acid Dissociation Constants", the ligand acid window of the
+// metal-ligand types 13 to 19. It shows one equilibrium series at a time,
+// Module1::no2, and keeps its state in its controls and the shared state.
+#pragma once
+
+#include "windows/common/input_window.h"
+
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class WindowKa : public InputWindow {
+    Q_OBJECT
+public:
+    WindowKa();
+
+    // Lets the menus and the other windows reach the shared instance.
+    static void registerWindow();
+    // The shared instance: created and shown when none is open.
+    static WindowKa *instance();
+
+    void process() override;
+    void retrieve(int k) override;
+    void store(int k) override;
+    void overlay() override;
+    void wDavies(int k) override;
+
+    // Plausibility of the stored constants of the series shown, asked in a
+    // caution box: true when a check failed and the user chose "Edit".
+    bool CheckInput();
+
+    // The controls, by their design names, in creation order.
+    QLabel *StaticText1;
+    QGroupBox *GroupBox2;
+    QPushButton *PushButton2;
+    QPushButton *PushButton3;
+    QGroupBox *GroupBox1;
+    std::array<QRadioButton *, 2> RadioButton1;
+    QPushButton *BevelButtonClear;
+    QPushButton *BevelButtonExample2;
+    QPushButton *BevelButtonHelp;
+    QCheckBox *CheckboxKw;
+    QLineEdit *EditField12;
+    QLabel *StaticText15;
+    QLineEdit *EditField11;
+    QLabel *StaticText13;
+    QLineEdit *EditField8;
+    QLabel *StaticText9;
+    std::array<QLineEdit *, 6> EditField2;
+    QLineEdit *EditFieldKw;
+    QCheckBox *Checkboxf;
+    QLineEdit *EditField9;
+    QLabel *StaticText14;
+    QLabel *StaticText20;
+    QLineEdit *EditField13;
+    QLabel *StaticText11;
+    QCheckBox *CheckboxLogK;
+    QLabel *StaticText17;
+    QLabel *StaticText7;
+    QLabel *StaticText6;
+    QLabel *StaticText5;
+    QLabel *StaticText4;
+    QLabel *StaticText3;
+    QLabel *StaticText2;
+    QLabel *StaticText8;
+    QLineEdit *EditField10;
+    QLabel *StaticText10;
+    QLabel *LabelExample;
+    QCheckBox *CheckboxBuffer;
+    QCheckBox *CheckboxmL;
+    QLabel *StaticText12;
+    QPushButton *PushButton1;
+    QPushButton *PushButton4;
+    QLabel *LabelEnter;
+    QPushButton *BevelButtonKeep;
+    QLabel *Label4;
+    QLabel *Label5;
+    QLabel *Label8;
+    QLabel *Label9;
+    QLabel *Label10;
+    QLineEdit *EditField1;
+    QLabel *Label3;
+    QPushButton *BevelButtonExample1;
+    QPushButton *BevelButtonExample3;
+    QLabel *LabelOverlay;
+    QPushButton *PushButton6;
+
+protected:
+    void Event_Opening() override;
+    void paintEvent(QPaintEvent *event) override;
+    void refresh() override;
+    QRegion drawnRegion() const override;
+
+private:
+    void createControls1to30();
+    void createControls31to60();
+    void bindHandlers();
+
+    // Handlers of the controls.
+    void PushButton2_Pressed();
+    void PushButton3_Pressed();
+    void RadioButton1_ValueChanged(int index);
+    void BevelButtonClear_Pressed();
+    // "example 1" to "example 3": the three buttons share one procedure.
+    void BevelButtonExample_Pressed(int button);
+    void BevelButtonHelp_Pressed();
+    void CheckboxKw_ValueChanged();
+    void EditField11_TextChanged();
+    void Checkboxf_ValueChanged();
+    void EditField13_TextChanged();
+    void CheckboxLogK_ValueChanged();
+    void CheckboxBuffer_ValueChanged();
+    void CheckboxmL_ValueChanged();
+    void PushButton1_Pressed();
+    void PushButton4_Pressed();
+    void BevelButtonKeep_Pressed();
+    void EditField1_TextChanged();
+    void PushButton6_Pressed();
+
+    // Steps of the methods above.
+    void stepSeries(int step);
+    void storeCorrections(int k);
+    void storeConstants(int k);
+    void storeTexts(int k);
+    void selectRadioForType(int k);
+    QString kwText(int k) const;
+    void showHints();
+    void showSolvedpH();
+    void showLigandFraction();
+    void placeForPartners();
+    void configureForType();
+    void configureTitration();
+    void configureSolve(bool alphaSolve);
+    void configureLigandAcid();
+    void fillAcidBase(int button);
+    void fillLigandAcid(int button);
+    void paintExampleKey(Surface &g, int lineStep);
+    void paintChosenCaption(Surface &g);
+};

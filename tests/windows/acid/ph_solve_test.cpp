@@ -1,0 +1,110 @@
+// The hydrogen-ion solve, typed in as a user does, against pH values worked
+// out from the charge balance by hand.
+#include "acid_fixture.h"
+
+#include "app/module1.h"
+#include "numerics/text.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <cmath>
+
+using namespace Module1;
+
+using HydrogenIonSolve = AcidWindowTest;
+
+namespace {
+
+struct Solution {
+    const char *what;
+    QStringList logK;
+    const char *total;
+    const char *chargeH;
+    const char *spectator;
+    const char *ionicStrength; // nullptr: no activity corrections
+    double pH;                 // negative: no answer
+};
+
+} // namespace
+
+TEST_F(HydrogenIonSolve, FindsThePHOfOneAcidOrBase)
+{
+    const Solution solutions[] = {
+        // [H+]^2 / (0.1 - [H+]) = 10^-4.76
+        {"0.1 M acetic acid", {"-4.76"}, "0.1", "0", "0", nullptr, 2.883},
+        // [OH-] = 0.1
+        {"0.1 M NaOH", {}, "0.1", "0", "1", nullptr, 13.000},
+        // [H+] = 0.1: the best point at pH 1.000 is an answer
+        {"0.1 M HCl", {}, "0.1", "0", "-1", nullptr, 1.000},
+        // [H+] = (10^-9.244 x 0.1)^1/2
+        {"0.1 M NH4Cl", {"-9.244"}, "0.1", "1", "-1", nullptr, 5.122},
+        // Davies at I = 0.1 gives f1 = 0.7807: Ka / f1^2 as a concentration quotient
+        {"0.1 M acetic acid, I = 0.1", {"-4.76"}, "0.1", "0", "0", "0.1", 2.776},
+        // pH 15 lies beyond the scan: its best point is the top of the range
+        {"10 M NaOH", {}, "10", "0", "1", nullptr, -1},
+    };
+    WindowKa *w = openFromMenu("SolveHydrogen");
+    for (const Solution &s : solutions) {
+        SCOPED_TRACE(s.what);
+        typeConstants(w, s.logK);
+        type(w->EditField1, s.total);
+        type(w->EditField9, s.chargeH);
+        type(w->EditField10, s.spectator);
+        w->Checkboxf->setChecked(s.ionicStrength != nullptr);
+        if (s.ionicStrength != nullptr)
+            type(w->EditField13, s.ionicStrength);
+        apply(w);
+        if (s.pH < 0) {
+            EXPECT_EQ(icursor, 2);
+            EXPECT_EQ(cursor_pos, " No answer found.");
+            continue;
+        }
+        EXPECT_EQ(icursor, 1);
+        EXPECT_NEAR(val(cursor_pos), s.pH, 0.0011);
+        EXPECT_EQ(format(val(cursor_pos), "-0.000"), format(s.pH, "-0.000"));
+        EXPECT_EQ(Katext[11][1], cursor_pos);
+        EXPECT_NEAR(-std::log10(H[1]), s.pH, 0.0011);
+    }
+}
+
+TEST_F(HydrogenIonSolve, ConstantsBeyondNumbersGiveNoAnswerRatherThanPHZero)
+{
+    WindowKa *w = openFromMenu("SolveHydrogen");
+    w->CheckboxLogK->setChecked(false);
+    typeConstants(w, {"1e400"});
+    type(w->EditField1, "0.1");
+    apply(w);
+    EXPECT_EQ(icursor, 2);
+    EXPECT_EQ(cursor_pos, " No answer found.");
+}
+
+TEST_F(HydrogenIonSolve, TheSeriesAreAcidsOfOneSolution)
+{
+    // 0.1 M acetic acid with 0.05 M NaOH, half neutralised: the charge
+    // balance [H+] + 0.05 = [OH-] + 0.1 Ka / (Ka + [H+]) gives pH 4.760.
+    WindowKa *w = openFromMenu("SolveHydrogen");
+    typeConstants(w, {"-4.76"});
+    type(w->EditField1, "0.1");
+    apply(w);
+    run("FileOverlay");
+    typeConstants(w, {});
+    type(w->EditField1, "0.05");
+    type(w->EditField10, "1");
+    apply(w);
+    EXPECT_EQ(no, 2);
+    EXPECT_NEAR(val(cursor_pos), 4.760, 0.0011);
+}
+
+TEST_F(HydrogenIonSolve, BothViewsOfTheSolveFindTheSamePH)
+{
+    WindowKa *w = openFromMenu("SolveHydrogen");
+    typeConstants(w, {"-4.76"});
+    type(w->EditField1, "0.1");
+    w->RadioButton1[0]->setChecked(true);
+    EXPECT_EQ(itype, 5);
+    EXPECT_NEAR(val(cursor_pos), 2.883, 0.0011);
+    w->RadioButton1[1]->setChecked(true);
+    EXPECT_EQ(itype, 6);
+    EXPECT_NEAR(val(cursor_pos), 2.883, 0.0011);
+}
