@@ -9,7 +9,6 @@
 #include "surface.h"
 
 #include "app/module1.h"
-#include "app/shell.h"
 #include "numerics/activity.h"
 #include "numerics/fractions.h"
 #include "numerics/text.h"
@@ -127,15 +126,10 @@ namespace Module1 {
 void display(Surface &g)
 {
     using namespace Render::AcidBase;
-    Shell::trace(QStringLiteral("Module1.display"));
-    g.setPenSize(linethickness * pf);
-    g.setFontSize(textfontsize);
+    Render::RendererScope scope(g, "display");
     const int steps = stepsPerUnit();
     maxy = 0;
     minx = 0;
-    w0 = canvaswidth;
-    h0 = canvasheight;
-    davies(no);
     switch (itype) {
     case 1: case 5: case 7:
         drawDistribution(g, steps);
@@ -153,7 +147,6 @@ void display(Surface &g)
     default:
         break;
     }
-    ibord = 3;
 }
 
 } // namespace Module1

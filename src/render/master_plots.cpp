@@ -11,7 +11,6 @@
 #include "surface.h"
 
 #include "app/module1.h"
-#include "app/shell.h"
 #include "numerics/activity.h"
 #include "numerics/text.h"
 
@@ -183,15 +182,10 @@ namespace Module1 {
 void display20(Surface &g)
 {
     using namespace Render::MasterIon;
-    Shell::trace(QStringLiteral("Module1.display20"));
-    g.setPenSize(linethickness * pf);
-    g.setFontSize(textfontsize);
+    Render::RendererScope scope(g, "display20");
     const int steps = stepsPerUnit();
     maxy = 0;
     minx = 0;
-    w0 = canvaswidth;
-    h0 = canvasheight;
-    davies(no);
     switch (itype) {
     case 21: case 25: case 27:
         drawDistribution(g, steps);
@@ -205,7 +199,6 @@ void display20(Surface &g)
     default:
         break;
     }
-    ibord = 3;
 }
 
 } // namespace Module1

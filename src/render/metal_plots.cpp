@@ -9,7 +9,6 @@
 #include "surface.h"
 
 #include "app/module1.h"
-#include "app/shell.h"
 #include "numerics/activity.h"
 #include "numerics/fractions.h"
 #include "numerics/text.h"
@@ -141,15 +140,10 @@ namespace Module1 {
 void display10(Surface &g)
 {
     using namespace Render::MetalLigand;
-    Shell::trace(QStringLiteral("Module1.display10"));
-    g.setPenSize(linethickness * pf);
-    g.setFontSize(textfontsize);
+    Render::RendererScope scope(g, "display10");
     const int steps = stepsPerUnit();
     maxy = 0;
     minx = 0;
-    w0 = canvaswidth;
-    h0 = canvasheight;
-    davies(no);
     switch (itype) {
     case 11: case 15: case 17:
         drawDistribution(g, steps);
@@ -163,7 +157,6 @@ void display10(Surface &g)
     default:
         break;
     }
-    ibord = 3;
 }
 
 } // namespace Module1

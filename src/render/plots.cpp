@@ -2,6 +2,10 @@
 
 #include "surface.h"
 
+#include "app/module1.h"
+#include "app/shell.h"
+#include "numerics/activity.h"
+
 namespace Render {
 
 namespace {
@@ -20,6 +24,22 @@ std::function<void(Surface &)> &cyclicVoltammetry()
 }
 
 } // namespace
+
+RendererScope::RendererScope(Surface &g, const char *renderer)
+{
+    using namespace Module1;
+    Shell::trace(QStringLiteral("Module1.") + QLatin1String(renderer));
+    g.setPenSize(linethickness * pf);
+    g.setFontSize(textfontsize);
+    w0 = canvaswidth;
+    h0 = canvasheight;
+    davies(no);
+}
+
+RendererScope::~RendererScope()
+{
+    Module1::ibord = 3;
+}
 
 void setDefinitionPageRenderer(std::function<void(Surface &)> renderer)
 {

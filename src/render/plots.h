@@ -16,6 +16,18 @@ void display30(Surface &g); // redox plots, Frost, cyclic voltammetry, Pourbaix,
 
 namespace Render {
 
+// What every renderer does around its plot: the trace line, the curve pen
+// and plot font, the canvas size kept in w0 and h0, the activity
+// coefficients of the last series; and the right margin given back when it
+// ends.
+class RendererScope {
+public:
+    RendererScope(Surface &g, const char *renderer);
+    ~RendererScope();
+    RendererScope(const RendererScope &) = delete;
+    RendererScope &operator=(const RendererScope &) = delete;
+};
+
 // The main window's definition-page renderer, for types 41 and above.
 void setDefinitionPageRenderer(std::function<void(Surface &)> renderer);
 

@@ -9,7 +9,6 @@
 #include "surface.h"
 
 #include "app/module1.h"
-#include "app/shell.h"
 #include "numerics/activity.h"
 #include "numerics/redox.h"
 #include "numerics/text.h"
@@ -153,12 +152,7 @@ namespace Module1 {
 void display30(Surface &g)
 {
     using namespace Render::Redox;
-    Shell::trace(QStringLiteral("Module1.display30"));
-    g.setPenSize(linethickness * pf);
-    g.setFontSize(textfontsize);
-    w0 = canvaswidth;
-    h0 = canvasheight;
-    davies(no);
+    Render::RendererScope scope(g, "display30");
     switch (itype) {
     case 31: case 37:
         drawDistribution(g);
@@ -181,7 +175,6 @@ void display30(Surface &g)
     default:
         break;
     }
-    ibord = 3;
 }
 
 } // namespace Module1
