@@ -99,17 +99,6 @@ protected:
         return false;
     }
 
-    void expectFiniteLines(const char *what) const
-    {
-        for (const Item &item : recorded.items) {
-            if (item.kind == Item::Line) {
-                EXPECT_TRUE(std::isfinite(item.rect.left()) && std::isfinite(item.rect.top()) &&
-                            std::isfinite(item.rect.right()) && std::isfinite(item.rect.bottom()))
-                    << what;
-            }
-        }
-    }
-
     const QColor ink{1, 1, 1};
     const QColor blue{0, 0, 255};
 };
@@ -342,7 +331,7 @@ TEST_F(MasterIonPlots, DegenerateSpeciesAreLeftOutRatherThanDrawnOffThePlot)
         paint();
         EXPECT_TRUE(linesIn(kolor[3]).empty()) << c.what;
         EXPECT_FALSE(linesIn(kolor[0]).empty()) << c.what << ": the silver species still show";
-        expectFiniteLines(c.what);
+        expectFiniteGeometry(c.what);
         TearDown();
     }
 }
@@ -381,7 +370,7 @@ TEST_F(MasterIonPlots, AwkwardInputsDrawWithoutNonFiniteLines)
         itype = c.type;
         c.setUp();
         paint();
-        expectFiniteLines(c.what);
+        expectFiniteGeometry(c.what);
         EXPECT_TRUE(std::isfinite(maxx) && std::isfinite(maxy) && maxy > 0) << c.what;
         EXPECT_EQ(ibord, 3) << c.what;
         TearDown();

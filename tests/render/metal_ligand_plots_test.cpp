@@ -344,13 +344,7 @@ TEST_F(MetalLigandPlots, AwkwardInputsDrawWithoutNonFiniteLines)
         itype = c.type;
         c.setUp();
         paint();
-        for (const Item &item : recorded.items) {
-            if (item.kind == Item::Line) {
-                EXPECT_TRUE(std::isfinite(item.rect.left()) && std::isfinite(item.rect.top()) &&
-                            std::isfinite(item.rect.right()) && std::isfinite(item.rect.bottom()))
-                    << c.what;
-            }
-        }
+        expectFiniteGeometry(c.what);
         EXPECT_TRUE(std::isfinite(maxx) && std::isfinite(maxy)) << c.what;
         EXPECT_EQ(ibord, 3) << c.what;
         TearDown();

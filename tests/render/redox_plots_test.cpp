@@ -274,12 +274,7 @@ TEST_F(RedoxPlots, AwkwardInputsDrawWithoutNonFiniteLinesOrHanging)
         itype = c.type;
         c.setUp();
         paint();
-        for (const Item &item : recorded.items) {
-            const QRectF &r = item.rect;
-            EXPECT_TRUE(std::isfinite(r.left()) && std::isfinite(r.top()) && std::isfinite(r.right()) &&
-                        std::isfinite(r.bottom()))
-                << c.what;
-        }
+        expectFiniteGeometry(c.what);
         TearDown();
     }
 }

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #ifndef TAVIX_PLOT_DIR
 #define TAVIX_PLOT_DIR "plots"
@@ -97,6 +98,16 @@ std::optional<double> PlotFixture::crossing(const std::vector<QLineF> &a, const 
             return la.x1() + (la.x2() - la.x1()) * d1 / (d1 - d2);
     }
     return std::nullopt;
+}
+
+void PlotFixture::expectFiniteGeometry(const char *what) const
+{
+    for (const Item &item : recorded.items) {
+        const QRectF &r = item.rect;
+        EXPECT_TRUE(std::isfinite(r.left()) && std::isfinite(r.top()) && std::isfinite(r.right()) &&
+                    std::isfinite(r.bottom()))
+            << what;
+    }
 }
 
 QString PlotFixture::allText() const

@@ -35,6 +35,9 @@ protected:
     // Canvas x where two polylines cross (first crossing from the left).
     static std::optional<double> crossing(const std::vector<QLineF> &a, const std::vector<QLineF> &b);
 
+    // Everything drawn lies at finite coordinates (what names the case in a failure).
+    void expectFiniteGeometry(const char *what) const;
+
     // Every text drawn, joined in drawing order (formula text is drawn a
     // character at a time and its blanks are not drawn).
     QString allText() const;
