@@ -62,15 +62,21 @@ void PainterSurface::flush()
             pen.setWidthF(style.penSize);
         }
         painter.setPen(pen);
-        for (const QPolygonF &points : style.polylines) {
-            if (!strandsOfOnePixel || strands <= 1) {
-                painter.drawPolyline(points);
-                continue;
-            }
+        const int count = strandsOfOnePixel ? strands : 1;
+        for (int i = 0; i < count; ++i) {
             // A thin line on a pixel device: one-pixel strands side by side,
             // which the rasterizer draws many times faster than a wide pen.
-            for (int i = 0; i < strands; ++i)
-                painter.drawPolyline(shifted(points, (i - (strands - 1) / 2.0) * strandSpacing));
+            const double offset = (i - (count - 1) / 2.0) * strandSpacing;
+            // Lone segments (ticks, frame sides) go in one call.
+            QVector<QLineF> segments;
+            for (const QPolygonF &points : style.polylines) {
+                const QPolygonF strand = offset == 0 ? points : shifted(points, offset);
+                if (strand.size() == 2)
+                    segments.append(QLineF(strand[0], strand[1]));
+                else
+                    painter.drawPolyline(strand);
+            }
+            painter.drawLines(segments);
         }
     }
     pending.clear();
