@@ -329,12 +329,7 @@ TEST_F(AcidBasePlots, AZeroConcentrationLiesBelowTheLogPlot)
 
 TEST_F(AcidBasePlots, AwkwardInputsDrawWithoutNonFiniteLines)
 {
-    struct Case {
-        const char *what;
-        int type;
-        std::function<void()> setUp;
-    };
-    const Case cases[] = {
+    paintEach({
         {"no water product", 2, [] { Kw[1] = 0; }},
         {"no initial volume on the mL axis", 3, [] { imL = 1; mL[1] = 0; }},
         {"huge titrant", 3, [] { B[1] = 1e30f; }},
@@ -343,15 +338,7 @@ TEST_F(AcidBasePlots, AwkwardInputsDrawWithoutNonFiniteLines)
         {"buffer capacity with no acid", 2, [] { ibuffercap = 1; C[1] = 0; }},
         {"stacked titration of a strong acid", 9, [] { nK[1] = 0; counter[1] = -1; }},
         {"split plot on a tiny canvas", 10, [] { canvaswidth = 30; canvasheight = 15; }},
-    };
-    for (const Case &c : cases) {
-        SetUp();
-        itype = c.type;
-        c.setUp();
-        paint();
-        expectFiniteGeometry(c.what);
-        TearDown();
-    }
+    });
 }
 
 TEST_F(AcidBasePlots, ACorrectionMessageWaitsUntilThePaintIsOver)

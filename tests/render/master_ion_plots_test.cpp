@@ -60,15 +60,6 @@ protected:
         ianalyte = 1;
     }
 
-    double xAcross(double f) const
-    {
-        const int kept = ibord;
-        ibord = margin;
-        const double x = xw(f);
-        ibord = kept;
-        return x;
-    }
-
     double valueAcross(double x) const { return minx + (double(maxx) - minx) * fractionAcross(x); }
     double decadesDown(double y) const { return maxy * fractionDown(y); }
     double pDown(double y) const { return maxy * (1 - fractionDown(y)); }
@@ -310,40 +301,24 @@ TEST_F(MasterIonPlots, StackedPrecipitationWithNeitherCurveShowsOnlyItsLabels)
 
 TEST_F(MasterIonPlots, DegenerateSpeciesAreLeftOutRatherThanDrawnOffThePlot)
 {
-    struct Case {
-        const char *what;
-        int type;
-        std::function<void()> setUp;
-    };
     // Row 3 holds the awkward species; the silver system stays in rows 0 to 2.
-    const Case cases[] = {
+    paintEach({
         {"flat line above the plot", 22, [this] { nK[1] = 3; species(3, 1, "X", 1e3, 0); }},
         {"flat line below the plot", 22, [this] { nK[1] = 3; species(3, 1, "X", 1e-12, 0); }},
         {"rising line wholly below the plot", 22, [this] { nK[1] = 3; species(3, 1, "X", 1e-12, 1); }},
         {"falling line wholly above the plot", 22, [this] { nK[1] = 3; species(3, 1, "X", 1e12, -1); }},
         {"no level", 22, [this] { nK[1] = 3; species(3, 1, "X", 0, 1); }},
         {"negative weight", 21, [this] { nK[1] = 3; species(3, 1, "X", 1e-5, 0); Ks[0][3][1] = -1; }},
-    };
-    for (const Case &c : cases) {
-        SetUp();
-        itype = c.type;
-        c.setUp();
-        paint();
-        EXPECT_TRUE(linesIn(kolor[3]).empty()) << c.what;
-        EXPECT_FALSE(linesIn(kolor[0]).empty()) << c.what << ": the silver species still show";
-        expectFiniteGeometry(c.what);
-        TearDown();
-    }
+    },
+              {}, [this](const char *what) {
+                  EXPECT_TRUE(linesIn(kolor[3]).empty()) << what;
+                  EXPECT_FALSE(linesIn(kolor[0]).empty()) << what << ": the silver species still show";
+              });
 }
 
 TEST_F(MasterIonPlots, AwkwardInputsDrawWithoutNonFiniteLines)
 {
-    struct Case {
-        const char *what;
-        int type;
-        std::function<void()> setUp;
-    };
-    const Case cases[] = {
+    paintEach({
         {"nothing counted", 21, [] { Ks[0][0][1] = Ks[0][1][1] = Ks[0][2][1] = 0; }},
         {"sum beyond the numbers", 21, [] { Ks[1][0][1] = 3e38f; Ks[2][0][1] = -5; }},
         {"enormous exponent", 22, [] { Ks[2][2][1] = 1e30f; }},
@@ -356,25 +331,20 @@ TEST_F(MasterIonPlots, AwkwardInputsDrawWithoutNonFiniteLines)
         {"soluble salt", 23, [] { Ks[1][1][1] = 5; }},
         {"smallest solubility product", 23, [] { Ks[1][1][1] = 1e-45f; }},
         {"twenty series", 23, [] { no = 20; }},
-    };
-    for (const Case &c : cases) {
-        SetUp();
-        for (int k = 1; k <= maxSeries; ++k)
-            silverOverChloride(k);
-        silverTitration();
-        for (int k = 2; k <= maxSeries; ++k) {
-            C[k] = C[1];
-            B[k] = B[1];
-            Ks[1][1][k] = Ks[1][1][1];
-        }
-        itype = c.type;
-        c.setUp();
-        paint();
-        expectFiniteGeometry(c.what);
-        EXPECT_TRUE(std::isfinite(maxx) && std::isfinite(maxy) && maxy > 0) << c.what;
-        EXPECT_EQ(ibord, 3) << c.what;
-        TearDown();
-    }
+    },
+              [this] {
+                  for (int k = 1; k <= maxSeries; ++k)
+                      silverOverChloride(k);
+                  silverTitration();
+                  for (int k = 2; k <= maxSeries; ++k) {
+                      C[k] = C[1];
+                      B[k] = B[1];
+                      Ks[1][1][k] = Ks[1][1][1];
+                  }
+              },
+              [](const char *what) {
+                  EXPECT_TRUE(std::isfinite(maxx) && std::isfinite(maxy) && maxy > 0) << what;
+              });
 }
 
 TEST_F(MasterIonPlots, ANothingCountedDistributionDrawsNoCurves)

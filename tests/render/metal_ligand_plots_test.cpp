@@ -45,16 +45,6 @@ protected:
         Kf[1][k] = 1e10;
     }
 
-    // Canvas x of a plot fraction across, for the plot's own right margin.
-    double xAcross(double f) const
-    {
-        const int kept = ibord;
-        ibord = margin;
-        const double x = xw(f);
-        ibord = kept;
-        return x;
-    }
-
     double valueAcross(double x) const { return minx + (double(maxx) - minx) * fractionAcross(x); }
     double pMDown(double y) const { return maxy * (1 - fractionDown(y)); }
     std::optional<double> pMAtFraction(const std::vector<QLineF> &curve, double phi) const
@@ -319,12 +309,7 @@ TEST_F(MetalLigandPlots, PlotsOfEverySolveView)
 
 TEST_F(MetalLigandPlots, AwkwardInputsDrawWithoutNonFiniteLines)
 {
-    struct Case {
-        const char *what;
-        int type;
-        std::function<void()> setUp;
-    };
-    const Case cases[] = {
+    paintEach({
         {"no titrant", 13, [] { CL[1] = 0; }},
         {"no metal", 14, [] { CM[1] = 0; }},
         {"no initial volume on the mL axis", 13, [] { imL = 1; mL[1] = 0; }},
@@ -336,19 +321,12 @@ TEST_F(MetalLigandPlots, AwkwardInputsDrawWithoutNonFiniteLines)
         {"other ligand only", 14, [] { nK[1] = 0; F0prime[1] = 3; }},
         {"stacked titration without complexes", 19, [] { nK[1] = 0; }},
         {"twenty series", 13, [] { no = 20; }},
-    };
-    for (const Case &c : cases) {
-        SetUp();
-        for (int k = 1; k <= maxSeries; ++k)
-            twoStepComplexes(k);
-        itype = c.type;
-        c.setUp();
-        paint();
-        expectFiniteGeometry(c.what);
-        EXPECT_TRUE(std::isfinite(maxx) && std::isfinite(maxy)) << c.what;
-        EXPECT_EQ(ibord, 3) << c.what;
-        TearDown();
-    }
+    },
+              [this] {
+                  for (int k = 1; k <= maxSeries; ++k)
+                      twoStepComplexes(k);
+              },
+              [](const char *what) { EXPECT_TRUE(std::isfinite(maxx) && std::isfinite(maxy)) << what; });
 }
 
 TEST_F(MetalLigandPlots, AnOverlaidSeriesWithoutTitrantIsLeftOut)

@@ -252,12 +252,7 @@ TEST_F(RedoxPlots, PourbaixBoundariesAndWaterLines)
 
 TEST_F(RedoxPlots, AwkwardInputsDrawWithoutNonFiniteLinesOrHanging)
 {
-    struct Case {
-        const char *what;
-        int type;
-        std::function<void()> setUp;
-    };
-    const Case cases[] = {
+    paintEach({
         {"range of zero width", 31, [] { nK[1] = 1; EE[0][1][1] = 0.5f; EE[1][1][1] = 1; }},
         {"no couples at all", 32, [] { nK[1] = 0; C[1] = 0.1f; }},
         {"solid with no electrons", 32, [] { nK[1] = 1; iMs[1] = 1; C[1] = 0.1f; }},
@@ -268,13 +263,5 @@ TEST_F(RedoxPlots, AwkwardInputsDrawWithoutNonFiniteLinesOrHanging)
         {"titration with zero electrons", 33, [] { nK[1] = 1; nK2[1] = 1; C[1] = B[1] = 0.1f; }},
         {"titration without concentrations", 33, [] { imL = 1; nK[1] = 1; nK2[1] = 1; ER[1][1][1] = 1; ER[1][4][1] = 1; }},
         {"Frost element far beyond", 35, [] { nK[1] = 1; EE[1][1][1] = 1; iel[1] = 50; }},
-    };
-    for (const Case &c : cases) {
-        SetUp();
-        itype = c.type;
-        c.setUp();
-        paint();
-        expectFiniteGeometry(c.what);
-        TearDown();
-    }
+    });
 }

@@ -110,6 +110,25 @@ void PlotFixture::expectFiniteGeometry(const char *what) const
     }
 }
 
+void PlotFixture::paintEach(const std::vector<Situation> &situations,
+                            const std::function<void()> &prepare,
+                            const std::function<void(const char *)> &check)
+{
+    for (const Situation &situation : situations) {
+        SetUp();
+        if (prepare)
+            prepare();
+        Module1::itype = situation.type;
+        situation.setUp();
+        paint();
+        expectFiniteGeometry(situation.what);
+        EXPECT_EQ(Module1::ibord, 3) << situation.what;
+        if (check)
+            check(situation.what);
+        TearDown();
+    }
+}
+
 QString PlotFixture::allText() const
 {
     QString text;
@@ -124,6 +143,15 @@ bool PlotFixture::drew(const QString &text) const
 {
     QString wanted = text;
     return allText().remove(QLatin1Char(' ')).contains(wanted.remove(QLatin1Char(' ')));
+}
+
+double PlotFixture::xAcross(double f) const
+{
+    const int kept = Module1::ibord;
+    Module1::ibord = margin;
+    const double x = Module1::xw(f);
+    Module1::ibord = kept;
+    return x;
 }
 
 double PlotFixture::fractionAcross(double x) const

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -37,6 +38,21 @@ protected:
 
     // Everything drawn lies at finite coordinates (what names the case in a failure).
     void expectFiniteGeometry(const char *what) const;
+
+    // An awkward input: what it is, the plot type, and how it changes the state.
+    struct Situation {
+        const char *what;
+        int type;
+        std::function<void()> setUp;
+    };
+    // Paints each situation from a fresh state (`prepare` first, then the
+    // situation's own changes); each must draw at finite coordinates and give
+    // the right margin back. `check` adds a test's own expectations.
+    void paintEach(const std::vector<Situation> &situations, const std::function<void()> &prepare = {},
+                   const std::function<void(const char *)> &check = {});
+
+    // Canvas x of a plot fraction across, for a plot drawn with `margin`.
+    double xAcross(double f) const;
 
     // Every text drawn, joined in drawing order (formula text is drawn a
     // character at a time and its blanks are not drawn).
