@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 namespace Render::Redox {
 
@@ -75,30 +76,41 @@ double solidLimit(int k)
     return EE[0][1][k] + (nernstSlope / n1) * (Module1::log10(C[k]) - EE[2][1][k] * pH[k]);
 }
 
+// Series k's dissolved species across the potential range. `place` puts
+// species i, after rhoE at E, as a plot fraction down the height (`start`
+// for the first point at minx); a segment with an end below the plot is
+// left out.
+void drawSpeciesCurves(Surface &g, int k, const std::function<double(int i, double E, bool start)> &place)
+{
+    const int a = stepsPerVolt();
+    clearFractions();
+    rhoE(minx, k);
+    std::array<double, 10> previous{};
+    for (int i = 0; i <= dissolvedCount(k); ++i)
+        previous[i] = place(i, minx, true);
+    double previousE = minx;
+    for (int j = static_cast<int>(minx * a); j <= maxx * a; ++j) {
+        const double E = double(j) / a;
+        rhoE(static_cast<float>(E), k);
+        for (int i = 0; i <= dissolvedCount(k); ++i) {
+            g.setColor(paletteColor(i + iMs[k]));
+            const double v = place(i, E, false);
+            if (v <= 1 && previous[i] <= 1)
+                line(g, acrossAt(previousE), yh(previous[i]), acrossAt(E), yh(v));
+            previous[i] = v;
+        }
+        previousE = E;
+    }
+}
+
 } // namespace
 
 void drawDistribution(Surface &g)
 {
     ibord = 4;
     setPotentialRange();
-    const int a = stepsPerVolt();
-    for (int k = 1; k <= no; ++k) {
-        clearFractions();
-        rhoE(minx, k);
-        std::array<double, 10> previous{};
-        std::copy_n(p.begin(), 8, previous.begin());
-        double previousE = minx;
-        for (int j = static_cast<int>(minx * a); j <= maxx * a; ++j) {
-            const double E = double(j) / a;
-            rhoE(static_cast<float>(E), k);
-            for (int i = 0; i <= dissolvedCount(k); ++i) {
-                g.setColor(paletteColor(i + iMs[k]));
-                line(g, acrossAt(previousE), yh(1 - previous[i]), acrossAt(E), yh(1 - p[i]));
-                previous[i] = p[i];
-            }
-            previousE = E;
-        }
-    }
+    for (int k = 1; k <= no; ++k)
+        drawSpeciesCurves(g, k, [](int i, double, bool) { return 1 - p[i]; });
     axes(g, QStringLiteral("Volts"), QStringLiteral("Solution fraction"), minx, maxx, 0, 0, QString());
 }
 
@@ -108,38 +120,21 @@ void drawLogConcentration(Surface &g)
     setPotentialRange();
     const double depth = iscale < 1 ? 9 : 5;
     maxy = static_cast<float>(depth);
-    const int a = stepsPerVolt();
     for (int k = 1; k <= no; ++k) {
-        const bool solid = iMs[k] == 1;
         const double n1 = EE[1][1][k];
         // A zero electron count has no stable solid to draw.
-        const bool solidLine = solid && n1 != 0;
+        const bool solidLine = iMs[k] == 1 && n1 != 0;
         const double limit = solidLine ? solidLimit(k) : 0;
         if (solidLine) {
             g.setColor(paletteColor(0));
             line(g, xw(0), yh(0), acrossAt(limit), yh(0));
         }
-        clearFractions();
-        rhoE(minx, k);
-        std::array<double, 10> previous{};
-        for (int i = 0; i <= dissolvedCount(k); ++i)
-            previous[i] = logFraction(p[i] * C[k], depth);
-        double previousE = minx;
-        for (int j = static_cast<int>(minx * a); j <= maxx * a; ++j) {
-            const double E = double(j) / a;
-            rhoE(static_cast<float>(E), k);
-            for (int i = 0; i <= dissolvedCount(k); ++i) {
-                g.setColor(paletteColor(i + iMs[k]));
-                double v = logFraction(p[i] * C[k], depth);
-                // Below the solid's limit the first dissolved species is held by the solid.
-                if (i == 0 && solidLine && E < limit)
-                    v = -(n1 * (E - EE[0][1][k]) / nernstSlope + pH[k] * EE[2][1][k]) / depth;
-                if (v <= 1 && previous[i] <= 1)
-                    line(g, acrossAt(previousE), yh(previous[i]), acrossAt(E), yh(v));
-                previous[i] = v;
-            }
-            previousE = E;
-        }
+        drawSpeciesCurves(g, k, [&](int i, double E, bool start) {
+            // Below the solid's limit the first dissolved species is held by the solid.
+            if (i == 0 && solidLine && !start && E < limit)
+                return -(n1 * (E - EE[0][1][k]) / nernstSlope + pH[k] * EE[2][1][k]) / depth;
+            return logFraction(p[i] * C[k], depth);
+        });
     }
     axes(g, QStringLiteral("Volts"), QStringLiteral("Log C"), minx, maxx, 0, static_cast<float>(depth),
          QString());
