@@ -276,6 +276,9 @@ void fileClearCanvas(Window1 &window, QAction *item)
 // window is meant to be open.
 void optionWindowCommand(QAction *item, Tool tool)
 {
+    // A window the program does not have yet gets no mark.
+    if (!Tools::isRegistered(tool))
+        return;
     item->setChecked(!item->isChecked());
     QWidget *window = Tools::instance(tool);
     if (window == nullptr)

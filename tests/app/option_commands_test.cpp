@@ -30,6 +30,12 @@ TEST_F(OptionCommands, MarkedItemsOpenAndCloseTheirWindows)
     }
 }
 
+TEST_F(OptionCommands, AnOptionWindowTheProgramLacksGetsNoMark)
+{
+    run("OptionDavies");
+    EXPECT_FALSE(checked("OptionDavies"));
+}
+
 TEST_F(OptionCommands, IndicatorRangeSwitchesTheBandAndItsWindow)
 {
     registerFakeWindows({Tool::Indicator});
