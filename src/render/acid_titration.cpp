@@ -7,6 +7,7 @@
 #include "geometry.h"
 #include "indicator.h"
 #include "surface.h"
+#include "titrations.h"
 
 #include "app/module1.h"
 #include "numerics/activity.h"
@@ -23,7 +24,6 @@ using namespace Module1;
 
 namespace {
 
-constexpr int stackedSeries = 15;
 constexpr float pHRange = 14;
 
 // The stacked titration: series 1 at fifteen concentrations, 10^((2 - k)/2) mol/L.
@@ -70,12 +70,12 @@ float titrationRange()
     return static_cast<float>(range);
 }
 
+// Labels stack up from the bottom edge for a base titrant, down from the top for an acid.
 void drawStackedLabel(Surface &g, int k)
 {
-    const QString text = format(C[k], QStringLiteral("#.00e")) + QStringLiteral(" M   ");
     const double h = g.textHeight();
     const double y = ab[k] == 1 ? yh(1) - h * ((no - k) + 0.6) : yh(0) + h * ((no - k) + 1.1);
-    g.drawText(text, xw(1) - g.textWidth(text), y);
+    drawConcentrationLabel(g, C[k], y);
 }
 
 void drawCurveSegment(Surface &g, double xp, double pHp, double xq, double pHq)
