@@ -3,9 +3,9 @@
 // corrections, and one Enter typed into a constant field of the
 // log-concentration plot. Run: QT_QPA_PLATFORM=offscreen build/bench/acid_window_bench
 #include "app/application.h"
-#include "app/defaults.h"
+#include "services/defaults.h"
 #include "app/menu.h"
-#include "app/module1.h"
+#include "state/module1.h"
 #include "app/window1.h"
 #include "render/geometry.h"
 #include "windows/acid/window_ka.h"

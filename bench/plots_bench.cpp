@@ -1,9 +1,9 @@
 // One paint of each plot type with two series in a 1600 x 1000 window, at
 // resolution 1 and 4; the PNG at saving factor 4; the PDF.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/plots_bench
-#include "app/defaults.h"
-#include "app/dialogs.h"
-#include "app/module1.h"
+#include "services/defaults.h"
+#include "services/dialogs.h"
+#include "state/module1.h"
 #include "app/window1.h"
 #include "render/geometry.h"
 #include "render/output.h"

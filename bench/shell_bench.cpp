@@ -2,7 +2,7 @@
 // in a 1600 x 1000 main window. Run: QT_QPA_PLATFORM=offscreen build/bench/shell_bench
 #include "app/about.h"
 #include "app/application.h"
-#include "app/module1.h"
+#include "state/module1.h"
 #include "app/window1.h"
 #include "app/window_intro.h"
 #include "render/geometry.h"

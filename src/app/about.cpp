@@ -1,7 +1,7 @@
 #include "about.h"
 
-#include "module1.h"
-#include "shell.h"
+#include "state/module1.h"
+#include "services/shell.h"
 #include "window1.h"
 #include "window_intro.h"
 

@@ -1,14 +1,13 @@
 #include "application.h"
 
 #include "about.h"
-#include "defaults.h"
-#include "dialogs.h"
-#include "messages.h"
-#include "module1.h"
+#include "services/defaults.h"
+#include "services/dialogs.h"
+#include "state/messages.h"
+#include "state/module1.h"
 #include "window1.h"
 
 #include "render/geometry.h"
-#include "windows/acid/window_ka.h"
 
 #include <QScreen>
 #include <algorithm>
@@ -16,13 +15,6 @@
 namespace {
 // Below this width the menus and plots no longer fit.
 constexpr int smallestFittedWidth = 320;
-
-// The tool windows built into the program; the menus reach each through
-// its id, and a window not registered here opens nothing.
-void registerToolWindows()
-{
-    WindowKa::registerWindow();
-}
 } // namespace
 
 App::App(int &argc, char **argv) : QApplication(argc, argv)
@@ -32,7 +24,6 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
     // The program ends by its Quit, Exit and the main window's closing only.
     setQuitOnLastWindowClosed(false);
     Messages::setPresenter(Dialogs::message);
-    registerToolWindows();
 }
 
 QSize fittedMainWindowSize(int screenWidth, QSize current)

@@ -4,8 +4,8 @@
 #include "window1.h"
 
 #include "canvas.h"
-#include "module1.h"
-#include "resources.h"
+#include "state/module1.h"
+#include "services/resources.h"
 
 #include "render/surface.h"
 

@@ -2,10 +2,10 @@
 
 #include "about.h"
 #include "canvas.h"
-#include "dialogs.h"
+#include "services/dialogs.h"
 #include "menu.h"
-#include "module1.h"
-#include "shell.h"
+#include "state/module1.h"
+#include "services/shell.h"
 #include "window1.h"
 
 #include "render/output.h"

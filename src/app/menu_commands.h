@@ -2,7 +2,7 @@
 // keep the check marks and the open tool windows in step with the plot type.
 #pragma once
 
-#include "tools.h"
+#include "services/tools.h"
 
 #include <QString>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "window_intro.h"
 
-#include "resources.h"
-#include "shell.h"
+#include "services/resources.h"
+#include "services/shell.h"
 #include "window1.h"
 
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "activity.h"
 
-#include "app/module1.h"
+#include "state/module1.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "fractions.h"
 
-#include "app/messages.h"
-#include "app/module1.h"
+#include "state/messages.h"
+#include "state/module1.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "plots.h"
 #include "surface.h"
 
-#include "app/module1.h"
+#include "state/module1.h"
 #include "numerics/activity.h"
 #include "numerics/fractions.h"
 #include "numerics/text.h"

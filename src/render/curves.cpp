@@ -2,7 +2,7 @@
 
 #include "surface.h"
 
-#include "app/module1.h"
+#include "state/module1.h"
 #include "numerics/text.h"
 
 #include <cmath>

@@ -7,8 +7,8 @@
 #include "geometry.h"
 #include "surface.h"
 
-#include "app/module1.h"
-#include "app/shell.h"
+#include "state/module1.h"
+#include "services/shell.h"
 #include "numerics/text.h"
 
 #include <algorithm>

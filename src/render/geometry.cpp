@@ -1,7 +1,7 @@
 #include "geometry.h"
 
-#include "app/module1.h"
-#include "app/shell.h"
+#include "state/module1.h"
+#include "services/shell.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,7 +10,7 @@
 #include "plots.h"
 #include "surface.h"
 
-#include "app/module1.h"
+#include "state/module1.h"
 #include "numerics/activity.h"
 #include "numerics/text.h"
 

@@ -5,9 +5,9 @@
 #include "plots.h"
 #include "surface.h"
 
-#include "app/dialogs.h"
-#include "app/module1.h"
-#include "app/shell.h"
+#include "services/dialogs.h"
+#include "state/module1.h"
+#include "services/shell.h"
 
 #include <QBuffer>
 #include <QDateTime>

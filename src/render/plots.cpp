@@ -2,8 +2,8 @@
 
 #include "surface.h"
 
-#include "app/module1.h"
-#include "app/shell.h"
+#include "state/module1.h"
+#include "services/shell.h"
 #include "numerics/activity.h"
 
 namespace Render {

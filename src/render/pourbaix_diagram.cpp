@@ -7,7 +7,7 @@
 #include "geometry.h"
 #include "surface.h"
 
-#include "app/module1.h"
+#include "state/module1.h"
 #include "numerics/text.h"
 
 #include <algorithm>

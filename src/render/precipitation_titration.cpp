@@ -10,7 +10,7 @@
 #include "surface.h"
 #include "titrations.h"
 
-#include "app/module1.h"
+#include "state/module1.h"
 #include "numerics/text.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include "indicator.h"
 #include "surface.h"
 
-#include "app/module1.h"
+#include "state/module1.h"
 #include "numerics/redox.h"
 #include "numerics/text.h"
 

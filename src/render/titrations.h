@@ -2,7 +2,7 @@
 // step a p value and work out backwards how much titrant gives it.
 #pragma once
 
-#include "app/module1.h"
+#include "state/module1.h"
 
 #include <array>
 #include <functional>

@@ -1,5 +1,5 @@
 // The three-button question: which buttons show and what each answers.
-#include "app/dialogs.h"
+#include "services/dialogs.h"
 #include "app/menu_commands.h"
 
 #include <QAbstractButton>

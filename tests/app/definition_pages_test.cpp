@@ -2,8 +2,8 @@
 // fitting to the page, from pictures of known sizes.
 #include "support/shell_fixture.h"
 
-#include "app/module1.h"
-#include "app/resources.h"
+#include "state/module1.h"
+#include "services/resources.h"
 #include "app/window1.h"
 #include "render/surface.h"
 

@@ -1,7 +1,7 @@
 // Run, Overlay, Close dialog windows and Toggle canvas.
 #include "support/shell_fixture.h"
 
-#include "app/module1.h"
+#include "state/module1.h"
 #include "app/window1.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 #include "support/shell_fixture.h"
 
 #include "app/canvas.h"
-#include "app/module1.h"
+#include "state/module1.h"
 #include "app/window1.h"
 #include "render/surface.h"
 

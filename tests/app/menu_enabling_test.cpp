@@ -1,7 +1,7 @@
 // Which File and Options items the menus offer for each plot type.
 #include "support/shell_fixture.h"
 
-#include "app/module1.h"
+#include "state/module1.h"
 #include "app/window1.h"
 
 #include <QAction>

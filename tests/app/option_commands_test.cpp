@@ -2,7 +2,7 @@
 // the indicator range.
 #include "support/shell_fixture.h"
 
-#include "app/module1.h"
+#include "state/module1.h"
 #include "app/window1.h"
 
 #include <QAction>

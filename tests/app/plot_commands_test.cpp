@@ -4,7 +4,7 @@
 
 #include "app/menu.h"
 #include "app/menu_commands.h"
-#include "app/module1.h"
+#include "state/module1.h"
 #include "app/window1.h"
 
 #include <QAction>

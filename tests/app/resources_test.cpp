@@ -1,7 +1,7 @@
 // Pictures and the sound load on first use and are kept.
 #include "support/shell_fixture.h"
 
-#include "app/resources.h"
+#include "services/resources.h"
 
 #include <QDir>
 #include <QImage>

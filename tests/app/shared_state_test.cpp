@@ -2,8 +2,8 @@
 // of the program relies on.
 #include "support/shell_fixture.h"
 
-#include "app/defaults.h"
-#include "app/module1.h"
+#include "services/defaults.h"
+#include "state/module1.h"
 #include "numerics/activity.h"
 
 using namespace Module1;

@@ -3,7 +3,7 @@
 #include "support/shell_fixture.h"
 
 #include "app/application.h"
-#include "app/module1.h"
+#include "state/module1.h"
 #include "app/window1.h"
 #include "render/geometry.h"
 

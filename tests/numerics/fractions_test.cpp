@@ -6,8 +6,8 @@
 // coefficients: log10 [products]/[reactants] = log10(uncorrected ratio)
 // + u (sum of z^2 of the products - sum of z^2 of the reactants), a released
 // hydrogen ion counting as a product of charge 1.
-#include "app/messages.h"
-#include "app/module1.h"
+#include "state/messages.h"
+#include "state/module1.h"
 #include "numerics/activity.h"
 #include "numerics/fractions.h"
 

@@ -1,6 +1,6 @@
 // Redox fractions against the Nernst equation worked by hand: for
 // Ox + n e- + m H+ = Red, log10([Ox]/[Red]) = n (E - E°)/0.05916 + m pH.
-#include "app/module1.h"
+#include "state/module1.h"
 #include "numerics/redox.h"
 
 #include <cmath>

@@ -4,9 +4,9 @@
 // value is worked out by hand from the equilibrium constants.
 #include "support/plot_fixture.h"
 
-#include "app/module1.h"
+#include "state/module1.h"
 #include "render/geometry.h"
-#include "app/messages.h"
+#include "state/messages.h"
 
 #include <functional>
 

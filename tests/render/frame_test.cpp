@@ -2,7 +2,7 @@
 // where, for the ranges the plots use.
 #include "support/plot_fixture.h"
 
-#include "app/module1.h"
+#include "state/module1.h"
 #include "render/axes.h"
 #include "render/formula.h"
 #include "render/geometry.h"

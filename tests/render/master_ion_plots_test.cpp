@@ -5,7 +5,7 @@
 // and the formation constants.
 #include "support/plot_fixture.h"
 
-#include "app/module1.h"
+#include "state/module1.h"
 #include "render/geometry.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 // Every expected value is worked out by hand from the formation constants.
 #include "support/plot_fixture.h"
 
-#include "app/module1.h"
+#include "state/module1.h"
 #include "render/geometry.h"
 
 #include <algorithm>

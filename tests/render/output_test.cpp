@@ -2,7 +2,7 @@
 // geometry while drawing, and the screen geometry afterwards.
 #include "support/shell_fixture.h"
 
-#include "app/module1.h"
+#include "state/module1.h"
 #include "render/output.h"
 
 #include <QFile>

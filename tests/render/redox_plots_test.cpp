@@ -4,7 +4,7 @@
 // expected value is worked out by hand.
 #include "support/plot_fixture.h"
 
-#include "app/module1.h"
+#include "state/module1.h"
 #include "render/geometry.h"
 
 #include <cmath>

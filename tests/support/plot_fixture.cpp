@@ -1,6 +1,6 @@
 #include "plot_fixture.h"
 
-#include "app/module1.h"
+#include "state/module1.h"
 #include "app/window1.h"
 #include "render/geometry.h"
 

@@ -3,8 +3,8 @@
 // open, and every modal dialog answered by the test.
 #pragma once
 
-#include "app/dialogs.h"
-#include "app/tools.h"
+#include "services/dialogs.h"
+#include "services/tools.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "ph_solve.h"
 
-#include "app/module1.h"
+#include "state/module1.h"
 #include "numerics/activity.h"
 #include "numerics/fractions.h"
 #include "numerics/text.h"

@@ -4,7 +4,7 @@
 // window that is closed, or not built into the program, are skipped.
 #pragma once
 
-#include "app/tools.h"
+#include "services/tools.h"
 
 #include <QString>
 

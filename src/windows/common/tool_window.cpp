@@ -1,7 +1,7 @@
 #include "tool_window.h"
 
-#include "app/module1.h"
-#include "app/shell.h"
+#include "state/module1.h"
+#include "services/shell.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

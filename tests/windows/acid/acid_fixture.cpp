@@ -1,7 +1,7 @@
 #include "acid_fixture.h"
 
 #include "app/menu.h"
-#include "app/module1.h"
+#include "state/module1.h"
 
 #include <QAction>
 

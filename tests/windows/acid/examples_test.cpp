@@ -1,7 +1,7 @@
 // The three example buttons: what they load for each group of plot types.
 #include "acid_fixture.h"
 
-#include "app/module1.h"
+#include "state/module1.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

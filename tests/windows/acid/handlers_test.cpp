@@ -3,8 +3,8 @@
 // companions it updates, the processing guard and the input check.
 #include "acid_fixture.h"
 
-#include "app/keep.h"
-#include "app/module1.h"
+#include "services/keep.h"
+#include "state/module1.h"
 #include "numerics/text.h"
 
 #include <QApplication>

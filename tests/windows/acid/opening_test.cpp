@@ -2,7 +2,7 @@
 // type, its place on the screen, Enter and Escape, and the dark appearance.
 #include "acid_fixture.h"
 
-#include "app/module1.h"
+#include "state/module1.h"
 #include "app/window1.h"
 
 #include <QApplication>

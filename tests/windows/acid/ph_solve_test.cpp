@@ -2,7 +2,7 @@
 // out from the charge balance by hand.
 #include "acid_fixture.h"
 
-#include "app/module1.h"
+#include "state/module1.h"
 #include "numerics/text.h"
 
 #include <QCheckBox>

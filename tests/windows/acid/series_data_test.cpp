@@ -2,7 +2,7 @@
 // charges too large for activity corrections.
 #include "acid_fixture.h"
 
-#include "app/module1.h"
+#include "state/module1.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "tools.h"
 
-#include "module1.h"
+#include "state/module1.h"
 
 #include <QPointer>
 #include <map>

@@ -1,6 +1,6 @@
 #include "defaults.h"
 
-#include "module1.h"
+#include "state/module1.h"
 #include "numerics/activity.h"
 
 namespace Module1 {

@@ -1,6 +1,6 @@
 #include "shell.h"
 
-#include "module1.h"
+#include "state/module1.h"
 
 #include <QApplication>
 #include <QPalette>
