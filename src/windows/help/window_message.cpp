@@ -55,7 +55,7 @@ WindowMessage::WindowMessage() : ToolWindow(&Module1::windowMessageisopen)
     LabelEnter = new QLabel(QStringLiteral("(keyboard = enter)"), this);
     LabelEnter->setObjectName(QStringLiteral("LabelEnter"));
     LabelEnter->setGeometry(365, 683, 109, 15);
-    LabelEnter->setAlignment(Qt::AlignCenter);
+    LabelEnter->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // 10 points on a desktop whose system font has 13.
     QFont hintFont = LabelEnter->font();
     hintFont.setPointSizeF(std::max(1.0, hintFont.pointSizeF() * 10 / 13));
