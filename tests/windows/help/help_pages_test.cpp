@@ -8,6 +8,10 @@
 #include "render/surface.h"
 #include "state/module1.h"
 
+#include <QApplication>
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -305,5 +309,24 @@ TEST_F(HelpPages, EachLineAndPieceHasItsStyle)
         ASSERT_NE(mark, nullptr) << row.type << " " << row.text.toStdString();
         EXPECT_EQ(mark->bold, row.style == Bold) << row.type << " " << row.text.toStdString();
         EXPECT_EQ(mark->italic, row.style == Italic) << row.type << " " << row.text.toStdString();
+    }
+}
+
+TEST_F(HelpPages, EveryPageFitsTheWindowAtTheSystemFontAndLarger)
+{
+    // The window is 475 wide with the Close button's top at 660.
+    QImage window(475, 700, QImage::Format_ARGB32);
+    const int systemSize = QFontInfo(QApplication::font()).pixelSize();
+    for (const int size : {systemSize, 16, 20}) {
+        for (int type = 1; type <= 40; ++type) {
+            const Page *page = pageFor(type);
+            if (page == nullptr)
+                continue;
+            QPainter painter(&window);
+            PainterSurface g(painter);
+            const Layout layout = fit(g, *page, type, size, 467, 660);
+            EXPECT_LE(rightEdge(g, layout), 467) << type << " at " << size;
+            EXPECT_LE(bottomEdge(g, layout), 660) << type << " at " << size;
+        }
     }
 }
