@@ -214,11 +214,10 @@ std::vector<Line> ionicStrengthNote()
         QStringLiteral("constants are modified for that ionic strength by the Davies"),
         QStringLiteral("activity corrections,  . See menu/Definitions/Ionic strength."),
     });
-    const Piece f{QStringLiteral("f"), {}, Place::Baseline, true};
-    lines.front().pieces.push_back(f);
-    lines.front().pieces.back().prefix = QStringLiteral("Click on ");
-    lines.back().pieces.push_back(f);
-    lines.back().pieces.back().prefix = QStringLiteral("activity corrections, ");
+    // The italic f of the activity-correction box and of the coefficients.
+    const QString f = QStringLiteral("f");
+    lines.front().pieces.push_back(Piece{f, QStringLiteral("Click on "), Place::Baseline, true});
+    lines.back().pieces.push_back(Piece{f, QStringLiteral("activity corrections, "), Place::Baseline, true});
     return lines;
 }
 

@@ -330,3 +330,21 @@ TEST_F(HelpPages, EveryPageFitsTheWindowAtTheSystemFontAndLarger)
         }
     }
 }
+
+TEST_F(HelpPages, EquationsStandOnTheirLineCursors)
+{
+    struct Row { int type; QString text; double x; std::vector<double> cursors; };
+    const Row rows[] = {
+        {1, "K", 325, {2, 3.5, 4.5, 6, 7, 8, 9.5, 10.5, 11.5, 12.5, 15.75}},
+        {1, "or", 100, {2.75, 5.25, 8.75}},
+        {11, "K", 325, {2, 3, 4, 5, 6, 7}},
+    };
+    for (const Row &row : rows) {
+        std::vector<double> cursors;
+        for (const Mark &mark : pageOf(row.type).marks) {
+            if (mark.text == row.text && near(mark.x, row.x))
+                cursors.push_back((mark.y - 16) / lineHeight);
+        }
+        EXPECT_EQ(cursors, row.cursors) << row.type << " " << row.text.toStdString();
+    }
+}
