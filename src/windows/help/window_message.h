@@ -1,0 +1,36 @@
+// WindowMessage: the help window. A fixed tool window that draws the help
+// page of the current plot type on every paint, so that it follows the plot
+// type while it stays open; it closes itself for the master-ion types,
+// whose input window has no help.
+#pragma once
+
+#include "windows/common/tool_window.h"
+
+class QLabel;
+class QPushButton;
+class Surface;
+
+class WindowMessage : public ToolWindow {
+    Q_OBJECT
+public:
+    WindowMessage();
+
+    // Lets the help buttons of the input windows reach the shared instance.
+    static void registerWindow();
+    // The shared instance: created and shown when none is open.
+    static WindowMessage *instance();
+
+    // Draws the page of the current plot type, fitted inside the window
+    // above the Close button.
+    void Event_Paint(Surface &g);
+
+    QLabel *Canvas1;
+    QPushButton *PushButton1;
+    QLabel *LabelEnter;
+
+    void PushButton1_Pressed();
+
+protected:
+    void Event_Opening() override;
+    void paintEvent(QPaintEvent *event) override;
+};

@@ -1,0 +1,350 @@
+// The help pages laid out on the recording surface, whose font is 12 units
+// with characters 7.2 wide and a text height of 14.4: the line height is
+// then 15 and a line at line cursor c has its baseline at c x 15 + 16.
+#include "windows/help/help_page.h"
+
+#include "support/shell_fixture.h"
+
+#include "render/surface.h"
+#include "state/module1.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+using namespace Help;
+
+namespace {
+
+constexpr double lineHeight = 15;
+constexpr double textHeight = 14.4;
+constexpr double charWidth = 7.2;
+
+double baseline(double cursor)
+{
+    return cursor * lineHeight + 16;
+}
+
+Layout pageOf(int type)
+{
+    RecordingSurface g;
+    const Page *page = pageFor(type);
+    return page != nullptr ? layOut(g, *page, type) : Layout{};
+}
+
+const Mark *find(const Layout &layout, const QString &text)
+{
+    for (const Mark &mark : layout.marks) {
+        if (!mark.bar && mark.text == text)
+            return &mark;
+    }
+    return nullptr;
+}
+
+bool near(double a, double b)
+{
+    return std::abs(a - b) < 1e-6;
+}
+
+bool drawsAt(const Layout &layout, const QString &text, double x, double y)
+{
+    return std::any_of(layout.marks.begin(), layout.marks.end(), [&](const Mark &mark) {
+        return !mark.bar && mark.text == text && near(mark.x, x) && near(mark.y, y);
+    });
+}
+
+QString degreeLine(const char *before, const char *after)
+{
+    return QString::fromLatin1(before) + Module1::symbol_degree + QString::fromUtf8(after);
+}
+
+const QString indent(19, QLatin1Char(' '));
+
+// The shared state at its start-up defaults, the degree sign among them.
+using HelpPages = ShellFixture;
+
+} // namespace
+
+TEST_F(HelpPages, EachPageRunsFromItsHeadingToItsLastLine)
+{
+    const QString acidHeading = "K   are the equilibrium constants for acid dissociations";
+    const QString acidLast = "on adding acid or base. See menu/Definitions/Buffer capacity.";
+    const QString metalHeading = "K   are the metal ligand equilibrium formation constants";
+    const QString metalLast = "activity corrections,  . See menu/Definitions/Ionic strength.";
+    const QString solidHeading = "K   are the equilibrium constants for solids dissolving.";
+    const QString solidLast = "Click on mL to instead show mL titrant added on the x-axis.";
+    const QString redoxHeading = "E   are the standard reduction potentials with e";
+    const QString redoxLast = "Example will supply some typical values.";
+    struct Row { int type; QString first; QString last; double lastCursor; double lastX; };
+    const Row rows[] = {
+        {1, acidHeading, acidLast, 30.25, 50},   {2, acidHeading, acidLast, 31.75, 50},
+        {3, acidHeading, acidLast, 37.25, 50},   {4, acidHeading, acidLast, 39.75, 50},
+        {5, acidHeading, acidLast, 35.25, 50},   {6, acidHeading, acidLast, 36.75, 50},
+        {7, acidHeading, acidLast, 34.25, 50},   {8, acidHeading, acidLast, 35.75, 50},
+        {9, acidHeading, acidLast, 33.75, 50},   {10, acidHeading, acidLast, 39.75, 50},
+        {11, metalHeading, metalLast, 21.5, 50}, {12, metalHeading, metalLast, 23, 50},
+        {13, metalHeading, metalLast, 27, 50},   {14, metalHeading, metalLast, 29.5, 50},
+        {15, metalHeading, metalLast, 28.5, 50}, {16, metalHeading, metalLast, 28.5, 50},
+        {17, metalHeading, metalLast, 26, 50},   {18, metalHeading, metalLast, 27.5, 50},
+        {19, metalHeading, metalLast, 24, 50},   {23, solidHeading, solidLast, 10.5, 100},
+        {24, solidHeading, solidLast, 10.5, 100}, {31, redoxHeading, redoxLast, 16.5, 40},
+        {32, redoxHeading, redoxLast, 19, 40},   {33, redoxHeading, redoxLast, 26.5, 40},
+        {34, redoxHeading, redoxLast, 29, 40},   {35, redoxHeading, redoxLast, 23, 40},
+        {36, redoxHeading, redoxLast, 33.5, 40}, {37, redoxHeading, redoxLast, 18, 40},
+        {38, redoxHeading, redoxLast, 20.5, 40}, {39, redoxHeading, redoxLast, 15, 40},
+        {40, redoxHeading, redoxLast, 26.5, 40},
+    };
+    for (const Row &row : rows) {
+        const Layout layout = pageOf(row.type);
+        ASSERT_FALSE(layout.marks.empty()) << row.type;
+        EXPECT_EQ(layout.lineHeight, lineHeight);
+        const Mark &first = layout.marks.front();
+        EXPECT_EQ(first.text, row.first) << row.type;
+        EXPECT_TRUE(near(first.x, 100) && near(first.y, baseline(1))) << row.type;
+        EXPECT_EQ(layout.lastCursor, row.lastCursor) << row.type;
+        EXPECT_TRUE(drawsAt(layout, row.last, row.lastX, baseline(row.lastCursor))) << row.type;
+        for (const Mark &mark : layout.marks)
+            EXPECT_LE(mark.y, baseline(row.lastCursor) + 0.3 * textHeight) << row.type;
+    }
+}
+
+TEST_F(HelpPages, QuotedLinesStandWhereTheirTypeDrawsThem)
+{
+    struct Row { int type; QString text; double x; double cursor; };
+    const Row rows[] = {
+        {1, "etc.", 100, 13.25},
+        {1, "K    is the autoionization equilibrium constant for water", 100, 14.75},
+        {1, "Uncheck Log K to enter values in scientific notation.", 100, 17.25},
+        {1, "Example will supply some typical values.", 50, 22.25},
+        {2, "Total acid is the moles/liter for the mass balance equation.", 50, 18.75},
+        {3, "Click on mL to instead show mL titrant added on the x-axis.", 50, 27.75},
+        {5, "The pH of the solution will be calculated.", 50, 22.25},
+        {7, "charge balance equation.", 50, 19.75},
+        {7, "The fraction of each species at the chosen pH will be calculated.", 50, 21.25},
+        {9, "Click on mL to instead show mL titrant added on the x-axis.", 50, 24.25},
+        {11, "Uncheck Log K to enter values in scientific notation.", 100, 8.5},
+        {11, "The simplest case assumes no other ligand is present.", 50, 15},
+        {11, "Use the CALC button if this assumption is not true.", 50, 16},
+        {12, "Total metal is the moles/liter for the mass balance equation.", 50, 10},
+        {13, "Use the CALC buttons if these assumptions are not true.", 50, 21.5},
+        {15, "The pL of the solution will be calculated.", 50, 12.5},
+        {17, "The fraction of each species at the chosen pL will be calculated.", 50, 10},
+        {19, "Example will supply some typical values.", 50, 18.5},
+        {19, "Click on   to modify the concentrations in equilibria due to ionic", 50, 20},
+        {23, "PbCl    is an example:", 100, 2.5},
+        {23, "Uncheck Log K to enter values in scientific notation.", 100, 5.5},
+        {24, "The analyte is in the flask and the titrant is in the buret.", 100, 7},
+        {31, "List species from lowest to highest oxidation state.", 40, 7},
+        {31, "pH is a constant from added strong acid, strong base or buffer.", 40, 11.5},
+        {32, "Moles/liter is the total for the mass balance equation.", 40, 13},
+        {32, "The log(concentration) for a solid is zero.", 40, 17.5},
+        {33, "For the oxidant being reduced,", 40, 9.5},
+        {33, "show mL titrant added on the x-axis.", 40, 25},
+        {35, degreeLine("The slope of the line connecting any two points is E", " for"), 40, 15.5},
+        {36, "The voltage is varied according to the scan settings. ", 40, 7},
+        {36, "If you start at one end, the scan direction is irrelevant.", 40, 12},
+        {36, "The current depends on the Nernst equation and the rate constants.", 40, 13.5},
+        {36, degreeLine("(The difference means the graph is rotated 180", " to change conventions.)"),
+         40, 19},
+        {36, degreeLine("height as the forward scan. E", " is halfway between the two peaks."), 40,
+         25.5},
+        {36, "Slower scans make the chemical decomposition rate, k  , more important.", 40, 32},
+        {37, "The fraction of each species at the chosen voltage will be calculated.", 40, 13},
+        {38, "Moles/liter is the total for the mass balance equation.", 40, 13},
+        {39, "Fill in the voltages for the standard reduction reaction.", 40, 12},
+        {39, "The plotted areas show the primary species at that voltage and pH.", 40, 13.5},
+        {40, "pH is a constant from added strong acid, strong base or buffer.", 40, 15.5},
+    };
+    EXPECT_EQ(Module1::symbol_degree, QString::fromUtf8("\u00b0"));
+    for (const Row &row : rows)
+        EXPECT_TRUE(drawsAt(pageOf(row.type), row.text, row.x, baseline(row.cursor)))
+            << row.type << " " << row.text.toStdString();
+}
+
+TEST_F(HelpPages, ParagraphsBelongOnlyToTheirTypes)
+{
+    struct Row { int type; QString line; bool drawn; };
+    const Row rows[] = {
+        {9, "Analyte is the moles/liter in the flask and titrant is the", false},
+        {10, "Analyte is the moles/liter in the flask and titrant is the", true},
+        {1, "The pH of the solution will be calculated.", false},
+        {6, "The pH of the solution will be calculated.", true},
+        {19, "The simplest case assumes that the pH is high enough so", false},
+        {18, "The simplest case assumes that the pH is high enough so", true},
+        {11, "Total metal is the moles/liter for the mass balance equation.", false},
+        {36, "List species from lowest to highest oxidation state.", false},
+        {39, "For the reductant being oxidized,", false},
+        {31, "Moles/liter is the total for the mass balance equation.", false},
+        {34, "species during the titration.", true},
+        {33, "species during the titration.", false},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(find(pageOf(row.type), row.line) != nullptr, row.drawn)
+            << row.type << " " << row.line.toStdString();
+}
+
+TEST_F(HelpPages, PiecesStandAfterTheirPrefixRaisedOrLowered)
+{
+    // dy: 0.25 text heights for sub- and superscripts, 0.5 for fractions,
+    // 0.3 for the marks in a denominator, a fifth of a line for rate constants.
+    const double sub = 0.25 * textHeight, half = 0.5 * textHeight;
+    struct Row { int type; QString piece; QString prefix; double origin; double cursor; double dy; };
+    const Row rows[] = {
+        {1, indent + "HA", "", 100, 4.5, 0},
+        {1, "-", indent + "HA", 100, 4.5, -sub},
+        {1, "= H", indent + "HA- ", 100, 4.5, 0},
+        {1, "+", indent + "HA- = H", 100, 4.5, -sub},
+        {1, "+ A", indent + "HA- = H+ ", 100, 4.5, 0},
+        {1, "-2", indent + "HA- = H+ + A", 100, 4.5, -sub},
+        {1, "K", "", 325, 4.5, 0},
+        {1, "a2", "K", 325, 4.5, sub},
+        {1, "a", "K", 100, 1, sub},
+        {2, "w", "K", 325, 15.75, sub},
+        {11, "+ L = ML", indent + "ML2 ", 100, 2, 0},
+        {11, "+ L = ML", indent + "ML2 ", 100, 3, 0},
+        {11, "5", indent + "ML", 100, 7, sub},
+        {11, "6", indent + "ML5 + L = ML", 100, 7, sub},
+        {11, "f6", "K", 325, 7, sub},
+        {11, "f", "Click on ", 50, 17.5, 0},
+        {23, "2", "PbCl", 100, 2.5, sub},
+        {23, "-", "PbCl  (s) = Pb     + 2 Cl", 100, 4, -sub},
+        {23, "2", "PbCl  (s) = Pb     + 2 Cl      so K   = [Pb    ][Cl ]", 100, 4, -sub},
+        {31, "o", "E", 100, 1, -sub},
+        {31, "on the left.", "Eo are the standard reduction potentials with e- ", 100, 1, 0},
+        {31, "2", "O + y H   + n e   = R + z H", 100, 2.5, sub},
+        {31, "RT", "E = E  -  ", 100, 4.5, -half},
+        {31, "[O][H  ]", "E = E   -      ln ", 100, 4.5, half},
+        {31, "y", "E = E   -      ln [O][H  ]", 100, 4.5, 0.3 * textHeight},
+        {31, "n", "E = E   -      ln [O][H  ]y = E   - 0.05", 100, 4.5, half},
+        {31, "+", "If H", 40, 10, -sub},
+        {33, "+6", "Double the molarity and use Cr", 40, 18, -sub},
+        {33, " + 3e", "Double the molarity and use Cr+6", 40, 18, 0},
+        {33, "2", "Special note for Cr", 40, 17, sub},
+        {36, "e", "k", 40, 27, 0.2 * lineHeight},
+        {36, "c", "k   is the first-order rate of chemical decomposition with half-life (ln 2)/k",
+         40, 28, 0.2 * lineHeight},
+    };
+    for (const Row &row : rows) {
+        const double x = row.origin + charWidth * row.prefix.size();
+        EXPECT_TRUE(drawsAt(pageOf(row.type), row.piece, x, baseline(row.cursor) + row.dy))
+            << row.type << " " << row.piece.toStdString() << " after " << row.prefix.toStdString();
+    }
+}
+
+TEST_F(HelpPages, TheNernstEquationHasFourFractionBars)
+{
+    const Layout layout = pageOf(34);
+    std::vector<Mark> bars;
+    std::copy_if(layout.marks.begin(), layout.marks.end(), std::back_inserter(bars),
+                 [](const Mark &mark) { return mark.bar; });
+    ASSERT_EQ(bars.size(), 4u);
+    EXPECT_DOUBLE_EQ(bars[0].x, 100 + charWidth * QString("E = E  -  ").size());
+    EXPECT_DOUBLE_EQ(bars[0].barEnd, 100 + charWidth * QString("E = E  - RT ").size());
+    EXPECT_DOUBLE_EQ(bars[0].y, baseline(4.5) - 0.3 * textHeight);
+    EXPECT_DOUBLE_EQ(bars[3].barEnd,
+                     100 + charWidth * QString("E = E   -      ln [O][H  ]y = E   - 0.05916 log [O][H+]y").size());
+}
+
+TEST_F(HelpPages, OnlyTheHelpedTypesHaveAPage)
+{
+    struct Row { int type; bool page; bool closes; };
+    const Row rows[] = {
+        {0, false, false},  {1, true, false},   {10, true, false},  {19, true, false},
+        {20, false, false}, {21, false, true},  {22, false, true},  {23, true, false},
+        {24, true, false},  {25, false, true},  {28, false, true},  {29, false, true},
+        {30, false, false}, {31, true, false},  {40, true, false},  {41, false, false},
+        {54, false, false}, {60, false, false},
+    };
+    for (const Row &row : rows) {
+        EXPECT_EQ(pageFor(row.type) != nullptr, row.page) << row.type;
+        EXPECT_EQ(closesHelp(row.type), row.closes) << row.type;
+    }
+}
+
+TEST_F(HelpPages, AFittedPageKeepsInsideItsArea)
+{
+    // The widest line reaches 40 + 80 characters of 7.2 units at size 12.
+    for (const int type : {1, 4, 14, 23, 33, 36}) {
+        RecordingSurface g;
+        const Layout roomy = fit(g, *pageFor(type), type, 12, 1000, 1000);
+        EXPECT_EQ(g.fontSize, 12) << type;
+        const Layout fitted = fit(g, *pageFor(type), type, 12, 467, 660);
+        EXPECT_LT(g.fontSize, 12) << type;
+        EXPECT_LE(rightEdge(g, fitted), 467) << type;
+        EXPECT_LE(bottomEdge(g, fitted), 660) << type;
+        EXPECT_EQ(fitted.marks.size(), roomy.marks.size()) << type;
+    }
+}
+
+TEST_F(HelpPages, EachLineAndPieceHasItsStyle)
+{
+    enum Style { Plain, Bold, Italic };
+    struct Row { int type; QString text; Style style; };
+    const Row rows[] = {
+        {1, "Example will supply some typical values.", Bold},
+        {1, "f", Italic},
+        {1, "Click on   to modify the concentrations in equilibria due to ionic", Plain},
+        {5, "The pH of the solution will be calculated.", Italic},
+        {7, "charge balance equation.", Plain},
+        {7, "The fraction of each species at the chosen pH will be calculated.", Italic},
+        {13, "Click on mL to instead show mL titrant added on the x-axis.", Italic},
+        {15, "The pL of the solution will be calculated.", Italic},
+        {23, "Click on mL to instead show mL titrant added on the x-axis.", Italic},
+        {23, "The analyte is in the flask and the titrant is in the buret.", Plain},
+        {31, "RT", Italic},
+        {31, "[R]", Plain},
+        {31, "n", Italic},
+        {36, "The voltage is varied according to the scan settings. ", Plain},
+        {36, "The initial or rest potential should be a voltage at which", Bold},
+        {36, "The voltage will go from the initial value to one extreme,", Plain},
+        {39, "The plotted areas show the primary species at that voltage and pH.", Italic},
+        {40, "Example will supply some typical values.", Bold},
+    };
+    for (const Row &row : rows) {
+        const Layout layout = pageOf(row.type);
+        const Mark *mark = find(layout, row.text);
+        ASSERT_NE(mark, nullptr) << row.type << " " << row.text.toStdString();
+        EXPECT_EQ(mark->bold, row.style == Bold) << row.type << " " << row.text.toStdString();
+        EXPECT_EQ(mark->italic, row.style == Italic) << row.type << " " << row.text.toStdString();
+    }
+}
+
+TEST_F(HelpPages, EveryPageFitsTheWindowAtTheSystemFontAndLarger)
+{
+    // The window is 475 wide with the Close button's top at 660.
+    QImage window(475, 700, QImage::Format_ARGB32);
+    const int systemSize = QFontInfo(QApplication::font()).pixelSize();
+    for (const int size : {systemSize, 16, 20}) {
+        for (int type = 1; type <= 40; ++type) {
+            const Page *page = pageFor(type);
+            if (page == nullptr)
+                continue;
+            QPainter painter(&window);
+            PainterSurface g(painter);
+            const Layout layout = fit(g, *page, type, size, 467, 660);
+            EXPECT_LE(rightEdge(g, layout), 467) << type << " at " << size;
+            EXPECT_LE(bottomEdge(g, layout), 660) << type << " at " << size;
+        }
+    }
+}
+
+TEST_F(HelpPages, EquationsStandOnTheirLineCursors)
+{
+    struct Row { int type; QString text; double x; std::vector<double> cursors; };
+    const Row rows[] = {
+        {1, "K", 325, {2, 3.5, 4.5, 6, 7, 8, 9.5, 10.5, 11.5, 12.5, 15.75}},
+        {1, "or", 100, {2.75, 5.25, 8.75}},
+        {11, "K", 325, {2, 3, 4, 5, 6, 7}},
+    };
+    for (const Row &row : rows) {
+        std::vector<double> cursors;
+        for (const Mark &mark : pageOf(row.type).marks) {
+            if (mark.text == row.text && near(mark.x, row.x))
+                cursors.push_back((mark.y - 16) / lineHeight);
+        }
+        EXPECT_EQ(cursors, row.cursors) << row.type << " " << row.text.toStdString();
+    }
+}

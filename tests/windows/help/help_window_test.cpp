@@ -1,0 +1,169 @@
+// The help window: shown by a help button, it draws the page of the plot
+// type current at each paint, closes on Enter and for the master-ion types,
+// and is only raised when shown again.
+#include "support/shell_fixture.h"
+
+#include "windows/help/window_message.h"
+
+#include "render/surface.h"
+#include "services/shell.h"
+#include "state/module1.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace Module1;
+
+namespace {
+
+class HelpWindowTest : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        WindowMessage::registerWindow();
+    }
+
+    WindowMessage *show(int type)
+    {
+        itype = type;
+        WindowMessage *help = WindowMessage::instance();
+        QApplication::processEvents();
+        return help;
+    }
+
+    static RecordingSurface paint(WindowMessage *help)
+    {
+        RecordingSurface g;
+        help->Event_Paint(g);
+        return g;
+    }
+};
+
+} // namespace
+
+TEST_F(HelpWindowTest, OpensWithItsDesignBesideTheMainWindowsRightEdge)
+{
+    WindowMessage *help = show(2);
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(windowMessageisopen);
+    EXPECT_EQ(help->windowTitle(), "Help");
+    EXPECT_EQ(help->size(), QSize(475, 700));
+    EXPECT_EQ(help->PushButton1->text(), "Close");
+    EXPECT_EQ(help->PushButton1->geometry(), QRect(390, 660, 60, 30));
+    EXPECT_EQ(help->LabelEnter->text(), "(keyboard = enter)");
+    EXPECT_EQ(help->LabelEnter->y(), 690);
+    EXPECT_EQ(help->Canvas1->geometry(), QRect(20, 16, 64, 64));
+    const QRect main = Shell::mainWindowRect();
+    EXPECT_EQ(help->geometry().left(),
+              std::max(0, main.left() + main.width() - 475 - windowgapside));
+}
+
+TEST_F(HelpWindowTest, ThePageFollowsThePlotType)
+{
+    struct Row { int type; const char *heading; };
+    const Row rows[] = {
+        {2, "K   are the equilibrium constants for acid dissociations"},
+        {13, "K   are the metal ligand equilibrium formation constants"},
+        {24, "K   are the equilibrium constants for solids dissolving."},
+        {39, "E   are the standard reduction potentials with e"},
+        {9, "K   are the equilibrium constants for acid dissociations"},
+    };
+    WindowMessage *help = show(rows[0].type);
+    for (const Row &row : rows) {
+        itype = row.type;
+        const RecordingSurface g = paint(help);
+        ASSERT_FALSE(g.items.empty()) << row.type;
+        EXPECT_EQ(g.items.front().text, row.heading) << row.type;
+        EXPECT_EQ(WindowMessage::instance(), help);
+    }
+}
+
+TEST_F(HelpWindowTest, TypesWithoutAPageDrawNothingAndStayOpen)
+{
+    WindowMessage *help = show(1);
+    for (const int type : {0, 20, 30, 41, 54, 60}) {
+        itype = type;
+        EXPECT_TRUE(paint(help).items.empty()) << type;
+        QApplication::processEvents();
+        EXPECT_TRUE(windowMessageisopen) << type;
+    }
+}
+
+TEST_F(HelpWindowTest, MasterIonTypesCloseTheWindow)
+{
+    for (const int type : {21, 22, 25, 26, 27, 28, 29}) {
+        WindowMessage *help = show(3);
+        itype = type;
+        EXPECT_TRUE(paint(help).items.empty()) << type;
+        QApplication::processEvents();
+        EXPECT_FALSE(windowMessageisopen) << type;
+        EXPECT_EQ(Tools::existing(Tool::Message), nullptr) << type;
+    }
+}
+
+TEST_F(HelpWindowTest, EnterAndCloseCloseTheWindow)
+{
+    struct Row { const char *how; bool enter; };
+    for (const Row row : {Row{"Enter", true}, Row{"Close", false}}) {
+        WindowMessage *help = show(12);
+        if (row.enter) {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(help, &enter);
+        } else {
+            help->PushButton1->click();
+        }
+        QApplication::processEvents();
+        EXPECT_FALSE(windowMessageisopen) << row.how;
+        EXPECT_EQ(Tools::existing(Tool::Message), nullptr) << row.how;
+    }
+}
+
+TEST_F(HelpWindowTest, ShowingItAgainKeepsItWhereItIs)
+{
+    WindowMessage *help = show(5);
+    help->move(help->pos() + QPoint(-30, 20));
+    const QPoint moved = help->pos();
+    EXPECT_EQ(show(33), help);
+    EXPECT_EQ(help->pos(), moved);
+}
+
+TEST_F(HelpWindowTest, ThePageIsWhiteUnderADarkAppearance)
+{
+    const QPalette light = QApplication::palette();
+    struct Row { bool dark; QColor ink; };
+    WindowMessage *help = show(36);
+    for (const Row row : {Row{false, QColor(0, 0, 0)}, Row{true, QColor(255, 255, 255)}}) {
+        QPalette palette = light;
+        if (row.dark) {
+            palette.setColor(QPalette::Window, QColor(40, 40, 40));
+            palette.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        }
+        QApplication::setPalette(palette);
+        const RecordingSurface g = paint(help);
+        ASSERT_FALSE(g.items.empty());
+        for (const RecordingSurface::Item &item : g.items)
+            EXPECT_EQ(item.color, row.ink) << row.dark;
+    }
+    QApplication::setPalette(light);
+}
+
+TEST_F(HelpWindowTest, ItStaysOpenForAnotherPlotAndClosesForAMasterIonPlot)
+{
+    WindowMessage *help = show(2);
+    choose("TitrateAcid");
+    QApplication::processEvents();
+    EXPECT_TRUE(windowMessageisopen);
+    EXPECT_EQ(Tools::existing(Tool::Message), help);
+    const RecordingSurface g = paint(help);
+    EXPECT_TRUE(std::any_of(g.items.begin(), g.items.end(), [](const RecordingSurface::Item &item) {
+        return item.text == "Analyte is the moles/liter in the flask and titrant is the";
+    }));
+    choose("SolveMaster");
+    // The repaint that the main window's paint asks for.
+    help->repaint();
+    QApplication::processEvents();
+    EXPECT_FALSE(windowMessageisopen);
+}
