@@ -53,11 +53,6 @@ Window1::Window1()
     setWindowTitle(QStringLiteral("Tavix"));
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
-
     setMenuBar(Menu());
     canvas = new Canvas(this);
     setCentralWidget(canvas);
