@@ -58,7 +58,8 @@ const Closing closingOrder[] = {
     {Tool::Color, nullptr},
 };
 
-// The Options items whose mark says that their window is meant to be open.
+// The Options items that a Plot, Solve or Definitions command unmarks, and
+// the windows that their marks say are meant to be open.
 struct OptionWindow {
     const char *item;
     Tool tool;
@@ -68,7 +69,6 @@ const OptionWindow optionWindows[] = {
     {"OptionIndicatorRange", Tool::Indicator},
     {"OptionDavies", Tool::Davies},
     {"OptionBaseSaturation", Tool::BaseSaturation},
-    {"OptionPreferences", Tool::Preferences},
 };
 
 // What closing an option window does to the shared state besides its flag
