@@ -47,7 +47,10 @@ Canvas::Canvas(QWidget *parent) : QWidget(parent)
 
 void Canvas::paintEvent(QPaintEvent *)
 {
+    // Only the drawing area is white; the menu bar and the controls on it
+    // keep the desktop's colours.
     QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
     emit painting(painter);
 }
 

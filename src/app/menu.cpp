@@ -2,13 +2,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 
 namespace {
 
 // kind: a plain command, an item that carries a check mark, a separator, or
-// an Edit item served by the focused text field.
+// an Edit item served by the text field that last had the focus.
 enum class Kind { Command, Checked, Separator, Edit };
 
 struct ItemRow {
@@ -114,10 +116,19 @@ const std::vector<MenuRow> &menuTable()
     return table;
 }
 
-// The Edit items act on the focused text field through its own editing.
-void editFocusedField(const char *slot)
+// The text field that last had the keyboard focus, in any window. Choosing
+// an Edit item with the mouse activates the main window, which takes the
+// focus from the field, so the items act on this one.
+QPointer<QLineEdit> &lastTextField()
 {
-    if (QWidget *field = QApplication::focusWidget())
+    static QPointer<QLineEdit> field;
+    return field;
+}
+
+// The Edit items act on the text field through its own editing.
+void editLastTextField(const char *slot)
+{
+    if (QLineEdit *field = lastTextField().data())
         QMetaObject::invokeMethod(field, slot);
 }
 
@@ -158,13 +169,45 @@ MenuBar::MenuBar()
                 // serve the mouse.
                 action->setShortcutContext(Qt::WidgetShortcut);
                 const char *slot = editSlot(action->objectName());
-                connect(action, &QAction::triggered, this, [slot] { editFocusedField(slot); });
+                connect(action, &QAction::triggered, this, [slot] { editLastTextField(slot); });
             }
             if (action->objectName() == QLatin1String("EditCut"))
                 action->setVisible(false);
             menu->addAction(action);
         }
     }
+    connect(qApp, &QApplication::focusChanged, this, [](QWidget *, QWidget *now) {
+        if (auto *field = qobject_cast<QLineEdit *>(now))
+            lastTextField() = field;
+    });
+    qApp->installEventFilter(this);
+}
+
+// Every key press is offered to the focused widget as a shortcut override
+// before the shortcuts are matched: the enabling is brought up to date
+// there, and a text field does not keep a key that is a command's shortcut
+// (Ctrl+A, Ctrl+Y). Cut, Copy, Paste and Undo stay the field's own.
+bool MenuBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ShortcutOverride)
+        return false;
+    emit menuBarSelected();
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (qobject_cast<QLineEdit *>(watched) != nullptr &&
+        isCommandShortcut(QKeySequence(key->keyCombination()))) {
+        event->ignore();
+        return true;
+    }
+    return false;
+}
+
+bool MenuBar::isCommandShortcut(const QKeySequence &keys) const
+{
+    for (QAction *action : commandItems()) {
+        if (action->isEnabled() && action->shortcut() == keys)
+            return true;
+    }
+    return false;
 }
 
 QAction *MenuBar::item(const QString &name) const

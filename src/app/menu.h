@@ -20,8 +20,16 @@ public:
     std::vector<QAction *> commandItems() const;
 
 signals:
-    // Raised before a menu opens, so that the items can be enabled first.
+    // Raised before a menu opens and before a key is matched against the
+    // shortcuts, so that the items can be enabled first.
     void menuBarSelected();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Whether the keys are the shortcut of an enabled command item.
+    bool isCommandShortcut(const QKeySequence &keys) const;
 };
 
 // The one menu bar, built on first use.

@@ -58,14 +58,50 @@ const Closing closingOrder[] = {
     {Tool::Color, nullptr},
 };
 
+// The Options items that a Plot, Solve or Definitions command unmarks, and
+// the windows that their marks say are meant to be open.
+struct OptionWindow {
+    const char *item;
+    Tool tool;
+};
+const OptionWindow optionWindows[] = {
+    {"OptionTitle", Tool::Title},
+    {"OptionIndicatorRange", Tool::Indicator},
+    {"OptionDavies", Tool::Davies},
+    {"OptionBaseSaturation", Tool::BaseSaturation},
+};
+
+// What closing an option window does to the shared state besides its flag
+// and its mark: the indicator's closing stops the band from being drawn.
+void closingEffect(Tool tool)
+{
+    if (tool == Tool::Indicator && ind == 1)
+        ind = 2;
+}
+
+// An option item has lost its mark. Its window, when open, closes later in
+// closewindows; one that is not open (closed by its close box, or one the
+// program lacks) leaves the state as its closing would.
+void markCleared(const QString &item)
+{
+    for (const OptionWindow &option : optionWindows) {
+        if (item == QLatin1String(option.item) && Tools::existing(option.tool) == nullptr)
+            closingEffect(option.tool);
+    }
+}
+
 } // namespace
 
 void clearmenucheck(QAction *item, bool formerMark)
 {
     iscale = 0;
     for (const char *name : markedItems) {
-        if (QAction *marked = menuItem(QString::fromLatin1(name)))
-            marked->setChecked(false);
+        QAction *marked = menuItem(QString::fromLatin1(name));
+        if (marked == nullptr)
+            continue;
+        if (marked->isChecked())
+            markCleared(marked->objectName());
+        marked->setChecked(false);
     }
     item->setChecked(!formerMark);
 }
@@ -272,6 +308,21 @@ void fileClearCanvas(Window1 &window, QAction *item)
 
 // --- Options ---
 
+// Opens or closes an option window to match its item's mark. A window that
+// is not open is not created just to be closed: the state takes its closing
+// effect instead, without the window flashing up and running its opening.
+void followMark(QAction *item, Tool tool)
+{
+    if (item->isChecked()) {
+        if (QWidget *window = Tools::instance(tool))
+            window->show();
+    } else if (QWidget *window = Tools::existing(tool)) {
+        window->close();
+    } else {
+        closingEffect(tool);
+    }
+}
+
 // Title, Davies, Base saturation, Preferences: the mark says whether the
 // window is meant to be open.
 void optionWindowCommand(QAction *item, Tool tool)
@@ -280,25 +331,14 @@ void optionWindowCommand(QAction *item, Tool tool)
     if (!Tools::isRegistered(tool))
         return;
     item->setChecked(!item->isChecked());
-    QWidget *window = Tools::instance(tool);
-    if (window == nullptr)
-        return;
-    if (item->isChecked())
-        window->show();
-    else
-        window->close();
+    followMark(item, tool);
 }
 
 void optionIndicatorRange(Window1 &window, QAction *item)
 {
     item->setChecked(!item->isChecked());
     ind = item->isChecked() ? 1 : 0;
-    if (QWidget *indicator = Tools::instance(Tool::Indicator)) {
-        if (item->isChecked())
-            indicator->show();
-        else
-            indicator->close();
-    }
+    followMark(item, Tool::Indicator);
     Shell::trace(QStringLiteral("Window1.OptionIndicatorRange ") + QString::number(ind));
     window.requestRepaint();
 }

@@ -53,11 +53,6 @@ Window1::Window1()
     setWindowTitle(QStringLiteral("Tavix"));
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
-
     setMenuBar(Menu());
     canvas = new Canvas(this);
     setCentralWidget(canvas);
@@ -77,11 +72,15 @@ Window1::Window1()
     Shell::setMainWindow(
         this, [this] { return contentSize(); }, [this] { requestRepaint(); });
     Render::setDefinitionPageRenderer([this](Surface &g) { display40(g); });
+    Shell::setMenuRefresh([this] { Event_MenuBarSelected(); });
+    // Enabled to fit the plot type from the start, before any menu opens.
+    Event_MenuBarSelected();
 }
 
 Window1::~Window1()
 {
     Render::setDefinitionPageRenderer(nullptr);
+    Shell::setMenuRefresh(nullptr);
 }
 
 QScrollBar *Window1::ScrollBar1() const { return canvas->ScrollBar1; }

@@ -44,7 +44,9 @@ public:
     void display40(Surface &g);
 
     // The menu-bar-selected event: enables the File and Options items that
-    // fit the current plot type.
+    // fit the current plot type and open windows. Runs at start-up, before a
+    // menu opens or a key is matched against the shortcuts, when a tool
+    // window opens or closes, and after every command.
     void Event_MenuBarSelected();
 
     // The command of a menu item, as the menu runs it.

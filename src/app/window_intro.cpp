@@ -99,6 +99,29 @@ WindowIntro::WindowIntro()
 
     connect(PushButton1, &QPushButton::clicked, this, &WindowIntro::PushButton1_Pressed);
     connect(PushButton2, &QPushButton::clicked, this, &WindowIntro::PushButton2_Pressed);
+    followAppearance();
+}
+
+void WindowIntro::followAppearance()
+{
+    // The labels are black: on a dark desktop the window takes a light
+    // background of its own so that they stay readable.
+    if (Shell::isDarkAppearance()) {
+        QPalette light = palette();
+        light.setColor(QPalette::Window, QColor(236, 236, 236));
+        setPalette(light);
+    } else {
+        setPalette(QPalette());
+    }
+}
+
+void WindowIntro::changeEvent(QEvent *event)
+{
+    // A change of the desktop's palette reaches the window as a palette
+    // change; setting the same palette again raises none.
+    if (event->type() == QEvent::PaletteChange)
+        followAppearance();
+    ToolWindow::changeEvent(event);
 }
 
 void WindowIntro::Event_Opening()
@@ -110,7 +133,12 @@ void WindowIntro::Event_Opening()
 
 void WindowIntro::PushButton1_Pressed()
 {
-    mainWindow()->show();
+    // From the about command the main window is already visible: it comes
+    // to the front and takes the keyboard.
+    Window1 *main = mainWindow();
+    main->show();
+    main->raise();
+    main->activateWindow();
     close();
 }
 

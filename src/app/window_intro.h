@@ -23,9 +23,12 @@ public:
 
 protected:
     void Event_Opening() override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Keeps the black labels readable on a light or dark desktop.
+    void followAppearance();
     void PushButton1_Pressed();
     void PushButton2_Pressed();
 };

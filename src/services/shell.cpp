@@ -14,6 +14,7 @@ namespace {
 QPointer<QWidget> registeredWindow;
 std::function<QSize()> registeredSize;
 std::function<void()> registeredRepaint;
+std::function<void()> registeredMenuRefresh;
 } // namespace
 
 void setMainWindow(QWidget *window, std::function<QSize()> drawingSize,
@@ -45,6 +46,17 @@ void requestMainRepaint()
 {
     if (registeredWindow && registeredRepaint)
         registeredRepaint();
+}
+
+void setMenuRefresh(std::function<void()> refresh)
+{
+    registeredMenuRefresh = std::move(refresh);
+}
+
+void refreshMenus()
+{
+    if (registeredMenuRefresh)
+        registeredMenuRefresh();
 }
 
 void trace(const QString &handler)

@@ -29,6 +29,11 @@ QRect mainWindowRect();
 // Deferred repaint of the main window.
 void requestMainRepaint();
 
+// The main window's recomputation of which menu items it offers, from the
+// plot type and the open flags. A tool window runs it when it opens or closes.
+void setMenuRefresh(std::function<void()> refresh);
+void refreshMenus();
+
 // Writes "Tracking on: " and the handler's name to the debug log while the
 // trace switch is on.
 void trace(const QString &handler);

@@ -1,6 +1,8 @@
 // The intro and about window: placement, texts, and its two buttons.
 #include "support/shell_fixture.h"
 
+#include "dark_desktop.h"
+
 #include "app/about.h"
 #include "state/module1.h"
 #include "app/window1.h"
@@ -10,6 +12,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
+#include <optional>
 
 using namespace Module1;
 
@@ -83,4 +87,66 @@ TEST_F(IntroWindow, TheEnterHintShowsOnlyWhileTheIntroIsActive)
     QApplication::setActiveWindow(window);
     QApplication::processEvents();
     EXPECT_FALSE(intro->LabelEnter->isVisible());
+}
+
+namespace {
+
+// The lightness of the window's plain background and of the darkest ink in
+// the summary label, as the user sees them.
+struct Contrast {
+    int background;
+    int ink;
+};
+
+Contrast contrastOf(WindowIntro *intro)
+{
+    const QImage shot = intro->grab().toImage();
+    Contrast seen{shot.pixelColor(10, 300).lightness(), 255};
+    const QRect label = intro->Label1->geometry();
+    for (int y = label.top(); y <= label.bottom(); ++y) {
+        for (int x = label.left(); x <= label.right(); ++x)
+            seen.ink = std::min(seen.ink, shot.pixelColor(x, y).lightness());
+    }
+    return seen;
+}
+
+} // namespace
+
+TEST_F(IntroWindow, TheLabelsAreReadableOnALightAndADarkDesktop)
+{
+    for (bool darkDesktop : {false, true}) {
+        SCOPED_TRACE(darkDesktop ? "dark desktop" : "light desktop");
+        std::optional<DarkDesktop> dark;
+        if (darkDesktop)
+            dark.emplace();
+        about();
+        const Contrast seen = contrastOf(windowIntro());
+        EXPECT_LT(seen.ink, 60) << "black labels";
+        EXPECT_GT(seen.background - seen.ink, 150);
+        EXPECT_EQ(windowIntro()->Label3->text().contains("dark mode"), darkDesktop);
+        windowIntro()->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(IntroWindow, TheDesktopTurningDarkWhileItIsOpenKeepsItReadable)
+{
+    about();
+    DarkDesktop dark;
+    QApplication::processEvents();
+    const Contrast seen = contrastOf(windowIntro());
+    EXPECT_GT(seen.background - seen.ink, 150);
+}
+
+TEST_F(IntroWindow, OkInTheAboutWindowBringsTheMainWindowToTheFront)
+{
+    about();
+    WindowIntro *intro = windowIntro();
+    QApplication::setActiveWindow(intro);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), intro);
+    intro->PushButton1->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), window);
 }

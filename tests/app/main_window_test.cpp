@@ -1,13 +1,17 @@
 // What the main window draws and how it answers the mouse.
 #include "support/shell_fixture.h"
 
+#include "dark_desktop.h"
+
 #include "app/canvas.h"
+#include "app/menu.h"
 #include "state/module1.h"
 #include "app/window1.h"
 #include "render/surface.h"
 
 #include <QApplication>
 #include <QScrollBar>
+#include <QSlider>
 #include <QWheelEvent>
 
 using namespace Module1;
@@ -80,4 +84,22 @@ TEST_F(MainWindow, TheWheelScrollsDefinitionPagesOnly)
     EXPECT_GT(window->ScrollBar1()->value(), 0);
     turnWheelDown(200);
     EXPECT_EQ(window->ScrollBar1()->value(), 100) << "the bar holds its value within 0 to 100";
+}
+
+TEST_F(MainWindow, OnADarkDesktopOnlyTheDrawingAreaIsWhite)
+{
+    DarkDesktop dark;
+    const QPalette desktop = QApplication::palette();
+    QApplication::processEvents();
+    QWidget *const controls[] = {window->menuBar(), window->ScrollBar1(), window->Slider1()};
+    for (QWidget *control : controls) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Button,
+                                         QPalette::ButtonText})
+            EXPECT_EQ(control->palette().color(role), desktop.color(role)) << "role " << role;
+    }
+    const QImage drawn = window->Canvas1()->grab().toImage();
+    for (const QPoint corner : {QPoint(0, drawn.height() - 1), QPoint(drawn.width() - 1, 0),
+                                QPoint(drawn.width() - 1, drawn.height() - 1)})
+        EXPECT_EQ(drawn.pixelColor(corner), QColor(Qt::white)) << corner.x() << ", " << corner.y();
 }

@@ -6,6 +6,10 @@
 #include "app/window1.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <set>
 
@@ -142,4 +146,64 @@ TEST_F(MenuBarTest, ShortcutsActFromEveryWindow)
                 << action->objectName().toStdString();
         }
     }
+}
+
+namespace {
+
+// A text field in a window of its own, holding the keyboard focus.
+struct FocusedField {
+    FocusedField() : field(new QLineEdit(&host))
+    {
+        host.show();
+        QApplication::setActiveWindow(&host);
+        field->setFocus();
+        QApplication::processEvents();
+    }
+    QWidget host;
+    QLineEdit *field;
+};
+
+// Whether the focused field keeps these keys for itself, as it is asked
+// before any shortcut is matched.
+bool fieldKeeps(QWidget *field, const QKeySequence &keys)
+{
+    QKeyEvent override(QEvent::ShortcutOverride, keys[0].key(), keys[0].keyboardModifiers());
+    QApplication::sendEvent(field, &override);
+    return override.isAccepted();
+}
+
+} // namespace
+
+TEST_F(MenuBarTest, EditItemsChosenWithTheMouseActOnTheLastFocusedField)
+{
+    struct Row { const char *item; const char *fieldAfter; const char *clipboardAfter; };
+    const Row rows[] = {{"EditCopy", "0.15", "0.15"},
+                        {"EditPaste", "7", "7"},
+                        {"EditUndo", "0.1", "7"}};
+    FocusedField typed;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.item);
+        typed.field->setText("0.1");
+        typed.field->insert("5");
+        typed.field->selectAll();
+        QApplication::clipboard()->setText("7");
+        // Clicking the main window's menu bar activates the main window.
+        QApplication::setActiveWindow(window);
+        QApplication::processEvents();
+        ASSERT_NE(QApplication::focusWidget(), typed.field);
+        menuItem(row.item)->trigger();
+        EXPECT_EQ(typed.field->text(), row.fieldAfter);
+        EXPECT_EQ(QApplication::clipboard()->text(), row.clipboardAfter);
+    }
+}
+
+TEST_F(MenuBarTest, AFocusedFieldKeepsOnlyItsEditingKeys)
+{
+    struct Row { const char *keys; bool fieldKeeps; };
+    const Row rows[] = {{"Ctrl+A", false}, {"Ctrl+Y", false}, {"Ctrl+X", true},
+                        {"Ctrl+C", true},  {"Ctrl+V", true},  {"Ctrl+Z", true}};
+    FocusedField typed;
+    typed.field->setText("0.1");
+    for (const Row &row : rows)
+        EXPECT_EQ(fieldKeeps(typed.field, QKeySequence(row.keys)), row.fieldKeeps) << row.keys;
 }

@@ -5,6 +5,8 @@
 #include "app/window1.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 
 using MenuEnabling = ShellFixture;
 
@@ -62,4 +64,59 @@ TEST_F(MenuEnabling, CloseDialogWindowsNeedsAnOpenWindow)
     Module1::WindowEDataisopen = true;
     window->Event_MenuBarSelected();
     EXPECT_TRUE(window->item("FileClose")->isEnabled());
+}
+
+namespace {
+
+// Every key press asks the focused widget, here the main window, before the
+// shortcuts are matched.
+void pressKeys(QWidget *target, QKeyCombination keys)
+{
+    QKeyEvent override(QEvent::ShortcutOverride, keys.key(), keys.keyboardModifiers());
+    QApplication::sendEvent(target, &override);
+}
+
+} // namespace
+
+TEST_F(MenuEnabling, AtStartNoOutputIsOfferedForCodeZero)
+{
+    delete window;
+    window = mainWindow();
+    for (const char *name : {"OptionIndicatorRange", "FileOverlay", "FileRun", "OptionTitle",
+                             "FileSavepng", "FileSavepdf", "FilePrint", "FileClose"})
+        EXPECT_FALSE(window->item(name)->isEnabled()) << name;
+    int saveDialogs = 0;
+    Dialogs::Answers replies;
+    replies.saveFile = [&saveDialogs](const QString &, const QString &) {
+        ++saveDialogs;
+        return QString();
+    };
+    Dialogs::ScopedAnswers counting(replies);
+    choose("FileSavepng");
+    choose("FileSavepdf");
+    EXPECT_EQ(saveDialogs, 0);
+}
+
+TEST_F(MenuEnabling, AKeyPressSeesThePlotTypeAsItIsNow)
+{
+    Module1::itype = 6;
+    window->Event_MenuBarSelected();
+    ASSERT_TRUE(window->item("FileOverlay")->isEnabled());
+    // The style radio of the input window turns the solve type into its other view.
+    Module1::itype = 5;
+    pressKeys(window, Qt::CTRL | Qt::Key_O);
+    EXPECT_FALSE(window->item("FileOverlay")->isEnabled());
+    choose("FileOverlay");
+    EXPECT_EQ(Module1::no, 1) << "no series overlaid";
+}
+
+TEST_F(MenuEnabling, CloseDialogWindowsFollowsWindowsOpenedAndClosedByHand)
+{
+    registerFakeWindows({Tool::Title});
+    window->Event_MenuBarSelected();
+    ASSERT_FALSE(window->item("FileClose")->isEnabled());
+    Tools::instance(Tool::Title);
+    EXPECT_TRUE(window->item("FileClose")->isEnabled());
+    Tools::existing(Tool::Title)->close();
+    EXPECT_FALSE(window->item("FileClose")->isEnabled()) << "closed by its close box";
 }

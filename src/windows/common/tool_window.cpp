@@ -80,6 +80,7 @@ void ToolWindow::showEvent(QShowEvent *event)
         if (openFlag != nullptr)
             *openFlag = true;
         Event_Opening();
+        Shell::refreshMenus();
     }
 }
 
@@ -88,5 +89,6 @@ void ToolWindow::closeEvent(QCloseEvent *event)
     if (openFlag != nullptr)
         *openFlag = false;
     Event_Closing();
+    Shell::refreshMenus();
     QWidget::closeEvent(event);
 }
