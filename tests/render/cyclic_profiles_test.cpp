@@ -1,13 +1,11 @@
 // The concentration-profile view of plot type 36 for the first vanadium
 // example (V+2 in the bulk, swept up from -0.7 V to +1 V, down to -1 V and
 // back), at the time of the main window's slider.
-#include "support/plot_fixture.h"
+#include "cyclic_fixture.h"
 
 #include "app/window1.h"
 #include "render/cyclic_voltammetry.h"
 #include "render/geometry.h"
-#include "state/module1.h"
-#include "windows/cv/cv_examples.h"
 
 #include <QLabel>
 #include <QSlider>
@@ -16,22 +14,18 @@ using namespace Module1;
 
 namespace {
 
-class CyclicProfiles : public PlotFixture {
+class CyclicProfiles : public CyclicFixture {
 protected:
     void SetUp() override
     {
-        PlotFixture::SetUp();
-        itype = 36;
-        ires = 1;
+        CyclicFixture::SetUp();
         icyclic = 2;
-        icxbutton = 0;
-        CyclicExamples::store(CyclicExamples::examples[0], 1);
         window->Slider1()->setValue(0);
     }
     void TearDown() override
     {
         Render::Cyclic::setSpeciesCaptionSink(nullptr);
-        PlotFixture::TearDown();
+        CyclicFixture::TearDown();
     }
 
     void atSlider(int value)
@@ -119,8 +113,9 @@ TEST_F(CyclicProfiles, ReducedFormIsUsedUpAtTheElectrode)
     EXPECT_NEAR(fractionDown(atOneVolt.back().y2()), 0, 0.05);
     // The chosen profile is drawn 2 pixels wider than the others.
     for (const Item &item : recorded.items) {
-        if (item.kind == Item::Line && item.color == QColor(0, strength(170), 0))
+        if (item.kind == Item::Line && item.color == QColor(0, strength(170), 0)) {
             EXPECT_EQ(item.penSize, 3);
+        }
     }
     // The last profile is the brightest, no component past 255.
     EXPECT_FALSE(linesIn(QColor(0, 255, 0)).empty());
@@ -168,7 +163,7 @@ TEST_F(CyclicProfiles, AwkwardInputsDrawInsideThePlot)
         {"species button out of range", 36, [] { icyclic = 2; icxbutton = -1; }},
         {"start outside the range", 36, [] { icyclic = 2; cyclic[13][1] = QStringLiteral("2"); }},
     };
-    paintEach(situations, [] { CyclicExamples::store(CyclicExamples::examples[0], 1); },
+    paintEach(situations, [] { example(1, 0); },
               [this](const char *what) { expectProfilesInsideThePlot(what); });
 }
 

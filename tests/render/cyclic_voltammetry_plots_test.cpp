@@ -1,12 +1,9 @@
-// The views of plot type 36, drawn from the vanadium examples: VO+2/V+3 at
-// 0.337 V over V+3/V+2 at -0.255 V, swept between +1 and -1 V at 0.1 V/s.
-#include "support/plot_fixture.h"
+// The current-potential and potential-time views of plot type 36.
+#include "cyclic_fixture.h"
 
 #include "app/window1.h"
 #include "render/cyclic_voltammetry.h"
 #include "render/geometry.h"
-#include "state/module1.h"
-#include "windows/cv/cv_examples.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -15,22 +12,8 @@ using namespace Module1;
 
 namespace {
 
-class CyclicPlots : public PlotFixture {
+class CyclicPlots : public CyclicFixture {
 protected:
-    void SetUp() override
-    {
-        PlotFixture::SetUp();
-        itype = 36;
-        ires = 1;
-        icyclic = 0;
-        example(1, 0);
-    }
-
-    static void example(int series, int k)
-    {
-        CyclicExamples::store(CyclicExamples::examples[k], series);
-    }
-
     // Lines drawn in a colour at a pen size.
     std::vector<QLineF> linesIn(const QColor &colour, double pen) const
     {
