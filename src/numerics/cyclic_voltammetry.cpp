@@ -240,6 +240,13 @@ double cycleTime(const Parameters &p)
 
 QString problem(const Parameters &p, int ires)
 {
+    for (float x : {p.first.e, p.first.n, p.second.e, p.second.n, p.C, p.A, p.ke1, p.kc1, p.ke2, p.kc2,
+                    p.initial}) {
+        if (!std::isfinite(x))
+            return QStringLiteral("A number is too large.");
+    }
+    if (p.ke1 < 0 || p.kc1 < 0 || p.ke2 < 0 || p.kc2 < 0)
+        return QStringLiteral("Rate constants cannot be negative.");
     if (!(p.upper > p.lower))
         return QStringLiteral("Upper must be more positive than lower volts.");
     if (!(p.D > 0))

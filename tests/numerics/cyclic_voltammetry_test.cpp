@@ -251,6 +251,10 @@ TEST_F(CyclicSimulation, InvalidInputIsNotSimulatedAndSaysWhy)
         {14, "1e39", "The time or distance step is out of range."},
         {7, "1e39", "The time or distance step is out of range."},
         {13, "0.6", "Initial cannot be outside upper and lower range."},
+        {2, "1e39", "A number is too large."},
+        {9, "-1e39", "A number is too large."},
+        {9, "-1000", "Rate constants cannot be negative."},
+        {8, "-1", "Rate constants cannot be negative."},
     };
     for (const Case &c : cases) {
         put(reversible());
