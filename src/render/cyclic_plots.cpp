@@ -201,7 +201,8 @@ void drawProfileView(Surface &g, const Run &run)
     maxx = float(run.c * run.dx * 0.5);
     miny = 0;
     maxy = run.C * 1000;
-    widenWhenFlat(miny, maxy, currentFallback);
+    if (!(maxy > 0))
+        maxy = currentFallback;
     displaycyclic2(g, run);
 }
 

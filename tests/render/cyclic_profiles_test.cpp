@@ -154,6 +154,21 @@ TEST_F(CyclicProfiles, AllThreeSpeciesOnAnAxisOfTheirOwn)
     EXPECT_TRUE(savePicture(QStringLiteral("cv_profile_all_three")));
 }
 
+// Without substance the concentration axis still runs from 0 to 10 mmol/L.
+TEST_F(CyclicProfiles, NoSubstanceKeepsAConcentrationAxis)
+{
+    cyclic[5][1] = QStringLiteral("0");
+    const RecordingSurface &drawn = paint();
+    bool ten = false, belowZero = false;
+    for (const Item &item : drawn.items) {
+        ten = ten || (item.kind == Item::Text && item.text.trimmed() == QLatin1String("10"));
+        belowZero = belowZero || (item.kind == Item::Text && item.text.trimmed() == QLatin1String("-10"));
+    }
+    EXPECT_TRUE(ten);
+    EXPECT_FALSE(belowZero);
+    expectProfilesInsideThePlot("no substance");
+}
+
 TEST_F(CyclicProfiles, AwkwardInputsDrawInsideThePlot)
 {
     const std::vector<Situation> situations = {
