@@ -89,16 +89,11 @@ double flux(double ke, double u, double oxidised, double reduced, double dxOverD
     return -(kf * oxidised - kb * reduced) / denominator;
 }
 
-void fit(std::vector<float> &v, std::size_t n)
+template <typename T>
+void fit(std::vector<T> &v, std::size_t n)
 {
     if (v.size() != n)
-        v.assign(n, 0.0f);
-}
-
-void fit(std::vector<double> &v, std::size_t n)
-{
-    if (v.size() != n)
-        v.assign(n, 0.0);
+        v.assign(n, T{});
 }
 
 void fit(Module1::Grid &g, std::size_t rows, std::size_t columns)
