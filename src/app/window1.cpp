@@ -8,6 +8,7 @@
 #include "services/shell.h"
 #include "services/tools.h"
 
+#include "render/cyclic_voltammetry.h"
 #include "render/geometry.h"
 #include "render/plots.h"
 #include "render/surface.h"
@@ -75,12 +76,29 @@ Window1::Window1()
     Shell::setMenuRefresh([this] { Event_MenuBarSelected(); });
     // Enabled to fit the plot type from the start, before any menu opens.
     Event_MenuBarSelected();
+    Render::Cyclic::setTimeSlider({[this] { return canvas->Slider1->value(); },
+                                   [this](int left, int top, int width, int maximum, int step) {
+                                       placeTimeSlider(left, top, width, maximum, step);
+                                   },
+                                   [this](const QString &text) { canvas->Label1->setText(text); }});
 }
 
 Window1::~Window1()
 {
     Render::setDefinitionPageRenderer(nullptr);
     Shell::setMenuRefresh(nullptr);
+    Render::Cyclic::setTimeSlider({});
+}
+
+// The profile view places the slider and ranges it; the caption goes under it.
+void Window1::placeTimeSlider(int left, int top, int width, int maximum, int step)
+{
+    QSlider *slider = canvas->Slider1;
+    slider->setGeometry(left, top, width, slider->height());
+    slider->setRange(0, maximum);
+    slider->setPageStep(step);
+    slider->setSingleStep(step);
+    canvas->Label1->setGeometry(left, top + slider->height(), width, canvas->Label1->height());
 }
 
 QScrollBar *Window1::ScrollBar1() const { return canvas->ScrollBar1; }

@@ -62,6 +62,7 @@ private:
     void ScrollBar1_ValueChanged();
     void Slider1_ValueChanged();
     void Event_Resizing();
+    void placeTimeSlider(int left, int top, int width, int maximum, int step);
 
     Canvas *canvas;
 };

@@ -223,8 +223,8 @@ void drawValueScale(Surface &g, const QString &ytitle, float ymin, float ymax, c
     const float d = ymax - ymin;
     const int n = valueScaleTicks(ytitle, d);
     if (itype == 36 && ytitle.startsWith(QLatin1Char('i'))) {
-        const QString title = IUPAC != 0 ? QStringLiteral("Oxidation Current, mA")
-                                         : QStringLiteral("Reduction Current, mA");
+        const QString title = IUPAC != 0 ? QStringLiteral("Oxidation Current, \u00b5A")
+                                         : QStringLiteral("Reduction Current, \u00b5A");
         g.drawRotatedText(title, x0 + g.ascent(), yh(0.5), 90);
     } else {
         g.drawText(QStringLiteral(" ") + ytitle, x0, yh(0.45) + g.textHeight() / 4);

@@ -10,14 +10,8 @@ namespace Render {
 
 namespace {
 
-// Renderers that live above this library and register themselves.
+// The renderer of the definition pages lives above this library and registers itself.
 std::function<void(Surface &)> &definitionPages()
-{
-    static std::function<void(Surface &)> renderer;
-    return renderer;
-}
-
-std::function<void(Surface &)> &cyclicVoltammetry()
 {
     static std::function<void(Surface &)> renderer;
     return renderer;
@@ -44,17 +38,6 @@ RendererScope::~RendererScope()
 void setDefinitionPageRenderer(std::function<void(Surface &)> renderer)
 {
     definitionPages() = std::move(renderer);
-}
-
-void setCyclicVoltammetryRenderer(std::function<void(Surface &)> renderer)
-{
-    cyclicVoltammetry() = std::move(renderer);
-}
-
-void drawCyclicVoltammetry(Surface &g)
-{
-    if (cyclicVoltammetry())
-        cyclicVoltammetry()(g);
 }
 
 void drawByType(Surface &g, int itype)

@@ -31,10 +31,6 @@ public:
 // The main window's definition-page renderer, for types 41 and above.
 void setDefinitionPageRenderer(std::function<void(Surface &)> renderer);
 
-// The cyclic-voltammetry simulation and its plots, for type 36.
-void setCyclicVoltammetryRenderer(std::function<void(Surface &)> renderer);
-void drawCyclicVoltammetry(Surface &g);
-
 // Draws the plot of the type code with the renderer of its range.
 void drawByType(Surface &g, int itype);
 

@@ -2,6 +2,7 @@
 // plots against electrode potential.
 #include "redox.h"
 
+#include "cyclic_voltammetry.h"
 #include "axes.h"
 #include "curves.h"
 #include "geometry.h"
@@ -162,7 +163,7 @@ void display30(Surface &g)
         drawFrost(g);
         break;
     case 36:
-        Render::drawCyclicVoltammetry(g);
+        displaycyclic(g);
         break;
     case 39:
         drawPourbaix(g);

@@ -194,7 +194,7 @@ inline Arr<float, 3> CaX{};
 // --- Cyclic-voltammetry work arrays, resized by the simulation ---
 using Grid = std::vector<std::vector<float>>;
 inline std::vector<float> vt(2), vv(2), vi(2);
-inline std::vector<float> kvf(2), kvb(2), kvf2(2), kvb2(2);
+inline std::vector<double> kvf(2), kvb(2), kvf2(2), kvb2(2); // rate constants, cm/s
 inline std::vector<float> jox(2), jox2(2);
 inline Grid dco(2, std::vector<float>(2)), dcr(2, std::vector<float>(2));
 inline Grid dco2(2, std::vector<float>(2)), dcr2(2, std::vector<float>(2));

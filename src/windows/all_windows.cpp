@@ -2,6 +2,7 @@
 
 #include "windows/acid/window_ka.h"
 #include "windows/help/window_message.h"
+#include "windows/cv/window_edata.h"
 
 namespace Windows {
 
@@ -9,6 +10,7 @@ void registerAll()
 {
     WindowKa::registerWindow();
     WindowMessage::registerWindow();
+    WindowEData::registerWindow();
 }
 
 } // namespace Windows

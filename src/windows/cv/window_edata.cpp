@@ -1,0 +1,111 @@
+#include "window_edata.h"
+
+#include "cyclic_table_model.h"
+
+#include "render/cyclic_data.h"
+#include "services/shell.h"
+#include "services/tools.h"
+#include "state/module1.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <algorithm>
+
+namespace {
+
+// Shares of the list's width taken by the four columns.
+constexpr double columnShares[] = {0.15, 0.27, 0.29, 0.29};
+
+// Distances the Close button keeps from the right and bottom edges.
+constexpr int closeRight = 370 - 281, closeBottom = 210 - 183;
+
+} // namespace
+
+void WindowEData::registerWindow()
+{
+    Tools::registerWindow(Tool::EData, [] { return new WindowEData; });
+}
+
+WindowEData *WindowEData::instance()
+{
+    return qobject_cast<WindowEData *>(Tools::instance(Tool::EData));
+}
+
+WindowEData::WindowEData() : ToolWindow(&Module1::WindowEDataisopen)
+{
+    setObjectName(QStringLiteral("WindowEData"));
+    setWindowTitle(QStringLiteral("Cyclic Voltammetry Data"));
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
+    setMinimumSize(64, 64);
+    resize(370, 210);
+
+    model = new CyclicTableModel(this);
+    Listbox1 = new QTableView(this);
+    Listbox1->setObjectName(QStringLiteral("Listbox1"));
+    Listbox1->setModel(model);
+    Listbox1->horizontalHeader()->hide();
+    Listbox1->verticalHeader()->hide();
+    Listbox1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Listbox1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Listbox1->verticalHeader()->setDefaultSectionSize(Listbox1->fontMetrics().height() + 4);
+    Listbox1->setShowGrid(false);
+    Listbox1->setWordWrap(false);
+    Listbox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Listbox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Listbox1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Listbox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    Listbox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Listbox1->setGeometry(0, 0, 370, 180);
+
+    PushButton1 = new QPushButton(QStringLiteral("Close"), this);
+    PushButton1->setObjectName(QStringLiteral("PushButton1"));
+    PushButton1->setAutoDefault(false);
+    PushButton1->setGeometry(281, 183, 80, 20);
+    connect(PushButton1, &QPushButton::clicked, this, &WindowEData::PushButton1_Pressed);
+}
+
+QString WindowEData::text() const
+{
+    return model->text();
+}
+
+void WindowEData::Event_Opening()
+{
+    using namespace Module1;
+    Shell::trace(QStringLiteral("WindowEData.Opening"));
+    PushButton1->resize(PushButton1->width(), 30);
+    if (!windowCyclicisopen)
+        return;
+    const QWidget *cyclic = Tools::existing(Tool::Cyclic);
+    if (cyclic == nullptr)
+        return;
+    const QRect partner = cyclic->geometry();
+    int top = partner.top() + partner.height() + windowgaptop;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        top = std::min(top, screen->geometry().height() - height());
+    moveContentTo(std::max(partner.left(), 0), top);
+}
+
+// A closed window ends with its rows: a new one is empty until the next drawing.
+void WindowEData::Event_Closing()
+{
+    Render::CyclicData::clear();
+}
+
+void WindowEData::resizeEvent(QResizeEvent *event)
+{
+    ToolWindow::resizeEvent(event);
+    Listbox1->setGeometry(0, 0, width(), std::max(0, height() - 30));
+    PushButton1->move(width() - closeRight, height() - closeBottom);
+    const int listWidth = Listbox1->viewport()->width();
+    for (int column = 0; column < 4; ++column)
+        Listbox1->setColumnWidth(column, int(columnShares[column] * listWidth));
+}
+
+void WindowEData::PushButton1_Pressed()
+{
+    close();
+}

@@ -1,0 +1,269 @@
+// The explicit simulation of cyclic voltammetry against the textbook
+// results for a reversible couple at a planar electrode:
+// Randles-Sevcik, i_p = 2.69e5 n^3/2 A D^1/2 C v^1/2 (A; A cm2, D cm2/s,
+// C mol/cm3, v V/s, 25 °C), and the peak separation 2.218 RT/nF (57 mV at
+// 25 °C, 56 mV at the simulation's 20 °C).
+#include "state/module1.h"
+#include "numerics/cyclic_voltammetry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace Module1;
+namespace CV = CyclicVoltammetry;
+
+namespace {
+
+constexpr int series = 3;
+
+// Texts of fields 1 to 15 and the direction.
+struct Texts {
+    std::array<const char *, 15> fields;
+    const char *direction;
+};
+
+void put(const Texts &t)
+{
+    for (int j = 1; j <= 15; ++j)
+        cyclic[j][series] = QString::fromLatin1(t.fields[j - 1]);
+    cyclic[16][series] = QString::fromLatin1(t.direction);
+}
+
+// One fast reversible one-electron couple at 0 V, bulk O, swept from
+// +0.5 V down to -0.5 V and back at 0.1 V/s.
+Texts reversible()
+{
+    return {{"0", "1", "", "", "0.01", "0.0314", "0.00001", "1", "0", "1", "0", "0.1", "0.5", "0.5",
+             "-0.5"},
+            "falling"};
+}
+
+Texts vanadium(const char *initial, const char *direction)
+{
+    return {{".337", "1", "-.255", "1", "0.01", "0.0314", "0.00001", "1", "0", "1", "0", "0.1", initial,
+             "1", "-1"},
+            direction};
+}
+
+class CyclicSimulation : public ::testing::Test {
+protected:
+    void SetUp() override { resetToInitial(); }
+};
+
+// Randles-Sevcik for the reversible couple above, in microamperes.
+double randlesSevcik()
+{
+    const double n = 1, A = 0.0314, D = 1e-5, C = 0.01 / 1000, v = 0.1;
+    return 2.69e5 * std::pow(n, 1.5) * A * std::sqrt(D) * C * std::sqrt(v) * 1e6;
+}
+
+struct Peaks {
+    double cathodic, anodic;     // current at the peaks, µA (reduction positive)
+    double eCathodic, eAnodic;   // potentials, V
+};
+
+Peaks peaksOf(const CV::Run &run)
+{
+    const auto first = vi.begin() + 1, last = vi.begin() + run.b + 1;
+    const auto red = std::max_element(first, last), ox = std::min_element(first, last);
+    return {*red, *ox, vv[red - vi.begin()], vv[ox - vi.begin()]};
+}
+
+} // namespace
+
+TEST_F(CyclicSimulation, GridFollowsTheResolution)
+{
+    for (int ires : {0, 1, 2, 3, 4}) {
+        EXPECT_EQ(CV::timeSteps(ires), 200 * ires + 200);
+        EXPECT_EQ(CV::gridPoints(ires), 20 * (ires + 1));
+    }
+}
+
+// Measured (20 °C): resolution 1 gives a peak of 64.3 µA (76 % of the 84.5 µA
+// of Randles-Sevcik at 25 °C) and a separation of 90 mV; resolution 4 gives
+// 76.1 µA (90 %) and 70 mV. The grid spans six diffusion lengths of the
+// whole cycle, so the diffusion layer at the peak is only a few grid steps
+// thick and the one-step surface gradient lags; both figures close in on
+// the textbook values as the grid gets finer.
+TEST_F(CyclicSimulation, ReversibleCoupleApproachesRandlesSevcik)
+{
+    put(reversible());
+    struct Case {
+        int ires;
+        double leastShare;    // of the Randles-Sevcik peak
+        double widestSeparation;
+        double potentialStep; // of the sweep, V
+    };
+    double lastShare = 0, lastSeparation = 1;
+    for (const Case c : {Case{1, 0.74, 0.095, 0.005}, Case{4, 0.88, 0.075, 0.002}}) {
+        const CV::Run run = CV::simulate(series, c.ires);
+        ASSERT_TRUE(run.simulated) << c.ires;
+        const Peaks p = peaksOf(run);
+        const double share = p.cathodic / randlesSevcik(), separation = p.eAnodic - p.eCathodic;
+        RecordProperty("peak_share_" + std::to_string(c.ires), std::to_string(share));
+        RecordProperty("separation_" + std::to_string(c.ires), std::to_string(separation));
+        EXPECT_GT(share, c.leastShare) << c.ires;
+        EXPECT_LT(share, 1.02) << c.ires;
+        EXPECT_GT(share, lastShare) << c.ires;
+        // Reversible peaks lie symmetrically about E° = 0, at least 56 mV apart.
+        EXPECT_NEAR((p.eAnodic + p.eCathodic) / 2, 0, c.potentialStep) << c.ires;
+        EXPECT_GT(separation, 0.056 - c.potentialStep) << c.ires;
+        EXPECT_LT(separation, c.widestSeparation) << c.ires;
+        EXPECT_LT(separation, lastSeparation) << c.ires;
+        // A stable product returns a peak smaller than the forward one (it
+        // stands on the decaying forward current) but of the same order.
+        EXPECT_GT(-p.anodic / p.cathodic, 0.5) << c.ires;
+        EXPECT_LT(-p.anodic / p.cathodic, 1.0) << c.ires;
+        lastShare = share;
+        lastSeparation = separation;
+    }
+}
+
+TEST_F(CyclicSimulation, NoCurrentBeforeTheFirstStep)
+{
+    put(reversible());
+    CV::simulate(series, 1);
+    EXPECT_EQ(vi[0], 0.0f);
+}
+
+// The starting species follows from where the initial potential lies
+// against E°1 = 0.337 V and E°2 = -0.255 V, and from the direction.
+TEST_F(CyclicSimulation, StartingCaseFromTheInitialPotential)
+{
+    struct Case {
+        const char *initial, *direction;
+        int startingCase;
+    };
+    for (const Case c : {Case{"-0.7", "rising", 3}, Case{"0.7", "falling", 0}, Case{"0", "falling", 1},
+                         Case{"0", "rising", 2}}) {
+        put(vanadium(c.initial, c.direction));
+        EXPECT_EQ(CV::simulate(series, 1).startingCase, c.startingCase) << c.initial << c.direction;
+    }
+}
+
+TEST_F(CyclicSimulation, CouplesAreOrderedByFormalPotentialKeepingTheirRateConstants)
+{
+    put(vanadium("0", "rising"));
+    cyclic[3][series] = QStringLiteral(".5");
+    cyclic[8][series] = QStringLiteral("0.5");
+    const CV::Parameters p = CV::readParameters(series);
+    EXPECT_FLOAT_EQ(p.first.e, 0.5f);
+    EXPECT_FLOAT_EQ(p.second.e, 0.337f);
+    EXPECT_FLOAT_EQ(p.ke1, 0.5f);
+}
+
+// A couple is absent when its own potential or electron text is empty,
+// wherever the ordering puts it.
+TEST_F(CyclicSimulation, CoupleAbsenceTravelsWithTheCouple)
+{
+    struct Case {
+        const char *e1, *n1, *e2, *n2;
+        bool firstPresent, secondPresent;
+        float firstE, secondE;
+    };
+    const Case cases[] = {
+        {".337", "1", "-.255", "1", true, true, 0.337f, -0.255f},
+        {".337", "1", "", "", true, false, 0.337f, -12},
+        {".337", "1", "-.255", "", true, false, 0.337f, -0.255f},
+        {"", "", "-.255", "1", false, true, 12, -0.255f},
+        {"-0.5", "", "0.2", "1", true, false, 0.2f, -0.5f},
+        {"-0.5", "1", "0.2", "", false, true, 0.2f, -0.5f},
+        {"", "1", "0.2", "1", false, true, 12, 0.2f},
+    };
+    for (const Case &c : cases) {
+        put(reversible());
+        cyclic[1][series] = QString::fromLatin1(c.e1);
+        cyclic[2][series] = QString::fromLatin1(c.n1);
+        cyclic[3][series] = QString::fromLatin1(c.e2);
+        cyclic[4][series] = QString::fromLatin1(c.n2);
+        const CV::Parameters p = CV::readParameters(series);
+        const std::string what = std::string(c.e1) + "/" + c.n1 + "/" + c.e2 + "/" + c.n2;
+        EXPECT_EQ(p.first.present, c.firstPresent) << what;
+        EXPECT_EQ(p.second.present, c.secondPresent) << what;
+        EXPECT_FLOAT_EQ(p.first.e, c.firstE) << what;
+        EXPECT_FLOAT_EQ(p.second.e, c.secondE) << what;
+    }
+}
+
+// A lone couple whose texts sit in the second place after ordering still
+// carries its current.
+TEST_F(CyclicSimulation, PresentCoupleCarriesCurrentAfterExchange)
+{
+    put(reversible());
+    cyclic[1][series] = QStringLiteral("-0.5");
+    cyclic[2][series] = QString();
+    cyclic[3][series] = QStringLiteral("0");
+    cyclic[4][series] = QStringLiteral("1");
+    const CV::Run run = CV::simulate(series, 1);
+    ASSERT_TRUE(run.simulated);
+    EXPECT_GT(peaksOf(run).cathodic, 0.74 * randlesSevcik());
+}
+
+// Fast follow-up reactions (k dt = 100 and 10000, far past the explicit
+// limit of 1) decay the product exactly and never below zero.
+TEST_F(CyclicSimulation, FastFollowUpReactionStaysFiniteAndPositive)
+{
+    for (const char *kc : {"1000", "100000"}) {
+        put(reversible());
+        cyclic[9][series] = QString::fromLatin1(kc);
+        const CV::Run run = CV::simulate(series, 1);
+        ASSERT_TRUE(run.simulated);
+        for (int a = 0; a <= run.b; ++a) {
+            ASSERT_TRUE(std::isfinite(vi[a])) << kc << " step " << a;
+            for (int j = 0; j < run.c; ++j) {
+                for (const Grid *g : {&dco, &dcr, &dco2, &dcr2})
+                    ASSERT_GE((*g)[a][j], 0.0f) << kc << " step " << a << " point " << j;
+            }
+        }
+        // The product is gone within one step: no return peak.
+        EXPECT_GT(peaksOf(run).anodic, -0.01 * randlesSevcik()) << kc;
+    }
+}
+
+// Many electrons and potentials far from E°: no exponential overflows into
+// the current.
+TEST_F(CyclicSimulation, LargeOverpotentialGivesAFiniteCurrent)
+{
+    put(reversible());
+    cyclic[2][series] = QStringLiteral("40");
+    cyclic[14][series] = QStringLiteral("3");
+    cyclic[15][series] = QStringLiteral("-3");
+    cyclic[13][series] = QStringLiteral("3");
+    const CV::Run run = CV::simulate(series, 4);
+    ASSERT_TRUE(run.simulated);
+    for (int a = 0; a <= run.b; ++a)
+        ASSERT_TRUE(std::isfinite(vi[a])) << a;
+}
+
+TEST_F(CyclicSimulation, InvalidInputIsNotSimulatedAndSaysWhy)
+{
+    struct Case {
+        int field;
+        const char *text;
+        const char *warning;
+    };
+    const Case cases[] = {
+        {14, "-0.5", "Upper must be more positive than lower volts."},
+        {14, "-0.5000", "Upper must be more positive than lower volts."},
+        {7, "0", "The diffusion coefficient must be more than 0."},
+        {7, "-1e-5", "The diffusion coefficient must be more than 0."},
+        {14, "1e39", "The time or distance step is out of range."},
+        {7, "1e39", "The time or distance step is out of range."},
+        {13, "0.6", "Initial cannot be outside upper and lower range."},
+        {2, "1e39", "A number is too large."},
+        {9, "-1e39", "A number is too large."},
+        {9, "-1000", "Rate constants cannot be negative."},
+        {8, "-1", "Rate constants cannot be negative."},
+    };
+    for (const Case &c : cases) {
+        put(reversible());
+        cyclic[c.field][series] = QString::fromLatin1(c.text);
+        const CV::Run run = CV::simulate(series, 1);
+        EXPECT_FALSE(run.simulated) << c.field << " " << c.text;
+        EXPECT_EQ(run.warning, QString::fromLatin1(c.warning)) << c.field << " " << c.text;
+        EXPECT_EQ(CV::warning(series), QString::fromLatin1(c.warning)) << c.field << " " << c.text;
+    }
+    put(reversible());
+    EXPECT_TRUE(CV::warning(series).isEmpty());
+}

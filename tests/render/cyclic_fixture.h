@@ -1,0 +1,28 @@
+// Plot type 36 drawn from the first vanadium example (VO+2/V+3 at 0.337 V
+// over V+3/V+2 at -0.255 V, V+2 in the bulk, swept between +1 and -1 V at
+// 0.1 V/s) at resolution 1, in the view a test chooses.
+#pragma once
+
+#include "support/plot_fixture.h"
+
+#include "state/module1.h"
+#include "windows/cv/cv_examples.h"
+
+class CyclicFixture : public PlotFixture {
+protected:
+    void SetUp() override
+    {
+        PlotFixture::SetUp();
+        Module1::itype = 36;
+        Module1::ires = 1;
+        Module1::icyclic = 0;
+        Module1::icxbutton = 0;
+        example(1, 0);
+    }
+
+    // Example k (0-based) into a series.
+    static void example(int series, int k)
+    {
+        CyclicExamples::store(CyclicExamples::examples[k], series);
+    }
+};

@@ -1,0 +1,192 @@
+// The cyclic voltammetry data table window, filled by the drawing of the
+// plot while it is open.
+#include "support/shell_fixture.h"
+
+#include "app/window1.h"
+#include "render/surface.h"
+#include "state/module1.h"
+#include "windows/cv/cv_examples.h"
+#include "windows/cv/window_edata.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+
+using namespace Module1;
+
+namespace {
+
+class DataWindow : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        WindowEData::registerWindow();
+        itype = 36;
+        icyclic = 0;
+        ires = 1;
+    }
+
+    // Series 1..count hold the examples in turn.
+    static void examples(int count)
+    {
+        no = count;
+        for (int i = 1; i <= count; ++i)
+            CyclicExamples::store(CyclicExamples::examples[(i - 1) % 4], i);
+    }
+
+    void draw()
+    {
+        RecordingSurface g;
+        window->Event_Paint(g);
+    }
+
+    static QString cell(WindowEData *w, int row, int column)
+    {
+        const QAbstractItemModel *model = w->Listbox1->model();
+        return model->data(model->index(row, column)).toString();
+    }
+
+    static int rows(WindowEData *w) { return w->Listbox1->model()->rowCount(); }
+};
+
+} // namespace
+
+TEST_F(DataWindow, OneBlockPerSeriesWithItsHeadingRow)
+{
+    WindowEData *table = WindowEData::instance();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(WindowEDataisopen);
+    EXPECT_EQ(table->windowTitle(), QStringLiteral("Cyclic Voltammetry Data"));
+    examples(2);
+    draw();
+    ASSERT_EQ(rows(table), 2 * 402);
+    struct Cell {
+        int row, column;
+        const char *text;
+    };
+    const Cell cells[] = {
+        {0, 0, "Index1"}, {0, 1, "Seconds"}, {0, 2, "Applied volts"}, {0, 3, "Microamps"},
+        {1, 0, "0"},      {1, 1, "0"},       {1, 2, "-0.7"},          {1, 3, ""},
+        {2, 0, "1"},      {2, 1, "0.1"},     {2, 2, "-0.69"},         {171, 2, "1"},
+        {401, 0, "400"},  {401, 1, "40"},    {401, 2, "-0.7"},        {402, 0, "Index2"},
+        {403, 2, "0.7"},
+    };
+    for (const Cell &c : cells)
+        EXPECT_EQ(cell(table, c.row, c.column), QString::fromLatin1(c.text)) << c.row << "," << c.column;
+    // Step 301 of example 1 carries the largest reduction current, about 50 µA.
+    EXPECT_NEAR(cell(table, 302, 3).toDouble(), 50, 2);
+    EXPECT_TRUE(table->text().startsWith(QStringLiteral("Index1\tSeconds\tApplied volts\tMicroamps\n0\t0\t-0.7\t\n")));
+}
+
+TEST_F(DataWindow, RedrawingReplacesTheRows)
+{
+    WindowEData *table = WindowEData::instance();
+    examples(3);
+    draw();
+    no = 1;
+    draw();
+    EXPECT_EQ(rows(table), 402);
+}
+
+// In the profile view only the series shown is simulated and listed.
+TEST_F(DataWindow, ProfileViewListsTheShownSeriesOnly)
+{
+    WindowEData *table = WindowEData::instance();
+    examples(3);
+    icyclic = 2;
+    no2 = 2;
+    draw();
+    ASSERT_EQ(rows(table), 402);
+    EXPECT_EQ(cell(table, 0, 0), QStringLiteral("Index2"));
+}
+
+// A series that cannot be simulated keeps only its heading and start rows.
+TEST_F(DataWindow, UnsimulatedSeriesGivesItsHeadingAndStartOnly)
+{
+    WindowEData *table = WindowEData::instance();
+    examples(2);
+    cyclic[13][1] = QStringLiteral("1.5");
+    draw();
+    ASSERT_EQ(rows(table), 2 + 402);
+    EXPECT_EQ(cell(table, 1, 2), QStringLiteral("1.5"));
+    EXPECT_EQ(cell(table, 2, 0), QStringLiteral("Index2"));
+}
+
+TEST_F(DataWindow, TwentySeriesAtTheFinestResolution)
+{
+    WindowEData *table = WindowEData::instance();
+    ires = 4;
+    examples(20);
+    draw();
+    ASSERT_EQ(rows(table), 20 * 1002);
+    EXPECT_EQ(cell(table, 19 * 1002, 0), QStringLiteral("Index20"));
+    EXPECT_EQ(cell(table, 20 * 1002 - 1, 0), QStringLiteral("1000"));
+    table->Listbox1->scrollToBottom();
+    QApplication::processEvents();
+}
+
+TEST_F(DataWindow, ClosedWindowIsNotFilledAndReopensEmpty)
+{
+    WindowEData::instance();
+    examples(1);
+    draw();
+    Tools::close(Tool::EData);
+    EXPECT_FALSE(WindowEDataisopen);
+    draw();
+    QApplication::processEvents();
+    WindowEData *again = WindowEData::instance();
+    EXPECT_EQ(rows(again), 0);
+    draw();
+    EXPECT_EQ(rows(again), 402);
+}
+
+TEST_F(DataWindow, CloseButtonClosesAndEnterDoesNot)
+{
+    WindowEData *table = WindowEData::instance();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(table, &enter);
+    EXPECT_TRUE(WindowEDataisopen);
+    EXPECT_EQ(table->PushButton1->text(), QStringLiteral("Close"));
+    EXPECT_EQ(table->PushButton1->height(), 30);
+    table->PushButton1->click();
+    EXPECT_FALSE(WindowEDataisopen);
+}
+
+TEST_F(DataWindow, ResizingKeepsTheListFullAndCloseInTheCorner)
+{
+    WindowEData *table = WindowEData::instance();
+    table->resize(500, 400);
+    EXPECT_EQ(table->Listbox1->width(), 500);
+    EXPECT_EQ(table->Listbox1->height(), 370);
+    EXPECT_EQ(table->PushButton1->x(), 500 - (370 - 281));
+    EXPECT_EQ(table->PushButton1->y(), 400 - (210 - 183));
+}
+
+// Under the parameter window, 20 pixels lower than its bottom, left-aligned
+// but never left of the screen, and never below the screen.
+TEST_F(DataWindow, PlacedUnderTheParameterWindow)
+{
+    registerFakeWindows({Tool::Cyclic});
+    const int screenHeight = QGuiApplication::primaryScreen()->geometry().height();
+    struct Case {
+        int left, top;
+        int expectedLeft, expectedTop;
+    };
+    const Case cases[] = {
+        {100, 50, 100, 50 + 300 + 20},
+        {-40, 50, 0, 50 + 300 + 20},
+        {100, screenHeight - 200, 100, screenHeight - 210},
+    };
+    for (const Case &c : cases) {
+        QWidget *cyclicWindow = Tools::instance(Tool::Cyclic);
+        cyclicWindow->setGeometry(c.left, c.top, 370, 300);
+        WindowEData *table = WindowEData::instance();
+        EXPECT_EQ(table->geometry().left(), c.expectedLeft) << c.left << "," << c.top;
+        EXPECT_EQ(table->geometry().top(), c.expectedTop) << c.left << "," << c.top;
+        Tools::close(Tool::EData);
+        QApplication::processEvents();
+    }
+}
