@@ -246,7 +246,7 @@ bool InputWindow::visible(const QWidget *control)
     return !control->isHidden();
 }
 
-std::optional<Tool> InputWindow::placeBesideFirstOpen(std::initializer_list<Tool> partners)
+std::optional<Tool> InputWindow::placeBesideFirstOpen(const QList<Tool> &partners)
 {
     for (Tool partner : partners) {
         const QWidget *window = Tools::isOpen(partner) ? Tools::existing(partner) : nullptr;

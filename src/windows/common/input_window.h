@@ -150,7 +150,7 @@ protected:
     void placeLeftOf(const QWidget *partner);
     // Left of the first of the partners that is open, else beside the main
     // window; returns the partner placed beside.
-    std::optional<Tool> placeBesideFirstOpen(std::initializer_list<Tool> partners);
+    std::optional<Tool> placeBesideFirstOpen(const QList<Tool> &partners);
 
     // The warnings turn yellow under a dark appearance; tested at opening.
     void colourWarnings();
