@@ -212,12 +212,7 @@ void WindowKa::store(int k)
     if (!EditFieldKw->text().isEmpty())
         Kw[k] = constantOf(EditFieldKw->text(), Kalog[k] == 1);
     Katext[0][k] = name[0];
-    SeriesRecord::storeTexts(Katext, k,
-                             {{1, EditField1}, {2, EditField2[0]}, {3, EditField2[1]},
-                              {4, EditField2[2]}, {5, EditField2[3]}, {6, EditField2[4]},
-                              {7, EditField2[5]}, {8, EditField8}, {9, EditField9},
-                              {10, EditField10}, {11, EditField11}, {12, EditField12},
-                              {13, EditFieldKw}});
+    SeriesRecord::storeTexts(Katext, k, recordRows());
     Katext[14][k] = str(nameleft[0]);
     Companions::mirror(EditField13->text(), {Ports::bufferIonicStrength, Ports::metalIonicStrength,
                                              Ports::tableIonicStrength});
@@ -229,6 +224,14 @@ void WindowKa::store(int k)
             iDavies[l] = iDavies[k];
         }
     }
+}
+
+QList<SeriesRecord::Row> WindowKa::recordRows() const
+{
+    return {{1, EditField1},   {2, EditField2[0]}, {3, EditField2[1]}, {4, EditField2[2]},
+            {5, EditField2[3]}, {6, EditField2[4]}, {7, EditField2[5]}, {8, EditField8},
+            {9, EditField9},   {10, EditField10},  {11, EditField11},  {12, EditField12},
+            {13, EditFieldKw}};
 }
 
 void WindowKa::storeCorrections(int k)
@@ -252,11 +255,8 @@ void WindowKa::retrieve(int k)
     setControlsVisible({StaticText20, EditField13}, iDavies[k] == 1);
     name[0] = Katext[0][k];
     mytitle[0] = name[0];
-    SeriesRecord::retrieveTexts(Katext, k,
-                                {{1, EditField1}, {2, EditField2[0]}, {3, EditField2[1]},
-                                 {4, EditField2[2]}, {5, EditField2[3]}, {6, EditField2[4]},
-                                 {7, EditField2[5]}, {8, EditField8}, {9, EditField9},
-                                 {10, EditField10}, {12, EditField12}});
+    // The chosen pH and Kw of the record are shown as the state has them.
+    SeriesRecord::retrieveTexts(Katext, k, recordRows());
     EditField11->setText(acidBaseType() ? format(-Module1::log10(H[k]), QStringLiteral("-##.000"))
                                         : Kftext[11][k]);
     EditField13->setText(str(ionicstrength[k]));
@@ -577,8 +577,8 @@ void WindowKa::applyProcess()
 
 void WindowKa::beforeKeep()
 {
-    if (isAlphaSolve(itype) && !windowAlphaisopen)
-        Tools::instance(Tool::Alpha);
+    if (isAlphaSolve(itype))
+        Companions::show(Tool::Alpha);
 }
 
 void WindowKa::EditField1_TextChanged()
@@ -589,8 +589,7 @@ void WindowKa::EditField1_TextChanged()
 void WindowKa::PushButton6_Pressed()
 {
     process();
-    if (!windowAlphaisopen)
-        Tools::instance(Tool::Alpha);
+    Companions::show(Tool::Alpha);
 }
 
 // --- Paint, series caption and the controls that follow the state ---
@@ -606,8 +605,7 @@ void WindowKa::paint(Surface &g)
     }
     g.setFontSize(v - 2);
     paintExampleKey(g, static_cast<int>(g.textHeight() + 1));
-    if (!name[0].isEmpty())
-        subscript(g, name[0], nameleft[0], height() - g.textHeight() / 2);
+    paintDataNote(g, 0);
     g.setFontSize(v + 1);
     paintChosenCaption(g);
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "windows/common/input_window.h"
+#include "windows/common/series_record.h"
 
 #include <array>
 
@@ -116,6 +117,8 @@ private:
     void PushButton6_Pressed();
 
     // Steps of the methods above.
+    // Rows of the series record Katext and the fields they keep.
+    QList<SeriesRecord::Row> recordRows() const;
     void storeCorrections(int k);
     void selectRadioForType(int k);
     QString kwText(int k) const;

@@ -33,6 +33,12 @@ Companion *open(Tool tool)
     return dynamic_cast<Companion *>(openWindow(tool));
 }
 
+void show(Tool tool)
+{
+    if (!Tools::isOpen(tool))
+        Tools::instance(tool);
+}
+
 void processOpen(std::initializer_list<Tool> tools)
 {
     for (Tool tool : tools) {

@@ -27,6 +27,9 @@ namespace Companions {
 // The open window of that kind, or nullptr.
 Companion *open(Tool tool);
 
+// Opens the window unless it is open (a closed window is created and shown).
+void show(Tool tool);
+
 // Runs process of each of these windows that is open, in this order.
 void processOpen(std::initializer_list<Tool> tools);
 

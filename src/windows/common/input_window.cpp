@@ -1,6 +1,7 @@
 #include "input_window.h"
 
 #include "numerics/text.h"
+#include "render/formula.h"
 #include "render/surface.h"
 #include "services/keep.h"
 #include "services/shell.h"
@@ -257,6 +258,13 @@ std::optional<Tool> InputWindow::placeBesideFirstOpen(const QList<Tool> &partner
     }
     placeBesideMain();
     return std::nullopt;
+}
+
+void InputWindow::paintDataNote(Surface &g, int slot) const
+{
+    const QString &note = Module1::name[slot];
+    if (!note.isEmpty())
+        Module1::subscript(g, note, Module1::nameleft[slot], height() - g.textHeight() / 2);
 }
 
 int InputWindow::fontPixels() const

@@ -154,6 +154,9 @@ protected:
 
     // The warnings turn yellow under a dark appearance; tested at opening.
     void colourWarnings();
+    // The window's data note Module1::name[slot], with its formulas, at
+    // nameleft[slot] in the strip at the bottom of the window.
+    void paintDataNote(Surface &g, int slot) const;
     // Drawn texts are white under a dark appearance.
     static void setInk(Surface &g);
     // The pixel size of the window's font, which paint starts with.

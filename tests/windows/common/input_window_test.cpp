@@ -2,6 +2,7 @@
 // window on the common base: opening, Enter and Escape, the Enter hint,
 // placement, dark warnings, the series caption and stepping, the
 // processing guard, the standard buttons, the series record and the ports.
+#include "appearance.h"
 #include "probe_window.h"
 
 #include "support/shell_fixture.h"
@@ -122,22 +123,12 @@ TEST_F(InputWindowBase, OpensBesideTheMainWindowOrLeftOfTheFirstOpenPartner)
 
 TEST_F(InputWindowBase, WarningsTurnYellowUnderADarkAppearance)
 {
-    const QPalette light = QApplication::palette();
-    struct Row { bool dark; QColor warning; };
-    const Row rows[] = {{false, QColor(255, 0, 0)}, {true, QColor(255, 225, 0)}};
-    for (const Row &row : rows) {
-        QPalette palette = light;
-        if (row.dark) {
-            palette.setColor(QPalette::Window, QColor(40, 40, 40));
-            palette.setColor(QPalette::WindowText, QColor(230, 230, 230));
-        }
-        QApplication::setPalette(palette);
+    underEachAppearance([this](bool dark, const QColor &warning) {
         ProbeWindow *probe = open();
-        EXPECT_EQ(probe->Label1->palette().color(QPalette::WindowText), row.warning) << row.dark;
+        EXPECT_EQ(probe->Label1->palette().color(QPalette::WindowText), warning) << dark;
         probe->close();
         QApplication::processEvents();
-    }
-    QApplication::setPalette(light);
+    });
 }
 
 TEST_F(InputWindowBase, TheSeriesCaptionShowsInOverlayModeWithTwoOrMoreSeries)
