@@ -14,6 +14,7 @@
 #include "services/tools.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
+#include "windows/common/metal_title.h"
 #include "windows/common/series_record.h"
 
 #include <QCheckBox>
@@ -38,18 +39,6 @@ constexpr double defaultKw = 1e-14;
 bool acidBaseType()
 {
     return family(itype) == Family::AcidBase;
-}
-
-// The metal-ligand plot title from the data notes of the metal window, this
-// window's acid (when named) and the buffer acting on the metal.
-QString metalTitle(const QString &acid)
-{
-    QString title = name[1];
-    if (!acid.isEmpty())
-        title += QStringLiteral(", ") + acid + QStringLiteral(" titrant protonation");
-    if (F0prime[no2] > 1)
-        title += QStringLiteral(", ") + name[5] + QStringLiteral(" buffer complexation");
-    return title;
 }
 
 QString exampleKey()
@@ -466,7 +455,7 @@ void WindowKa::clearFields()
     name[0].clear();
     mytitle[0].clear();
     if (!acidBaseType())
-        mytitle[1] = metalTitle(QString());
+        mytitle[1] = metalLigandTitle(false);
     CheckboxKw->setChecked(true);
     Checkboxf->setChecked(false);
     if (!acidBaseType() && EditField11->text().isEmpty())
@@ -526,7 +515,7 @@ void WindowKa::fillLigandAcid(int button)
     EditField9->setText(example.chargeH);
     EditField13->setText(QStringLiteral("0.1"));
     name[0] = example.name;
-    mytitle[1] = metalTitle(name[0]);
+    mytitle[1] = metalLigandTitle(!name[0].isEmpty());
 }
 
 void WindowKa::CheckboxKw_ValueChanged()
