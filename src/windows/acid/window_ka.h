@@ -10,13 +10,6 @@
 
 #include <array>
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
 class WindowKa : public InputWindow, public SharedWindow<WindowKa, Tool::Ka> {
     Q_OBJECT
 public:

@@ -353,6 +353,9 @@ void InputWindow::activityChanged()
 
 void InputWindow::wDavies(int k)
 {
+    // A window without activity corrections has no "f" box.
+    if (controls.activity == nullptr)
+        return;
     trace("wDavies", k);
     const bool corrected = Module1::iDavies[k] == 1;
     ProcessingOff filling;

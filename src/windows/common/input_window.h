@@ -88,6 +88,9 @@ protected:
     void build(std::initializer_list<Placed> table);
 
     // The standard controls of an input window, bound by bindStandardControls.
+    // A button left out has no body bound; the series caption, frame, < and
+    // > and Apply are always given; the Log K box comes with its caption,
+    // flags and converted fields.
     struct StandardControls {
         QPushButton *previous = nullptr; // <
         QPushButton *next = nullptr;     // >

@@ -8,12 +8,6 @@
 #include <QStringList>
 #include <array>
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 class ProbeWindow : public InputWindow, public SharedWindow<ProbeWindow, Tool::K> {
     Q_OBJECT
 public:
