@@ -114,7 +114,6 @@ protected:
     };
     // Connects the standard controls to the base's bodies.
     void bindStandardControls(const StandardControls &controls);
-    const StandardControls &standard() const { return controls; }
 
     // --- Steps a window overrides ---
     // Shows the controls of the plot type; run at opening with processing off.
@@ -137,13 +136,6 @@ protected:
     virtual void paint(Surface &) {}
 
     // --- Helpers ---
-    QLabel *addLabel(const Design &design);
-    QLineEdit *addField(const Design &design);
-    QPushButton *addButton(const Design &design);
-    QCheckBox *addCheckBox(const Design &design);
-    QRadioButton *addRadioButton(const Design &design);
-    QGroupBox *addGroupBox(const Design &design);
-
     // The Tab key visits these in this order; no other control is a tab stop.
     void setTabStops(const QList<QWidget *> &order);
 
@@ -195,6 +187,12 @@ protected:
 
 private:
     void refreshControls();
+    QLabel *addLabel(const Design &design);
+    QLineEdit *addField(const Design &design);
+    QPushButton *addButton(const Design &design);
+    QCheckBox *addCheckBox(const Design &design);
+    QRadioButton *addRadioButton(const Design &design);
+    QGroupBox *addGroupBox(const Design &design);
     template <typename Control>
     Control *add(const Design &design);
     template <typename Control>
