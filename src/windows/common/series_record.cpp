@@ -1,6 +1,7 @@
 #include "series_record.h"
 
 #include "numerics/activity.h"
+#include "numerics/text.h"
 #include "services/dialogs.h"
 #include "state/module1.h"
 

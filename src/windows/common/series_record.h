@@ -4,11 +4,11 @@
 // the check that every charge of a series can be activity-corrected.
 #pragma once
 
-#include "numerics/text.h"
 
 #include <QLineEdit>
 #include <QList>
 #include <QString>
+#include <initializer_list>
 #include <type_traits>
 
 class QCheckBox;

@@ -1,5 +1,6 @@
 #include "probe_window.h"
 
+#include "numerics/text.h"
 #include "state/module1.h"
 #include "windows/common/series_record.h"
 
