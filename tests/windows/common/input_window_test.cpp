@@ -350,11 +350,13 @@ TEST_F(InputWindowBase, APortWritesOnlyAnOpenWindowAndAMissingControlIsReported)
 
 TEST_F(InputWindowBase, EveryPortOfAWindowBuiltIntoTheProgramResolves)
 {
+    // Only the program's own windows: the probe stands down.
+    Tools::registerWindow(Tool::K, nullptr);
     Windows::registerAll();
     itype = 2;
     int resolved = 0;
     for (const Port &port : Ports::all) {
-        if (!Tools::isRegistered(port.owner) || port.owner == Tool::K)
+        if (!Tools::isRegistered(port.owner))
             continue;
         QWidget *owner = Tools::instance(port.owner);
         ASSERT_NE(owner, nullptr);
