@@ -7,6 +7,8 @@
 
 namespace Module1 {
 
+static_assert(f.size() == largestCorrectableCharge + 1, "f holds one coefficient per charge");
+
 void davies(int k)
 {
     const bool corrected = iDavies[k] == 1 || itype == 29;
@@ -20,7 +22,7 @@ void davies(int k)
     const double rootI = std::sqrt(I);
     const double u = 0.51 * rootI / (rootI + 1.0) - 0.15 * I;
     f[0] = 1.0f;
-    for (int z = 1; z <= 10; ++z)
+    for (int z = 1; z <= largestCorrectableCharge; ++z)
         f[z] = static_cast<float>(std::pow(10.0, -(z * z) * u));
 }
 

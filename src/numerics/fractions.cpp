@@ -1,5 +1,7 @@
 #include "fractions.h"
 
+#include "activity.h"
+
 #include "state/messages.h"
 #include "state/module1.h"
 
@@ -11,8 +13,6 @@ namespace Module1 {
 
 namespace {
 
-// The last index of f: the largest charge magnitude that can be corrected.
-constexpr int largestCorrectableCharge = 10;
 // The last entry of the constant and result arrays.
 constexpr int mostConstants = 6;
 

@@ -96,6 +96,17 @@ double val(const QString &text)
     return negative ? -value : value;
 }
 
+int wholePart(const QString &text)
+{
+    const double value = std::trunc(val(text));
+    return static_cast<int>(std::clamp(value, double(INT_MIN), double(INT_MAX)));
+}
+
+double constantOf(const QString &text, bool typedAsLog)
+{
+    return typedAsLog ? std::pow(10.0, val(text)) : val(text);
+}
+
 namespace {
 
 // A finite number as decimal digits: |value| = 0.d1d2d3... x 10^point, so

@@ -26,6 +26,13 @@ int formulacharge(const QString &formula);
 // its sign, below it as 0.
 double val(const QString &text);
 
+// The whole-number part of a typed number: the fraction dropped toward
+// zero, beyond the range of int the nearest end of it.
+int wholePart(const QString &text);
+
+// A typed constant as K: ten to its power when typed as log K.
+double constantOf(const QString &text, bool typedAsLog);
+
 // A number by a pattern: an optional leading "+" (sign always shown) or "-"
 // (same as none: sign only for negatives), digits "0" (always shown) and
 // "#" (shown only when significant) before an optional point, the count of

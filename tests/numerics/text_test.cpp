@@ -2,6 +2,7 @@
 // charges, reading typed numbers and writing numbers by pattern.
 #include "numerics/text.h"
 
+#include <climits>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -142,6 +143,31 @@ TEST(Str, ShortestUsualFormWithSevenSignificantDigits)
     };
     for (const Case &c : cases)
         EXPECT_EQ(Module1::str(c.value), c.expected) << c.value;
+}
+
+} // namespace
+
+namespace {
+
+TEST(WholePart, DropsTheFractionTowardZeroAndStaysInRange)
+{
+    struct Case { const char *text; int expected; };
+    const Case cases[] = {{"2.9", 2}, {"-2.9", -2}, {"11", 11}, {"", 0}, {"abc", 0},
+                          {"1e300", INT_MAX}, {"-1e300", INT_MIN}, {"3 apples", 3}};
+    for (const Case &c : cases)
+        EXPECT_EQ(Module1::wholePart(QString::fromLatin1(c.text)), c.expected) << c.text;
+}
+
+TEST(ConstantOf, ReadsKOrTenToTheTypedLogarithm)
+{
+    struct Case { const char *text; bool typedAsLog; double expected; };
+    // pKa of acetic acid 4.76: Ka = 10^-4.76 = 1.7378e-5.
+    const Case cases[] = {{"1.8e-5", false, 1.8e-5}, {"-4.76", true, 1.737800829e-5},
+                          {"-14", true, 1e-14}, {"0", true, 1}, {"", false, 0}};
+    for (const Case &c : cases)
+        EXPECT_NEAR(Module1::constantOf(QString::fromLatin1(c.text), c.typedAsLog), c.expected,
+                    1e-9 * std::abs(c.expected) + 1e-300)
+            << c.text;
 }
 
 } // namespace

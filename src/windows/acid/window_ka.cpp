@@ -3,90 +3,42 @@
 #include "acid_examples.h"
 #include "ph_solve.h"
 
-#include "services/dialogs.h"
-#include "services/keep.h"
-#include "state/module1.h"
-#include "services/shell.h"
-#include "services/tools.h"
 #include "numerics/activity.h"
 #include "numerics/fractions.h"
 #include "numerics/text.h"
 #include "render/formula.h"
 #include "render/labels.h"
 #include "render/surface.h"
+#include "services/dialogs.h"
+#include "services/shell.h"
+#include "services/tools.h"
+#include "state/module1.h"
+#include "state/plot_types.h"
+#include "windows/common/metal_title.h"
+#include "windows/common/series_record.h"
 
 #include <QCheckBox>
-#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QRegion>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <algorithm>
-#include <climits>
 #include <cmath>
-#include <cstdlib>
 
 using namespace Module1;
+using namespace PlotTypes;
 
 namespace {
 
 // The water constant shown for a series that never stored one, so that
 // Apply never takes log Kw = 0 (Kw = 1) from an empty series.
 constexpr double defaultKw = 1e-14;
-// The largest ion charge for which activity coefficients exist (last index of f).
-constexpr int largestCorrectedCharge = 10;
 
-// The whole-number part of a typed number, dropping the fraction toward zero.
-int wholePart(const QString &text)
+bool acidBaseType()
 {
-    const double value = std::trunc(val(text));
-    return static_cast<int>(std::clamp(value, double(INT_MIN), double(INT_MAX)));
-}
-
-// A typed constant as K: ten to its power when typed as log K.
-double constantOf(const QString &text, bool typedAsLog)
-{
-    return typedAsLog ? std::pow(10.0, val(text)) : val(text);
-}
-
-bool between(int code, int low, int high)
-{
-    return code >= low && code <= high;
-}
-
-bool ligandAcidRole()
-{
-    return between(itype, 13, 19);
-}
-
-bool titration()
-{
-    return itype == 3 || itype == 4 || itype == 9 || itype == 10;
-}
-
-bool hydrogenIonSolve()
-{
-    return itype == 5 || itype == 6;
-}
-
-bool alphaSolve()
-{
-    return itype == 7 || itype == 8;
-}
-
-// The metal-ligand plot title from the data notes of the metal window, this
-// window's acid (when named) and the buffer acting on the metal.
-QString metalTitle(const QString &acid)
-{
-    QString title = name[1];
-    if (!acid.isEmpty())
-        title += QStringLiteral(", ") + acid + QStringLiteral(" titrant protonation");
-    if (F0prime[no2] > 1)
-        title += QStringLiteral(", ") + name[5] + QStringLiteral(" buffer complexation");
-    return title;
+    return family(itype) == Family::AcidBase;
 }
 
 QString exampleKey()
@@ -100,111 +52,111 @@ QString exampleKey()
 
 } // namespace
 
-// --- The shared instance ---
-
-void WindowKa::registerWindow()
-{
-    Tools::registerWindow(Tool::Ka, [] { return new WindowKa; });
-}
-
-WindowKa *WindowKa::instance()
-{
-    return qobject_cast<WindowKa *>(Tools::instance(Tool::Ka));
-}
-
 // --- Construction ---
 
 WindowKa::WindowKa()
     : InputWindow(Tool::Ka, QStringLiteral("Acid Dissociation Constants"), 370, 510)
 {
     setObjectName(QStringLiteral("WindowKa"));
-    createControls1to30();
-    createControls31to60();
+    createControls();
     setTabStops({EditField1, EditField8, EditField11, EditField12, EditField2[0], EditField2[1],
                  EditField2[2], EditField2[3], EditField2[4], EditField2[5], EditFieldKw,
                  EditField9, EditField10, EditField13});
     // Bound last, so that the design values raise no events.
+    bindStandardControls({.previous = PushButton2,
+                          .next = PushButton3,
+                          .seriesCaption = LabelOverlay,
+                          .seriesFrame = GroupBox2,
+                          .seriesIntro = QStringLiteral("Equilibrium series "),
+                          .apply = PushButton4,
+                          .close = PushButton1,
+                          .help = BevelButtonHelp,
+                          .keep = BevelButtonKeep,
+                          .clear = BevelButtonClear,
+                          .enterHint = LabelEnter,
+                          .activity = Checkboxf,
+                          .activityFields = {StaticText20, EditField13, StaticText11, EditField9},
+                          .logK = CheckboxLogK,
+                          .constantsCaption = StaticText8,
+                          .kCaption = QStringLiteral("K values (may use E notation, leave blank if no value)"),
+                          .logKCaption = QStringLiteral("Log K values (leave blank if no value)"),
+                          .logKFlags = &Kalog,
+                          .logConverted = {EditFieldKw}});
     bindHandlers();
 }
 
-void WindowKa::createControls1to30()
+void WindowKa::createControls()
 {
-    StaticText1 = addLabel({"StaticText1", {214, 48, 144, 105}, "Total acid, mol/L", MultiLine});
-    GroupBox2 = addGroupBox({"GroupBox2", {215, 437, 141, 31}, QString()});
-    PushButton2 = addButton({"PushButton2", {217, 439, 30, 22}, "<"});
-    PushButton3 = addButton({"PushButton3", {322, 439, 30, 22}, ">"});
-    GroupBox1 = addGroupBox({"GroupBox1", {7, 422, 205, 46}, "Titrate with"});
-    RadioButton1[0] = addRadioButton({"RadioButton1", {12, 442, 100, 19}, "strong acid"});
-    RadioButton1[1] = addRadioButton({"RadioButton1", {113, 442, 100, 19}, "strong base"});
+    const int row = 35; // pitch of the constant rows
+    build({
+        {StaticText1, {"StaticText1", {214, 48, 144, 105}, "Total acid, mol/L", MultiLine}},
+        {GroupBox2, {"GroupBox2", {215, 437, 141, 31}, QString()}},
+        {PushButton2, {"PushButton2", {217, 439, 30, 22}, "<"}},
+        {PushButton3, {"PushButton3", {322, 439, 30, 22}, ">"}},
+        {GroupBox1, {"GroupBox1", {7, 422, 205, 46}, "Titrate with"}},
+        {RadioButton1[0], {"RadioButton1", {12, 442, 100, 19}, "strong acid"}},
+        {RadioButton1[1], {"RadioButton1", {113, 442, 100, 19}, "strong base"}},
+        {BevelButtonClear, {"BevelButtonClear", {230, 473, 50, 20}, "clear", Shown}},
+        {BevelButtonExample2, {"BevelButtonExample2", {78, 473, 77, 20}, "example 2", Shown}},
+        {BevelButtonHelp, {"BevelButtonHelp", {279, 473, 45, 20}, "help", Shown}},
+        {CheckboxKw, {"CheckboxKw", {80, 277, 20, 20}, QString()}},
+        {EditField12, {"EditField12", {214, 212, 80, 22}, QString()}},
+        {StaticText15, {"StaticText15", {214, 188, 131, 20}, "Initial volume, mL"}},
+        {EditField11, {"EditField11", {214, 177, 80, 22}, QString()}},
+        {StaticText13, {"StaticText13", {214, 153, 134, 20}, "Chosen pH"}},
+        {EditField8, {"EditField8", {214, 142, 80, 22}, QString()}},
+        {StaticText9, {"StaticText9", {214, 118, 126, 20}, "Titrant, mol/L"}},
+        {EditField2[0], {"EditField2", {70, 37, 80, 22}, QString(), Shown}},
+        {EditField2[1], {"EditField2", {70, 37 + row, 80, 22}, QString(), Shown}},
+        {EditField2[2], {"EditField2", {70, 37 + 2 * row, 80, 22}, QString(), Shown}},
+        {EditField2[3], {"EditField2", {70, 37 + 3 * row, 80, 22}, QString(), Shown}},
+        {EditField2[4], {"EditField2", {70, 37 + 4 * row, 80, 22}, QString(), Shown}},
+        {EditField2[5], {"EditField2", {70, 37 + 5 * row, 80, 22}, QString(), Shown}},
+        {EditFieldKw, {"EditFieldKw", {70, 246, 100, 22}, QString(), Shown}},
+        {Checkboxf, {"Checkboxf", {200, 277, 35, 20}, "f", Shown | Italic}},
+        {EditField9, {"EditField9", {160, 333, 37, 22}, "0"}},
+        {StaticText14, {"StaticText14", {15, 366, 316, 20}, "Fraction fully deprotonated =", Bold | MultiLine}},
+        {StaticText20, {"StaticText20", {15, 387, 90, 40}, "Chosen ionic\nstrength", RightAligned | MultiLine}},
+        {EditField13, {"EditField13", {110, 395, 87, 22}, "0"}},
+        {StaticText11, {"StaticText11", {15, 325, 140, 40}, "Charge on the fully \nprotonated species",
+                        RightAligned | MultiLine}},
+        {CheckboxLogK, {"CheckboxLogK", {13, 277, 66, 20}, "Log K", Shown}},
+        {StaticText17, {"StaticText17", {15, 246, 52, 20}, "Log Kw", Bold}},
+        // The row labels from the sixth up; the paint draws them instead.
+        {StaticText7, {"StaticText7", {15, 37 + 5 * row, 52, 20}, "Log Ka6"}},
+        {StaticText6, {"StaticText6", {15, 37 + 4 * row, 52, 20}, "Log Ka5"}},
+        {StaticText5, {"StaticText5", {15, 37 + 3 * row, 52, 20}, "Log Ka4"}},
+        {StaticText4, {"StaticText4", {15, 37 + 2 * row, 52, 20}, "Log Ka3"}},
+        {StaticText3, {"StaticText3", {15, 37 + row, 52, 20}, "Log Ka2"}},
+        {StaticText2, {"StaticText2", {15, 37, 52, 20}, "Log Ka1"}},
+        {StaticText8, {"StaticText8", {9, 6, 358, 20}, "K values (may use E notation, leave blank if no value)", Shown}},
+        {EditField10, {"EditField10", {160, 365, 37, 22}, "0"}},
+        {StaticText10, {"StaticText10", {15, 365, 140, 22}, "Spectator ion charge", RightAligned | MultiLine}},
+        {LabelExample, {"LabelExample", {80, 495, 283, 12}, "identify example", Hidden, 10}},
+        {CheckboxBuffer, {"CheckboxBuffer", {13, 301, 197, 20}, "Plot buffer capacity", Shown}},
+        {CheckboxmL, {"CheckboxmL", {153, 277, 46, 20}, "mL"}},
+        {StaticText12, {"StaticText12", {211, 318, 145, 118}, exampleKey(), MultiLine, 11}},
+        {PushButton1, {"PushButton1", {245, 246, 80, 20}, "Close", Shown}},
+        {PushButton4, {"PushButton4", {245, 277, 80, 20}, "Apply", Shown}},
+        {LabelEnter, {"LabelEnter", {232, 297, 109, 15}, "(keyboard = enter)", Shown | Centred, 10}},
+        {BevelButtonKeep, {"BevelButtonKeep", {323, 473, 45, 20}, "keep", Shown}},
+        {Label4, {"Label4", {215, 95, 154, 21}, "mol/L required", Bold | MultiLine | Warning}},
+        {Label5, {"Label5", {214, 166, 154, 21}, "mol/L required", Bold | MultiLine | Warning}},
+        {Label8, {"Label8", {101, 277, 50, 20}, "Plot Kw"}},
+        {Label9, {"Label9", {182, 216, 188, 15}, "Graph shows fraction titrated", Hidden, 12}},
+        {Label10, {"Label10", {173, 199, 193, 25}, "Solution pH controlled by buffer.", Centred, 10}},
+        {EditField1, {"EditField1", {214, 72, 80, 22}, QString()}},
+        {Label3, {"Label3", {173, 19, 197, 38}, "Log Ka are usually negative ", Bold | Centred | Warning}},
+        {BevelButtonExample1, {"BevelButtonExample1", {2, 473, 77, 20}, "example 1", Shown}},
+        {BevelButtonExample3, {"BevelButtonExample3", {154, 473, 77, 20}, "example 3", Shown}},
+        {LabelOverlay, {"LabelOverlay", {248, 440, 72, 30}, "Equilibrium \nseries x of x", Centred | MultiLine, 10}},
+        {PushButton6, {"PushButton6", {235, 442, 100, 20}, "Show Table", Bold}},
+    });
     RadioButton1[0]->setChecked(true);
-    BevelButtonClear = addButton({"BevelButtonClear", {230, 473, 50, 20}, "clear", Shown});
-    BevelButtonExample2 = addButton({"BevelButtonExample2", {78, 473, 77, 20}, "example 2", Shown});
-    BevelButtonHelp = addButton({"BevelButtonHelp", {279, 473, 45, 20}, "help", Shown});
-    CheckboxKw = addCheckBox({"CheckboxKw", {80, 277, 20, 20}, QString()});
-    EditField12 = addField({"EditField12", {214, 212, 80, 22}, QString()});
-    StaticText15 = addLabel({"StaticText15", {214, 188, 131, 20}, "Initial volume, mL"});
-    EditField11 = addField({"EditField11", {214, 177, 80, 22}, QString()});
-    StaticText13 = addLabel({"StaticText13", {214, 153, 134, 20}, "Chosen pH"});
-    EditField8 = addField({"EditField8", {214, 142, 80, 22}, QString()});
-    StaticText9 = addLabel({"StaticText9", {214, 118, 126, 20}, "Titrant, mol/L"});
-    for (int i = 0; i < 6; ++i)
-        EditField2[i] = addField({"EditField2", {70, 37 + 35 * i, 80, 22}, QString(), Shown});
-    EditFieldKw = addField({"EditFieldKw", {70, 246, 100, 22}, QString(), Shown});
-    Checkboxf = addCheckBox({"Checkboxf", {200, 277, 35, 20}, "f", Shown | Italic});
-    EditField9 = addField({"EditField9", {160, 333, 37, 22}, "0"});
-    StaticText14 = addLabel({"StaticText14", {15, 366, 316, 20}, "Fraction fully deprotonated =",
-                             Bold | MultiLine});
-    StaticText20 = addLabel({"StaticText20", {15, 387, 90, 40}, "Chosen ionic\nstrength",
-                             RightAligned | MultiLine});
-    EditField13 = addField({"EditField13", {110, 395, 87, 22}, "0"});
-    StaticText11 = addLabel({"StaticText11", {15, 325, 140, 40},
-                             "Charge on the fully \nprotonated species", RightAligned | MultiLine});
-}
-
-void WindowKa::createControls31to60()
-{
-    CheckboxLogK = addCheckBox({"CheckboxLogK", {13, 277, 66, 20}, "Log K", Shown});
-    StaticText17 = addLabel({"StaticText17", {15, 246, 52, 20}, "Log Kw", Bold});
-    // The row labels from the sixth up; the paint draws them instead.
-    QLabel **rows[] = {&StaticText7, &StaticText6, &StaticText5, &StaticText4, &StaticText3,
-                       &StaticText2};
-    for (int row = 6; row >= 1; --row) {
-        const QByteArray rowName = "StaticText" + QByteArray::number(row + 1);
-        *rows[6 - row] = addLabel({rowName.constData(), {15, 37 + 35 * (row - 1), 52, 20},
-                                   QStringLiteral("Log Ka") + QString::number(row)});
-    }
-    StaticText8 = addLabel({"StaticText8", {9, 6, 358, 20},
-                            "K values (may use E notation, leave blank if no value)", Shown});
-    EditField10 = addField({"EditField10", {160, 365, 37, 22}, "0"});
-    StaticText10 = addLabel({"StaticText10", {15, 365, 140, 22}, "Spectator ion charge",
-                             RightAligned | MultiLine});
-    LabelExample = addLabel({"LabelExample", {80, 495, 283, 12}, "identify example", Hidden, 10});
-    CheckboxBuffer = addCheckBox({"CheckboxBuffer", {13, 301, 197, 20}, "Plot buffer capacity", Shown});
-    CheckboxmL = addCheckBox({"CheckboxmL", {153, 277, 46, 20}, "mL"});
-    StaticText12 = addLabel({"StaticText12", {211, 318, 145, 118}, exampleKey(), MultiLine, 11});
-    PushButton1 = addButton({"PushButton1", {245, 246, 80, 20}, "Close", Shown});
-    PushButton4 = addButton({"PushButton4", {245, 277, 80, 20}, "Apply", Shown});
-    LabelEnter = addLabel({"LabelEnter", {232, 297, 109, 15}, "(keyboard = enter)", Shown | Centred, 10});
-    BevelButtonKeep = addButton({"BevelButtonKeep", {323, 473, 45, 20}, "keep", Shown});
-    Label4 = addLabel({"Label4", {215, 95, 154, 21}, "mol/L required", Bold | MultiLine | Warning});
-    Label5 = addLabel({"Label5", {214, 166, 154, 21}, "mol/L required", Bold | MultiLine | Warning});
-    Label8 = addLabel({"Label8", {101, 277, 50, 20}, "Plot Kw"});
-    Label9 = addLabel({"Label9", {182, 216, 188, 15}, "Graph shows fraction titrated", Hidden, 12});
-    Label10 = addLabel({"Label10", {173, 199, 193, 25}, "Solution pH controlled by buffer.", Centred, 10});
-    EditField1 = addField({"EditField1", {214, 72, 80, 22}, QString()});
-    Label3 = addLabel({"Label3", {173, 19, 197, 38}, "Log Ka are usually negative ",
-                       Bold | Centred | Warning});
-    BevelButtonExample1 = addButton({"BevelButtonExample1", {2, 473, 77, 20}, "example 1", Shown});
-    BevelButtonExample3 = addButton({"BevelButtonExample3", {154, 473, 77, 20}, "example 3", Shown});
-    LabelOverlay = addLabel({"LabelOverlay", {248, 440, 72, 30}, "Equilibrium \nseries x of x",
-                             Centred | MultiLine, 10});
-    PushButton6 = addButton({"PushButton6", {235, 442, 100, 20}, "Show Table", Bold});
 }
 
 void WindowKa::bindHandlers()
 {
-    connect(PushButton2, &QPushButton::clicked, this, &WindowKa::PushButton2_Pressed);
-    connect(PushButton3, &QPushButton::clicked, this, &WindowKa::PushButton3_Pressed);
     // One run per change: only the member that becomes selected reports it.
     for (int i = 0; i < 2; ++i) {
         connect(RadioButton1[i], &QRadioButton::toggled, this, [this, i](bool selected) {
@@ -212,24 +164,17 @@ void WindowKa::bindHandlers()
                 RadioButton1_ValueChanged(i);
         });
     }
-    connect(BevelButtonClear, &QPushButton::clicked, this, &WindowKa::BevelButtonClear_Pressed);
     const QPushButton *examples[] = {BevelButtonExample1, BevelButtonExample2, BevelButtonExample3};
     for (int button = 1; button <= 3; ++button) {
         connect(examples[button - 1], &QPushButton::clicked, this,
                 [this, button] { BevelButtonExample_Pressed(button); });
     }
-    connect(BevelButtonHelp, &QPushButton::clicked, this, &WindowKa::BevelButtonHelp_Pressed);
     connect(CheckboxKw, &QCheckBox::toggled, this, &WindowKa::CheckboxKw_ValueChanged);
-    connect(Checkboxf, &QCheckBox::toggled, this, &WindowKa::Checkboxf_ValueChanged);
-    connect(CheckboxLogK, &QCheckBox::toggled, this, &WindowKa::CheckboxLogK_ValueChanged);
     connect(CheckboxBuffer, &QCheckBox::toggled, this, &WindowKa::CheckboxBuffer_ValueChanged);
     connect(CheckboxmL, &QCheckBox::toggled, this, &WindowKa::CheckboxmL_ValueChanged);
     connect(EditField1, &QLineEdit::textChanged, this, &WindowKa::EditField1_TextChanged);
     connect(EditField11, &QLineEdit::textChanged, this, &WindowKa::EditField11_TextChanged);
     connect(EditField13, &QLineEdit::textChanged, this, &WindowKa::EditField13_TextChanged);
-    connect(PushButton1, &QPushButton::clicked, this, &WindowKa::PushButton1_Pressed);
-    connect(PushButton4, &QPushButton::clicked, this, &WindowKa::PushButton4_Pressed);
-    connect(BevelButtonKeep, &QPushButton::clicked, this, &WindowKa::BevelButtonKeep_Pressed);
     connect(PushButton6, &QPushButton::clicked, this, &WindowKa::PushButton6_Pressed);
 }
 
@@ -237,30 +182,32 @@ void WindowKa::bindHandlers()
 
 void WindowKa::store(int k)
 {
-    Shell::trace(QStringLiteral("WindowKa.store, ") + QString::number(k));
+    trace("store", k);
     Kalog[k] = CheckboxLogK->isChecked() ? 1 : 0;
     C[k] = static_cast<float>(val(EditField1->text()));
     B[k] = static_cast<float>(val(EditField8->text()));
     chargeH[k] = wholePart(EditField9->text());
     counter[k] = wholePart(EditField10->text());
     // The metal window keeps its own solve cursor.
-    if (itype <= 10)
+    if (acidBaseType())
         cursor_pos = EditField11->text();
     mL[k] = static_cast<float>(val(EditField12->text()));
     ionicstrength[k] = static_cast<float>(val(EditField13->text()));
     if (Checkboxf->isChecked())
         storeCorrections(k);
-    storeConstants(k);
-    storeTexts(k);
-    {
-        ProcessingOff mirroring;
-        Companions::setText(Tool::BufferKf, "EditField12", EditField13->text());
-        Companions::setText(Tool::Kf, "EditField16", EditField13->text());
-        Companions::setText(Tool::Alpha, "Editfield10", EditField13->text());
-    }
+    const QList<QLineEdit *> constants(EditField2.begin(), EditField2.end());
+    nK[k] = SeriesRecord::storeConstants(Ka, k, constants, Kalog[k] == 1);
+    // An empty Kw field keeps the series' water constant.
+    if (!EditFieldKw->text().isEmpty())
+        Kw[k] = constantOf(EditFieldKw->text(), Kalog[k] == 1);
+    Katext[0][k] = name[0];
+    SeriesRecord::storeTexts(Katext, k, recordRows());
+    Katext[14][k] = str(nameleft[0]);
+    Companions::mirror(EditField13->text(), {Ports::bufferIonicStrength, Ports::metalIonicStrength,
+                                             Ports::tableIonicStrength});
     davies(k);
     // The acids of the hydrogen-ion solve share one solution.
-    if (hydrogenIonSolve() && no >= 2) {
+    if (isHydrogenIonSolve(itype) && no >= 2) {
         for (int l = 1; l <= no; ++l) {
             ionicstrength[l] = ionicstrength[k];
             iDavies[l] = iDavies[k];
@@ -268,68 +215,39 @@ void WindowKa::store(int k)
     }
 }
 
+QList<SeriesRecord::Row> WindowKa::recordRows() const
+{
+    return {{1, EditField1},   {2, EditField2[0]}, {3, EditField2[1]}, {4, EditField2[2]},
+            {5, EditField2[3]}, {6, EditField2[4]}, {7, EditField2[5]}, {8, EditField8},
+            {9, EditField9},   {10, EditField10},  {11, EditField11},  {12, EditField12},
+            {13, EditFieldKw}};
+}
+
 void WindowKa::storeCorrections(int k)
 {
-    iDavies[k] = 0;
-    if (std::abs(chargeH[k]) > largestCorrectedCharge) {
-        Dialogs::message(QStringLiteral("A charge on the fully protonated species of ") +
-                         EditField9->text() +
-                         QStringLiteral(" is too large for activity corrections!"));
-        Checkboxf->setChecked(false);
-    } else if (std::abs(counter[k]) > largestCorrectedCharge) {
-        Dialogs::message(QStringLiteral("A spectator ion charge of ") + EditField10->text() +
-                         QStringLiteral(" is too large for acitivty corrections!"));
-        Checkboxf->setChecked(false);
-    } else {
-        iDavies[k] = 1;
-    }
-}
-
-void WindowKa::storeConstants(int k)
-{
-    const bool typedAsLog = Kalog[k] == 1;
-    nK[k] = 0;
-    for (int j = 1; j <= 6; ++j) {
-        const QString text = EditField2[j - 1]->text();
-        Ka[j][k] = text.isEmpty() ? 0.0f : static_cast<float>(constantOf(text, typedAsLog));
-        if (Ka[j][k] > 0)
-            nK[k] = j;
-    }
-    // An empty Kw field keeps the series' water constant.
-    if (!EditFieldKw->text().isEmpty())
-        Kw[k] = constantOf(EditFieldKw->text(), typedAsLog);
-}
-
-void WindowKa::storeTexts(int k)
-{
-    const QLineEdit *typed[] = {EditField1, EditField2[0], EditField2[1], EditField2[2],
-                                EditField2[3], EditField2[4], EditField2[5], EditField8,
-                                EditField9, EditField10, EditField11, EditField12, EditFieldKw};
-    Katext[0][k] = name[0];
-    for (int j = 1; j <= 13; ++j)
-        Katext[j][k] = typed[j - 1]->text();
-    Katext[14][k] = str(nameleft[0]);
+    // "acitivty" is misspelt on purpose: it is the program's own message.
+    SeriesRecord::checkCharges(
+        k, Checkboxf,
+        {{chargeH[k], QStringLiteral("A charge on the fully protonated species of ") +
+                          EditField9->text() +
+                          QStringLiteral(" is too large for activity corrections!")},
+         {counter[k], QStringLiteral("A spectator ion charge of ") + EditField10->text() +
+                          QStringLiteral(" is too large for acitivty corrections!")}});
 }
 
 void WindowKa::retrieve(int k)
 {
-    Shell::trace(QStringLiteral("WindowKa.retrieve, ") + QString::number(k));
+    trace("retrieve", k);
     ProcessingOff filling;
     CheckboxLogK->setChecked(Kalog[k] == 1);
     Checkboxf->setChecked(iDavies[k] == 1);
     setControlsVisible({StaticText20, EditField13}, iDavies[k] == 1);
     name[0] = Katext[0][k];
     mytitle[0] = name[0];
-    EditField1->setText(Katext[1][k]);
-    for (int j = 1; j <= 6; ++j)
-        EditField2[j - 1]->setText(Katext[j + 1][k]);
-    EditField8->setText(Katext[8][k]);
-    EditField9->setText(Katext[9][k]);
-    EditField10->setText(Katext[10][k]);
-    EditField11->setText(format(-Module1::log10(H[k]), QStringLiteral("-##.000")));
-    if (between(itype, 11, 40))
-        EditField11->setText(Kftext[11][k]);
-    EditField12->setText(Katext[12][k]);
+    // The chosen pH and Kw of the record are shown as the state has them.
+    SeriesRecord::retrieveTexts(Katext, k, recordRows());
+    EditField11->setText(acidBaseType() ? format(-Module1::log10(H[k]), QStringLiteral("-##.000"))
+                                        : Kftext[11][k]);
     EditField13->setText(str(ionicstrength[k]));
     EditFieldKw->setText(Katext[13][k].isEmpty() ? kwText(k) : Katext[13][k]);
     nameleft[0] = wholePart(Katext[14][k]);
@@ -339,9 +257,9 @@ void WindowKa::retrieve(int k)
 
 void WindowKa::selectRadioForType(int k)
 {
-    if (titration())
+    if (isAcidTitration(itype))
         RadioButton1[ab[k] == -1 ? 0 : 1]->setChecked(true);
-    else if (between(itype, 5, 8))
+    else if (isHydrogenIonSolve(itype) || isAlphaSolve(itype))
         RadioButton1[dlc[k] == -1 ? 0 : 1]->setChecked(true);
 }
 
@@ -355,30 +273,22 @@ QString WindowKa::kwText(int k) const
 
 void WindowKa::process()
 {
-    Shell::trace(QStringLiteral("WindowKa.process"));
+    trace("process");
     store(no2);
     showHints();
-    if (hydrogenIonSolve()) {
+    if (isHydrogenIonSolve(itype)) {
         showSolvedpH();
-    } else if (alphaSolve()) {
+    } else if (isAlphaSolve(itype)) {
         icursor = 1;
         cursor_pos = EditField11->text();
-    } else if (ligandAcidRole()) {
+    } else if (isLigandAcidRole(itype)) {
         showLigandFraction();
     }
-    if (Companion *table = Companions::open(Tool::Alpha)) {
-        table->retrieve(no2);
-        table->process();
-    }
+    Companions::refresh(Tool::Alpha);
     if (Companion *buffer = Companions::open(Tool::BufferKf))
         buffer->wDavies(no2);
-    if (doprocess)
-        requestRepaint();
-    if (windowTitleisopen)
-        Tools::repaint(Tool::Title);
     // The metal window repaints the plot of its own types.
-    if (itype <= 10)
-        Shell::requestMainRepaint();
+    repaintAfterProcess(acidBaseType());
 }
 
 void WindowKa::showHints()
@@ -413,93 +323,50 @@ void WindowKa::showLigandFraction()
     Companion *metal = Companions::open(Tool::Kf);
     if (metal == nullptr)
         return;
-    Companions::setText(Tool::Kf, "StaticText10",
+    Companions::setText(Ports::metalLigandFractionCaption,
                         QStringLiteral("Fraction of free ligand fully deprotonated at pH ") +
                             str(-Module1::log10(H[no2])));
-    Companions::setText(Tool::Kf, "EditField9", deprotonated);
+    Companions::setText(Ports::metalLigandFraction, deprotonated);
     metal->wDavies(no2);
 }
 
 void WindowKa::wDavies(int k)
 {
-    Shell::trace(QStringLiteral("WindowKa.wDavies, ") + QString::number(k));
-    const bool corrected = iDavies[k] == 1;
-    {
-        ProcessingOff filling;
-        Checkboxf->setChecked(corrected);
-        setControlsVisible({StaticText20, EditField13, StaticText11, EditField9}, corrected);
-    }
-    if (titration() || hydrogenIonSolve())
+    InputWindow::wDavies(k);
+    if (isAcidTitration(itype) || isHydrogenIonSolve(itype))
         showControls({StaticText11, EditField9, StaticText10, EditField10});
-    else if (alphaSolve())
+    else if (isAlphaSolve(itype))
         showControls({StaticText11, EditField9});
 }
 
 // --- Opening by plot type ---
 
-void WindowKa::Event_Opening()
+void WindowKa::placeOnOpening()
 {
-    Shell::trace(QStringLiteral("WindowKa.Opening"));
-    setUpButtons(PushButton4, LabelEnter,
-                 {PushButton1, PushButton2, PushButton3, PushButton4, PushButton6});
-    colourWarnings();
-    placeForPartners();
-    wDavies(no2);
-    retrieve(no2);
-    mytitle[0] = name[0];
-    {
-        ProcessingOff filling;
-        CheckboxLogK->setChecked(Kalog[no2] == 1);
-        EditFieldKw->setText(kwText(no2));
-        configureForType();
-    }
-    PushButton4->click();
-}
-
-void WindowKa::placeForPartners()
-{
-    if (windowBufferKfisopen) {
-        if (const QWidget *buffer = Tools::existing(Tool::BufferKf)) {
-            placeLeftOf(buffer);
-            Label10->setVisible(true);
-            return;
-        }
-    }
-    if (windowKfisopen) {
-        if (const QWidget *metal = Tools::existing(Tool::Kf)) {
-            placeLeftOf(metal);
-            return;
-        }
-    }
-    placeBesideMain();
+    if (placeBesideFirstOpen({Tool::BufferKf, Tool::Kf}) == Tool::BufferKf)
+        Label10->setVisible(true);
 }
 
 void WindowKa::configureForType()
 {
-    switch (itype) {
-    case 1:
+    mytitle[0] = name[0];
+    CheckboxLogK->setChecked(Kalog[no2] == 1);
+    EditFieldKw->setText(kwText(no2));
+    if (itype == 1) {
         hideControls({StaticText13, EditField11, StaticText11, EditField9});
         setControlsVisible({StaticText1, EditField1}, ibuffercap == 1);
         CheckboxBuffer->setChecked(ibuffercap == 1);
-        break;
-    case 2:
+    } else if (itype == 2) {
         hideControls({StaticText13, EditField11, StaticText11, EditField9});
         showControls({StaticText1, EditField1, CheckboxKw});
         CheckboxKw->setChecked(iKw == 1);
         CheckboxBuffer->setChecked(ibuffercap == 1);
-        break;
-    case 3:
-    case 4:
-    case 9:
-    case 10: configureTitration(); break;
-    case 5:
-    case 6: configureSolve(false); break;
-    case 7:
-    case 8: configureSolve(true); break;
-    default:
-        if (ligandAcidRole())
-            configureLigandAcid();
-        break;
+    } else if (isAcidTitration(itype)) {
+        configureTitration();
+    } else if (isHydrogenIonSolve(itype) || isAlphaSolve(itype)) {
+        configureSolve(isAlphaSolve(itype));
+    } else if (isLigandAcidRole(itype)) {
+        configureLigandAcid();
     }
 }
 
@@ -509,7 +376,7 @@ void WindowKa::configureTitration()
         CheckboxKw->setVisible(true);
         CheckboxKw->setChecked(iKw == 1);
     }
-    if (itype == 9) {
+    if (isStacked(itype)) {
         StaticText1->setText(QStringLiteral("Titrant and analyte") + CR +
                              QStringLiteral("will have same mol/L") + CR +
                              QStringLiteral("(see key on plot)"));
@@ -558,24 +425,6 @@ void WindowKa::configureLigandAcid()
 
 // --- Handlers ---
 
-void WindowKa::PushButton2_Pressed()
-{
-    stepSeries(-1);
-}
-
-void WindowKa::PushButton3_Pressed()
-{
-    stepSeries(1);
-}
-
-void WindowKa::stepSeries(int step)
-{
-    store(no2);
-    no2 = std::clamp(no2 + step, 1, std::max(no, 1));
-    overlay();
-    retrieve(no2);
-}
-
 void WindowKa::RadioButton1_ValueChanged(int)
 {
     iscale = 0;
@@ -596,29 +445,24 @@ void WindowKa::RadioButton1_ValueChanged(int)
         process();
 }
 
-void WindowKa::BevelButtonClear_Pressed()
+void WindowKa::clearFields()
 {
-    {
-        ProcessingOff clearing;
-        for (QLineEdit *field : {EditField1, EditField2[0], EditField2[1], EditField2[2],
-                                 EditField2[3], EditField2[4], EditField2[5], EditField8,
-                                 EditField9, EditField10, EditField12})
-            field->clear();
-        EditFieldKw->setText(CheckboxLogK->isChecked() ? QStringLiteral("-14")
-                                                       : QStringLiteral("1e-14"));
-        name[0].clear();
-        mytitle[0].clear();
-        if (itype >= 11)
-            mytitle[1] = metalTitle(QString());
-        CheckboxKw->setChecked(true);
-        Checkboxf->setChecked(false);
-        if (itype >= 11 && EditField11->text().isEmpty())
-            EditField11->setText(QStringLiteral("14.000"));
-        // The series' corrections go off with the box that shows them.
-        iDavies[no2] = 0;
-        wDavies(no2);
-    }
-    PushButton4->click();
+    for (QLineEdit *field : {EditField1, EditField2[0], EditField2[1], EditField2[2], EditField2[3],
+                             EditField2[4], EditField2[5], EditField8, EditField9, EditField10,
+                             EditField12})
+        field->clear();
+    EditFieldKw->setText(CheckboxLogK->isChecked() ? QStringLiteral("-14") : QStringLiteral("1e-14"));
+    name[0].clear();
+    mytitle[0].clear();
+    if (!acidBaseType())
+        mytitle[1] = metalLigandTitle(false);
+    CheckboxKw->setChecked(true);
+    Checkboxf->setChecked(false);
+    if (!acidBaseType() && EditField11->text().isEmpty())
+        EditField11->setText(QStringLiteral("14.000"));
+    // The series' corrections go off with the box that shows them.
+    iDavies[no2] = 0;
+    wDavies(no2);
 }
 
 void WindowKa::BevelButtonExample_Pressed(int button)
@@ -628,8 +472,7 @@ void WindowKa::BevelButtonExample_Pressed(int button)
         return;
     const QPushButton *pressed[] = {BevelButtonExample1, BevelButtonExample2, BevelButtonExample3};
     nameleft[0] = pressed[button - 1]->x() + 2;
-    {
-        ProcessingOff filling;
+    fillAndApply([this, group, button] {
         for (QLineEdit *field : EditField2)
             field->clear();
         iscale = 0;
@@ -637,14 +480,13 @@ void WindowKa::BevelButtonExample_Pressed(int button)
             fillAcidBase(button);
         else
             fillLigandAcid(button);
-    }
-    PushButton4->click();
+    });
 }
 
 void WindowKa::fillAcidBase(int button)
 {
     const AcidExample &example = acidExample(exampleGroup(itype), button);
-    const QString concentration = itype == 9 ? QStringLiteral("3.16") : QStringLiteral("0.1");
+    const QString concentration = isStacked(itype) ? QStringLiteral("3.16") : QStringLiteral("0.1");
     const bool typedAsLog = CheckboxLogK->isChecked();
     EditField1->setText(concentration);
     const QStringList &constants = typedAsLog ? example.logK : example.K;
@@ -660,7 +502,7 @@ void WindowKa::fillAcidBase(int button)
     EditField12->setText(QStringLiteral("50"));
     EditField13->setText(QStringLiteral("0.1"));
     ionicstrength[no2] = 0.1f;
-    if (titration())
+    if (isAcidTitration(itype))
         RadioButton1[example.titrant]->setChecked(true);
 }
 
@@ -673,13 +515,7 @@ void WindowKa::fillLigandAcid(int button)
     EditField9->setText(example.chargeH);
     EditField13->setText(QStringLiteral("0.1"));
     name[0] = example.name;
-    mytitle[1] = metalTitle(name[0]);
-}
-
-void WindowKa::BevelButtonHelp_Pressed()
-{
-    if (QWidget *help = Tools::instance(Tool::Message))
-        help->raise();
+    mytitle[1] = metalLigandTitle(!name[0].isEmpty());
 }
 
 void WindowKa::CheckboxKw_ValueChanged()
@@ -691,43 +527,14 @@ void WindowKa::CheckboxKw_ValueChanged()
 
 void WindowKa::EditField11_TextChanged()
 {
-    if (itype <= 10)
-        Companions::setText(Tool::Alpha, "EditField3", EditField11->text());
-}
-
-void WindowKa::Checkboxf_ValueChanged()
-{
-    if (!doprocess)
-        return;
-    iDavies[no2] = Checkboxf->isChecked() ? 1 : 0;
-    wDavies(no2);
-    process();
+    if (acidBaseType())
+        Companions::setText(Ports::tableChosenValue, EditField11->text());
 }
 
 void WindowKa::EditField13_TextChanged()
 {
-    const QString text = EditField13->text();
-    Companions::setText(Tool::Kf, "EditField16", text);
-    Companions::setText(Tool::BufferKf, "EditField12", text);
-    Companions::setText(Tool::Alpha, "Editfield10", text);
-}
-
-void WindowKa::CheckboxLogK_ValueChanged()
-{
-    const bool typedAsLog = CheckboxLogK->isChecked();
-    Kalog[no2] = typedAsLog ? 1 : 0;
-    StaticText8->setText(typedAsLog
-                             ? QStringLiteral("Log K values (leave blank if no value)")
-                             : QStringLiteral("K values (may use E notation, leave blank if no value)"));
-    const QString kw = EditFieldKw->text();
-    const double value = val(kw);
-    // A Kw that has no logarithm keeps its text.
-    if (!kw.isEmpty() && (!typedAsLog || value > 0))
-        EditFieldKw->setText(typedAsLog ? str(Module1::log10(value)) : str(std::pow(10.0, value)));
-    if (doprocess)
-        process();
-    else
-        requestRepaint();
+    Companions::setTexts(EditField13->text(), {Ports::metalIonicStrength, Ports::bufferIonicStrength,
+                                               Ports::tableIonicStrength});
 }
 
 void WindowKa::CheckboxBuffer_ValueChanged()
@@ -751,52 +558,34 @@ void WindowKa::CheckboxmL_ValueChanged()
         process();
 }
 
-void WindowKa::PushButton1_Pressed()
+void WindowKa::applyProcess()
 {
-    close();
-}
-
-void WindowKa::PushButton4_Pressed()
-{
-    if (!doprocess)
-        return;
     process();
-    if (Companion *metal = Companions::open(Tool::Kf))
-        metal->process();
-    if (Companion *buffer = Companions::open(Tool::BufferKf))
-        buffer->process();
+    Companions::processOpen({Tool::Kf, Tool::BufferKf});
 }
 
-void WindowKa::BevelButtonKeep_Pressed()
+void WindowKa::beforeKeep()
 {
-    PushButton4->click();
-    if (alphaSolve() && !windowAlphaisopen)
-        Tools::instance(Tool::Alpha);
-    Keep::textfile(itype);
+    if (isAlphaSolve(itype))
+        Companions::show(Tool::Alpha);
 }
 
 void WindowKa::EditField1_TextChanged()
 {
-    Companions::setText(Tool::Alpha, "EditField4", EditField1->text());
+    Companions::setText(Ports::tableTotal, EditField1->text());
 }
 
 void WindowKa::PushButton6_Pressed()
 {
     process();
-    if (!windowAlphaisopen)
-        Tools::instance(Tool::Alpha);
+    Companions::show(Tool::Alpha);
 }
 
 // --- Paint, series caption and the controls that follow the state ---
 
-void WindowKa::paintEvent(QPaintEvent *)
+void WindowKa::paint(Surface &g)
 {
-    Shell::trace(QStringLiteral("WindowKa.Paint"));
-    QPainter painter(this);
-    PainterSurface g(painter);
-    const int v = QFontInfo(font()).pixelSize();
-    g.setFontSize(v);
-    setInk(g);
+    const int v = fontPixels();
     label(g, QStringLiteral("Ka"), 6, QStringLiteral("Kw"), 1, Kalog[no2]);
     if (visible(CheckboxKw)) {
         const QString plotK = QStringLiteral("Plot K");
@@ -805,8 +594,7 @@ void WindowKa::paintEvent(QPaintEvent *)
     }
     g.setFontSize(v - 2);
     paintExampleKey(g, static_cast<int>(g.textHeight() + 1));
-    if (!name[0].isEmpty())
-        subscript(g, name[0], nameleft[0], height() - g.textHeight() / 2);
+    paintDataNote(g, 0);
     g.setFontSize(v + 1);
     paintChosenCaption(g);
 }
@@ -832,9 +620,9 @@ void WindowKa::paintExampleKey(Surface &g, int lineStep)
         "Examples", "H3PO4: \\0", "K2HPO4: \\0", "NH4Cl: \\1",
         "NH3: \\1", "H3NCH2COO: \\1", "HCl: \\0", "NaOH: \\0"};
     const char *const *rows = nullptr;
-    if (titration() || hydrogenIonSolve())
+    if (isAcidTitration(itype) || isHydrogenIonSolve(itype))
         rows = withSpectator;
-    else if (alphaSolve())
+    else if (isAlphaSolve(itype))
         rows = chargeOnly;
     if (rows == nullptr)
         return;
@@ -847,9 +635,9 @@ void WindowKa::paintChosenCaption(Surface &g)
     if (iDavies[no2] != 1)
         return;
     QString caption;
-    if (alphaSolve())
+    if (isAlphaSolve(itype))
         caption = QStringLiteral("Chosen ");
-    else if (ligandAcidRole())
+    else if (isLigandAcidRole(itype))
         caption = QStringLiteral("Fixed ");
     else
         return;
@@ -858,22 +646,20 @@ void WindowKa::paintChosenCaption(Surface &g)
 
 void WindowKa::refresh()
 {
-    if (titration())
+    if (isAcidTitration(itype))
         Label9->setVisible(imL == 0);
-    else if (alphaSolve() || ligandAcidRole())
+    else if (isAlphaSolve(itype) || isLigandAcidRole(itype))
         StaticText13->setVisible(iDavies[no2] != 1);
-    overlay();
 }
 
-void WindowKa::overlay()
+bool WindowKa::offersSeriesCaption() const
 {
-    const bool shown = (itype < 9 || itype == 10) && io == 1 && no >= 2;
-    showSeriesCaption({LabelOverlay, GroupBox2, PushButton2, PushButton3}, shown,
-                      QStringLiteral("Equilibrium series "));
+    return acidBaseType() && !isStacked(itype);
 }
 
 // --- Input check ---
 
+// Kept for the record of the window's checks; Apply does not call it.
 bool WindowKa::CheckInput()
 {
     const int k = no2;

@@ -6,34 +6,23 @@
 #pragma once
 
 #include "windows/common/input_window.h"
+#include "windows/common/series_record.h"
 
 #include <array>
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
-class WindowKa : public InputWindow {
+class WindowKa : public InputWindow, public SharedWindow<WindowKa, Tool::Ka> {
     Q_OBJECT
 public:
     WindowKa();
 
-    // Lets the menus and the other windows reach the shared instance.
-    static void registerWindow();
-    // The shared instance: created and shown when none is open.
-    static WindowKa *instance();
-
     void process() override;
     void retrieve(int k) override;
     void store(int k) override;
-    void overlay() override;
     void wDavies(int k) override;
 
     // Plausibility of the stored constants of the series shown, asked in a
     // caution box: true when a check failed and the user chose "Edit".
+    // Kept for the record: Apply does not call it.
     bool CheckInput();
 
     // The controls, by their design names, in creation order.
@@ -93,49 +82,42 @@ public:
     QPushButton *PushButton6;
 
 protected:
-    void Event_Opening() override;
-    void paintEvent(QPaintEvent *event) override;
+    void configureForType() override;
+    void placeOnOpening() override;
+    void applyProcess() override;
+    void clearFields() override;
+    void beforeKeep() override;
+    bool offersSeriesCaption() const override;
+    void paint(Surface &g) override;
     void refresh() override;
     QRegion drawnRegion() const override;
 
 private:
-    void createControls1to30();
-    void createControls31to60();
+    void createControls();
     void bindHandlers();
 
-    // Handlers of the controls.
-    void PushButton2_Pressed();
-    void PushButton3_Pressed();
+    // Handlers of the window's own controls; the standard ones (< >, Apply,
+    // Close, help, keep, clear, f, Log K) are the base's.
     void RadioButton1_ValueChanged(int index);
-    void BevelButtonClear_Pressed();
     // "example 1" to "example 3": the three buttons share one procedure.
     void BevelButtonExample_Pressed(int button);
-    void BevelButtonHelp_Pressed();
     void CheckboxKw_ValueChanged();
     void EditField11_TextChanged();
-    void Checkboxf_ValueChanged();
     void EditField13_TextChanged();
-    void CheckboxLogK_ValueChanged();
     void CheckboxBuffer_ValueChanged();
     void CheckboxmL_ValueChanged();
-    void PushButton1_Pressed();
-    void PushButton4_Pressed();
-    void BevelButtonKeep_Pressed();
     void EditField1_TextChanged();
     void PushButton6_Pressed();
 
     // Steps of the methods above.
-    void stepSeries(int step);
+    // Rows of the series record Katext and the fields they keep.
+    QList<SeriesRecord::Row> recordRows() const;
     void storeCorrections(int k);
-    void storeConstants(int k);
-    void storeTexts(int k);
     void selectRadioForType(int k);
     QString kwText(int k) const;
     void showHints();
     void showSolvedpH();
     void showLigandFraction();
-    void placeForPartners();
-    void configureForType();
     void configureTitration();
     void configureSolve(bool alphaSolve);
     void configureLigandAcid();

@@ -1,5 +1,8 @@
 #include "companion.h"
 
+#include "processing_guard.h"
+
+#include <QDebug>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -8,9 +11,19 @@ namespace Companions {
 
 namespace {
 
+std::function<void(const Port &)> missingControlReport;
+
 QWidget *openWindow(Tool tool)
 {
     return Tools::isOpen(tool) ? Tools::existing(tool) : nullptr;
+}
+
+void reportMissing(const Port &port)
+{
+    if (missingControlReport)
+        missingControlReport(port);
+    else
+        qWarning() << "An open window has no control" << port.control;
 }
 
 } // namespace
@@ -20,16 +33,70 @@ Companion *open(Tool tool)
     return dynamic_cast<Companion *>(openWindow(tool));
 }
 
-void setText(Tool tool, const char *control, const QString &text)
+void show(Tool tool)
 {
-    QWidget *window = openWindow(tool);
+    if (!Tools::isOpen(tool))
+        Tools::instance(tool);
+}
+
+void processOpen(std::initializer_list<Tool> tools)
+{
+    for (Tool tool : tools) {
+        if (Companion *companion = open(tool))
+            companion->process();
+    }
+}
+
+QWidget *control(const QWidget *window, const char *name)
+{
+    const QString controlName = QString::fromLatin1(name);
+    if (auto *field = window->findChild<QLineEdit *>(controlName))
+        return field;
+    return window->findChild<QLabel *>(controlName);
+}
+
+bool setText(const Port &port, const QString &text)
+{
+    QWidget *window = openWindow(port.owner);
     if (window == nullptr)
-        return;
-    const QString name = QString::fromLatin1(control);
-    if (auto *field = window->findChild<QLineEdit *>(name))
+        return true;
+    QWidget *target = control(window, port.control);
+    if (auto *field = qobject_cast<QLineEdit *>(target)) {
         field->setText(text);
-    else if (auto *label = window->findChild<QLabel *>(name))
+    } else if (auto *label = qobject_cast<QLabel *>(target)) {
         label->setText(text);
+    } else {
+        reportMissing(port);
+        return false;
+    }
+    return true;
+}
+
+bool setTexts(const QString &text, std::initializer_list<Port> ports)
+{
+    bool all = true;
+    for (const Port &port : ports)
+        all = setText(port, text) && all;
+    return all;
+}
+
+bool mirror(const QString &text, std::initializer_list<Port> ports)
+{
+    ProcessingOff mirroring;
+    return setTexts(text, ports);
+}
+
+void refresh(Tool tool)
+{
+    if (Companion *companion = open(tool)) {
+        companion->retrieve(Module1::no2);
+        companion->process();
+    }
+}
+
+void setMissingControlReport(std::function<void(const Port &)> report)
+{
+    missingControlReport = std::move(report);
 }
 
 } // namespace Companions

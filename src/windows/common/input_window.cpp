@@ -1,29 +1,26 @@
 #include "input_window.h"
 
-#include "state/module1.h"
-#include "services/shell.h"
+#include "numerics/text.h"
+#include "render/formula.h"
 #include "render/surface.h"
+#include "services/keep.h"
+#include "services/shell.h"
+#include "state/module1.h"
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <algorithm>
-
-ProcessingOff::ProcessingOff()
-{
-    Module1::doprocess = false;
-}
-
-ProcessingOff::~ProcessingOff()
-{
-    Module1::doprocess = true;
-}
+#include <cmath>
+#include <type_traits>
 
 InputWindow::InputWindow(Tool tool, const QString &title, int width, int height)
     : ToolWindow(Tools::openFlag(tool))
@@ -34,15 +31,40 @@ InputWindow::InputWindow(Tool tool, const QString &title, int width, int height)
 
 void InputWindow::requestRepaint()
 {
-    refresh();
+    refreshControls();
     update(drawnRegion());
+}
+
+void InputWindow::refreshControls()
+{
+    refresh();
+    overlay();
+}
+
+void InputWindow::repaintAfterProcess(bool plotToo)
+{
+    if (Module1::doprocess)
+        requestRepaint();
+    if (Tools::isOpen(Tool::Title))
+        Tools::repaint(Tool::Title);
+    if (plotToo)
+        Shell::requestMainRepaint();
+}
+
+void InputWindow::fillAndApply(const std::function<void()> &fill)
+{
+    {
+        ProcessingOff filling;
+        fill();
+    }
+    controls.apply->click();
 }
 
 bool InputWindow::event(QEvent *event)
 {
     // Every repaint, whoever asked for it, starts here before any painting.
     if (event->type() == QEvent::UpdateRequest)
-        refresh();
+        refreshControls();
     return ToolWindow::event(event);
 }
 
@@ -61,6 +83,36 @@ void scaleFont(QFont &font, int designSize)
 }
 
 } // namespace
+
+template <typename Control>
+Control *InputWindow::add(const Design &design)
+{
+    if constexpr (std::is_same_v<Control, QLabel>)
+        return addLabel(design);
+    else if constexpr (std::is_same_v<Control, QLineEdit>)
+        return addField(design);
+    else if constexpr (std::is_same_v<Control, QPushButton>)
+        return addButton(design);
+    else if constexpr (std::is_same_v<Control, QCheckBox>)
+        return addCheckBox(design);
+    else if constexpr (std::is_same_v<Control, QRadioButton>)
+        return addRadioButton(design);
+    else
+        return addGroupBox(design);
+}
+
+template QLabel *InputWindow::add<QLabel>(const Design &);
+template QLineEdit *InputWindow::add<QLineEdit>(const Design &);
+template QPushButton *InputWindow::add<QPushButton>(const Design &);
+template QCheckBox *InputWindow::add<QCheckBox>(const Design &);
+template QRadioButton *InputWindow::add<QRadioButton>(const Design &);
+template QGroupBox *InputWindow::add<QGroupBox>(const Design &);
+
+void InputWindow::build(std::initializer_list<Placed> table)
+{
+    for (const Placed &row : table)
+        row.make(*this, row.design);
+}
 
 template <typename Control>
 Control *InputWindow::place(Control *control, const Design &design)
@@ -174,19 +226,6 @@ void InputWindow::setInk(Surface &g)
         g.setColor(Qt::white);
 }
 
-void InputWindow::showSeriesCaption(const SeriesControls &controls, bool shown, const QString &intro)
-{
-    using Module1::no;
-    using Module1::no2;
-    if (shown)
-        controls.caption->setText(intro + QString::number(no2) + QStringLiteral(" of ") +
-                                  QString::number(no));
-    controls.caption->setVisible(shown);
-    controls.frame->setVisible(shown);
-    controls.previous->setVisible(shown && no2 != 1);
-    controls.next->setVisible(shown && no2 != no);
-}
-
 void InputWindow::setControlsVisible(std::initializer_list<QWidget *> controls, bool shown)
 {
     for (QWidget *control : controls)
@@ -206,4 +245,192 @@ void InputWindow::hideControls(std::initializer_list<QWidget *> controls)
 bool InputWindow::visible(const QWidget *control)
 {
     return !control->isHidden();
+}
+
+std::optional<Tool> InputWindow::placeBesideFirstOpen(const QList<Tool> &partners)
+{
+    for (Tool partner : partners) {
+        const QWidget *window = Tools::isOpen(partner) ? Tools::existing(partner) : nullptr;
+        if (window != nullptr) {
+            placeLeftOf(window);
+            return partner;
+        }
+    }
+    placeBesideMain();
+    return std::nullopt;
+}
+
+void InputWindow::paintDataNote(Surface &g, int slot) const
+{
+    const QString &note = Module1::name[slot];
+    if (!note.isEmpty())
+        Module1::subscript(g, note, Module1::nameleft[slot], height() - g.textHeight() / 2);
+}
+
+int InputWindow::fontPixels() const
+{
+    return QFontInfo(font()).pixelSize();
+}
+
+void InputWindow::trace(const char *handler) const
+{
+    Shell::trace(objectName() + QLatin1Char('.') + QLatin1String(handler));
+}
+
+void InputWindow::trace(const char *handler, int k) const
+{
+    Shell::trace(objectName() + QLatin1Char('.') + QLatin1String(handler) +
+                 QStringLiteral(", ") + QString::number(k));
+}
+
+// --- The standard controls ---
+
+void InputWindow::bindStandardControls(const StandardControls &standardControls)
+{
+    controls = standardControls;
+    const auto bind = [this](QPushButton *button, void (InputWindow::*body)()) {
+        if (button != nullptr)
+            connect(button, &QPushButton::clicked, this, body);
+    };
+    bind(controls.apply, &InputWindow::applyPressed);
+    bind(controls.help, &InputWindow::helpPressed);
+    bind(controls.keep, &InputWindow::keepPressed);
+    bind(controls.clear, &InputWindow::clearPressed);
+    if (controls.previous != nullptr)
+        connect(controls.previous, &QPushButton::clicked, this, [this] { stepSeries(-1); });
+    if (controls.next != nullptr)
+        connect(controls.next, &QPushButton::clicked, this, [this] { stepSeries(1); });
+    if (controls.close != nullptr)
+        connect(controls.close, &QPushButton::clicked, this, &QWidget::close);
+    if (controls.activity != nullptr)
+        connect(controls.activity, &QCheckBox::toggled, this, &InputWindow::activityChanged);
+    if (controls.logK != nullptr)
+        connect(controls.logK, &QCheckBox::toggled, this, &InputWindow::logKChanged);
+}
+
+void InputWindow::stepSeries(int step)
+{
+    using Module1::no;
+    using Module1::no2;
+    store(no2);
+    no2 = std::clamp(no2 + step, 1, std::max(no, 1));
+    overlay();
+    retrieve(no2);
+}
+
+void InputWindow::applyPressed()
+{
+    if (Module1::doprocess)
+        applyProcess();
+}
+
+void InputWindow::helpPressed()
+{
+    if (QWidget *help = Tools::instance(Tool::Message))
+        help->raise();
+}
+
+void InputWindow::keepPressed()
+{
+    controls.apply->click();
+    beforeKeep();
+    Keep::textfile(Module1::itype);
+}
+
+void InputWindow::clearPressed()
+{
+    fillAndApply([this] { clearFields(); });
+}
+
+void InputWindow::activityChanged()
+{
+    if (!Module1::doprocess)
+        return;
+    Module1::iDavies[Module1::no2] = controls.activity->isChecked() ? 1 : 0;
+    wDavies(Module1::no2);
+    process();
+}
+
+void InputWindow::wDavies(int k)
+{
+    // A window without activity corrections has no "f" box.
+    if (controls.activity == nullptr)
+        return;
+    trace("wDavies", k);
+    const bool corrected = Module1::iDavies[k] == 1;
+    ProcessingOff filling;
+    controls.activity->setChecked(corrected);
+    for (QWidget *field : controls.activityFields)
+        field->setVisible(corrected);
+}
+
+void InputWindow::logKChanged()
+{
+    const bool typedAsLog = controls.logK->isChecked();
+    (*controls.logKFlags)[Module1::no2] = typedAsLog ? 1 : 0;
+    controls.constantsCaption->setText(typedAsLog ? controls.logKCaption : controls.kCaption);
+    for (QLineEdit *field : controls.logConverted) {
+        const QString text = field->text();
+        const double value = Module1::val(text);
+        // A value that has no logarithm keeps its text.
+        if (!text.isEmpty() && (!typedAsLog || value > 0))
+            field->setText(typedAsLog ? Module1::str(Module1::log10(value))
+                                      : Module1::str(std::pow(10.0, value)));
+    }
+    if (Module1::doprocess)
+        process();
+    else
+        requestRepaint();
+}
+
+void InputWindow::overlay()
+{
+    using Module1::no;
+    using Module1::no2;
+    const bool shown = offersSeriesCaption() && Module1::io == 1 && no >= 2;
+    if (shown)
+        controls.seriesCaption->setText(controls.seriesIntro + QString::number(no2) +
+                                        QStringLiteral(" of ") + QString::number(no));
+    controls.seriesCaption->setVisible(shown);
+    controls.seriesFrame->setVisible(shown);
+    controls.previous->setVisible(shown && no2 != 1);
+    controls.next->setVisible(shown && no2 != no);
+}
+
+// --- Opening and paint ---
+
+void InputWindow::Event_Opening()
+{
+    trace("Opening");
+    // The small bottom-row buttons keep their height.
+    QList<QPushButton *> enlarged;
+    for (QPushButton *button : findChildren<QPushButton *>()) {
+        if (!button->objectName().startsWith(QLatin1String("BevelButton")))
+            enlarged << button;
+    }
+    setUpButtons(controls.apply, controls.enterHint, enlarged);
+    colourWarnings();
+    placeOnOpening();
+    wDavies(Module1::no2);
+    retrieve(Module1::no2);
+    {
+        ProcessingOff filling;
+        configureForType();
+    }
+    finishOpening();
+}
+
+void InputWindow::finishOpening()
+{
+    controls.apply->click();
+}
+
+void InputWindow::paintEvent(QPaintEvent *)
+{
+    trace("Paint");
+    QPainter painter(this);
+    PainterSurface g(painter);
+    g.setFontSize(fontPixels());
+    setInk(g);
+    paint(g);
 }

@@ -1,42 +1,44 @@
-// The common base of the input windows: a fixed-size tool window built from
-// its design one control per call, placed beside the main window, with its
-// warnings coloured for the desktop's appearance, the series caption with
-// < and > of overlay mode, and a refresh step that updates the controls
+// The common base of the input windows. A window built on it gives its
+// design table, names its standard controls and overrides the steps that
+// are its own; the base does the rest alike for every input window: the
+// standard buttons and their bodies (< and >, Apply, Close, help, keep,
+// clear, the "f" box, Log K / K), the opening sequence, placement beside
+// the main window or a partner, coloured warnings, the series caption, the
+// paint preamble, tracing, and a refresh step that updates the controls
 // which follow the shared state before every repaint, never while painting.
 #pragma once
 
 #include "companion.h"
+#include "processing_guard.h"
+#include "shared_window.h"
 #include "tool_window.h"
 
+#include <QList>
 #include <QRect>
 #include <QRegion>
 #include <QString>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class Surface;
-
-// Holds the processing guard off while a window fills its controls from
-// code, so that their change handlers compute nothing, and turns it on at
-// the end whatever it was before.
-class ProcessingOff {
-public:
-    ProcessingOff();
-    ~ProcessingOff();
-    ProcessingOff(const ProcessingOff &) = delete;
-    ProcessingOff &operator=(const ProcessingOff &) = delete;
-};
 
 class InputWindow : public ToolWindow, public Companion {
     Q_OBJECT
 public:
     // The fields into series k of the shared state.
     virtual void store(int k) = 0;
-    // The series caption and the < and > buttons of overlay mode.
-    virtual void overlay() = 0;
+    // The series caption and the < and > buttons of overlay mode: shown in
+    // overlay mode with two or more series where the window offers them.
+    virtual void overlay();
+    // The "f" box and the activity fields from the corrections of series k.
+    void wDavies(int k) override;
 
     // Refreshes the controls that follow the shared state, then repaints.
     void requestRepaint();
@@ -66,13 +68,74 @@ protected:
         int fontSize = 0;
     };
 
-    QLabel *addLabel(const Design &design);
-    QLineEdit *addField(const Design &design);
-    QPushButton *addButton(const Design &design);
-    QCheckBox *addCheckBox(const Design &design);
-    QRadioButton *addRadioButton(const Design &design);
-    QGroupBox *addGroupBox(const Design &design);
+    // One row of a design table: the control made from the design and the
+    // member pointer that receives it.
+    class Placed {
+    public:
+        template <typename Control>
+        Placed(Control *&target, Design design)
+            : design(std::move(design)),
+              make([&target](InputWindow &window, const Design &d) { target = window.add<Control>(d); })
+        {
+        }
 
+    private:
+        friend class InputWindow;
+        Design design;
+        std::function<void(InputWindow &, const Design &)> make;
+    };
+    // Creates the controls of a design table, in its order.
+    void build(std::initializer_list<Placed> table);
+
+    // The standard controls of an input window, bound by bindStandardControls.
+    // A button left out has no body bound; the series caption, frame, < and
+    // > and Apply are always given; the Log K box comes with its caption,
+    // flags and converted fields.
+    struct StandardControls {
+        QPushButton *previous = nullptr; // <
+        QPushButton *next = nullptr;     // >
+        QLabel *seriesCaption = nullptr;
+        QWidget *seriesFrame = nullptr;
+        QString seriesIntro;             // "Equilibrium series " or "Overlay series "
+        QPushButton *apply = nullptr;
+        QPushButton *close = nullptr;
+        QPushButton *help = nullptr;
+        QPushButton *keep = nullptr;
+        QPushButton *clear = nullptr;
+        QLabel *enterHint = nullptr;
+        QCheckBox *activity = nullptr;   // "f"
+        QList<QWidget *> activityFields; // shown while the series is corrected
+        QCheckBox *logK = nullptr;
+        QLabel *constantsCaption = nullptr; // says how the constants are typed
+        QString kCaption;
+        QString logKCaption;
+        Module1::Arr<int, 20> *logKFlags = nullptr; // Kalog, Kflog ...: 1 while typed as log K
+        QList<QLineEdit *> logConverted; // fields turned between K and log K with the box
+    };
+    // Connects the standard controls to the base's bodies.
+    void bindStandardControls(const StandardControls &controls);
+
+    // --- Steps a window overrides ---
+    // Shows the controls of the plot type; run at opening with processing off.
+    virtual void configureForType() {}
+    // Where the window opens: beside the main window unless overridden.
+    virtual void placeOnOpening() { placeBesideMain(); }
+    // The last step of the opening: presses Apply unless overridden.
+    virtual void finishOpening();
+    // Apply's computation, with processing on: the window's process unless
+    // overridden (a window also processing its open partners).
+    virtual void applyProcess() { process(); }
+    // Empties the fields for clear; runs with processing off, Apply follows.
+    virtual void clearFields() {}
+    // Run by keep between Apply and writing the record.
+    virtual void beforeKeep() {}
+    // Whether the series caption is offered for the current plot type.
+    virtual bool offersSeriesCaption() const { return true; }
+    // Draws the window's own texts; the font is the system size and the
+    // ink white under a dark appearance.
+    virtual void paint(Surface &) {}
+
+    // --- Helpers ---
     // The Tab key visits these in this order; no other control is a tab stop.
     void setTabStops(const QList<QWidget *> &order);
 
@@ -80,21 +143,30 @@ protected:
     void placeBesideMain();
     // windowgapside pixels to the left of a partner window, at its top.
     void placeLeftOf(const QWidget *partner);
+    // Left of the first of the partners that is open, else beside the main
+    // window; returns the partner placed beside.
+    std::optional<Tool> placeBesideFirstOpen(const QList<Tool> &partners);
 
     // The warnings turn yellow under a dark appearance; tested at opening.
     void colourWarnings();
+    // The window's data note Module1::name[slot], with its formulas, at
+    // nameleft[slot] in the strip at the bottom of the window.
+    void paintDataNote(Surface &g, int slot) const;
     // Drawn texts are white under a dark appearance.
     static void setInk(Surface &g);
+    // The pixel size of the window's font, which paint starts with.
+    int fontPixels() const;
 
-    struct SeriesControls {
-        QLabel *caption;
-        QWidget *frame;
-        QPushButton *previous;
-        QPushButton *next;
-    };
-    // Shows the caption intro + "n of m" for the series shown, with < unless
-    // it is the first and > unless it is the last, or hides them all.
-    static void showSeriesCaption(const SeriesControls &controls, bool shown, const QString &intro);
+    // "Tracking on: " + the window's object name + "." + handler (+ ", " + k).
+    void trace(const char *handler) const;
+    void trace(const char *handler, int k) const;
+
+    // Fills controls with processing off, then presses Apply (clear and the
+    // example buttons).
+    void fillAndApply(const std::function<void()> &fill);
+    // The end of process: this window repainted while processing is on,
+    // the title window while it is open, and the plot when asked.
+    void repaintAfterProcess(bool plotToo);
 
     static void setControlsVisible(std::initializer_list<QWidget *> controls, bool shown);
     static void showControls(std::initializer_list<QWidget *> controls);
@@ -102,18 +174,39 @@ protected:
     // The design visibility, whether the window itself is shown or not.
     static bool visible(const QWidget *control);
 
-    // Updates of controls that follow the shared state; run before every
-    // repaint of the window.
+    // Updates of controls that follow the shared state; run, with overlay,
+    // before every repaint of the window.
     virtual void refresh() {}
     // Where the window's own paint draws: a repaint request updates only
     // that, since the controls repaint themselves when they change.
     virtual QRegion drawnRegion() const { return rect(); }
 
+    void Event_Opening() override;
+    void paintEvent(QPaintEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
+    void refreshControls();
+    QLabel *addLabel(const Design &design);
+    QLineEdit *addField(const Design &design);
+    QPushButton *addButton(const Design &design);
+    QCheckBox *addCheckBox(const Design &design);
+    QRadioButton *addRadioButton(const Design &design);
+    QGroupBox *addGroupBox(const Design &design);
+    template <typename Control>
+    Control *add(const Design &design);
     template <typename Control>
     Control *place(Control *control, const Design &design);
 
+    // The bodies of the standard controls.
+    void stepSeries(int step);
+    void applyPressed();
+    void helpPressed();
+    void keepPressed();
+    void clearPressed();
+    void activityChanged();
+    void logKChanged();
+
+    StandardControls controls;
     QList<QLabel *> warnings;
 };

@@ -17,9 +17,6 @@ public:
     // openFlag: the window's open flag in the shared state, or nullptr.
     explicit ToolWindow(bool *openFlag = nullptr, QWidget *parent = nullptr);
 
-    QPushButton *defaultButton() const { return defaultPushButton; }
-    QLabel *enterHint() const { return hint; }
-
     // Left edge so that the window's right edge lies windowgapside pixels
     // inside the main window's right edge, never left of the screen.
     void placeInsideMainRightEdge();

@@ -50,6 +50,15 @@ void AcidWindowTest::SetUp()
 {
     ShellFixture::SetUp();
     WindowKa::registerWindow();
+    // A port into a control the companion lacks is a fault, never a no-op.
+    Companions::setMissingControlReport(
+        [](const Port &port) { ADD_FAILURE() << "an open window has no " << port.control; });
+}
+
+void AcidWindowTest::TearDown()
+{
+    Companions::setMissingControlReport({});
+    ShellFixture::TearDown();
 }
 
 WindowKa *AcidWindowTest::openFromMenu(const char *item)

@@ -34,6 +34,7 @@ private:
 class AcidWindowTest : public ShellFixture {
 protected:
     void SetUp() override;
+    void TearDown() override;
 
     // Chooses a Plot or Solve item, also one already checked, and returns
     // the acid window it opened.

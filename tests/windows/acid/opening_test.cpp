@@ -2,6 +2,8 @@
 // type, its place on the screen, Enter and Escape, and the dark appearance.
 #include "acid_fixture.h"
 
+#include "windows/common/appearance.h"
+
 #include "state/module1.h"
 #include "app/window1.h"
 
@@ -183,21 +185,11 @@ TEST_F(AcidWindowOpening, EnterInAnyFieldPressesApplyAndEscapeDoesNotClose)
 
 TEST_F(AcidWindowOpening, WarningsTurnYellowUnderADarkAppearance)
 {
-    const QPalette light = QApplication::palette();
-    struct Row { bool dark; QColor warning; };
-    const Row rows[] = {{false, QColor(255, 0, 0)}, {true, QColor(255, 225, 0)}};
-    for (const Row &row : rows) {
-        QPalette palette = light;
-        if (row.dark) {
-            palette.setColor(QPalette::Window, QColor(40, 40, 40));
-            palette.setColor(QPalette::WindowText, QColor(230, 230, 230));
-        }
-        QApplication::setPalette(palette);
+    underEachAppearance([this](bool dark, const QColor &warning) {
         WindowKa *w = openFromMenu("LogConcKa");
-        for (QLabel *warning : {w->Label3, w->Label4, w->Label5})
-            EXPECT_EQ(warning->palette().color(QPalette::WindowText), row.warning) << row.dark;
+        for (QLabel *label : {w->Label3, w->Label4, w->Label5})
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), warning) << dark;
         w->close();
         QApplication::processEvents();
-    }
-    QApplication::setPalette(light);
+    });
 }

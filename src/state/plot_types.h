@@ -1,0 +1,31 @@
+// The plot-type codes that behave alike, by name, so that code reads
+// `if (isStacked(itype))` rather than a list of numbers.
+#pragma once
+
+namespace PlotTypes {
+
+// Which equilibria a plot type shows, by its code range; 23 and 24 are
+// the precipitation titrations, the other codes of 21..28 the master ion.
+enum class Family { None, AcidBase, MetalLigand, MasterIon, Precipitation, Redox, Definition };
+Family family(int t);
+
+// The acid-base titrations (3, 4, 9, 10).
+bool isAcidTitration(int t);
+// The hydrogen-ion solve, both views (5, 6).
+bool isHydrogenIonSolve(int t);
+// The alpha-fraction solve, both views (7, 8).
+bool isAlphaSolve(int t);
+// The metal-ligand types in which the acid window gives the ligand's acid (13..19).
+bool isLigandAcidRole(int t);
+// The stacked titrations, which set the series count themselves (9, 19, 24, 40).
+bool isStacked(int t);
+// The types for which File > "Overlay same type" is offered.
+bool offersOverlay(int t);
+// The slot of the plot title Module1::mytitle, or -1 for a type with no title.
+int titleSlot(int t);
+// The slot of the data note Module1::name that names the default file of a
+// saved plot or keep record: the plot family (code / 10), with type 10, an
+// acid-base plot, taking the acid window's note.
+int dataNoteSlot(int t);
+
+} // namespace PlotTypes

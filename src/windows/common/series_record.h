@@ -1,0 +1,71 @@
+// The series record of an input window: the texts of its fields kept per
+// equilibrium series in a text table of the shared state (Katext[row][k]
+// and its like), the constants read from their fields as K or log K, and
+// the check that every charge of a series can be activity-corrected.
+#pragma once
+
+
+#include <QLineEdit>
+#include <QList>
+#include <QString>
+#include <initializer_list>
+#include <type_traits>
+
+class QCheckBox;
+
+namespace SeriesRecord {
+
+// Row `row` of the text table holds the text of `field`.
+struct Row {
+    int row;
+    QLineEdit *field;
+};
+
+// The fields' texts into series k of the table.
+template <typename Table>
+void storeTexts(Table &table, int k, const QList<Row> &rows)
+{
+    for (const Row &each : rows)
+        table[each.row][k] = each.field->text();
+}
+
+// Series k of the table back into the fields.
+template <typename Table>
+void retrieveTexts(const Table &table, int k, const QList<Row> &rows)
+{
+    for (const Row &each : rows)
+        each.field->setText(table[each.row][k]);
+}
+
+// A constant field as K: 0 when empty.
+double constantOrZero(const QString &text, bool typedAsLog);
+
+// Constants 1..n of series k from the fields (field j-1 gives constant j),
+// in the number type of the table, and the number of the highest constant
+// that is greater than 0 (nK), 0 when none is.
+template <typename Table>
+int storeConstants(Table &table, int k, const QList<QLineEdit *> &fields, bool typedAsLog)
+{
+    using Value = std::remove_reference_t<decltype(table[1][k])>;
+    int highest = 0;
+    for (int j = 1; j <= fields.size(); ++j) {
+        table[j][k] = static_cast<Value>(constantOrZero(fields[j - 1]->text(), typedAsLog));
+        if (table[j][k] > 0)
+            highest = j;
+    }
+    return highest;
+}
+
+// One charge of a series and the message shown when it is too large.
+struct ChargeCheck {
+    int charge;
+    QString message;
+};
+
+// Turns the corrections of series k on when every charge can be corrected.
+// Otherwise the first charge too large has its message shown, the
+// corrections stay off and the "f" box is unchecked (its handler runs as a
+// user's click would).
+void checkCharges(int k, QCheckBox *activityBox, std::initializer_list<ChargeCheck> checks);
+
+} // namespace SeriesRecord
