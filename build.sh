@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and then starts Tavix (run) or runs
-# every test (test).
+# every test (test), the second time under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -20,8 +20,21 @@ fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
 
+# The tests once more, built with the address and undefined-behaviour
+# sanitizers, where any finding fails the run. The toolkit's own start-up
+# allocations are never freed, so leaks are not looked for.
+sanitized_tests() {
+  export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
+  cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DTAVIX_SANITIZE=ON -DTAVIX_BUILD_BENCH=OFF >/dev/null
+  cmake --build build-sanitize
+  (cd build-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure)
+}
+
 case "${1:-run}" in
   run) exec ./build/tavix ;;
-  test) cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure ;;
+  test)
+    (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure)
+    sanitized_tests ;;
   *) echo "usage: ./build.sh [run|test]" >&2; exit 2 ;;
 esac

@@ -3,12 +3,11 @@
 // corrections, and one Enter typed into a constant field of the
 // log-concentration plot. Run: QT_QPA_PLATFORM=offscreen build/bench/acid_window_bench
 #include "app/application.h"
-#include "services/defaults.h"
 #include "app/menu.h"
 #include "state/module1.h"
 #include "app/window1.h"
-#include "render/geometry.h"
 #include "windows/acid/window_ka.h"
+#include "windows/all_windows.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,14 +20,7 @@ namespace {
 
 WindowKa *openFor(const char *item)
 {
-    Module1::resetToInitial();
-    Module1::setFirstDefaults();
-    Window1 *main = mainWindow();
-    main->resizeContent(1024, 768);
-    main->show();
-    QApplication::processEvents();
-    Module1::screen();
-    Module1::setRemainingDefaults();
+    Window1 *main = startUp(QSize(1024, 768));
     main->runCommand(menuItem(QString::fromLatin1(item)));
     QApplication::processEvents();
     return WindowKa::instance();
@@ -70,6 +62,7 @@ BENCHMARK(EnterInAConstantField)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     App app(argc, argv);
+    Windows::registerAll();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -1,11 +1,10 @@
 // One paint of each plot type with two series in a 1600 x 1000 window, at
 // resolution 1 and 4; the PNG at saving factor 4; the PDF.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/plots_bench
-#include "services/defaults.h"
+#include "app/application.h"
 #include "services/dialogs.h"
 #include "state/module1.h"
 #include "app/window1.h"
-#include "render/geometry.h"
 #include "render/output.h"
 #include "render/plots.h"
 #include "render/surface.h"
@@ -107,13 +106,7 @@ void redox()
 void twoSeries(int type)
 {
     using namespace Module1;
-    resetToInitial();
-    setFirstDefaults();
-    mainWindow()->resizeContent(1600, 1000);
-    mainWindow()->show();
-    QApplication::processEvents();
-    screen();
-    setRemainingDefaults();
+    startUp(QSize(1600, 1000));
     itype = type;
     no = type == 39 ? 1 : 2;
     if (type <= 10)

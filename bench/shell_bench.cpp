@@ -5,7 +5,6 @@
 #include "state/module1.h"
 #include "app/window1.h"
 #include "app/window_intro.h"
-#include "render/geometry.h"
 #include "render/surface.h"
 
 #include <QImage>
@@ -30,7 +29,6 @@ void StartUpToIntroShown(benchmark::State &state)
         state.PauseTiming();
         delete mainWindow();
         QApplication::processEvents();
-        Module1::resetToInitial();
         state.ResumeTiming();
 
         application->Event_Opening();
@@ -47,11 +45,7 @@ BENCHMARK(StartUpToIntroShown)->Unit(benchmark::kMillisecond);
 
 void DefinitionPagePaint(benchmark::State &state)
 {
-    Window1 *window = mainWindow();
-    window->resizeContent(1600, 1000);
-    window->show();
-    QApplication::processEvents();
-    Module1::screen();
+    Window1 *window = startUp(QSize(1600, 1000));
     Module1::itype = 45;
     QImage canvas(1600, 1000, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&canvas);

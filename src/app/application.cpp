@@ -1,7 +1,6 @@
 #include "application.h"
 
 #include "about.h"
-#include "services/defaults.h"
 #include "services/dialogs.h"
 #include "state/messages.h"
 #include "state/module1.h"
@@ -37,18 +36,39 @@ QSize fittedMainWindowSize(int screenWidth, QSize current)
 
 void App::Event_Opening()
 {
-    Module1::setFirstDefaults();
-    Window1 *main = mainWindow();
-    const QList<QScreen *> displays = screens();
-    if (!displays.isEmpty()) {
-        const QSize fitted = fittedMainWindowSize(displays.first()->geometry().width(),
-                                                  main->contentSize());
-        main->resizeContent(fitted.width(), fitted.height());
-    }
-    Module1::screen();
-    Module1::setRemainingDefaults();
+    Window1 *main = startUp();
     main->hide();
     Module1::about();
+}
+
+namespace {
+
+void fitToFirstScreen(Window1 *main)
+{
+    const QList<QScreen *> displays = QGuiApplication::screens();
+    if (displays.isEmpty())
+        return;
+    const QSize fitted =
+        fittedMainWindowSize(displays.first()->geometry().width(), main->contentSize());
+    main->resizeContent(fitted.width(), fitted.height());
+}
+
+} // namespace
+
+Window1 *startUp(std::optional<QSize> mainContentSize)
+{
+    Window1 *main = nullptr;
+    Module1::startState([&main, mainContentSize] {
+        main = mainWindow();
+        if (!mainContentSize) {
+            fitToFirstScreen(main);
+            return;
+        }
+        main->resizeContent(mainContentSize->width(), mainContentSize->height());
+        main->show();
+        QApplication::processEvents();
+    });
+    return main;
 }
 
 namespace FileTypes {

@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QSize>
 #include <QString>
+#include <optional>
+
+class Window1;
 
 class App : public QApplication {
     Q_OBJECT
@@ -14,6 +17,13 @@ public:
     // fits the main window to the screen, and shows the intro window.
     void Event_Opening();
 };
+
+// The one start-up of the program, also used by every test fixture and
+// benchmark: the shared state from its initial values through its defaults,
+// around the main window. Without a size the main window is fitted to the
+// first screen and left hidden (the program); with one, its drawing area
+// gets that size and it is shown (tests and benchmarks).
+Window1 *startUp(std::optional<QSize> mainContentSize = std::nullopt);
 
 // The main window's size on a display screenWidth pixels wide: narrowed to
 // the display less 400 pixels (three quarters as high) when it is wider than

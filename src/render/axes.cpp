@@ -181,7 +181,8 @@ void drawDecadeScale(Surface &g, const QString &ytitle, float ymax)
             const double f = k / ymax;
             leftTick(g, f);
             rightTick(g, f);
-            leftNumber(g, QString::number(-static_cast<long long>(k)), f);
+            // Written from the double: the widest ranges overflow any integer.
+            leftNumber(g, QString::number(k > 0 ? -k : 0.0, 'f', 0), f);
         }
     }
     if (itype >= 21 && itype <= 40)

@@ -1,6 +1,7 @@
 #include "geometry.h"
 
 #include "state/module1.h"
+#include "services/defaults.h"
 #include "services/shell.h"
 
 #include <algorithm>
@@ -20,6 +21,15 @@ void screen()
     canvaswidth = size.width();
     canvasheight = size.height();
     deriveBorderAndFont();
+}
+
+void startState(const std::function<void()> &placeMainWindow)
+{
+    resetToInitial();
+    setFirstDefaults();
+    placeMainWindow();
+    screen();
+    setRemainingDefaults();
 }
 
 float xw(float fraction)

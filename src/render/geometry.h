@@ -2,7 +2,17 @@
 // the font size derive, and the mapping of plot fractions to canvas pixels.
 #pragma once
 
+#include <functional>
+
 namespace Module1 {
+
+// The start-up of the shared state, in its order: every property back to
+// its initial value, the first defaults, `placeMainWindow` (which creates,
+// sizes and may show the main window), the canvas taken from the main
+// window, and the remaining defaults. The program reaches it through the
+// application's start-up; tests of the renderers call it with a stand-in
+// main window.
+void startState(const std::function<void()> &placeMainWindow);
 
 // Takes the canvas size from the main window, then the border unit and the
 // font size from the canvas size.

@@ -114,4 +114,15 @@ void close(Tool tool)
         window->close();
 }
 
+void reset()
+{
+    for (auto &[tool, entry] : entries()) {
+        if (entry.window) {
+            entry.window->close();
+            delete entry.window.data();
+        }
+    }
+    entries().clear();
+}
+
 } // namespace Tools

@@ -56,4 +56,8 @@ void repaint(Tool tool);
 // Closes the shared instance if one exists; its closing handler runs first.
 void close(Tool tool);
 
+// Closes and deletes every window and forgets every registration, as at
+// process start (for tests).
+void reset();
+
 } // namespace Tools

@@ -48,4 +48,9 @@ void flush()
     }
 }
 
+void reset()
+{
+    queue() = Queue();
+}
+
 } // namespace Messages

@@ -17,4 +17,7 @@ void report(const QString &text);
 // Shows every queued message now (the event loop does this by itself).
 void flush();
 
+// Drops the queued messages and the presenter, as at process start (for tests).
+void reset();
+
 } // namespace Messages

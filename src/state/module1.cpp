@@ -1,40 +1,6 @@
 #include "module1.h"
 
-#include <type_traits>
-
 namespace Module1 {
-
-namespace {
-
-template <typename T>
-void clear(T &value)
-{
-    if constexpr (std::is_same_v<T, QColor>)
-        value = QColor(0, 0, 0);
-    else
-        value = T{};
-}
-
-template <typename T, std::size_t N>
-void clear(std::array<T, N> &values)
-{
-    for (auto &v : values)
-        clear(v);
-}
-
-template <typename T>
-void clear(std::vector<T> &values)
-{
-    values.assign(2, T{});
-}
-
-template <typename... T>
-void clearAll(T &...values)
-{
-    (clear(values), ...);
-}
-
-} // namespace
 
 const Arr<QColor, 15> &defaultPalette()
 {
@@ -49,33 +15,9 @@ const Arr<QColor, 15> &defaultPalette()
 
 void resetToInitial()
 {
-    clearAll(itype, no, no2, io, icursor, cursor_pos, iscale, iprint, doprocess, maxx, minx, maxy,
-             miny);
-    clearAll(canvaswidth, canvasheight, w0, h0, bord, ibord, textfontsize, x0, y0, pf, psettings);
-    clearAll(linethickness, ifont, ires, ipf, istamp, ibeep, btype, track, kolor, icolor, iflip);
-    clearAll(ind, ndicator, plottitle, plotnote, iKw, ibuffercap, imL, ianalyte, ititrant, IUPAC,
-             icyclic, icxbutton);
-    clearAll(mytitle, name, nameleft);
-    clearAll(windowAlphaisopen, windowBaseSaturationisopen, windowBufferKfisopen,
-             windowColorisopen, windowCyclicisopen, windowDaviesisopen, WindowEDataisopen,
-             windowEisopen, windowFractionisopen, windowIndicatorisopen, windowKaisopen,
-             windowKfisopen, windowKisopen, windowKsisopen, windowMessageisopen, windowPisopen,
-             windowPreferencesisopen, windowRisopen, windowTitleisopen, windowgapside,
-             windowgaptop);
-    clearAll(CR, appname, version, websource, symbol_alpha, symbol_delta, symbol_phi, symbol_minus,
-             symbol_degree);
-    clearAll(C, B, mL, nK, ionicstrength, iDavies, pH, speciesname, dlc);
-    clearAll(Katext, Ka, Kalog, Kw, chargeH, counter, ab, H);
-    clearAll(Kftext, Kf, Kflog, pLog, CM, CL, aN, F0prime, L, chargeM, chargeL, chargeB);
-    clearAll(Kfbtext, HA);
-    clearAll(Ktext, Ks, Kslog, masterion, constantspeciesname, constantspeciesvalue, Kstext);
-    clearAll(EEtext, EE, iel, iMs, ERtext, ER, nK2, ref, ior, EHtext, EH);
-    clearAll(cyclic);
-    clearAll(a, d, D0, F0, nH, nL, p, f);
-    clearAll(KBStext, KBS, CaX);
-    clearAll(vt, vv, vi, kvf, kvb, kvf2, kvb2, jox, jox2);
-    for (Grid *g : {&dco, &dcr, &dco2, &dcr2})
-        g->assign(2, std::vector<float>(2));
+#define TAVIX_RESET_PROPERTY(name, initial, ...) name = __VA_ARGS__ initial;
+    TAVIX_MODULE1_PROPERTIES(TAVIX_RESET_PROPERTY)
+#undef TAVIX_RESET_PROPERTY
 }
 
 } // namespace Module1

@@ -2,6 +2,7 @@
 // cross, where the titration curve passes its half-way and equivalence
 // points, the water lines, and what the axes and keys say. Every expected
 // value is worked out by hand from the equilibrium constants.
+#include "series_examples.h"
 #include "support/plot_fixture.h"
 
 #include "state/module1.h"
@@ -13,11 +14,10 @@
 #include <cmath>
 
 using namespace Module1;
+using Examples::aceticAcid;
+using Examples::pKaAcetic;
 
 namespace {
-
-// pKa of acetic acid, Ka = 1.8e-5.
-const double pKaAcetic = -std::log10(1.8e-5); // 4.7447
 
 class AcidBasePlots : public PlotFixture {
 protected:
@@ -25,20 +25,6 @@ protected:
     {
         PlotFixture::SetUp();
         aceticAcid(1);
-    }
-
-    // 0.1 mol/L acetic acid titrated with 0.1 mol/L strong base, 25 mL.
-    void aceticAcid(int k)
-    {
-        nK[k] = 1;
-        Ka[1][k] = 1.8e-5f;
-        C[k] = 0.1f;
-        B[k] = 0.1f;
-        ab[k] = 1;
-        Kw[k] = 1e-14;
-        mL[k] = 25;
-        chargeH[k] = 0;
-        counter[k] = 0;
     }
 
     double pHAcross(double x) const { return 14 * fractionAcross(x); }
@@ -229,14 +215,6 @@ TEST_F(AcidBasePlots, SolveCursorMarksTheFoundPH)
     cursor_pos = " No answer found.";
     paint();
     EXPECT_TRUE(drew(" No answer found."));
-}
-
-TEST_F(AcidBasePlots, PlotsOfEverySolveView)
-{
-    for (int type : {5, 7, 8}) {
-        itype = type;
-        EXPECT_TRUE(savePicture(QString("type%1_solve").arg(type, 2, 10, QChar('0')))) << type;
-    }
 }
 
 TEST_F(AcidBasePlots, BufferCapacityPeaksAtPKa)

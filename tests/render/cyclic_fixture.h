@@ -5,8 +5,12 @@
 
 #include "support/plot_fixture.h"
 
+#include "render/cyclic_voltammetry.h"
 #include "state/module1.h"
 #include "windows/cv/cv_examples.h"
+
+#include <QLabel>
+#include <QSlider>
 
 class CyclicFixture : public PlotFixture {
 protected:
@@ -18,7 +22,22 @@ protected:
         Module1::icyclic = 0;
         Module1::icxbutton = 0;
         example(1, 0);
+        // The main window's time slider and its caption, as the profile view
+        // places and reads them.
+        Render::Cyclic::setTimeSlider(
+            {[this] { return slider.value(); },
+             [this](int left, int top, int width, int maximum, int step) {
+                 slider.setGeometry(left, top, width, slider.height());
+                 slider.setRange(0, maximum);
+                 slider.setPageStep(step);
+                 slider.setSingleStep(step);
+                 label.setGeometry(left, top + slider.height(), width, label.height());
+             },
+             [this](const QString &text) { label.setText(text); }});
     }
+
+    QSlider slider{Qt::Horizontal};
+    QLabel label;
 
     // Example k (0-based) into a series.
     static void example(int series, int k)

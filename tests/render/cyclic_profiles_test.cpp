@@ -3,7 +3,6 @@
 // back), at the time of the main window's slider.
 #include "cyclic_fixture.h"
 
-#include "app/window1.h"
 #include "render/cyclic_voltammetry.h"
 #include "render/geometry.h"
 
@@ -20,7 +19,7 @@ protected:
     {
         CyclicFixture::SetUp();
         icyclic = 2;
-        window->Slider1()->setValue(0);
+        slider.setValue(0);
     }
     void TearDown() override
     {
@@ -30,8 +29,8 @@ protected:
 
     void atSlider(int value)
     {
-        window->Slider1()->setRange(0, 400);
-        window->Slider1()->setValue(value);
+        slider.setRange(0, 400);
+        slider.setValue(value);
         paint();
     }
 
@@ -72,16 +71,15 @@ protected:
 TEST_F(CyclicProfiles, SliderAndCaptionFollowTheChosenTime)
 {
     atSlider(0);
-    QSlider *slider = window->Slider1();
-    EXPECT_EQ(slider->maximum(), 400);
-    EXPECT_EQ(slider->minimum(), 0);
-    EXPECT_EQ(slider->pageStep(), 10);
-    EXPECT_EQ(slider->singleStep(), 10);
-    EXPECT_EQ(slider->x(), int(0.65 * 1024));
-    EXPECT_EQ(slider->width(), int(0.25 * 1024));
-    EXPECT_EQ(slider->y(), int(yh(0.65f)));
-    EXPECT_EQ(window->Label1()->x(), slider->x());
-    EXPECT_EQ(window->Label1()->y(), slider->y() + slider->height());
+        EXPECT_EQ(slider.maximum(), 400);
+    EXPECT_EQ(slider.minimum(), 0);
+    EXPECT_EQ(slider.pageStep(), 10);
+    EXPECT_EQ(slider.singleStep(), 10);
+    EXPECT_EQ(slider.x(), int(0.65 * 1024));
+    EXPECT_EQ(slider.width(), int(0.25 * 1024));
+    EXPECT_EQ(slider.y(), int(yh(0.65f)));
+    EXPECT_EQ(label.x(), slider.x());
+    EXPECT_EQ(label.y(), slider.y() + slider.height());
     struct Case {
         int value;
         const char *caption;
@@ -91,7 +89,7 @@ TEST_F(CyclicProfiles, SliderAndCaptionFollowTheChosenTime)
                          Case{16, "2 seconds, -0.5 volts"}, Case{200, "20 seconds, 0.7 volts"},
                          Case{400, "40 seconds, -0.7 volts"}}) {
         atSlider(c.value);
-        EXPECT_EQ(window->Label1()->text(), QString::fromLatin1(c.caption)) << c.value;
+        EXPECT_EQ(label.text(), QString::fromLatin1(c.caption)) << c.value;
     }
 }
 

@@ -1,7 +1,6 @@
 // The current-potential and potential-time views of plot type 36.
 #include "cyclic_fixture.h"
 
-#include "app/window1.h"
 #include "render/cyclic_voltammetry.h"
 #include "render/geometry.h"
 

@@ -3,6 +3,7 @@
 // straight log-concentration lines run, and the free ions of a silver
 // chloride titration. Every expected value is worked out by hand from Ksp
 // and the formation constants.
+#include "series_examples.h"
 #include "support/plot_fixture.h"
 
 #include "state/module1.h"
@@ -12,12 +13,9 @@
 #include <functional>
 
 using namespace Module1;
+using namespace Examples;
 
 namespace {
-
-constexpr double Ksp = 1.8e-10;                       // AgCl(s) = Ag+ + Cl-
-const double pKsp = -std::log10(Ksp);                 // 9.745
-constexpr double logBeta1 = 3.31, logBeta2 = 5.25;    // AgCl(aq), AgCl2-
 
 class MasterIonPlots : public PlotFixture {
 protected:
@@ -26,26 +24,6 @@ protected:
         PlotFixture::SetUp();
         margin = 5;
         silverOverChloride(1);
-    }
-
-    void species(int j, int k, const QString &name, double K, float n, float m = 0)
-    {
-        speciesname[j][k] = name;
-        Ks[0][j][k] = 1;
-        Ks[1][j][k] = static_cast<float>(K);
-        Ks[2][j][k] = n;
-        Ks[3][j][k] = m;
-    }
-
-    // Silver in equilibrium with AgCl(s) against pCl: [Ag+] = Ksp/[Cl-],
-    // [AgCl] = Ksp β1, [AgCl2-] = Ksp β2 [Cl-]; one silver each.
-    void silverOverChloride(int k)
-    {
-        masterion[k] = "Cl-";
-        nK[k] = 2;
-        species(0, k, "Ag+", Ksp, -1);
-        species(1, k, "AgCl", Ksp * std::pow(10.0, logBeta1), 0);
-        species(2, k, "AgCl2-", Ksp * std::pow(10.0, logBeta2), 1);
     }
 
     // The silver chloride titration: 25 mL of 0.1 mol/L Ag+ with 0.1 mol/L Cl-.
@@ -168,7 +146,7 @@ TEST_F(MasterIonPlots, AmmoniaHeldConstantLiftsTheAmmineAboveFreeSilver)
     // Ag(NH3)2+ = Ksp β2' [NH3]² / [Cl-] with log β2' = 7.23 and [NH3] held
     // at 0.01 mol/L: 7.23 - 4 = 3.23 decades above Ag+ at every pCl.
     nK[1] = 3;
-    species(3, 1, "Ag(NH3)2+", Ksp * std::pow(10.0, 7.23), -1, 2);
+    masterIonSpecies(3, 1, "Ag(NH3)2+", Ksp * std::pow(10.0, 7.23), -1, 2);
     constantspeciesvalue[1] = 0.01f;
     constantspeciesname[1] = "NH3";
     itype = 22;
@@ -216,14 +194,6 @@ TEST_F(MasterIonPlots, ScaleToggleStartsAtPXMinusOneAndShowsFiveDecades)
     const auto silver = lineIn(kolor[0]);
     ASSERT_TRUE(silver.has_value());
     EXPECT_NEAR(silver->x1(), pKsp - 5, 0.01) << "meets the bottom edge at log C -5";
-}
-
-TEST_F(MasterIonPlots, PlotsOfEverySolveView)
-{
-    for (int type : {25, 26, 27, 28}) {
-        itype = type;
-        EXPECT_TRUE(savePicture(QString("type%1_solve").arg(type))) << type;
-    }
 }
 
 TEST_F(MasterIonPlots, PrecipitationTitrationMeetsAtHalfPKspAtEquivalence)
@@ -303,12 +273,12 @@ TEST_F(MasterIonPlots, DegenerateSpeciesAreLeftOutRatherThanDrawnOffThePlot)
 {
     // Row 3 holds the awkward species; the silver system stays in rows 0 to 2.
     paintEach({
-        {"flat line above the plot", 22, [this] { nK[1] = 3; species(3, 1, "X", 1e3, 0); }},
-        {"flat line below the plot", 22, [this] { nK[1] = 3; species(3, 1, "X", 1e-12, 0); }},
-        {"rising line wholly below the plot", 22, [this] { nK[1] = 3; species(3, 1, "X", 1e-12, 1); }},
-        {"falling line wholly above the plot", 22, [this] { nK[1] = 3; species(3, 1, "X", 1e12, -1); }},
-        {"no level", 22, [this] { nK[1] = 3; species(3, 1, "X", 0, 1); }},
-        {"negative weight", 21, [this] { nK[1] = 3; species(3, 1, "X", 1e-5, 0); Ks[0][3][1] = -1; }},
+        {"flat line above the plot", 22, [] { nK[1] = 3; masterIonSpecies(3, 1, "X", 1e3, 0); }},
+        {"flat line below the plot", 22, [] { nK[1] = 3; masterIonSpecies(3, 1, "X", 1e-12, 0); }},
+        {"rising line wholly below the plot", 22, [] { nK[1] = 3; masterIonSpecies(3, 1, "X", 1e-12, 1); }},
+        {"falling line wholly above the plot", 22, [] { nK[1] = 3; masterIonSpecies(3, 1, "X", 1e12, -1); }},
+        {"no level", 22, [] { nK[1] = 3; masterIonSpecies(3, 1, "X", 0, 1); }},
+        {"negative weight", 21, [] { nK[1] = 3; masterIonSpecies(3, 1, "X", 1e-5, 0); Ks[0][3][1] = -1; }},
     },
               {}, [this](const char *what) {
                   EXPECT_TRUE(linesIn(kolor[3]).empty()) << what;

@@ -2,6 +2,7 @@
 // fractions cross, where the log-concentration lines run, and the free metal
 // of a complexometric titration at its half-way and equivalence points.
 // Every expected value is worked out by hand from the formation constants.
+#include "series_examples.h"
 #include "support/plot_fixture.h"
 
 #include "state/module1.h"
@@ -12,6 +13,7 @@
 #include <functional>
 
 using namespace Module1;
+using Examples::twoStepComplexes;
 
 namespace {
 
@@ -21,20 +23,6 @@ protected:
     {
         PlotFixture::SetUp();
         twoStepComplexes(1);
-    }
-
-    // Stepwise constants Kf1 = 1e4 and Kf2 = 1e3, 0.01 mol/L metal and
-    // ligand, 25 mL, no side reactions, no charges.
-    void twoStepComplexes(int k)
-    {
-        nK[k] = 2;
-        Kf[1][k] = 1e4;
-        Kf[2][k] = 1e3;
-        CM[k] = 0.01f;
-        CL[k] = 0.01f;
-        aN[k] = 1;
-        F0prime[k] = 1;
-        mL[k] = 25;
     }
 
     // An EDTA-like 1:1 complex, Kf = 1e10.
@@ -297,14 +285,6 @@ TEST_F(MetalLigandPlots, StackedTitrationJumpsLessAsTheSolutionsGetMoreDilute)
         EXPECT_NEAR(*pM, (10 - std::log10(diluted)) / 2, 0.05) << k;
     }
     EXPECT_TRUE(savePicture("type19_stacked_titration"));
-}
-
-TEST_F(MetalLigandPlots, PlotsOfEverySolveView)
-{
-    for (int type : {15, 16, 17, 18}) {
-        itype = type;
-        EXPECT_TRUE(savePicture(QString("type%1_solve").arg(type))) << type;
-    }
 }
 
 TEST_F(MetalLigandPlots, AwkwardInputsDrawWithoutNonFiniteLines)

@@ -1,6 +1,6 @@
 // Saving and printing: the files written through the dialogs, the scale and
 // geometry while drawing, and the screen geometry afterwards.
-#include "support/shell_fixture.h"
+#include "support/plot_fixture.h"
 
 #include "state/module1.h"
 #include "render/output.h"
@@ -14,7 +14,7 @@ using namespace Module1;
 
 namespace {
 
-class Output : public ShellFixture {
+class Output : public PlotFixture {
 protected:
     void answerSaveWith(const QString &path)
     {

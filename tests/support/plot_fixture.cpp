@@ -1,12 +1,14 @@
 #include "plot_fixture.h"
 
-#include "state/module1.h"
-#include "app/window1.h"
 #include "render/geometry.h"
+#include "render/plots.h"
+#include "services/shell.h"
+#include "state/module1.h"
 
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -14,9 +16,28 @@
 #define TAVIX_PLOT_DIR "plots"
 #endif
 
+namespace {
+
+// What the main window's paint does for a plot: black plot text at the plot
+// font size, then the renderer of the plot type.
+void drawPlot(Surface &g)
+{
+    g.setFontSize(Module1::textfontsize);
+    g.setColor(QColor(1, 1, 1));
+    Render::drawByType(g, Module1::itype);
+}
+
+} // namespace
+
 void PlotFixture::SetUp()
 {
-    ShellFixture::SetUp();
+    StoreFixture::SetUp();
+    Module1::startState([] {
+        // Deleted by the store reset, as the program's main window is.
+        auto *standIn = new QWidget;
+        standIn->resize(1024, 768);
+        Shell::setMainWindow(standIn, [standIn] { return standIn->size(); }, [] {});
+    });
     recorded = RecordingSurface();
 }
 
@@ -24,7 +45,7 @@ const RecordingSurface &PlotFixture::paint()
 {
     recorded = RecordingSurface();
     recorded.fontSize = 19;
-    window->Event_Paint(recorded);
+    drawPlot(recorded);
     return recorded;
 }
 
@@ -35,7 +56,7 @@ bool PlotFixture::savePicture(const QString &name)
     {
         QPainter painter(&image);
         PainterSurface g(painter);
-        window->Event_Paint(g);
+        drawPlot(g);
     }
     QDir().mkpath(QStringLiteral(TAVIX_PLOT_DIR));
     image.save(QStringLiteral(TAVIX_PLOT_DIR "/") + name + QStringLiteral(".png"));

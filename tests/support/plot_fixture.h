@@ -1,8 +1,9 @@
-// Draws the current plot into a recording surface and answers what a
+// Draws the current plot through the renderers' entry point into a
+// recording surface, without the program's main window, and answers what a
 // chemist would look for: where curves run and cross, and what is written.
 #pragma once
 
-#include "shell_fixture.h"
+#include "store_fixture.h"
 
 #include "render/surface.h"
 
@@ -12,17 +13,19 @@
 #include <optional>
 #include <vector>
 
-class PlotFixture : public ShellFixture {
+class PlotFixture : public StoreFixture {
 protected:
     using Item = RecordingSurface::Item;
 
+    // The program's start-up of the shared state, with a stand-in main
+    // window whose drawing area is 1024 x 768.
     void SetUp() override;
 
-    // The whole main-window paint of the current plot type.
+    // The whole plot of the current plot type.
     const RecordingSurface &paint();
 
-    // Saves the current plot as the main window shows it, for a person to
-    // look at (build/plots/NAME.png); true when it holds more than white.
+    // Saves the current plot as a picture, for a person to look at
+    // (build/plots/NAME.png); true when it holds more than white.
     bool savePicture(const QString &name);
 
     // Straight lines drawn in a colour, in drawing order.

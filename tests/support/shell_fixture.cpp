@@ -1,12 +1,8 @@
 #include "shell_fixture.h"
 
-#include "services/defaults.h"
+#include "app/application.h"
 #include "app/menu.h"
-#include "state/messages.h"
-#include "state/module1.h"
-#include "services/resources.h"
 #include "app/window1.h"
-#include "render/geometry.h"
 #include "windows/common/tool_window.h"
 
 #include <QAction>
@@ -14,13 +10,6 @@
 #include <QScrollBar>
 
 namespace {
-
-constexpr Tool allTools[] = {
-    Tool::Ka, Tool::Kf, Tool::Alpha, Tool::BufferKf, Tool::BaseSaturation, Tool::K,
-    Tool::Title, Tool::Indicator, Tool::Davies, Tool::Fraction, Tool::Ks, Tool::E, Tool::R,
-    Tool::Cyclic, Tool::EData, Tool::P, Tool::Preferences, Tool::Color, Tool::Message,
-    Tool::Download,
-};
 
 class FakeToolWindow : public ToolWindow {
 public:
@@ -43,25 +32,8 @@ private:
 
 void ShellFixture::SetUp()
 {
-    Dialogs::Answers replies;
-    replies.message = [this](const QString &text) { messages << text; };
-    replies.choice = [](const QString &, const QString &, const QString &, const QString &,
-                        const QString &) { return 1; };
-    replies.saveFile = [](const QString &, const QString &) { return QString(); };
-    replies.pageSetup = [](QPrinter &) { return false; };
-    replies.print = [](QPrinter &) { return false; };
-    answers = std::make_unique<Dialogs::ScopedAnswers>(replies);
-    Messages::setPresenter(Dialogs::message);
-
-    Resources::setFolder(QString());
-    Module1::resetToInitial();
-    Module1::setFirstDefaults();
-    window = mainWindow();
-    window->resizeContent(1024, 768);
-    window->show();
-    QApplication::processEvents();
-    Module1::screen();
-    Module1::setRemainingDefaults();
+    StoreFixture::SetUp();
+    window = startUp(QSize(1024, 768));
     for (QAction *action : window->menuBar()->commandItems()) {
         action->setChecked(false);
         action->setEnabled(true);
@@ -72,16 +44,11 @@ void ShellFixture::SetUp()
 
 void ShellFixture::TearDown()
 {
-    for (Tool tool : allTools) {
-        Tools::close(tool);
-        Tools::registerWindow(tool, nullptr);
-    }
     for (QWidget *top : QApplication::topLevelWidgets()) {
         if (top->objectName() == QLatin1String("WindowIntro"))
             top->close();
     }
-    QApplication::processEvents();
-    answers.reset();
+    StoreFixture::TearDown();
 }
 
 void ShellFixture::registerFakeWindows(std::initializer_list<Tool> tools)

@@ -1,14 +1,13 @@
-// A fresh program state for each test: the shared state at its start-up
-// defaults, the main window at 1024 x 768 with no marks, no tool window
-// open, and every modal dialog answered by the test.
+// A fresh program for each test: every store at its start, then the
+// program's own start-up with the main window's drawing area at 1024 x 768,
+// no menu marks, no tool window open, and every modal dialog answered by the
+// test.
 #pragma once
 
-#include "services/dialogs.h"
+#include "store_fixture.h"
+
 #include "services/tools.h"
 
-#include <QStringList>
-#include <gtest/gtest.h>
-#include <memory>
 #include <vector>
 
 class Window1;
@@ -21,7 +20,7 @@ struct FakeToolLog {
     std::vector<Tool> closed;
 };
 
-class ShellFixture : public ::testing::Test {
+class ShellFixture : public StoreFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -37,7 +36,5 @@ protected:
     std::vector<QString> checkedItems() const;
 
     Window1 *window = nullptr;
-    QStringList messages;
     FakeToolLog toolLog;
-    std::unique_ptr<Dialogs::ScopedAnswers> answers;
 };
