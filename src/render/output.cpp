@@ -3,6 +3,7 @@
 #include "formula.h"
 #include "geometry.h"
 #include "plots.h"
+#include "png_file.h"
 #include "surface.h"
 
 #include "services/dialogs.h"
@@ -200,7 +201,7 @@ void saveplotpng()
     const QString path = Dialogs::saveFile(QStringLiteral("image/png"), defaultFileName(".png"));
     if (path.isEmpty())
         return;
-    if (!picture.save(path, "PNG"))
+    if (!writePng(picture, path))
         Dialogs::message(QStringLiteral("The picture could not be saved as ") + path + ".");
 }
 
