@@ -188,15 +188,21 @@ void PainterSurface::drawLine(double x1, double y1, double x2, double y2)
     const double reach = penSize / 2 + 1;
     int latest = 0;
     grid.forEachCell(start, end, reach, [&](int group) { latest = std::max(latest, group); });
-    // The line joins the last group of its style unless a later group has
-    // drawn where it goes: it must not end up beneath what was drawn before it.
+    // The line joins the last group of its style while that group's curve is
+    // still being drawn, in turn with others (they keep the order in which
+    // they began), or when no later group has drawn where the line goes:
+    // a line drawn afterwards must not end up beneath what came before it.
     auto same = [&](const Style &style) { return style.color == rgb && style.penSize == penSize; };
     auto style = std::find_if(pending.rbegin(), pending.rend(), same);
     const auto groupNumber = [&](auto it) { return firstGroup + int(pending.rend() - it); };
-    if (style == pending.rend() || groupNumber(style) < latest) {
-        pending.push_back(Style{rgb, penSize, {}});
+    ++linesDrawn;
+    const bool joins = style != pending.rend() &&
+                       (linesDrawn - style->lastLine <= interleavedLines || groupNumber(style) >= latest);
+    if (!joins) {
+        pending.push_back(Style{rgb, penSize, {}, 0});
         style = pending.rbegin();
     }
+    style->lastLine = linesDrawn;
     const int number = groupNumber(style);
     grid.forEachCell(start, end, reach, [&](int &group) { group = std::max(group, number); });
     std::vector<QPolygonF> &polylines = style->polylines;

@@ -82,7 +82,12 @@ private:
         QRgb color;
         double penSize;
         std::vector<QPolygonF> polylines;
+        long long lastLine; // count of the line last added
     };
+    // Curves drawn point by point in turn (the forms of a distribution) add
+    // to their groups at most this many lines apart.
+    static constexpr long long interleavedLines = 32;
+    long long linesDrawn = 0;
 
     // A coarse grid over the device holding, for each cell, the number of
     // the latest group that drew there (numbers count on across flushes).

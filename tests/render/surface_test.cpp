@@ -118,8 +118,9 @@ TEST(PainterSurface, WideLinesMatchARealPenAcrossTheirWidth)
 
 TEST(PainterSurface, LaterLinesLieOverEarlierOnesOfAnotherStyle)
 {
-    // A black line, a red one across it, then a second black line of the first
-    // line's style across the red one: each crossing shows the later line.
+    // A black line (an indicator edge), a red curve of many points across it,
+    // then a black line of the first line's style (the frame) across the
+    // curve: each crossing shows the later line.
     struct Case {
         const char *what;
         double firstPen, redPen, laterPen;
@@ -131,9 +132,11 @@ TEST(PainterSurface, LaterLinesLieOverEarlierOnesOfAnotherStyle)
     };
     const QColor red(255, 0, 0);
     for (const Case &c : cases) {
-        const QImage picture = drawnThroughSurface({{ink, c.firstPen, QLineF(10, 50.5, 390, 50.5)},
-                                                    {red, c.redPen, QLineF(200.5, 10, 200.5, 390)},
-                                                    {ink, c.laterPen, QLineF(10, 300.5, 390, 300.5)}});
+        std::vector<Stroke> strokes = {{ink, c.firstPen, QLineF(10, 50.5, 390, 50.5)}};
+        for (int i = 0; i < 100; ++i)
+            strokes.push_back({red, c.redPen, QLineF(200.5, 10 + 3.8 * i, 200.5, 10 + 3.8 * (i + 1))});
+        strokes.push_back({ink, c.laterPen, QLineF(10, 300.5, 390, 300.5)});
+        const QImage picture = drawnThroughSurface(strokes);
         EXPECT_EQ(picture.pixelColor(200, 300).red(), picture.pixelColor(100, 300).red()) << c.what;
         EXPECT_LT(picture.pixelColor(200, 300).red(), 60) << c.what << ": the later line is on top";
         EXPECT_GT(picture.pixelColor(200, 50).red(), 200) << c.what << ": the red line is over the first";
