@@ -338,6 +338,8 @@ TEST_F(AcidBasePlots, AwkwardInputsDrawWithoutNonFiniteLines)
         {"seven constants asked for", 1, [] { nK[1] = 9; }},
         {"buffer capacity with no acid", 2, [] { ibuffercap = 1; C[1] = 0; }},
         {"stacked titration of a strong acid", 9, [] { nK[1] = 0; counter[1] = -1; }},
+        {"strong acid with acid and no initial volume on the mL axis", 3,
+         [] { imL = 1; mL[1] = 0; nK[1] = 0; counter[1] = -1; ab[1] = -1; }},
         {"split plot on a tiny canvas", 10, [] { canvaswidth = 30; canvasheight = 15; }},
     });
 }
