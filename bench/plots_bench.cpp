@@ -1,12 +1,15 @@
 // One paint of each plot type with two series in a 1600 x 1000 window, at
-// resolution 1 and 4; the PNG at saving factor 4; the PDF.
+// resolution 1 and 4; the PNG at saving factor 4; the PDF; the picture of
+// the PNG written by the toolkit's writer and by the program's own.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/plots_bench
 #include "app/application.h"
 #include "services/dialogs.h"
 #include "state/module1.h"
 #include "app/window1.h"
+#include "render/geometry.h"
 #include "render/output.h"
 #include "render/plots.h"
+#include "render/png_file.h"
 #include "render/surface.h"
 
 #include <QApplication>
@@ -160,6 +163,51 @@ void Save(benchmark::State &state, void (*routine)(), const char *file)
 }
 BENCHMARK_CAPTURE(Save, png_at_factor_4, Module1::saveplotpng, "tavix_bench.png")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Save, pdf, Module1::saveplotpdf, "tavix_bench.pdf")->Unit(benchmark::kMillisecond);
+
+// The titration plot drawn at saving factor 4 (6400 x 4000), as saved.
+QImage pictureAtFactor4()
+{
+    twoSeries(3);
+    Module1::pf = 4;
+    Module1::canvaswidth = 6400;
+    Module1::canvasheight = 4000;
+    Module1::deriveBorderAndFont();
+    QImage picture(Module1::canvaswidth, Module1::canvasheight, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        PainterSurface g(painter);
+        Render::drawByType(g, Module1::itype);
+    }
+    Module1::pf = 1;
+    Module1::screen();
+    return picture;
+}
+
+void DrawAtFactor4(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pictureAtFactor4());
+}
+BENCHMARK(DrawAtFactor4)->Unit(benchmark::kMillisecond);
+
+void WritePngWithToolkit(benchmark::State &state)
+{
+    const QImage picture = pictureAtFactor4();
+    const QString path = QDir::temp().filePath(QStringLiteral("tavix_bench_toolkit.png"));
+    for (auto _ : state)
+        picture.save(path, "PNG");
+}
+BENCHMARK(WritePngWithToolkit)->Unit(benchmark::kMillisecond);
+
+void WritePngInStrips(benchmark::State &state)
+{
+    const QImage picture = pictureAtFactor4();
+    const QString path = QDir::temp().filePath(QStringLiteral("tavix_bench_strips.png"));
+    for (auto _ : state)
+        Render::writePng(picture, path);
+}
+BENCHMARK(WritePngInStrips)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

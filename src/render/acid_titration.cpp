@@ -83,21 +83,28 @@ void drawCurveSegment(Surface &g, double xp, double pHp, double xq, double pHq)
     line(g, xw(xp / maxx), yh(1 - pHp / maxy), xw(xq / maxx), yh(1 - pHq / maxy));
 }
 
-// A strong base (or acid) analyte titrated with more of the same: a straight line.
+// Titrant volume per analyte volume at the right edge of the plot.
+double volumeRatioAtEnd(int k)
+{
+    return imL == 1 ? maxx / mL[k] : maxx * double(C[k]) / B[k];
+}
+
+// A strong base (or acid) analyte titrated with more of the same: a straight
+// line from the analyte's own pH to the pH of the mixture at the right edge,
+// whose [OH-] (or [H+]) is the volume-weighted mean of both solutions'.
 bool drawSameKindTitration(Surface &g, int k)
 {
-    double p0 = 0, p1 = 0;
-    if (nK[k] == 0 && ab[k] == 1 && counter[k] >= 1) {
-        const double hydrogen = Kw[k] / std::abs(counter[k]) / C[k];
-        p0 = -Module1::log10(hydrogen);
-        p1 = -Module1::log10((hydrogen + Kw[k] * maxx / B[k]) / (maxx + 1));
-    } else if (nK[k] == 0 && ab[k] == -1 && counter[k] <= -1) {
-        p0 = -Module1::log10(std::abs(counter[k]) * double(C[k]));
-        p1 = -Module1::log10((std::abs(counter[k]) * double(C[k]) + maxx * double(B[k])) / (maxx + 1));
-    } else {
+    const bool base = nK[k] == 0 && ab[k] == 1 && counter[k] >= 1;
+    const bool acid = nK[k] == 0 && ab[k] == -1 && counter[k] <= -1;
+    if (!base && !acid)
         return false;
-    }
-    line(g, xw(0), yh(1 - p0 / maxy), xw(1), yh(1 - p1 / maxy));
+    const double analyte = std::abs(counter[k]) * double(C[k]);
+    const double r = volumeRatioAtEnd(k);
+    const double mixture = (analyte + r * B[k]) / (1 + r);
+    auto pHOf = [&](double strong) {
+        return -Module1::log10(base ? Kw[k] / strong : strong);
+    };
+    line(g, xw(0), yh(1 - pHOf(analyte) / maxy), xw(1), yh(1 - pHOf(mixture) / maxy));
     return true;
 }
 

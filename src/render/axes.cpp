@@ -60,9 +60,7 @@ QString correctedXTitle(const QString &xtitle)
         return minus + QStringLiteral("log[H+]");
     if (xtitle == QLatin1String("pL"))
         return minus + QStringLiteral("log[L]");
-    const QString master = Module1::masterion[Module1::no2];
-    const int sign = Module1::cpos(master, QStringLiteral("+-"), 1);
-    const QString name = sign > 0 ? master.left(sign - 1) : master;
+    const QString name = masterIonName();
     if (xtitle == QLatin1String("p") + name)
         return minus + QStringLiteral("log[") + name + QLatin1Char(']');
     return xtitle;
@@ -257,6 +255,13 @@ void drawPrecipitationTitles(Surface &g, const QString &ytitle, const QString &r
 }
 
 } // namespace
+
+QString masterIonName()
+{
+    const QString formula = Module1::masterion[Module1::no2] + QLatin1Char(' ');
+    const QString name = formula.left(Module1::cpos(formula, QStringLiteral("+- "), 1) - 1);
+    return name.isEmpty() ? QStringLiteral("X") : name;
+}
 
 int tickLength()
 {

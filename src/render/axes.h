@@ -26,6 +26,10 @@ void axes4(Surface &g, const QString &title, const QString &topText, float side)
 
 namespace Render {
 
+// The master ion's formula cut before its charge (or its first blank), which
+// names the pX axis: Cl for Cl-; X when that leaves nothing.
+QString masterIonName();
+
 // Tick length in pixels at the current drawing scale.
 int tickLength();
 

@@ -41,10 +41,16 @@ Ladder ladderOf(int k)
     return ladder;
 }
 
-// The free element's species index of series k, never beyond its last species.
+// Species index i of series k, never beyond its last species.
+int speciesOf(int k, int i)
+{
+    return std::clamp(i, 0, std::clamp(nK[k], 0, lastCouple));
+}
+
+// The free element's species index of series k.
 int elementOf(int k)
 {
-    return std::clamp(iel[k], 0, std::clamp(nK[k], 0, lastCouple));
+    return speciesOf(k, iel[k]);
 }
 
 // Electrons from species 0 up to species i: its oxidation state above species 0.
@@ -60,7 +66,8 @@ void setFrostRange()
 {
     miny = maxy = minx = maxx = 0;
     for (int k = 1; k <= no; ++k) {
-        const double offset = -electronsUpTo(1, elementOf(1));
+        // Every series is placed by series 1's element index, over its own electrons.
+        const double offset = -electronsUpTo(k, speciesOf(k, iel[1]));
         minx = k == 1 ? static_cast<float>(offset) : std::min(minx, static_cast<float>(offset));
         const Ladder ladder = ladderOf(k);
         const auto [lo, hi] = std::minmax_element(ladder.w.begin(), ladder.w.begin() + ladder.couples + 1);

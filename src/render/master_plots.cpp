@@ -50,12 +50,10 @@ double level(int j, int k)
     return Ks[1][j][k] * std::pow(double(constantspeciesvalue[k]), double(Ks[3][j][k]));
 }
 
-// "p" and the master ion's formula cut before its charge: pCl for Cl-.
+// "p" and the master ion's name: pCl for Cl-.
 QString xTitle()
 {
-    const QString formula = masterion[no2] + QLatin1Char(' ');
-    const QString name = formula.left(cpos(formula, QStringLiteral("+- "), 1) - 1);
-    return QLatin1Char('p') + (name.isEmpty() ? QStringLiteral("X") : name);
+    return QLatin1Char('p') + masterIonName();
 }
 
 using Shares = std::array<std::optional<double>, lastRow + 1>;

@@ -3,6 +3,7 @@
 #include "formula.h"
 #include "geometry.h"
 #include "plots.h"
+#include "png_file.h"
 #include "surface.h"
 
 #include "services/dialogs.h"
@@ -12,12 +13,15 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+
+#include <algorithm>
 
 namespace Render {
 
@@ -81,23 +85,67 @@ void drawStamp(Surface &g, const QString &when, bool printing)
     Module1::subscript(g, text, x, y);
 }
 
-// The printer, paper and orientation chosen last, kept as one text.
+// What the settings text holds, one name=value line each.
+const QStringList settingNames = {"printer", "paper", "paperUnits", "width", "height", "paperName",
+                                  "orientation", "units", "left", "top", "right", "bottom", "mode",
+                                  "colour", "duplex", "copies"};
+
+QString exact(double value)
+{
+    return QString::number(value, 'g', 17);
+}
+
+// The printer, the whole page layout (paper, orientation, margins) and the
+// colour, duplex and copy choices of the last accepted page setup, as one text.
 QString printerSettings(const QPrinter &setup)
 {
     const QPageLayout layout = setup.pageLayout();
-    return setup.printerName() + QLatin1Char('|') + QString::number(layout.pageSize().id()) +
-           QLatin1Char('|') + QString::number(layout.orientation());
+    const QPageSize paper = layout.pageSize();
+    const QMarginsF margins = layout.margins();
+    const QStringList values = {
+        setup.printerName(), QString::number(paper.id()), QString::number(paper.definitionUnits()),
+        exact(paper.definitionSize().width()), exact(paper.definitionSize().height()), paper.name(),
+        QString::number(layout.orientation()), QString::number(layout.units()), exact(margins.left()),
+        exact(margins.top()), exact(margins.right()), exact(margins.bottom()),
+        QString::number(layout.mode()), QString::number(setup.colorMode()),
+        QString::number(setup.duplex()), QString::number(setup.copyCount())};
+    QStringList lines;
+    for (qsizetype i = 0; i < settingNames.size(); ++i)
+        lines << settingNames[i] + QLatin1Char('=') + values[i];
+    return lines.join(QLatin1Char('\n'));
 }
 
 void restorePrinterSettings(QPrinter &setup, const QString &settings)
 {
-    const QStringList parts = settings.split(QLatin1Char('|'));
-    if (parts.size() != 3)
-        return;
-    if (!parts[0].isEmpty())
-        setup.setPrinterName(parts[0]);
-    setup.setPageSize(QPageSize(QPageSize::PageSizeId(parts[1].toInt())));
-    setup.setPageOrientation(QPageLayout::Orientation(parts[2].toInt()));
+    QHash<QString, QString> value;
+    for (const QString &line : settings.split(QLatin1Char('\n'))) {
+        const qsizetype at = line.indexOf(QLatin1Char('='));
+        if (at > 0)
+            value.insert(line.left(at), line.mid(at + 1));
+    }
+    for (const QString &name : settingNames) {
+        if (!value.contains(name))
+            return;
+    }
+    auto number = [&](const char *name) { return value.value(QLatin1String(name)).toDouble(); };
+    auto whole = [&](const char *name) { return value.value(QLatin1String(name)).toInt(); };
+    if (!value.value(QStringLiteral("printer")).isEmpty())
+        setup.setPrinterName(value.value(QStringLiteral("printer")));
+    const auto id = QPageSize::PageSizeId(whole("paper"));
+    const QPageSize paper =
+        id != QPageSize::Custom
+            ? QPageSize(id)
+            : QPageSize(QSizeF(number("width"), number("height")), QPageSize::Unit(whole("paperUnits")),
+                        value.value(QStringLiteral("paperName")), QPageSize::ExactMatch);
+    QPageLayout layout(paper, QPageLayout::Orientation(whole("orientation")),
+                       QMarginsF(number("left"), number("top"), number("right"), number("bottom")),
+                       QPageLayout::Unit(whole("units")));
+    layout.setMode(QPageLayout::Mode(whole("mode")));
+    if (layout.isValid())
+        setup.setPageLayout(layout);
+    setup.setColorMode(QPrinter::ColorMode(whole("colour")));
+    setup.setDuplex(QPrinter::DuplexMode(whole("duplex")));
+    setup.setCopyCount(std::max(1, whole("copies")));
 }
 
 void startPlotSurface(Surface &g)
@@ -153,7 +201,7 @@ void saveplotpng()
     const QString path = Dialogs::saveFile(QStringLiteral("image/png"), defaultFileName(".png"));
     if (path.isEmpty())
         return;
-    if (!picture.save(path, "PNG"))
+    if (!writePng(picture, path))
         Dialogs::message(QStringLiteral("The picture could not be saved as ") + path + ".");
 }
 

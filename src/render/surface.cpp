@@ -8,7 +8,7 @@
 #include <cmath>
 
 PainterSurface::PainterSurface(QPainter &p, QPagedPaintDevice *pagedDevice)
-    : painter(p), pages(pagedDevice)
+    : painter(p), pages(pagedDevice), grid(p.device())
 {
     const int device = painter.device()->devType();
     fastStrokes = device == QInternal::Image || device == QInternal::Pixmap || device == QInternal::Widget;
@@ -23,62 +23,40 @@ PainterSurface::~PainterSurface()
     flush();
 }
 
-namespace {
-
-constexpr double strandSpacing = 0.6;
-
-// The polyline moved sideways by `offset` pixels, each point along the mean
-// normal of the segments that meet there.
-QPolygonF shifted(const QPolygonF &points, double offset)
-{
-    QPolygonF result(points.size());
-    for (int i = 0; i < points.size(); ++i) {
-        const QPointF before = points[std::max(0, i - 1)];
-        const QPointF after = points[std::min(int(points.size()) - 1, i + 1)];
-        const QPointF along = after - before;
-        const double length = std::hypot(along.x(), along.y());
-        const QPointF normal = length > 0 ? QPointF(-along.y(), along.x()) / length : QPointF();
-        result[i] = points[i] + normal * offset;
-    }
-    return result;
-}
-
-} // namespace
-
 void PainterSurface::flush()
 {
     for (const Style &style : pending) {
         QPen pen(QColor::fromRgb(style.color));
-        pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
-        // Strands 0.6 pixel apart fill the width without a seam on diagonals.
-        const int width = static_cast<int>(std::lround(style.penSize));
-        const int strands = std::max(1, width);
-        const bool strandsOfOnePixel = fastStrokes && width <= maxFastStrands;
-        if (strandsOfOnePixel) {
+        if (!fastStrokes) {
+            pen.setCapStyle(Qt::RoundCap);
+            pen.setWidthF(style.penSize);
+        } else if (style.penSize <= 1) {
+            // Thin lines on a pixel device: the rasterizer's one-pixel strokes.
             pen.setWidth(1);
             pen.setCosmetic(true);
         } else {
+            // Wider lines on a pixel device: segments with square ends, which
+            // the rasterizer fills as rectangles with exact edge coverage, many
+            // times faster than a stroked polyline; the ends overlap at joints.
+            pen.setCapStyle(Qt::SquareCap);
             pen.setWidthF(style.penSize);
         }
         painter.setPen(pen);
-        const int count = strandsOfOnePixel ? strands : 1;
-        for (int i = 0; i < count; ++i) {
-            // A thin line on a pixel device: one-pixel strands side by side,
-            // which the rasterizer draws many times faster than a wide pen.
-            const double offset = (i - (count - 1) / 2.0) * strandSpacing;
-            // Lone segments (ticks, frame sides) go in one call.
-            QVector<QLineF> segments;
-            for (const QPolygonF &points : style.polylines) {
-                const QPolygonF strand = offset == 0 ? points : shifted(points, offset);
-                if (strand.size() == 2)
-                    segments.append(QLineF(strand[0], strand[1]));
-                else
-                    painter.drawPolyline(strand);
+        const bool asSegments = fastStrokes && style.penSize > 1;
+        // Lone segments (ticks, frame sides) go in one call.
+        QVector<QLineF> segments;
+        for (const QPolygonF &points : style.polylines) {
+            if (points.size() == 2 || asSegments) {
+                for (int i = 1; i < points.size(); ++i)
+                    segments.append(QLineF(points[i - 1], points[i]));
+            } else {
+                painter.drawPolyline(points);
             }
-            painter.drawLines(segments);
         }
+        painter.drawLines(segments);
     }
+    firstGroup += static_cast<int>(pending.size());
     pending.clear();
     applyPen();
 }
@@ -168,16 +146,65 @@ bool between(const QPointF &a, const QPointF &b, const QPointF &c)
 
 } // namespace
 
+PainterSurface::Grid::Grid(const QPaintDevice *device)
+{
+    const int width = std::max(1, device->width()), height = std::max(1, device->height());
+    cellSize = std::max(16, (std::max(width, height) + cellsAcross - 1) / cellsAcross);
+    columns = width / cellSize + 1;
+    rows = height / cellSize + 1;
+    newest.assign(size_t(columns) * rows, 0);
+}
+
+template <typename Visit>
+void PainterSurface::Grid::forEachCell(QPointF start, QPointF end, double reach, Visit visit)
+{
+    auto cell = [&](double v, int count) {
+        const double c = std::floor(v / cellSize);
+        return std::isfinite(c) ? int(std::clamp(c, 0.0, double(count - 1))) : 0;
+    };
+    // Long lines are walked in pieces no longer than a cell, so that they
+    // claim only the cells they pass through.
+    const QPointF along = end - start;
+    const int pieces = std::clamp(int(std::hypot(along.x(), along.y()) / cellSize) + 1, 1, columns + rows);
+    for (int piece = 0; piece < pieces; ++piece) {
+        const QPointF a = start + along * (double(piece) / pieces);
+        const QPointF b = start + along * (double(piece + 1) / pieces);
+        const int left = cell(std::min(a.x(), b.x()) - reach, columns);
+        const int right = cell(std::max(a.x(), b.x()) + reach, columns);
+        const int top = cell(std::min(a.y(), b.y()) - reach, rows);
+        const int bottom = cell(std::max(a.y(), b.y()) + reach, rows);
+        for (int row = top; row <= bottom; ++row) {
+            for (int column = left; column <= right; ++column)
+                visit(newest[size_t(row) * columns + column]);
+        }
+    }
+}
+
 void PainterSurface::drawLine(double x1, double y1, double x2, double y2)
 {
     const QPointF start(x1, y1), end(x2, y2);
     const QRgb rgb = color.rgb();
+    // Antialiased edges reach a pixel past the pen.
+    const double reach = penSize / 2 + 1;
+    int latest = 0;
+    grid.forEachCell(start, end, reach, [&](int group) { latest = std::max(latest, group); });
+    // The line joins the last group of its style while that group's curve is
+    // still being drawn, in turn with others (they keep the order in which
+    // they began), or when no later group has drawn where the line goes:
+    // a line drawn afterwards must not end up beneath what came before it.
     auto same = [&](const Style &style) { return style.color == rgb && style.penSize == penSize; };
     auto style = std::find_if(pending.rbegin(), pending.rend(), same);
-    if (style == pending.rend()) {
-        pending.push_back(Style{rgb, penSize, {}});
+    const auto groupNumber = [&](auto it) { return firstGroup + int(pending.rend() - it); };
+    ++linesDrawn;
+    const bool joins = style != pending.rend() &&
+                       (linesDrawn - style->lastLine <= interleavedLines || groupNumber(style) >= latest);
+    if (!joins) {
+        pending.push_back(Style{rgb, penSize, {}, 0});
         style = pending.rbegin();
     }
+    style->lastLine = linesDrawn;
+    const int number = groupNumber(style);
+    grid.forEachCell(start, end, reach, [&](int &group) { group = std::max(group, number); });
     std::vector<QPolygonF> &polylines = style->polylines;
     if (polylines.empty() || polylines.back().last() != start) {
         polylines.push_back(QPolygonF({start, end}));

@@ -14,6 +14,7 @@
 
 class QPainter;
 class QPagedPaintDevice;
+class QPaintDevice;
 
 class Surface {
 public:
@@ -75,13 +76,33 @@ public:
 private:
     // Lines are held back by colour and pen, those that join end to start
     // as one polyline, and drawn with one pen change per style: far cheaper
-    // than one antialiased line each.
+    // than one antialiased line each. Groups are drawn in the order they
+    // were started.
     struct Style {
         QRgb color;
         double penSize;
         std::vector<QPolygonF> polylines;
+        long long lastLine; // count of the line last added
     };
-    void drawPolyline(const QPolygonF &points, double penSize);
+    // Curves drawn point by point in turn (the forms of a distribution) add
+    // to their groups at most this many lines apart.
+    static constexpr long long interleavedLines = 32;
+    long long linesDrawn = 0;
+
+    // A coarse grid over the device holding, for each cell, the number of
+    // the latest group that drew there (numbers count on across flushes).
+    struct Grid {
+        explicit Grid(const QPaintDevice *device);
+        // Calls visit(cell's group number) for each cell within reach of the line.
+        template <typename Visit>
+        void forEachCell(QPointF start, QPointF end, double reach, Visit visit);
+
+        static constexpr int cellsAcross = 256;
+        int cellSize = 16;
+        int columns = 1;
+        int rows = 1;
+        std::vector<int> newest;
+    };
 
     void applyPen();
     const QFontMetricsF &metrics();
@@ -90,10 +111,12 @@ private:
     QColor color{1, 1, 1};
     double penSize = 1;
     std::vector<Style> pending;
-    // Pixel devices draw thin lines as one-pixel strands; paper and PDF
-    // keep true pen widths.
+    // Number of the first group in `pending`, less one.
+    int firstGroup = 0;
+    Grid grid;
+    // Pixel devices draw thin lines as one-pixel strokes; paper and PDF
+    // keep true pen widths with round ends.
     bool fastStrokes = false;
-    static constexpr int maxFastStrands = 3;
     std::optional<QFontMetricsF> fontMetrics;
 };
 

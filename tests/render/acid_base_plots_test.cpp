@@ -9,6 +9,7 @@
 #include "render/geometry.h"
 #include "state/messages.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <cmath>
@@ -315,6 +316,8 @@ TEST_F(AcidBasePlots, AwkwardInputsDrawWithoutNonFiniteLines)
         {"seven constants asked for", 1, [] { nK[1] = 9; }},
         {"buffer capacity with no acid", 2, [] { ibuffercap = 1; C[1] = 0; }},
         {"stacked titration of a strong acid", 9, [] { nK[1] = 0; counter[1] = -1; }},
+        {"strong acid with acid and no initial volume on the mL axis", 3,
+         [] { imL = 1; mL[1] = 0; nK[1] = 0; counter[1] = -1; ab[1] = -1; }},
         {"split plot on a tiny canvas", 10, [] { canvaswidth = 30; canvasheight = 15; }},
     });
 }
@@ -329,4 +332,46 @@ TEST_F(AcidBasePlots, ACorrectionMessageWaitsUntilThePaintIsOver)
     Messages::flush();
     EXPECT_EQ(messages, QStringList{"Ion charges are too large for activity corrections!"});
     EXPECT_EQ(iDavies[1], 0);
+}
+
+TEST_F(AcidBasePlots, StrongAnalyteWithItsOwnKindEndsAtThePHOfTheMixture)
+{
+    // The end pH is that of the mixed solutions: titrant volume per analyte
+    // volume r, [H+] or [OH-] = (|counter| C + r B) / (1 + r), Kw = 1e-14.
+    struct Case {
+        const char *what;
+        int titrant;  // 1 base, -1 acid
+        int counter;
+        float C, B;
+        int millilitres;
+        double startPH, endPH;
+    };
+    const Case cases[] = {
+        // r = 2 × 0.1 / 0.01 = 20: (0.1 + 0.2) / 21 = 0.014286 M H+.
+        {"HCl with dilute HCl", -1, -1, 0.1f, 0.01f, 0, 1.0, 1.8451},
+        // 500 mL of titrant on 25 mL: the same r = 20.
+        {"HCl with dilute HCl in mL", -1, -1, 0.1f, 0.01f, 1, 1.0, 1.8451},
+        // Two H+ a formula: 0.1 M H+, r = 3 × 0.05 / 0.02 = 7.5: 0.25 / 8.5 M.
+        {"diprotic strong acid", -1, -2, 0.05f, 0.02f, 0, 1.0, 1.5315},
+        // 0.014286 M OH-: pOH 1.8451.
+        {"NaOH with dilute NaOH", 1, 1, 0.1f, 0.01f, 0, 13.0, 12.1549},
+        {"equal concentrations stay level", -1, -1, 0.1f, 0.1f, 0, 1.0, 1.0},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        itype = 3;
+        nK[1] = 0;
+        ab[1] = c.titrant;
+        counter[1] = c.counter;
+        C[1] = c.C;
+        B[1] = c.B;
+        imL = c.millilitres;
+        paint();
+        const auto first = std::find_if(recorded.items.begin(), recorded.items.end(),
+                                        [](const Item &item) { return item.kind == Item::Line; });
+        ASSERT_NE(first, recorded.items.end()) << c.what;
+        EXPECT_NEAR(pHDown(first->rect.top()), c.startPH, 0.005) << c.what;
+        EXPECT_NEAR(pHDown(first->rect.bottom()), c.endPH, 0.005) << c.what;
+        TearDown();
+    }
 }

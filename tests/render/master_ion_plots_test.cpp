@@ -168,16 +168,24 @@ TEST_F(MasterIonPlots, AmmoniaHeldConstantLiftsTheAmmineAboveFreeSilver)
 
 TEST_F(MasterIonPlots, TitleNamesTheMasterIonOfTheSeriesShown)
 {
+    // Under activity corrections the same name is written as -log[name].
     struct Case {
         QString formula;
         QString title;
+        QString corrected;
     };
-    const Case cases[] = {{"Cl-", "pCl"}, {"H+", "pH"}, {"", "pX"}, {"SO4-2", "pSO4"}, {"Ag", "pAg"}};
+    const Case cases[] = {{"Cl-", "pCl", "log[Cl]"}, {"H+", "pH", "log[H+]"}, {"", "pX", "log[X]"},
+                          {"SO4-2", "pSO4", "log[SO4]"}, {"Ag", "pAg", "log[Ag]"}};
     itype = 21;
     for (const Case &c : cases) {
         masterion[1] = c.formula;
+        iDavies[1] = 0;
         paint();
         EXPECT_TRUE(drew(c.title)) << c.formula.toStdString();
+        iDavies[1] = 1;
+        paint();
+        EXPECT_TRUE(drew(symbol_minus + c.corrected)) << c.formula.toStdString();
+        EXPECT_FALSE(drew(c.title)) << c.formula.toStdString();
     }
 }
 

@@ -10,6 +10,8 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include <functional>
+
 using namespace Module1;
 
 namespace {
@@ -25,7 +27,11 @@ protected:
             proposedName = name;
             return path;
         };
-        replies.pageSetup = [this](QPrinter &) { return pageSetupAnswer; };
+        replies.pageSetup = [this](QPrinter &printer) {
+            if (onPageSetup)
+                onPageSetup(printer);
+            return pageSetupAnswer;
+        };
         replies.print = [this](QPrinter &printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(folder.filePath("printed.pdf"));
@@ -38,6 +44,7 @@ protected:
     QTemporaryDir folder;
     QString savedType, proposedName;
     bool pageSetupAnswer = true, printAnswer = true;
+    std::function<void(QPrinter &)> onPageSetup;
 };
 
 } // namespace
@@ -136,4 +143,66 @@ TEST_F(Output, CancellingThePrintDialogsPrintsNothing)
     printer();
     EXPECT_FALSE(psettings.isEmpty()) << "the accepted page setup is kept";
     EXPECT_FALSE(QFile::exists(folder.filePath("printed.pdf")));
+}
+
+TEST_F(Output, ThePageSetupChosenIsOfferedWholeAtTheNextPrint)
+{
+    struct Choice {
+        QPageLayout layout;
+        QPrinter::ColorMode colour;
+        QPrinter::DuplexMode duplex;
+        int copies;
+    };
+    auto choiceOf = [](const QPrinter &printer) {
+        return Choice{printer.pageLayout(), printer.colorMode(), printer.duplex(), printer.copyCount()};
+    };
+    struct Case {
+        const char *what;
+        Choice choice;
+    };
+    const Case cases[] = {
+        {"custom paper in millimetres",
+         {QPageLayout(QPageSize(QSizeF(100, 150), QPageSize::Millimeter, "Card", QPageSize::ExactMatch),
+                      QPageLayout::Landscape, QMarginsF(5, 7, 9, 11), QPageLayout::Millimeter),
+          QPrinter::GrayScale, QPrinter::DuplexLongSide, 3}},
+        {"A5 with margins in points",
+         {QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(36, 18, 24, 30),
+                      QPageLayout::Point),
+          QPrinter::Color, QPrinter::DuplexNone, 1}},
+        {"letter across in inches",
+         {QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(0.5, 0.25, 0.75, 1),
+                      QPageLayout::Inch),
+          QPrinter::Color, QPrinter::DuplexShortSide, 12}},
+    };
+    itype = 45;
+    printAnswer = false;
+    answerSaveWith(QString());
+    for (const Case &c : cases) {
+        psettings.clear();
+        Choice chosen{}, offered{};
+        onPageSetup = [&](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setPageLayout(c.choice.layout);
+            printer.setColorMode(c.choice.colour);
+            // A PDF setup takes no duplex; a printer's does.
+            printer.setDuplex(c.choice.duplex);
+            printer.setCopyCount(c.choice.copies);
+            chosen = choiceOf(printer);
+        };
+        printer();
+        onPageSetup = [&](QPrinter &printer) { offered = choiceOf(printer); };
+        printer();
+        EXPECT_TRUE(offered.layout.isValid()) << c.what;
+        EXPECT_EQ(chosen.layout.pageSize().id(), c.choice.layout.pageSize().id()) << c.what;
+        EXPECT_EQ(offered.layout.pageSize().id(), c.choice.layout.pageSize().id()) << c.what;
+        EXPECT_EQ(offered.layout.pageSize().size(QPageSize::Millimeter),
+                  c.choice.layout.pageSize().size(QPageSize::Millimeter))
+            << c.what;
+        EXPECT_EQ(offered.layout.orientation(), c.choice.layout.orientation()) << c.what;
+        EXPECT_EQ(offered.layout.units(), c.choice.layout.units()) << c.what;
+        EXPECT_EQ(offered.layout.margins(), c.choice.layout.margins()) << c.what;
+        EXPECT_EQ(offered.colour, c.choice.colour) << c.what;
+        EXPECT_EQ(offered.duplex, chosen.duplex) << c.what;
+        EXPECT_EQ(offered.copies, c.choice.copies) << c.what;
+    }
 }

@@ -156,6 +156,36 @@ TEST_F(RedoxPlots, FrostElementInTheMiddleAndBeyondTheLastSpecies)
     EXPECT_FLOAT_EQ(maxx, 0);
 }
 
+TEST_F(RedoxPlots, FrostOverlayOffsetsEachSeriesByItsOwnElectrons)
+{
+    // Series 1: 1 then 2 electrons, element species 1: offset -1, 3 electrons.
+    // Series 2 with its own counts up to series 1's element index: its offset
+    // is minus its first count; the range runs from the lowest offset to the
+    // most electrons above it.
+    struct Case {
+        float first, second; // electrons of series 2's two couples
+        float minx, maxx;
+    };
+    const Case cases[] = {{2, 1, -2, 1}, {1, 1, -1, 2}, {3, 1, -3, 1}};
+    for (const Case &c : cases) {
+        itype = 35;
+        no = 2;
+        for (int k = 1; k <= 2; ++k) {
+            nK[k] = 2;
+            EE[0][1][k] = 0.5f;
+            EE[0][2][k] = 1.0f;
+            iel[k] = 1;
+        }
+        EE[1][1][1] = 1;
+        EE[1][2][1] = 2;
+        EE[1][1][2] = c.first;
+        EE[1][2][2] = c.second;
+        paint();
+        EXPECT_FLOAT_EQ(minx, c.minx) << c.first;
+        EXPECT_FLOAT_EQ(maxx, c.maxx) << c.first;
+    }
+}
+
 TEST_F(RedoxPlots, TitrationPassesHalfwayAndEquivalencePotentials)
 {
     itype = 33;

@@ -1,0 +1,83 @@
+// The program's PNG writer: what it writes reads back pixel for pixel, and
+// a file it cannot write is reported as not written.
+#include "render/png_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+namespace {
+
+// Every pixel a different colour: nothing to compress.
+void noise(QImage &picture)
+{
+    std::mt19937 random(7);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, random() | (picture.hasAlphaChannel() ? 0 : 0xff000000u));
+    }
+}
+
+// White with antialiased lines and text, as a plot looks.
+void plotLike(QImage &picture)
+{
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(200, 30, 60), 3));
+    for (int i = 0; i < 40; ++i)
+        painter.drawLine(QPointF(i * 41.3, 0), QPointF(picture.width() - i * 17.1, picture.height()));
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(50, 50), QStringLiteral("pH 7.00"));
+}
+
+} // namespace
+
+TEST(PngFile, WhatIsWrittenReadsBackPixelForPixel)
+{
+    struct Case {
+        const char *what;
+        int width, height;
+        QImage::Format format;
+        std::function<void(QImage &)> paint;
+    };
+    const Case cases[] = {
+        {"one pixel", 1, 1, QImage::Format_RGB32, noise},
+        {"fewer rows than threads", 5, 3, QImage::Format_RGB32, noise},
+        {"odd width, many strips", 37, 999, QImage::Format_RGB32, noise},
+        {"a plot", 1600, 1000, QImage::Format_RGB32, plotLike},
+        {"with transparency", 64, 70, QImage::Format_ARGB32, noise},
+        {"another pixel format", 90, 65, QImage::Format_RGB888, plotLike},
+    };
+    QTemporaryDir folder;
+    for (const Case &c : cases) {
+        QImage picture(c.width, c.height, c.format);
+        c.paint(picture);
+        const QString path = folder.filePath(QStringLiteral("picture.png"));
+        ASSERT_TRUE(Render::writePng(picture, path)) << c.what;
+        QImage read;
+        ASSERT_TRUE(read.load(path, "PNG")) << c.what;
+        const QImage::Format compared =
+            picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+        EXPECT_EQ(read.convertToFormat(compared), picture.convertToFormat(compared)) << c.what;
+    }
+}
+
+TEST(PngFile, APlaceThatCannotBeWrittenIsReportedAndLeavesNothing)
+{
+    QTemporaryDir folder;
+    QImage picture(20, 10, QImage::Format_RGB32);
+    plotLike(picture);
+    const QString missingFolder = folder.filePath(QStringLiteral("no such folder/plot.png"));
+    EXPECT_FALSE(Render::writePng(picture, missingFolder));
+    EXPECT_FALSE(QFile::exists(missingFolder));
+    EXPECT_FALSE(Render::writePng(picture, folder.path())) << "a folder is not a file";
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    EXPECT_FALSE(Render::writePng(QImage(), folder.filePath(QStringLiteral("empty.png"))));
+}

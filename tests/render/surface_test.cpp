@@ -1,0 +1,144 @@
+// The painter surface on a picture: lines look as a real pen of their width
+// draws them, and what is drawn later lies on top of what was drawn before.
+#include "render/surface.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+const QColor ink(1, 1, 1);
+
+QImage whitePicture()
+{
+    QImage picture(400, 400, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    return picture;
+}
+
+// Darkness (0 white, 1 black) of the pixels of one row, left to right.
+std::vector<double> rowDarkness(const QImage &picture, int y)
+{
+    std::vector<double> darkness;
+    for (int x = 0; x < picture.width(); ++x)
+        darkness.push_back((255 - qGray(picture.pixel(x, y))) / 255.0);
+    return darkness;
+}
+
+double total(const std::vector<double> &values)
+{
+    double sum = 0;
+    for (double v : values)
+        sum += v;
+    return sum;
+}
+
+// Whether the profile rises to one peak and falls again: no lighter pixel
+// between two darker ones.
+bool onePeak(const std::vector<double> &profile)
+{
+    size_t peak = 0;
+    for (size_t i = 0; i < profile.size(); ++i) {
+        if (profile[i] > profile[peak])
+            peak = i;
+    }
+    const double slack = 0.02;
+    for (size_t i = 1; i <= peak; ++i) {
+        if (profile[i] < profile[i - 1] - slack)
+            return false;
+    }
+    for (size_t i = peak + 1; i < profile.size(); ++i) {
+        if (profile[i] > profile[i - 1] + slack)
+            return false;
+    }
+    return true;
+}
+
+struct Stroke {
+    QColor color;
+    double penSize;
+    QLineF line;
+};
+
+// A white picture with the strokes drawn through the painter surface, in order.
+QImage drawnThroughSurface(const std::vector<Stroke> &strokes)
+{
+    QImage picture = whitePicture();
+    QPainter painter(&picture);
+    {
+        PainterSurface g(painter);
+        for (const Stroke &s : strokes) {
+            g.setColor(s.color);
+            g.setPenSize(s.penSize);
+            g.drawLine(s.line.x1(), s.line.y1(), s.line.x2(), s.line.y2());
+        }
+    }
+    painter.end();
+    return picture;
+}
+
+} // namespace
+
+TEST(PainterSurface, WideLinesMatchARealPenAcrossTheirWidth)
+{
+    struct Case {
+        double penSize;
+        QLineF line;
+    };
+    const Case cases[] = {
+        {2, QLineF(20.3, 20.1, 380.3, 380.1)},  // 45 degrees
+        {3, QLineF(20.3, 20.1, 380.3, 380.1)},
+        {1.5, QLineF(20.3, 20.1, 380.3, 380.1)},
+        {2, QLineF(20.7, 100.2, 380.7, 310.4)}, // about 30 degrees
+        {4, QLineF(380.2, 30.6, 30.5, 370.1)},  // falling the other way
+    };
+    for (const Case &c : cases) {
+        const QImage drawn = drawnThroughSurface({{ink, c.penSize, c.line}});
+        QImage pen = whitePicture();
+        {
+            QPainter painter(&pen);
+            painter.setRenderHint(QPainter::Antialiasing);
+            QPen real(ink);
+            real.setWidthF(c.penSize);
+            real.setCapStyle(Qt::RoundCap);
+            painter.setPen(real);
+            painter.drawLine(c.line);
+        }
+        for (int y : {120, 200, 280}) {
+            const auto profile = rowDarkness(drawn, y);
+            const double expected = total(rowDarkness(pen, y));
+            EXPECT_NEAR(total(profile), expected, 0.03 * expected) << c.penSize << " row " << y;
+            EXPECT_TRUE(onePeak(profile)) << c.penSize << " row " << y << ": a light core";
+        }
+    }
+}
+
+TEST(PainterSurface, LaterLinesLieOverEarlierOnesOfAnotherStyle)
+{
+    // A black line (an indicator edge), a red curve of many points across it,
+    // then a black line of the first line's style (the frame) across the
+    // curve: each crossing shows the later line.
+    struct Case {
+        const char *what;
+        double firstPen, redPen, laterPen;
+    };
+    const Case cases[] = {
+        {"thin frame over a wide curve", 1, 3, 1},
+        {"wide over wide", 3, 3, 3},
+        {"thin over thin", 1, 1, 1},
+    };
+    const QColor red(255, 0, 0);
+    for (const Case &c : cases) {
+        std::vector<Stroke> strokes = {{ink, c.firstPen, QLineF(10, 50.5, 390, 50.5)}};
+        for (int i = 0; i < 100; ++i)
+            strokes.push_back({red, c.redPen, QLineF(200.5, 10 + 3.8 * i, 200.5, 10 + 3.8 * (i + 1))});
+        strokes.push_back({ink, c.laterPen, QLineF(10, 300.5, 390, 300.5)});
+        const QImage picture = drawnThroughSurface(strokes);
+        EXPECT_EQ(picture.pixelColor(200, 300).red(), picture.pixelColor(100, 300).red()) << c.what;
+        EXPECT_LT(picture.pixelColor(200, 300).red(), 60) << c.what << ": the later line is on top";
+        EXPECT_GT(picture.pixelColor(200, 50).red(), 200) << c.what << ": the red line is over the first";
+    }
+}
