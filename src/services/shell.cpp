@@ -14,6 +14,8 @@ namespace {
 QPointer<QWidget> registeredWindow;
 std::function<QSize()> registeredSize;
 std::function<void()> registeredRepaint;
+std::function<void(QSize)> registeredResize;
+std::function<void(const QString &, bool)> registeredMark;
 } // namespace
 
 void setMainWindow(QWidget *window, std::function<QSize()> drawingSize,
@@ -45,6 +47,25 @@ void requestMainRepaint()
 {
     if (registeredWindow && registeredRepaint)
         registeredRepaint();
+}
+
+void setMainWindowHooks(std::function<void(QSize)> resizeDrawing,
+                        std::function<void(const QString &item, bool checked)> markItem)
+{
+    registeredResize = std::move(resizeDrawing);
+    registeredMark = std::move(markItem);
+}
+
+void resizeMainWindow(QSize drawingSize)
+{
+    if (registeredWindow && registeredResize)
+        registeredResize(drawingSize);
+}
+
+void setMenuMark(const QString &item, bool checked)
+{
+    if (registeredMark)
+        registeredMark(item, checked);
 }
 
 void trace(const QString &handler)
