@@ -29,7 +29,9 @@ QLabel *label(QWidget *parent, const QString &text, const QRect &place, unsigned
     auto *made = new QLabel(text, parent);
     made->setGeometry(place);
     QPalette palette = made->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
+    // Disabled labels keep the style's greyed text.
+    palette.setColor(QPalette::Active, QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, Qt::black);
     made->setPalette(palette);
     QFont font = made->font();
     font.setBold((style & Bold) != 0);

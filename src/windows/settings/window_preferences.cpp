@@ -93,7 +93,7 @@ int WindowPreferences::rowFor(QSize size)
     if (size.width() == 1200)
         return size.height() == 600 ? 7 : 3;
     for (int row = 0; row < nonStandardRow; ++row) {
-        if (sizeTable[row].size.width() == size.width() && row != 7)
+        if (sizeTable[row].size.width() == size.width())
             return row;
     }
     return nonStandardRow;
