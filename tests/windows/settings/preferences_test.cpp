@@ -5,6 +5,7 @@
 
 #include "app/window1.h"
 #include "render/output.h"
+#include "services/resources.h"
 #include "services/shell.h"
 #include "state/module1.h"
 #include "windows/settings/window_color.h"
@@ -26,6 +27,12 @@
 using namespace Module1;
 
 namespace {
+
+struct CountedSound : Sound {
+    explicit CountedSound(int &plays) : plays(plays) {}
+    void play() override { ++plays; }
+    int &plays;
+};
 
 class Preferences : public PlotFixture {
 protected:
@@ -296,6 +303,21 @@ TEST_F(Preferences, OpeningShowsTheSettingsAsTheyStand)
     EXPECT_EQ(ifont, -2);
     EXPECT_EQ(ires, 3);
     EXPECT_EQ(ipf, 0);
+}
+
+TEST_F(Preferences, CheckingBeepPlaysASampleOnce)
+{
+    int plays = 0;
+    Resources::setBeep(std::make_unique<CountedSound>(plays));
+    ibeep = true;
+    WindowPreferences *w = open();
+    EXPECT_EQ(plays, 0) << "opening with the beep on plays nothing";
+    w->CheckBoxSilent->click();
+    EXPECT_FALSE(ibeep);
+    EXPECT_EQ(plays, 0) << "unchecking plays nothing";
+    w->CheckBoxSilent->click();
+    EXPECT_TRUE(ibeep);
+    EXPECT_EQ(plays, 1);
 }
 
 TEST_F(Preferences, EnterClosesAndClearsTheMarkKeepingTheSettings)
