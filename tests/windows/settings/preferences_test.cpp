@@ -358,3 +358,16 @@ TEST_F(Preferences, StandsAtTheMainWindowsBottomRight)
     EXPECT_EQ(w->geometry().top(),
               std::min(main.bottom() + 1 - w->height(), screen.height() - w->height()));
 }
+
+TEST_F(Preferences, ALowMainWindowPutsTheWindowAboveIt)
+{
+    // 300 high at the top of the screen: 390 - 300 = 90 above its top, with
+    // no lower bound.
+    window->move(0, 0);
+    window->resize(880, 300);
+    QApplication::processEvents();
+    const QRect main = Shell::mainWindowRect();
+    ASSERT_EQ(main.height(), 300);
+    WindowPreferences *w = open();
+    EXPECT_EQ(w->geometry().top(), main.top() - 90);
+}
