@@ -152,9 +152,14 @@ void PackageDownload::start()
 
 void PackageDownload::writeArrived()
 {
-    // An error page is never written.
-    if (done || !success(httpStatus(*reply)))
+    if (done)
         return;
+    // An error page is never written.
+    const int status = httpStatus(*reply);
+    if (status != 0 && !success(status)) {
+        fail(tr("The server replied with status %1.").arg(status));
+        return;
+    }
     const QByteArray data = reply->readAll();
     if (head.size() < zipSignature.size())
         head += data.left(zipSignature.size() - head.size());
@@ -171,16 +176,9 @@ void PackageDownload::writeArrived()
 
 void PackageDownload::finish()
 {
-    if (done)
-        return;
     writeArrived();
     if (done)
         return;
-    const int status = httpStatus(*reply);
-    if (reply->error() != QNetworkReply::NoError && status == 0)
-        return fail(reply->errorString());
-    if (!success(status))
-        return fail(tr("The server replied with status %1.").arg(status));
     if (reply->error() != QNetworkReply::NoError)
         return fail(reply->errorString());
     if (written == 0)
