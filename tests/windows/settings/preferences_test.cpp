@@ -341,6 +341,16 @@ TEST_F(Preferences, TheMenuItemClosesTheWindowAgain)
     EXPECT_FALSE(checked("OptionPreferences"));
 }
 
+TEST_F(Preferences, CloseDialogWindowsClosesItAndClearsTheMark)
+{
+    open()->PushButton2->click();
+    run("FileClose");
+    EXPECT_FALSE(windowPreferencesisopen);
+    EXPECT_FALSE(windowColorisopen);
+    EXPECT_FALSE(checked("OptionPreferences"));
+    EXPECT_TRUE(doprocess);
+}
+
 TEST_F(Preferences, ColorPaletteOpensTheColoursAndStaysOpen)
 {
     WindowPreferences *w = open();
