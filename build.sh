@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libgl-dev
-          libgtest-dev libbenchmark-dev fonts-dejavu-core zlib1g-dev)
+          libgtest-dev libbenchmark-dev fonts-dejavu-core zlib1g-dev openssl)
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")

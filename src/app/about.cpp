@@ -12,8 +12,9 @@ namespace Module1 {
 
 namespace {
 // The update site's base address; the version file and the download are
-// fetched relative to it.
-const char *const updateSite = "https://tavix.example.org/classes/programs/";
+// fetched relative to it. The program has no web site yet: the host lies in
+// the reserved ".invalid" domain, so the check reports no connection.
+const char *const updateSite = "https://updates.tavix.invalid/classes/programs/";
 } // namespace
 
 QString aboutSummary()

@@ -72,6 +72,12 @@ Window1::Window1()
 
     Shell::setMainWindow(
         this, [this] { return contentSize(); }, [this] { requestRepaint(); });
+    Shell::setMainWindowHooks(
+        [this](QSize size) { resizeContent(size.width(), size.height()); },
+        [this](const QString &name, bool checked) {
+            if (QAction *marked = item(name))
+                marked->setChecked(checked);
+        });
     Render::setDefinitionPageRenderer([this](Surface &g) { display40(g); });
     Shell::setMenuRefresh([this] { Event_MenuBarSelected(); });
     // Enabled to fit the plot type from the start, before any menu opens.

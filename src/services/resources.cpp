@@ -135,6 +135,12 @@ int filesRead()
     return caches().filesRead;
 }
 
+void setBeep(std::unique_ptr<Sound> sound)
+{
+    caches().soundTried = true;
+    caches().sound = std::move(sound);
+}
+
 } // namespace Resources
 
 Sound *beepMP3()

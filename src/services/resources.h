@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QString>
 #include <array>
+#include <memory>
 
 // A picture drawn at display scales 1, 2 and 3 (NAME.png, NAME@2x.png, NAME@3x.png).
 class PictureSet {
@@ -36,6 +37,9 @@ QString folder();
 void setFolder(const QString &path);
 // How many files have been read so far (to check the caching).
 int filesRead();
+// Puts a sound in place of the beep, so that tests hear what is played;
+// forgotten by the next setFolder.
+void setBeep(std::unique_ptr<Sound> sound);
 } // namespace Resources
 
 Sound *beepMP3();

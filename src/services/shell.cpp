@@ -15,6 +15,8 @@ QPointer<QWidget> registeredWindow;
 std::function<QSize()> registeredSize;
 std::function<void()> registeredRepaint;
 std::function<void()> registeredMenuRefresh;
+std::function<void(QSize)> registeredResize;
+std::function<void(const QString &, bool)> registeredMark;
 } // namespace
 
 void setMainWindow(QWidget *window, std::function<QSize()> drawingSize,
@@ -57,6 +59,25 @@ void refreshMenus()
 {
     if (registeredMenuRefresh)
         registeredMenuRefresh();
+}
+
+void setMainWindowHooks(std::function<void(QSize)> resizeDrawing,
+                        std::function<void(const QString &item, bool checked)> markItem)
+{
+    registeredResize = std::move(resizeDrawing);
+    registeredMark = std::move(markItem);
+}
+
+void resizeMainWindow(QSize drawingSize)
+{
+    if (registeredWindow && registeredResize)
+        registeredResize(drawingSize);
+}
+
+void setMenuMark(const QString &item, bool checked)
+{
+    if (registeredMark)
+        registeredMark(item, checked);
 }
 
 void trace(const QString &handler)

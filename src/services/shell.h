@@ -34,6 +34,15 @@ void requestMainRepaint();
 void setMenuRefresh(std::function<void()> refresh);
 void refreshMenus();
 
+// The main window registers how its drawing area is resized and how a menu
+// item's check mark is set; windows use these without knowing the shell.
+void setMainWindowHooks(std::function<void(QSize)> resizeDrawing,
+                        std::function<void(const QString &item, bool checked)> markItem);
+// Gives the drawing area this width and height.
+void resizeMainWindow(QSize drawingSize);
+// Sets or clears the check mark of the menu item of that name.
+void setMenuMark(const QString &item, bool checked);
+
 // Writes "Tracking on: " and the handler's name to the debug log while the
 // trace switch is on.
 void trace(const QString &handler);

@@ -3,6 +3,9 @@
 #include "windows/acid/window_ka.h"
 #include "windows/help/window_message.h"
 #include "windows/cv/window_edata.h"
+#include "windows/settings/window_color.h"
+#include "windows/settings/window_download.h"
+#include "windows/settings/window_preferences.h"
 
 namespace Windows {
 
@@ -11,6 +14,9 @@ void registerAll()
     WindowKa::registerWindow();
     WindowMessage::registerWindow();
     WindowEData::registerWindow();
+    WindowPreferences::registerWindow();
+    WindowColor::registerWindow();
+    WindowDownload::registerWindow();
 }
 
 } // namespace Windows

@@ -32,13 +32,18 @@ void drawPlot(Surface &g)
 void PlotFixture::SetUp()
 {
     StoreFixture::SetUp();
+    startProgram();
+    recorded = RecordingSurface();
+}
+
+void PlotFixture::startProgram()
+{
     Module1::startState([] {
         // Deleted by the store reset, as the program's main window is.
         auto *standIn = new QWidget;
         standIn->resize(1024, 768);
         Shell::setMainWindow(standIn, [standIn] { return standIn->size(); }, [] {});
     });
-    recorded = RecordingSurface();
 }
 
 const RecordingSurface &PlotFixture::paint()

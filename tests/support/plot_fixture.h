@@ -17,9 +17,12 @@ class PlotFixture : public StoreFixture {
 protected:
     using Item = RecordingSurface::Item;
 
-    // The program's start-up of the shared state, with a stand-in main
-    // window whose drawing area is 1024 x 768.
+    // Every store at its start, then startProgram().
     void SetUp() override;
+    // The program's start-up of the shared state, with a stand-in main
+    // window whose drawing area is 1024 x 768; the shell fixture starts the
+    // whole program instead.
+    virtual void startProgram();
 
     // The whole plot of the current plot type.
     const RecordingSurface &paint();

@@ -30,9 +30,8 @@ private:
 
 } // namespace
 
-void ShellFixture::SetUp()
+void ShellFixture::startProgram()
 {
-    StoreFixture::SetUp();
     window = startUp(QSize(1024, 768));
     for (QAction *action : window->menuBar()->commandItems()) {
         action->setChecked(false);
@@ -48,7 +47,7 @@ void ShellFixture::TearDown()
         if (top->objectName() == QLatin1String("WindowIntro"))
             top->close();
     }
-    StoreFixture::TearDown();
+    PlotFixture::TearDown();
 }
 
 void ShellFixture::registerFakeWindows(std::initializer_list<Tool> tools)

@@ -1,10 +1,10 @@
 // A fresh program for each test: every store at its start, then the
-// program's own start-up with the main window's drawing area at 1024 x 768,
+// program's own start-up (the plot helpers read what its renderers draw) with the main window's drawing area at 1024 x 768,
 // no menu marks, no tool window open, and every modal dialog answered by the
 // test.
 #pragma once
 
-#include "store_fixture.h"
+#include "plot_fixture.h"
 
 #include "services/tools.h"
 
@@ -20,9 +20,9 @@ struct FakeToolLog {
     std::vector<Tool> closed;
 };
 
-class ShellFixture : public StoreFixture {
+class ShellFixture : public PlotFixture {
 protected:
-    void SetUp() override;
+    void startProgram() override;
     void TearDown() override;
 
     // Registers stand-in windows for these tools.
