@@ -7,9 +7,9 @@
 
 namespace Module1 {
 
-void davies(int k)
+void davies(int k, Corrections corrections)
 {
-    const bool corrected = iDavies[k] == 1 || itype == 29;
+    const bool corrected = iDavies[k] == 1 || corrections == Corrections::Forced;
     if (!corrected) {
         f.fill(1.0f);
         return;

@@ -2,6 +2,7 @@
 
 #include "state/module1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPalette>
 #include <QPointer>
@@ -45,6 +46,15 @@ void requestMainRepaint()
 {
     if (registeredWindow && registeredRepaint)
         registeredRepaint();
+}
+
+void clearMenuMark(const QString &item)
+{
+    // The menu bar belongs to the main window once that window shows it.
+    if (!registeredWindow)
+        return;
+    if (QAction *action = registeredWindow->findChild<QAction *>(item))
+        action->setChecked(false);
 }
 
 void trace(const QString &handler)

@@ -29,6 +29,10 @@ QRect mainWindowRect();
 // Deferred repaint of the main window.
 void requestMainRepaint();
 
+// Clears the check mark of an item of the main window's menu bar, as an
+// option window does when it closes.
+void clearMenuMark(const QString &item);
+
 // Writes "Tracking on: " and the handler's name to the debug log while the
 // trace switch is on.
 void trace(const QString &handler);

@@ -72,7 +72,7 @@ void resetToInitial()
     clearAll(EEtext, EE, iel, iMs, ERtext, ER, nK2, ref, ior, EHtext, EH);
     clearAll(cyclic);
     clearAll(a, d, D0, F0, nH, nL, p, f);
-    clearAll(KBStext, KBS, CaX);
+    clearAll(KBStext, KBS, CaX, KBSlog);
     clearAll(vt, vv, vi, kvf, kvb, kvf2, kvb2, jox, jox2);
     for (Grid *g : {&dco, &dcr, &dco2, &dcr2})
         g->assign(2, std::vector<float>(2));

@@ -190,6 +190,7 @@ inline Arr<float, 10> f{};
 inline Arr<QString, 3> KBStext{};
 inline Arr<float, 3> KBS{};
 inline Arr<float, 3> CaX{};
+inline int KBSlog = 0; // 1 while the calculator's constants are typed as log K
 
 // --- Cyclic-voltammetry work arrays, resized by the simulation ---
 using Grid = std::vector<std::vector<float>>;

@@ -2,6 +2,10 @@
 
 #include "windows/acid/window_ka.h"
 #include "windows/help/window_message.h"
+#include "windows/options/window_base_saturation.h"
+#include "windows/options/window_davies.h"
+#include "windows/options/window_indicator.h"
+#include "windows/options/window_title.h"
 
 namespace Windows {
 
@@ -9,6 +13,10 @@ void registerAll()
 {
     WindowKa::registerWindow();
     WindowMessage::registerWindow();
+    WindowTitle::registerWindow();
+    WindowIndicator::registerWindow();
+    WindowDavies::registerWindow();
+    WindowBaseSaturation::registerWindow();
 }
 
 } // namespace Windows

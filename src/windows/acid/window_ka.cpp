@@ -375,7 +375,7 @@ void WindowKa::process()
     if (doprocess)
         requestRepaint();
     if (windowTitleisopen)
-        Tools::repaint(Tool::Title);
+        Companions::requestRepaint(Tool::Title);
     // The metal window repaints the plot of its own types.
     if (itype <= 10)
         Shell::requestMainRepaint();

@@ -1,5 +1,7 @@
 #include "companion.h"
 
+#include "input_window.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -30,6 +32,14 @@ void setText(Tool tool, const char *control, const QString &text)
         field->setText(text);
     else if (auto *label = window->findChild<QLabel *>(name))
         label->setText(text);
+}
+
+void requestRepaint(Tool tool)
+{
+    if (auto *window = dynamic_cast<InputWindow *>(openWindow(tool)))
+        window->requestRepaint();
+    else if (QWidget *other = openWindow(tool))
+        other->update();
 }
 
 } // namespace Companions

@@ -26,4 +26,8 @@ Companion *open(Tool tool);
 // the window is closed or has no such control.
 void setText(Tool tool, const char *control, const QString &text);
 
+// Asks an open window to bring the controls that follow the shared state up
+// to date and to repaint; does nothing while it is closed.
+void requestRepaint(Tool tool);
+
 } // namespace Companions
