@@ -8,7 +8,9 @@
 #include "state/module1.h"
 #include "windows/common/companion.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -144,6 +146,17 @@ TEST_F(TitleWindowTest, FormattingOffMarksEveryTextWritten)
     w->CheckBoxOff->setChecked(false);
     EXPECT_EQ(mytitle[0], "HCl");
     EXPECT_EQ(name[0], "HCl");
+}
+
+TEST_F(TitleWindowTest, EnterPressesApplyTo)
+{
+    openInput(Tool::Ka);
+    WindowTitle *w = open(2);
+    type(w->EditField1, QStringLiteral("acetic acid"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w->EditField1, &enter);
+    EXPECT_EQ(mytitle[0], "acetic acid");
+    EXPECT_EQ(name[0], "acetic acid");
 }
 
 TEST_F(TitleWindowTest, FieldsFollowTheNotesOnARefreshRequestOnly)
