@@ -89,14 +89,13 @@ WindowBaseSaturation::WindowBaseSaturation()
     connect(BevelButtonKeep, &QPushButton::clicked, this, &WindowBaseSaturation::BevelButtonKeep_Pressed);
     connect(CheckboxLogK, &QCheckBox::toggled, this, &WindowBaseSaturation::CheckboxLogK_ValueChanged);
     // The four fields recompute at every change, whoever makes it.
-    for (QLineEdit *field : {EditField1, EditField3, EditField4, EditField5})
+    for (QLineEdit *field : textFields())
         connect(field, &QLineEdit::textChanged, this, &WindowBaseSaturation::process);
 }
 
-QLineEdit *WindowBaseSaturation::textField(int index) const
+std::array<QLineEdit *, 4> WindowBaseSaturation::textFields() const
 {
-    const QLineEdit *const fields[] = {EditField1, EditField3, EditField4, EditField5};
-    return const_cast<QLineEdit *>(fields[index]);
+    return {EditField1, EditField3, EditField4, EditField5};
 }
 
 // --- Opening and closing ---
@@ -124,15 +123,17 @@ void WindowBaseSaturation::Event_Closing()
 
 void WindowBaseSaturation::store(int)
 {
+    const auto fields = textFields();
     for (int i = 0; i <= 3; ++i)
-        KBStext[i] = textField(i)->text();
+        KBStext[i] = fields[i]->text();
 }
 
 void WindowBaseSaturation::retrieve(int)
 {
     ProcessingOff filling;
+    const auto fields = textFields();
     for (int i = 0; i <= 3; ++i)
-        textField(i)->setText(KBStext[i]);
+        fields[i]->setText(KBStext[i]);
 }
 
 // --- The computation ---

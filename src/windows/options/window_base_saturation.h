@@ -7,6 +7,8 @@
 
 #include "option_window.h"
 
+#include <array>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -59,7 +61,7 @@ private:
     void CheckboxLogK_ValueChanged();
 
     // The fields in the order of Module1::KBStext.
-    QLineEdit *textField(int index) const;
+    std::array<QLineEdit *, 4> textFields() const;
     void fill(const QString &bs, const QString &k1, const QString &k2, const QString &k3);
     void showEntryMode();
     void paintRowLabels(Surface &g, int h);
