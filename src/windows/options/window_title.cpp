@@ -100,7 +100,6 @@ WindowTitle::WindowTitle()
     connect(CheckBox3, &QCheckBox::toggled, this, &WindowTitle::CheckBox3_ValueChanged);
 }
 
-
 // --- Opening and closing ---
 
 void WindowTitle::Event_Opening()
