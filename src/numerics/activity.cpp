@@ -9,9 +9,9 @@ namespace Module1 {
 
 static_assert(f.size() == largestCorrectableCharge + 1, "f holds one coefficient per charge");
 
-void davies(int k)
+void davies(int k, Corrections corrections)
 {
-    const bool corrected = iDavies[k] == 1 || itype == 29;
+    const bool corrected = iDavies[k] == 1 || corrections == Corrections::Forced;
     if (!corrected) {
         f.fill(1.0f);
         return;

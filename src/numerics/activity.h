@@ -7,9 +7,12 @@ namespace Module1 {
 // index); a series with a larger charge is not corrected.
 inline constexpr int largestCorrectableCharge = 10;
 
+// Whether the series' own switch decides, or the coefficients are computed
+// whatever it says (the activity-correction window shows them always).
+enum class Corrections { AsSwitched, Forced };
+
 // Fills f(0..10) for series k: by the Davies equation from the series'
-// ionic strength when its corrections are on (or while the activity window
-// computes, code 29), all ones otherwise.
-void davies(int k);
+// ionic strength when its corrections are on (or forced), all ones otherwise.
+void davies(int k, Corrections corrections = Corrections::AsSwitched);
 
 } // namespace Module1

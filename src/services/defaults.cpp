@@ -91,6 +91,7 @@ void setRemainingDefaults()
         F0prime[i] = 1;
     }
 
+    KBSlog = 1;
     mytitle.fill(QString());
 
     H[no] = 1e-14;

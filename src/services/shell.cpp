@@ -2,6 +2,7 @@
 
 #include "state/module1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPalette>
 #include <QPointer>

@@ -187,6 +187,7 @@ constexpr int maxSeries = 20;
     X(KBStext, {}, Arr<QString, 3>)     /* base saturation and exchange constants as typed */      \
     X(KBS, {}, Arr<float, 3>)           /* exchange constants 1..3 as plain values */              \
     X(CaX, {}, Arr<float, 3>)           /* base saturation, H and Al exchanger fractions, exponent */ \
+    X(KBSlog, {}, int)                  /* 1 while the calculator's constants are typed as log K */ \
     /* --- Cyclic-voltammetry work arrays over the time steps (grids: by grid point too) --- */    \
     X(vt, (2), std::vector<float>)      /* time, s */                                              \
     X(vv, (2), std::vector<float>)      /* applied potential, V */                                 \

@@ -6,6 +6,10 @@
 #include "windows/settings/window_color.h"
 #include "windows/settings/window_download.h"
 #include "windows/settings/window_preferences.h"
+#include "windows/options/window_base_saturation.h"
+#include "windows/options/window_davies.h"
+#include "windows/options/window_indicator.h"
+#include "windows/options/window_title.h"
 
 namespace Windows {
 
@@ -17,6 +21,10 @@ void registerAll()
     WindowPreferences::registerWindow();
     WindowColor::registerWindow();
     WindowDownload::registerWindow();
+    WindowTitle::registerWindow();
+    WindowIndicator::registerWindow();
+    WindowDavies::registerWindow();
+    WindowBaseSaturation::registerWindow();
 }
 
 } // namespace Windows

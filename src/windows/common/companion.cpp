@@ -1,5 +1,6 @@
 #include "companion.h"
 
+#include "input_window.h"
 #include "processing_guard.h"
 
 #include <QDebug>
@@ -97,6 +98,14 @@ void refresh(Tool tool)
 void setMissingControlReport(std::function<void(const Port &)> report)
 {
     missingControlReport = std::move(report);
+}
+
+void requestRepaint(Tool tool)
+{
+    if (auto *window = dynamic_cast<InputWindow *>(openWindow(tool)))
+        window->requestRepaint();
+    else if (QWidget *other = openWindow(tool))
+        other->update();
 }
 
 } // namespace Companions

@@ -54,4 +54,8 @@ bool mirror(const QString &text, std::initializer_list<Port> ports);
 // own check here (an empty function restores the warning).
 void setMissingControlReport(std::function<void(const Port &)> report);
 
+// Asks an open window to bring the controls that follow the shared state up
+// to date and to repaint; does nothing while it is closed.
+void requestRepaint(Tool tool);
+
 } // namespace Companions

@@ -45,8 +45,7 @@ void InputWindow::repaintAfterProcess(bool plotToo)
 {
     if (Module1::doprocess)
         requestRepaint();
-    if (Tools::isOpen(Tool::Title))
-        Tools::repaint(Tool::Title);
+    Companions::requestRepaint(Tool::Title);
     if (plotToo)
         Shell::requestMainRepaint();
 }

@@ -1,0 +1,185 @@
+#include "window_davies.h"
+
+#include "numerics/activity.h"
+#include "numerics/text.h"
+#include "render/formula.h"
+#include "render/surface.h"
+#include "services/keep.h"
+#include "services/resources.h"
+#include "services/shell.h"
+#include "services/tools.h"
+#include "state/module1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+using namespace Module1;
+
+namespace {
+
+// The keep-record kind of the activity corrections.
+constexpr int activityRecord = 29;
+// The water ion product at zero ionic strength.
+constexpr double waterProduct = 1e-14;
+
+} // namespace
+
+void WindowDavies::registerWindow()
+{
+    Tools::registerWindow(Tool::Davies, [] { return new WindowDavies; });
+}
+
+WindowDavies *WindowDavies::instance()
+{
+    return qobject_cast<WindowDavies *>(Tools::instance(Tool::Davies));
+}
+
+WindowDavies::WindowDavies()
+    : OptionWindow(Tool::Davies, QStringLiteral("Activity Corrections"), 250, 395)
+{
+    setObjectName(QStringLiteral("WindowDavies"));
+    build({
+        {StaticText3, {"StaticText3", {46, 6, 150, 20}, "Chosen ionic strength", Shown}},
+        {EditField3, {"EditField3", {51, 30, 120, 22}, QString(), Shown}},
+        {StaticText8, {"StaticText8", {178, 23, 36, 36}, "Live Edit", Shown | MultiLine}},
+        {StaticText9, {"StaticText9", {19, 56, 195, 19}, "Davies Activity Coefficients", Shown | Bold}},
+        {ImageWell1, {"ImageWell1", {14, 75, 222, 70}, QString(), Shown}},
+    });
+    StaticText8->setEnabled(false);
+    ImageWell1->setScaledContents(true);
+    if (const PictureSet *picture = daviesPNG())
+        ImageWell1->setPixmap(picture->forScale(devicePixelRatioF()));
+    for (int i = 0; i < 6; ++i) {
+        const int top = 30 * i;
+        build({
+            {StaticText1[i], {"StaticText1", {i == 5 ? 20 : 19, 152 + top, 30, 20},
+                                   QStringLiteral("f") + QString::number(i)}},
+            {EditField1[i], {"EditField1", {i == 5 ? 51 : 52, 150 + top, 120, 22}, QString(), Shown}},
+        });
+    }
+    build({
+        {StaticText80, {"StaticText80", {183, 159, 65, 32}, "Subscript \nis z-value",
+                             Shown | MultiLine, 11}},
+        {PushButton1, {"PushButton1", {181, 271, 60, 20}, "Close", Shown}},
+        {StaticText10, {"StaticText10", {20, 330, 27, 20}, "Kw"}},
+        {EditField4, {"EditField4", {51, 330, 120, 22}, QString(), Shown}},
+        {BevelButtonExample, {"BevelButtonExample", {81, 356, 65, 20}, "example", Shown}},
+        {BevelButtonClear, {"BevelButtonClear", {146, 356, 50, 20}, "clear", Shown}},
+        {BevelButtonKeep, {"BevelButtonKeep", {196, 356, 50, 20}, "keep", Shown}},
+        {LabelExample, {"LabelExample", {5, 380, 240, 12},
+                             "See menu Definitions/Ionic strength for details.", Shown | RightAligned, 10}},
+    });
+    setTabStops({EditField3, EditField1[0], EditField1[1], EditField1[2], EditField1[3],
+                 EditField1[4], EditField1[5], EditField4});
+
+    connect(PushButton1, &QPushButton::clicked, this, &WindowDavies::PushButton1_Pressed);
+    connect(BevelButtonClear, &QPushButton::clicked, this, &WindowDavies::BevelButtonClear_Pressed);
+    connect(BevelButtonKeep, &QPushButton::clicked, this, &WindowDavies::BevelButtonKeep_Pressed);
+    connect(BevelButtonExample, &QPushButton::clicked, this, &WindowDavies::BevelButtonExample_Pressed);
+    connect(EditField3, &QLineEdit::textChanged, this, &WindowDavies::EditField3_TextChanged);
+}
+
+void WindowDavies::Event_Opening()
+{
+    Shell::trace(QStringLiteral("WindowDavies.Opening"));
+    setUpButtons(nullptr, nullptr, {PushButton1});
+    placeAtMainBottom();
+    {
+        ProcessingOff filling;
+        EditField3->setText(str(ionicstrength[no2]));
+    }
+    process();
+}
+
+void WindowDavies::Event_Closing()
+{
+    Shell::setMenuMark(QStringLiteral("OptionDavies"), false);
+}
+
+// --- The live edit ---
+
+std::optional<float> WindowDavies::chosenStrength() const
+{
+    const auto strength = static_cast<float>(val(EditField3->text()));
+    if (!std::isfinite(strength) || strength < 0)
+        return std::nullopt;
+    return strength;
+}
+
+bool WindowDavies::applyChosenStrength()
+{
+    const std::optional<float> strength = chosenStrength();
+    if (!strength)
+        return false;
+    ionicstrength[no2] = *strength;
+    davies(no2, Corrections::Forced);
+    return true;
+}
+
+void WindowDavies::EditField3_TextChanged()
+{
+    applyChosenStrength();
+    if (doprocess)
+        process();
+}
+
+void WindowDavies::process()
+{
+    Shell::trace(QStringLiteral("WindowDavies.process"));
+    if (!chosenStrength()) {
+        clearResults();
+        return;
+    }
+    for (int i = 0; i < 6; ++i)
+        EditField1[i]->setText(str(f[i]));
+    const double f1 = f[1];
+    EditField4->setText(str(waterProduct / (f1 * f1)));
+}
+
+void WindowDavies::clearResults()
+{
+    for (QLineEdit *field : EditField1)
+        field->clear();
+    EditField4->clear();
+}
+
+// --- Buttons ---
+
+void WindowDavies::BevelButtonExample_Pressed()
+{
+    EditField3->setText(str(0.1));
+}
+
+void WindowDavies::BevelButtonClear_Pressed()
+{
+    EditField3->setText(QStringLiteral("0"));
+}
+
+void WindowDavies::BevelButtonKeep_Pressed()
+{
+    // The record lists the coefficients of the strength it names, whatever
+    // a repaint of the plot has left in the shared table since.
+    if (!applyChosenStrength())
+        davies(no2, Corrections::Forced);
+    Keep::textfile(activityRecord);
+}
+
+void WindowDavies::PushButton1_Pressed()
+{
+    close();
+}
+
+// --- Painting ---
+
+void WindowDavies::Event_Paint(Surface &g)
+{
+    setInk(g);
+    const int y0 = static_cast<int>(g.textHeight() + 152);
+    for (int i = 0; i < 6; ++i)
+        subscript(g, QStringLiteral("f") + QString::number(i), 27, y0 + 30 * i);
+    const QString k = QStringLiteral("K");
+    subscript(g, k, 27, y0 + 180);
+    subscript(g, QStringLiteral("w"), 27 + g.textWidth(k), y0 + 183);
+}

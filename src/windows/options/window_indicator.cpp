@@ -1,0 +1,142 @@
+#include "window_indicator.h"
+
+#include "numerics/text.h"
+#include "services/shell.h"
+#include "services/tools.h"
+#include "state/module1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Module1;
+
+namespace {
+
+// What the window shows for each family of titration plots, and the input
+// window it sits under.
+struct Served {
+    std::initializer_list<int> types;
+    const char *caption;
+    const char *range;
+    Tool input;
+};
+
+const Served servedTypes[] = {
+    {{3, 4, 9, 10}, "Indicator pH", "range = \u00b11 p-units", Tool::Ka},
+    {{13, 14, 19}, "Indicator pM", "range = \u00b11 p-units", Tool::Kf},
+    {{23, 24}, "Indicator pX", "range = \u00b11 p-units", Tool::Ks},
+    {{33, 34, 40}, "Indicator E", "range = \u00b10.06 volts", Tool::R},
+};
+
+const Served *servedFor(int type)
+{
+    for (const Served &served : servedTypes) {
+        for (int code : served.types) {
+            if (code == type)
+                return &served;
+        }
+    }
+    return nullptr;
+}
+
+// The slot of the transition value: the plot family.
+float &transitionValue()
+{
+    return ndicator[itype / 10];
+}
+
+} // namespace
+
+void WindowIndicator::registerWindow()
+{
+    Tools::registerWindow(Tool::Indicator, [] { return new WindowIndicator; });
+}
+
+WindowIndicator *WindowIndicator::instance()
+{
+    return qobject_cast<WindowIndicator *>(Tools::instance(Tool::Indicator));
+}
+
+WindowIndicator::WindowIndicator()
+    : OptionWindow(Tool::Indicator, QStringLiteral("Indicator"), 250, 80)
+{
+    setObjectName(QStringLiteral("WindowIndicator"));
+    build({
+        {StaticText3, {"StaticText3", {187, 6, 36, 36}, "Live Edit", Shown | MultiLine}},
+        {StaticText1, {"StaticText1", {8, 13, 94, 20}, "Indicator pKa", Shown | RightAligned}},
+        {EditField1, {"EditField1", {107, 13, 70, 22}, QString(), Shown}},
+        {StaticText2, {"StaticText2", {21, 45, 134, 20}, "range = \u00b11 p-unit", Shown}},
+        {PushButton1, {"PushButton1", {168, 44, 60, 20}, "Close", Shown}},
+        {LabelEnter, {"LabelEnter", {156, 66, 94, 15}, "(keyboard = enter)", Hidden, 10}},
+    });
+    StaticText3->setEnabled(false);
+    setTabStops({EditField1});
+
+    connect(PushButton1, &QPushButton::clicked, this, &WindowIndicator::PushButton1_Pressed);
+    connect(EditField1, &QLineEdit::textChanged, this, &WindowIndicator::EditField1_TextChanged);
+}
+
+void WindowIndicator::Event_Opening()
+{
+    Shell::trace(QStringLiteral("WindowIndicator.Opening"));
+    setUpButtons(PushButton1, LabelEnter);
+    placeUnderInputWindow();
+    showCaptions();
+    // Filling the field switches the band on at the stored value.
+    EditField1->setText(str(transitionValue()));
+}
+
+void WindowIndicator::placeUnderInputWindow()
+{
+    const QRect main = Shell::mainWindowRect();
+    int top = main.top();
+    const Served *served = servedFor(itype);
+    // Under the titration's input window when it is open; a closed one is
+    // not brought back just to sit under it.
+    const QWidget *input = served != nullptr && *Tools::openFlag(served->input)
+                               ? Tools::existing(served->input)
+                               : nullptr;
+    if (input != nullptr) {
+        const QRect above = input->geometry();
+        top = onScreenTop(above.top() + above.height() + windowgaptop);
+    }
+    moveContentTo(leftBesideMain(), top);
+}
+
+void WindowIndicator::showCaptions()
+{
+    if (const Served *served = servedFor(itype)) {
+        StaticText1->setText(QString::fromUtf8(served->caption));
+        StaticText2->setText(QString::fromUtf8(served->range));
+    }
+}
+
+void WindowIndicator::Event_Closing()
+{
+    if (ind == 1)
+        ind = 2;
+}
+
+void WindowIndicator::PushButton1_Pressed()
+{
+    close();
+}
+
+void WindowIndicator::EditField1_TextChanged()
+{
+    const QString text = EditField1->text();
+    if (text.isEmpty()) {
+        ind = 0;
+    } else {
+        ind = 1;
+        transitionValue() = static_cast<float>(val(text));
+    }
+    process();
+}
+
+void WindowIndicator::process()
+{
+    Shell::trace(QStringLiteral("WindowIndicator.process"));
+    Shell::requestMainRepaint();
+}

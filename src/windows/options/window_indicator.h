@@ -1,0 +1,42 @@
+// WindowIndicator: the transition value of the indicator of a titration
+// plot, per plot family, drawn by the titration plots as a band while
+// Module1::ind is 1. Every edit takes effect at once; closing the window
+// hides the band and leaves the menu mark.
+#pragma once
+
+#include "option_window.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class WindowIndicator : public OptionWindow {
+    Q_OBJECT
+public:
+    WindowIndicator();
+
+    static void registerWindow();
+    // The shared instance: created and shown when none is open.
+    static WindowIndicator *instance();
+
+    // Asks the main window to redraw the band.
+    void process() override;
+
+    QPushButton *PushButton1;
+    QLineEdit *EditField1;
+    QLabel *StaticText1;
+    QLabel *StaticText2;
+    QLabel *StaticText3;
+    QLabel *LabelEnter;
+
+protected:
+    void Event_Opening() override;
+    void Event_Closing() override;
+
+private:
+    void PushButton1_Pressed();
+    void EditField1_TextChanged();
+
+    void showCaptions();
+    void placeUnderInputWindow();
+};
