@@ -24,16 +24,6 @@ constexpr int closeRight = 370 - 281, closeBottom = 210 - 183;
 
 } // namespace
 
-void WindowEData::registerWindow()
-{
-    Tools::registerWindow(Tool::EData, [] { return new WindowEData; });
-}
-
-WindowEData *WindowEData::instance()
-{
-    return qobject_cast<WindowEData *>(Tools::instance(Tool::EData));
-}
-
 WindowEData::WindowEData() : ToolWindow(&Module1::WindowEDataisopen)
 {
     setObjectName(QStringLiteral("WindowEData"));

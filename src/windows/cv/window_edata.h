@@ -4,20 +4,17 @@
 // open. It computes nothing itself.
 #pragma once
 
+#include "windows/common/shared_window.h"
 #include "windows/common/tool_window.h"
 
 class CyclicTableModel;
 class QPushButton;
 class QTableView;
 
-class WindowEData : public ToolWindow {
+class WindowEData : public ToolWindow, public SharedWindow<WindowEData, Tool::EData> {
     Q_OBJECT
 public:
     WindowEData();
-
-    static void registerWindow();
-    // The shared instance: created and shown when none is open.
-    static WindowEData *instance();
 
     // The table's cells, tab between columns and a line feed after each row.
     QString text() const;

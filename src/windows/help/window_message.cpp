@@ -24,16 +24,6 @@ constexpr int rightPadding = 8;
 
 } // namespace
 
-void WindowMessage::registerWindow()
-{
-    Tools::registerWindow(Tool::Message, [] { return new WindowMessage; });
-}
-
-WindowMessage *WindowMessage::instance()
-{
-    return qobject_cast<WindowMessage *>(Tools::instance(Tool::Message));
-}
-
 WindowMessage::WindowMessage() : ToolWindow(&Module1::windowMessageisopen)
 {
     setWindowTitle(QStringLiteral("Help"));

@@ -4,21 +4,17 @@
 // whose input window has no help.
 #pragma once
 
+#include "windows/common/shared_window.h"
 #include "windows/common/tool_window.h"
 
 class QLabel;
 class QPushButton;
 class Surface;
 
-class WindowMessage : public ToolWindow {
+class WindowMessage : public ToolWindow, public SharedWindow<WindowMessage, Tool::Message> {
     Q_OBJECT
 public:
     WindowMessage();
-
-    // Lets the help buttons of the input windows reach the shared instance.
-    static void registerWindow();
-    // The shared instance: created and shown when none is open.
-    static WindowMessage *instance();
 
     // Draws the page of the current plot type, fitted inside the window
     // above the Close button.

@@ -45,16 +45,6 @@ QString shown(float value, const QString &pattern)
 
 } // namespace
 
-void WindowBaseSaturation::registerWindow()
-{
-    Tools::registerWindow(Tool::BaseSaturation, [] { return new WindowBaseSaturation; });
-}
-
-WindowBaseSaturation *WindowBaseSaturation::instance()
-{
-    return qobject_cast<WindowBaseSaturation *>(Tools::instance(Tool::BaseSaturation));
-}
-
 WindowBaseSaturation::WindowBaseSaturation()
     : OptionWindow(Tool::BaseSaturation, QStringLiteral("Base Saturation"), 370, 420)
 {

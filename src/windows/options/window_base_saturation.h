@@ -5,6 +5,8 @@
 // the window in the shared state.
 #pragma once
 
+#include "windows/common/shared_window.h"
+
 #include "option_window.h"
 
 #include <array>
@@ -14,14 +16,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class WindowBaseSaturation : public OptionWindow {
+class WindowBaseSaturation : public OptionWindow, public SharedWindow<WindowBaseSaturation, Tool::BaseSaturation> {
     Q_OBJECT
 public:
     WindowBaseSaturation();
-
-    static void registerWindow();
-    // The shared instance: created and shown when none is open.
-    static WindowBaseSaturation *instance();
 
     // Solves the exchange model from the fields into the shared state.
     void process() override;

@@ -26,16 +26,6 @@ constexpr double waterProduct = 1e-14;
 
 } // namespace
 
-void WindowDavies::registerWindow()
-{
-    Tools::registerWindow(Tool::Davies, [] { return new WindowDavies; });
-}
-
-WindowDavies *WindowDavies::instance()
-{
-    return qobject_cast<WindowDavies *>(Tools::instance(Tool::Davies));
-}
-
 WindowDavies::WindowDavies()
     : OptionWindow(Tool::Davies, QStringLiteral("Activity Corrections"), 250, 395)
 {

@@ -5,6 +5,8 @@
 // the results stay blank.
 #pragma once
 
+#include "windows/common/shared_window.h"
+
 #include "option_window.h"
 
 #include <array>
@@ -14,14 +16,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class WindowDavies : public OptionWindow {
+class WindowDavies : public OptionWindow, public SharedWindow<WindowDavies, Tool::Davies> {
     Q_OBJECT
 public:
     WindowDavies();
-
-    static void registerWindow();
-    // The shared instance: created and shown when none is open.
-    static WindowDavies *instance();
 
     // The coefficient table into the result fields.
     void process() override;

@@ -48,16 +48,6 @@ float &transitionValue()
 
 } // namespace
 
-void WindowIndicator::registerWindow()
-{
-    Tools::registerWindow(Tool::Indicator, [] { return new WindowIndicator; });
-}
-
-WindowIndicator *WindowIndicator::instance()
-{
-    return qobject_cast<WindowIndicator *>(Tools::instance(Tool::Indicator));
-}
-
 WindowIndicator::WindowIndicator()
     : OptionWindow(Tool::Indicator, QStringLiteral("Indicator"), 250, 80)
 {

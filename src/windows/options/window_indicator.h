@@ -4,20 +4,18 @@
 // hides the band and leaves the menu mark.
 #pragma once
 
+#include "windows/common/shared_window.h"
+
 #include "option_window.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class WindowIndicator : public OptionWindow {
+class WindowIndicator : public OptionWindow, public SharedWindow<WindowIndicator, Tool::Indicator> {
     Q_OBJECT
 public:
     WindowIndicator();
-
-    static void registerWindow();
-    // The shared instance: created and shown when none is open.
-    static WindowIndicator *instance();
 
     // Asks the main window to redraw the band.
     void process() override;

@@ -62,16 +62,6 @@ bool anyInputWindowOpen()
 
 } // namespace
 
-void WindowTitle::registerWindow()
-{
-    Tools::registerWindow(Tool::Title, [] { return new WindowTitle; });
-}
-
-WindowTitle *WindowTitle::instance()
-{
-    return qobject_cast<WindowTitle *>(Tools::instance(Tool::Title));
-}
-
 WindowTitle::WindowTitle()
     : OptionWindow(Tool::Title, QStringLiteral("Edit Plot Title and Data Note"), designWidth, 150)
 {

@@ -6,6 +6,8 @@
 // so that text being typed is not replaced.
 #pragma once
 
+#include "windows/common/shared_window.h"
+
 #include "option_window.h"
 
 class QCheckBox;
@@ -13,14 +15,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class WindowTitle : public OptionWindow {
+class WindowTitle : public OptionWindow, public SharedWindow<WindowTitle, Tool::Title> {
     Q_OBJECT
 public:
     WindowTitle();
-
-    static void registerWindow();
-    // The shared instance: created and shown when none is open.
-    static WindowTitle *instance();
 
     // Writes the text as the notes and the title the switches ask for.
     void process() override;

@@ -83,11 +83,6 @@ const std::array<WindowColor::Palette, 6> &WindowColor::palettes()
     return all;
 }
 
-void WindowColor::registerWindow()
-{
-    Tools::registerWindow(Tool::Color, [] { return new WindowColor; });
-}
-
 WindowColor::WindowColor() : ToolWindow(&Module1::windowColorisopen)
 {
     setObjectName(QStringLiteral("WindowColor"));

@@ -3,6 +3,7 @@
 // 4 x 4 grid of swatches.
 #pragma once
 
+#include "windows/common/shared_window.h"
 #include "windows/common/tool_window.h"
 
 #include <QColor>
@@ -14,12 +15,10 @@ class QPushButton;
 class QRadioButton;
 class Surface;
 
-class WindowColor : public ToolWindow {
+class WindowColor : public ToolWindow, public SharedWindow<WindowColor, Tool::Color> {
     Q_OBJECT
 public:
     WindowColor();
-
-    static void registerWindow();
 
     using Palette = std::array<QColor, 16>;
     // The six palettes, colours 1 to 16 at indexes 0 to 15.

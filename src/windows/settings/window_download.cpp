@@ -21,11 +21,6 @@
 
 using namespace SettingsControls;
 
-void WindowDownload::registerWindow()
-{
-    Tools::registerWindow(Tool::Download, [] { return new WindowDownload; });
-}
-
 QString &WindowDownload::desktopFolder()
 {
     static QString folder;

@@ -3,6 +3,7 @@
 // package to the desktop, opened with the desktop's default application.
 #pragma once
 
+#include "windows/common/shared_window.h"
 #include "windows/common/tool_window.h"
 
 #include <QString>
@@ -17,12 +18,10 @@ class PackageDownload;
 struct VersionReply;
 }
 
-class WindowDownload : public ToolWindow {
+class WindowDownload : public ToolWindow, public SharedWindow<WindowDownload, Tool::Download> {
     Q_OBJECT
 public:
     WindowDownload();
-
-    static void registerWindow();
 
     // The folder the package is saved in; empty: the user's desktop.
     static QString &desktopFolder();

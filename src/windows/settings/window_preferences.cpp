@@ -65,11 +65,6 @@ QGroupBox *groupBox(QWidget *parent, const QString &caption, int top)
 
 } // namespace
 
-void WindowPreferences::registerWindow()
-{
-    Tools::registerWindow(Tool::Preferences, [] { return new WindowPreferences; });
-}
-
 const std::vector<QString> &WindowPreferences::sizeRows()
 {
     static const std::vector<QString> rows = [] {

@@ -4,6 +4,7 @@
 // on the plot). Every change is applied at once; nothing is saved.
 #pragma once
 
+#include "windows/common/shared_window.h"
 #include "windows/common/tool_window.h"
 
 #include <QSize>
@@ -16,12 +17,10 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-class WindowPreferences : public ToolWindow {
+class WindowPreferences : public ToolWindow, public SharedWindow<WindowPreferences, Tool::Preferences> {
     Q_OBJECT
 public:
     WindowPreferences();
-
-    static void registerWindow();
 
     // The rows of the window-size pop-up and the size each sets; the last
     // row, "non-standard", sets none.
