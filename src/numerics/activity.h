@@ -7,6 +7,13 @@ namespace Module1 {
 // index); a series with a larger charge is not corrected.
 inline constexpr int largestCorrectableCharge = 10;
 
+// Whether an ion of this charge has an activity coefficient; taken wide, so
+// that sums of int charges are checked without overflow.
+constexpr bool correctableCharge(long long charge)
+{
+    return charge >= -largestCorrectableCharge && charge <= largestCorrectableCharge;
+}
+
 // Whether the series' own switch decides, or the coefficients are computed
 // whatever it says (the activity-correction window shows them always).
 enum class Corrections { AsSwitched, Forced };

@@ -16,11 +16,6 @@ namespace {
 // The last entry of the constant and result arrays.
 constexpr int mostConstants = 6;
 
-bool correctable(int charge)
-{
-    return charge >= -largestCorrectableCharge && charge <= largestCorrectableCharge;
-}
-
 // Corrections stay off for the series until an input window turns them on
 // again, so the message comes once.
 void refuseCorrections(int k, const QString &message)
@@ -42,13 +37,14 @@ int constantsInUse(int k)
 // Form i relative to the fully protonated form, built afresh step by step.
 double acidTerm(double H, int i, int k)
 {
-    const int zH = chargeH[k];
+    // Wide, so that a series holding any int charge steps without overflow.
+    const long long zH = chargeH[k];
     double term = 1.0;
     for (int j = 1; j <= i; ++j) {
         term = term * Ka[j][k] / H;
         if (iDavies[k] != 1)
             continue;
-        if (!correctable(zH - j) || !correctable(zH - j + 1)) {
+        if (!correctableCharge(zH - j) || !correctableCharge(zH - j + 1)) {
             refuseChargesTooLarge(k);
             continue;
         }
@@ -69,7 +65,7 @@ double complexTerm(double L, int i, int k)
     const int zM = chargeM[k];
     const int zL = chargeL[k];
     const int charge = zM + i * zL;
-    if (!correctable(charge)) {
+    if (!correctableCharge(charge)) {
         refuseCorrections(k, QStringLiteral("ML") + QString::number(i) + QStringLiteral(" complex charge of ")
                                  + QString::number(charge)
                                  + QStringLiteral("  is too large for activity corrections!"));
@@ -89,8 +85,8 @@ void alpha(float H, int k)
         a[i] = acidTerm(H, i, k);
         D0 = D0 + a[i];
     }
-    const int zH = chargeH[k];
-    nH[k] = static_cast<float>(-counter[k]);
+    const double zH = chargeH[k];
+    nH[k] = static_cast<float>(-static_cast<double>(counter[k]));
     for (int j = 0; j <= n; ++j) {
         a[j] = a[j] / D0;
         nH[k] = static_cast<float>(nH[k] + (j - zH) * a[j]);
@@ -100,7 +96,7 @@ void alpha(float H, int k)
 void delta(float L, int k)
 {
     // The metal and ligand charges index f themselves, before any complex.
-    if (iDavies[k] == 1 && (!correctable(chargeM[k]) || !correctable(chargeL[k])))
+    if (iDavies[k] == 1 && (!correctableCharge(chargeM[k]) || !correctableCharge(chargeL[k])))
         refuseChargesTooLarge(k);
     const int n = constantsInUse(k);
     d[0] = 1.0;

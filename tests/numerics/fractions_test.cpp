@@ -12,6 +12,7 @@
 #include "numerics/fractions.h"
 
 #include <QStringList>
+#include <climits>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
@@ -191,6 +192,33 @@ TEST_F(AcidFractions, ChargeElevenSwitchesCorrectionsOffWithOneMessage)
     EXPECT_EQ(messages(), QStringList{chargesTooLarge});
     alpha(1e-5f, k);
     EXPECT_EQ(messages(), QStringList{chargesTooLarge});
+}
+
+TEST_F(AcidFractions, ChargesAtTheEndsOfIntAreRefusedAndCountedWithoutOverflow)
+{
+    // One constant at H = Ka: half the acid has lost its proton, so
+    // nH = -counter + (0.5 - zH), worked out in exact integers.
+    struct Case { int zH; int spectator; double nH; };
+    const Case cases[] = {
+        {INT_MIN, 0, 0.5 + 2147483648.0},
+        {INT_MAX, 0, 0.5 - 2147483647.0},
+        {0, INT_MIN, 0.5 + 2147483648.0},
+        {0, INT_MAX, 0.5 - 2147483647.0},
+    };
+    for (const Case &c : cases) {
+        shown.clear();
+        withCorrectionsAt(0.1f);
+        acid(c.zH, c.spectator, {1e-5f});
+        alpha(1e-5f, k);
+        EXPECT_FLOAT_EQ(nH[k], static_cast<float>(c.nH)) << c.zH << " " << c.spectator;
+        EXPECT_TRUE(std::isfinite(a[1])) << c.zH << " " << c.spectator;
+    }
+    // Only the charge on the acid's forms indexes the coefficients.
+    acid(INT_MIN, 0, {1e-5f});
+    withCorrectionsAt(0.1f);
+    alpha(1e-5f, k);
+    EXPECT_EQ(iDavies[k], 0);
+    EXPECT_NEAR(a[1], 0.5, 1e-7);
 }
 
 TEST_F(AcidFractions, StepsBeforeTheOversizeChargeKeepTheirCorrections)

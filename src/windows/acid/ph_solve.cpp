@@ -50,15 +50,27 @@ std::optional<float> solvepH(int shown)
     davies(no);
     float best = std::numeric_limits<float>::infinity();
     float bestH = 0;
+    // Whether some balance is 0 or less and some 0 or more: a balance that
+    // is not a number is neither.
+    bool reachesBelow = false;
+    bool reachesAbove = false;
     for (const float H : hydrogenGrid()) {
+        const float balance = chargeBalance(H, shown);
+        reachesBelow = reachesBelow || balance <= 0;
+        reachesAbove = reachesAbove || balance >= 0;
         // A balance that is not a number never compares smaller.
-        const float residual = std::fabs(chargeBalance(H, shown));
+        const float residual = std::fabs(balance);
         if (residual < best) {
             best = residual;
             bestH = H;
         }
     }
     if (bestH == 0)
+        return std::nullopt;
+    // A balance of one sign throughout is smallest at an end of the scan
+    // only because the scan stops there: no pH in range is neutral.
+    const bool oneSign = !(reachesBelow && reachesAbove);
+    if (oneSign && bestH == hydrogenGrid().front())
         return std::nullopt;
     const float pH = -log10(bestH);
     if (!(pH < maxx))

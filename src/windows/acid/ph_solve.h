@@ -14,7 +14,8 @@ namespace Module1 {
 float chargeBalance(float H, int shown);
 
 // Scans pH 0 to maxx (set to 14) in steps of 0.001 and returns the pH of the
-// smallest balance, or nothing when that lies at the top of the range or no
+// smallest balance, or nothing when that lies at the top of the range, lies
+// at the bottom while the balance keeps one sign over the whole scan, or no
 // point gives a finite balance. Reads activity coefficients of series no.
 std::optional<float> solvepH(int shown);
 

@@ -26,6 +26,7 @@
 #include <QRegion>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace Module1;
 using namespace PlotTypes;
@@ -48,6 +49,19 @@ QString exampleKey()
            QStringLiteral("K2HPO4: 0,2") + gap(57) + QStringLiteral("NH4Cl: 1,-1") + gap(67) +
            QStringLiteral("NH3: 1,0") + gap(74) + QStringLiteral("H3NCH2COO: 1,0") +
            QStringLiteral("\nHCl: 0,-1\nNaOH: 0,1");
+}
+
+// [H+] at a fixed pH, 1 when none is typed; nothing when the pH gives an
+// [H+] of 0 or beyond the numbers in the single precision of the fractions.
+std::optional<double> fixedHydrogen(const QString &pH)
+{
+    if (pH.isEmpty())
+        return 1.0;
+    const double hydrogen = std::pow(10.0, -val(pH));
+    const auto single = static_cast<float>(hydrogen);
+    if (single > 0 && std::isfinite(single))
+        return hydrogen;
+    return std::nullopt;
 }
 
 } // namespace
@@ -186,13 +200,13 @@ void WindowKa::store(int k)
     Kalog[k] = CheckboxLogK->isChecked() ? 1 : 0;
     C[k] = static_cast<float>(val(EditField1->text()));
     B[k] = static_cast<float>(val(EditField8->text()));
-    chargeH[k] = wholePart(EditField9->text());
-    counter[k] = wholePart(EditField10->text());
+    chargeH[k] = SeriesRecord::chargeOf(EditField9->text());
+    counter[k] = SeriesRecord::chargeOf(EditField10->text());
     // The metal window keeps its own solve cursor.
     if (acidBaseType())
         cursor_pos = EditField11->text();
     mL[k] = static_cast<float>(val(EditField12->text()));
-    ionicstrength[k] = static_cast<float>(val(EditField13->text()));
+    ionicstrength[k] = SeriesRecord::ionicStrengthOf(EditField13->text(), ionicstrength[k]);
     if (Checkboxf->isChecked())
         storeCorrections(k);
     const QList<QLineEdit *> constants(EditField2.begin(), EditField2.end());
@@ -226,13 +240,14 @@ QList<SeriesRecord::Row> WindowKa::recordRows() const
 void WindowKa::storeCorrections(int k)
 {
     // "acitivty" is misspelt on purpose: it is the program's own message.
-    SeriesRecord::checkCharges(
+    SeriesRecord::checkCorrections(
         k, Checkboxf,
         {{chargeH[k], QStringLiteral("A charge on the fully protonated species of ") +
                           EditField9->text() +
                           QStringLiteral(" is too large for activity corrections!")},
          {counter[k], QStringLiteral("A spectator ion charge of ") + EditField10->text() +
-                          QStringLiteral(" is too large for acitivty corrections!")}});
+                          QStringLiteral(" is too large for acitivty corrections!")}},
+        EditField13->text());
 }
 
 void WindowKa::retrieve(int k)
@@ -314,9 +329,11 @@ void WindowKa::showSolvedpH()
 
 void WindowKa::showLigandFraction()
 {
-    H[no2] = 1;
-    if (!EditField11->text().isEmpty())
-        H[no2] = std::pow(10.0, -val(EditField11->text()));
+    const std::optional<double> hydrogen = fixedHydrogen(EditField11->text());
+    // A pH without a usable [H+] leaves the last fraction where it is shown.
+    if (!hydrogen)
+        return;
+    H[no2] = *hydrogen;
     alpha(static_cast<float>(H[no2]), no2);
     const QString deprotonated = str(a[nK[no2]]);
     StaticText14->setText(QStringLiteral("Fraction fully deprotonated = ") + deprotonated);

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 
 InputWindow::InputWindow(Tool tool, const QString &title, int width, int height)
@@ -155,6 +156,8 @@ QLabel *InputWindow::addLabel(const Design &design)
 QLineEdit *InputWindow::addField(const Design &design)
 {
     QLineEdit *field = place(new QLineEdit(design.text, this), design);
+    // A typed text is never cut short.
+    field->setMaxLength(std::numeric_limits<int>::max());
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
@@ -363,18 +366,37 @@ void InputWindow::wDavies(int k)
         field->setVisible(corrected);
 }
 
+namespace {
+
+// A constant's text turned into log K or back into K; nothing when the value
+// has no finite counterpart: no logarithm, or a power of ten that is 0 or
+// beyond the range of numbers. Such a text is left as typed.
+std::optional<QString> convertedConstant(const QString &text, bool toLog)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    const double value = Module1::val(text);
+    if (toLog) {
+        if (value > 0 && std::isfinite(value))
+            return Module1::str(Module1::log10(value));
+        return std::nullopt;
+    }
+    const double power = std::pow(10.0, value);
+    if (power > 0 && std::isfinite(power))
+        return Module1::str(power);
+    return std::nullopt;
+}
+
+} // namespace
+
 void InputWindow::logKChanged()
 {
     const bool typedAsLog = controls.logK->isChecked();
     (*controls.logKFlags)[Module1::no2] = typedAsLog ? 1 : 0;
     controls.constantsCaption->setText(typedAsLog ? controls.logKCaption : controls.kCaption);
     for (QLineEdit *field : controls.logConverted) {
-        const QString text = field->text();
-        const double value = Module1::val(text);
-        // A value that has no logarithm keeps its text.
-        if (!text.isEmpty() && (!typedAsLog || value > 0))
-            field->setText(typedAsLog ? Module1::str(Module1::log10(value))
-                                      : Module1::str(std::pow(10.0, value)));
+        if (const std::optional<QString> converted = convertedConstant(field->text(), typedAsLog))
+            field->setText(*converted);
     }
     if (Module1::doprocess)
         process();

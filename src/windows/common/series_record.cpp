@@ -6,6 +6,9 @@
 #include "state/module1.h"
 
 #include <QCheckBox>
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace SeriesRecord {
 
@@ -14,18 +17,54 @@ double constantOrZero(const QString &text, bool typedAsLog)
     return text.isEmpty() ? 0.0 : Module1::constantOf(text, typedAsLog);
 }
 
-void checkCharges(int k, QCheckBox *activityBox, std::initializer_list<ChargeCheck> checks)
+int chargeOf(const QString &text)
+{
+    return std::clamp(Module1::wholePart(text), -largestTypedCharge, largestTypedCharge);
+}
+
+namespace {
+
+// The typed text as the float a series stores.
+float singleOf(const QString &text)
+{
+    return static_cast<float>(Module1::val(text));
+}
+
+bool usableIonicStrength(const QString &text)
+{
+    const float strength = singleOf(text);
+    return std::isfinite(strength) && strength >= 0;
+}
+
+// The message of the first input that rules the corrections out, if any.
+std::optional<QString> refusal(std::initializer_list<ChargeCheck> checks, const QString &ionicStrength)
+{
+    for (const ChargeCheck &check : checks) {
+        if (!Module1::correctableCharge(check.charge))
+            return check.message;
+    }
+    if (!usableIonicStrength(ionicStrength))
+        return QStringLiteral("An ionic strength of ") + ionicStrength +
+               QStringLiteral(" cannot be used for activity corrections!");
+    return std::nullopt;
+}
+
+} // namespace
+
+float ionicStrengthOf(const QString &text, float kept)
+{
+    const float strength = singleOf(text);
+    return std::isfinite(strength) ? strength : kept;
+}
+
+void checkCorrections(int k, QCheckBox *activityBox, std::initializer_list<ChargeCheck> checks,
+                      const QString &ionicStrength)
 {
     Module1::iDavies[k] = 0;
-    for (const ChargeCheck &check : checks) {
-        // Compared both ways: the magnitude of the most negative int overflows.
-        const bool tooLarge = check.charge > Module1::largestCorrectableCharge ||
-                              check.charge < -Module1::largestCorrectableCharge;
-        if (tooLarge) {
-            Dialogs::message(check.message);
-            activityBox->setChecked(false);
-            return;
-        }
+    if (const std::optional<QString> message = refusal(checks, ionicStrength)) {
+        Dialogs::message(*message);
+        activityBox->setChecked(false);
+        return;
     }
     Module1::iDavies[k] = 1;
 }

@@ -1,7 +1,8 @@
 // The series record of an input window: the texts of its fields kept per
 // equilibrium series in a text table of the shared state (Katext[row][k]
-// and its like), the constants read from their fields as K or log K, and
-// the check that every charge of a series can be activity-corrected.
+// and its like), the constants read from their fields as K or log K, the
+// typed charges and ionic strength, and the check that a series can be
+// activity-corrected.
 #pragma once
 
 
@@ -56,16 +57,29 @@ int storeConstants(Table &table, int k, const QList<QLineEdit *> &fields, bool t
     return highest;
 }
 
+// The largest charge magnitude a typed charge keeps: far past any ion, yet
+// small enough that no sum or product of charges overflows an int.
+inline constexpr int largestTypedCharge = 1000;
+
+// A typed charge: its whole part, bounded to +-largestTypedCharge.
+int chargeOf(const QString &text);
+
+// A typed ionic strength in single precision; a text beyond the range of a
+// float keeps `kept`, so that no series holds a strength that is not finite.
+float ionicStrengthOf(const QString &text, float kept);
+
 // One charge of a series and the message shown when it is too large.
 struct ChargeCheck {
     int charge;
     QString message;
 };
 
-// Turns the corrections of series k on when every charge can be corrected.
-// Otherwise the first charge too large has its message shown, the
-// corrections stay off and the "f" box is unchecked (its handler runs as a
-// user's click would).
-void checkCharges(int k, QCheckBox *activityBox, std::initializer_list<ChargeCheck> checks);
+// Turns the corrections of series k on when every charge can be corrected
+// and the typed ionic strength is a finite number, 0 or more. Otherwise the
+// first charge too large, or else the ionic strength, has its message
+// shown, the corrections stay off and the "f" box is unchecked (its handler
+// runs as a user's click would).
+void checkCorrections(int k, QCheckBox *activityBox, std::initializer_list<ChargeCheck> checks,
+                      const QString &ionicStrength);
 
 } // namespace SeriesRecord

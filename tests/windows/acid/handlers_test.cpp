@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cmath>
 
 using namespace Module1;
 
@@ -132,6 +133,8 @@ TEST_F(AcidWindowHandlers, TheLogKBoxConvertsKwOnly)
         {"0", true, "0"},    // no logarithm: the text stays
         {"-1", true, "-1"},
         {"0", false, "1"},
+        {"400", false, "400"}, // 10^400 is beyond the numbers: the text stays
+        {"-400", false, "-400"}, // 10^-400 is 0
     };
     WindowKa *w = openFromMenu("LogConcKa");
     for (const Row &row : rows) {
@@ -278,6 +281,30 @@ TEST_F(AcidWindowHandlers, TheLigandAcidWindowGivesTheMetalWindowTheFreeLigandFr
     // The second ligand's charge and the metal window's solve cursor are not the acid window's.
     EXPECT_EQ(chargeL[0], 3);
     EXPECT_EQ(cursor_pos, "2.5");
+}
+
+TEST_F(AcidWindowHandlers, AFixedPHWithoutAHydrogenIonConcentrationLeavesTheFractionAlone)
+{
+    // Ammonia at pH 9.244: half the free ligand is NH3. A pH of 400 or
+    // beyond gives [H+] = 0, -400 an [H+] beyond the numbers.
+    FakeCompanion *metal = openCompanion(Tool::Kf, "Kf");
+    WindowKa *w = openForType(15);
+    w->BevelButtonExample1->click();
+    type(w->EditField11, "9.244");
+    apply(w);
+    const QString fraction = metal->text("EditField9");
+    const QString caption = metal->text("StaticText10");
+    const QString shown = w->StaticText14->text();
+    ASSERT_NEAR(val(fraction), 0.5, 1e-6);
+    for (const char *pH : {"400", "1e999", "-400", "50"}) {
+        SCOPED_TRACE(pH);
+        type(w->EditField11, pH);
+        apply(w);
+        EXPECT_EQ(metal->text("EditField9"), fraction);
+        EXPECT_EQ(metal->text("StaticText10"), caption);
+        EXPECT_EQ(w->StaticText14->text(), shown);
+        EXPECT_NEAR(-std::log10(H[1]), 9.244, 1e-9);
+    }
 }
 
 TEST_F(AcidWindowHandlers, TheInputCheckAsksAboutImplausibleConstants)

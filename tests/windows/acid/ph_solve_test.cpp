@@ -43,6 +43,14 @@ TEST_F(HydrogenIonSolve, FindsThePHOfOneAcidOrBase)
         {"0.1 M acetic acid, I = 0.1", {"-4.76"}, "0.1", "0", "0", "0.1", 2.776},
         // pH 15 lies beyond the scan: its best point is the top of the range
         {"10 M NaOH", {}, "10", "0", "1", nullptr, -1},
+        // [H+] = 1: the balance 1 - [H+] is exactly 0 at pH 0
+        {"1 M HCl", {}, "1", "0", "-1", nullptr, 0.000},
+        // pH -1 lies below the scan: 10 - [H+] stays positive, smallest at pH 0
+        {"10 M HCl", {}, "10", "0", "-1", nullptr, -1},
+        // The spectator charges bounded to 1000 and -1000: about -100 and
+        // +100 mol/L of charge left over at every pH
+        {"spectator charge 1e999", {"-4.76"}, "0.1", "0", "1e999", nullptr, -1},
+        {"spectator charge -1e999", {"-4.76"}, "0.1", "0", "-1e999", nullptr, -1},
     };
     WindowKa *w = openFromMenu("SolveHydrogen");
     for (const Solution &s : solutions) {

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <cmath>
 
 using namespace Module1;
 
@@ -91,6 +92,9 @@ TEST_F(AcidSeriesData, ChargesTooLargeForActivityCorrectionsSwitchThemOff)
         {"11", "0", "A charge on the fully protonated species of 11 is too large for activity corrections!"},
         {"0", "-12", "A spectator ion charge of -12 is too large for acitivty corrections!"},
         {"11", "12", "A charge on the fully protonated species of 11 is too large for activity corrections!"},
+        {"-1e999", "0", "A charge on the fully protonated species of -1e999 is too large for activity corrections!"},
+        {"0", "-3e9", "A spectator ion charge of -3e9 is too large for acitivty corrections!"},
+        {"0", "-2147483648", "A spectator ion charge of -2147483648 is too large for acitivty corrections!"},
     };
     WindowKa *w = openFromMenu("TitrateAcid");
     for (const Row &row : rows) {
@@ -109,6 +113,26 @@ TEST_F(AcidSeriesData, ChargesTooLargeForActivityCorrectionsSwitchThemOff)
             EXPECT_FALSE(w->Checkboxf->isChecked());
         }
         w->Checkboxf->setChecked(false);
+    }
+}
+
+TEST_F(AcidSeriesData, AnIonicStrengthThatCannotBeUsedSwitchesCorrectionsOff)
+{
+    WindowKa *w = openFromMenu("TitrateAcid");
+    type(w->EditField13, "0.1");
+    w->Checkboxf->setChecked(true);
+    ASSERT_EQ(iDavies[1], 1);
+    for (const char *strength : {"-0.1", "1e999"}) {
+        SCOPED_TRACE(strength);
+        w->Checkboxf->setChecked(false);
+        messages.clear();
+        type(w->EditField13, strength);
+        w->Checkboxf->setChecked(true);
+        EXPECT_EQ(messages, QStringList{QStringLiteral("An ionic strength of ") + strength +
+                                        QStringLiteral(" cannot be used for activity corrections!")});
+        EXPECT_EQ(iDavies[1], 0);
+        EXPECT_FALSE(w->Checkboxf->isChecked());
+        EXPECT_TRUE(std::isfinite(ionicstrength[1]));
     }
 }
 

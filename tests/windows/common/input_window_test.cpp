@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <limits>
 #include <memory>
 
 using namespace Module1;
@@ -239,6 +240,11 @@ TEST_F(InputWindowBase, TheLogKBoxTurnsTheConvertedFieldsAndTheCaption)
         {"-4", false, "0.0001", "K values"},
         {"0", true, "0", "Log K values"},     // no logarithm: kept
         {"", true, "", "Log K values"},
+        // 10^x of 0 or beyond the numbers: kept as typed
+        {"400", false, "400", "K values"},
+        {"-400", false, "-400", "K values"},
+        {"1e999", false, "1e999", "K values"},
+        {"1e999", true, "1e999", "Log K values"},
     };
     for (const Row &row : rows) {
         {
@@ -310,6 +316,10 @@ TEST_F(InputWindowBase, ChargesTooLargeShowTheirMessageAndUncheckF)
         {"0", "-11", "Second charge -11 too large"},
         {"12", "13", "First charge 12 too large"},
         {"-1e300", "0", "First charge -1e300 too large"},
+        {"-1e999", "0", "First charge -1e999 too large"},
+        {"0", "-3e9", "Second charge -3e9 too large"},
+        {"0", "-2147483648", "Second charge -2147483648 too large"},
+        {"1e999", "0", "First charge 1e999 too large"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.first);
@@ -328,6 +338,73 @@ TEST_F(InputWindowBase, ChargesTooLargeShowTheirMessageAndUncheckF)
         }
         probe->Checkboxf->setChecked(false);
     }
+}
+
+TEST_F(InputWindowBase, TypedChargesKeepTheirWholePartWithinABound)
+{
+    struct Row { const char *typed; int charge; };
+    const Row rows[] = {
+        {"-1.7", -1}, {"3", 3}, {"abc", 0}, {"1000", 1000}, {"-1000", -1000},
+        {"1001", 1000}, {"-2147483648", -1000}, {"-3e9", -1000}, {"1e999", 1000}, {"-1e999", -1000},
+    };
+    ProbeWindow *probe = open();
+    for (const Row &row : rows) {
+        type(probe->EditField3, row.typed);
+        type(probe->EditField4, row.typed);
+        probe->PushButton4->click();
+        EXPECT_EQ(chargeH[1], row.charge) << row.typed;
+        EXPECT_EQ(counter[1], row.charge) << row.typed;
+    }
+}
+
+TEST_F(InputWindowBase, AnIonicStrengthBelowZeroOrBeyondNumbersIsRefusedForCorrections)
+{
+    struct Row { const char *typed; bool usable; float stored; };
+    const Row rows[] = {
+        {"0.1", true, 0.1f},
+        {"0", true, 0.0f},
+        {"-0.1", false, -0.1f},
+        {"1e39", false, 0.5f},   // beyond a float: the series keeps its strength
+        {"1e999", false, 0.5f},
+        {"-1e999", false, 0.5f},
+    };
+    ProbeWindow *probe = open();
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.typed);
+        ionicstrength[1] = 0.5f;
+        messages.clear();
+        probe->EditField5->setText(row.typed);
+        probe->Checkboxf->setChecked(true);
+        EXPECT_EQ(iDavies[1], row.usable ? 1 : 0);
+        EXPECT_EQ(probe->Checkboxf->isChecked(), row.usable);
+        EXPECT_FLOAT_EQ(ionicstrength[1], row.stored);
+        const QString refused = QStringLiteral("An ionic strength of ") + row.typed +
+                                QStringLiteral(" cannot be used for activity corrections!");
+        EXPECT_EQ(messages, row.usable ? QStringList{} : QStringList{refused});
+        probe->Checkboxf->setChecked(false);
+    }
+}
+
+TEST_F(InputWindowBase, AChargeTooLargeIsReportedBeforeTheIonicStrength)
+{
+    ProbeWindow *probe = open();
+    type(probe->EditField3, "11");
+    probe->EditField5->setText("-1");
+    probe->Checkboxf->setChecked(true);
+    EXPECT_EQ(messages, QStringList{"First charge 11 too large"});
+    EXPECT_EQ(iDavies[1], 0);
+}
+
+TEST_F(InputWindowBase, FieldsTakeTextsOfAnyLength)
+{
+    ProbeWindow *probe = open();
+    for (QLineEdit *field : probe->findChildren<QLineEdit *>())
+        EXPECT_EQ(field->maxLength(), std::numeric_limits<int>::max()) << field->objectName().toStdString();
+    const QString longText(40000, QLatin1Char('1'));
+    type(probe->EditField2[0], longText);
+    EXPECT_EQ(probe->EditField2[0]->text(), longText);
+    probe->store(1);
+    EXPECT_EQ(Katext[2][1], longText);
 }
 
 TEST_F(InputWindowBase, APortWritesOnlyAnOpenWindowAndAMissingControlIsReported)

@@ -76,13 +76,15 @@ void ProbeWindow::store(int k)
 {
     calls << QStringLiteral("store ") + QString::number(k);
     Kalog[k] = CheckboxLogK->isChecked() ? 1 : 0;
-    chargeH[k] = wholePart(EditField3->text());
-    counter[k] = wholePart(EditField4->text());
+    chargeH[k] = SeriesRecord::chargeOf(EditField3->text());
+    counter[k] = SeriesRecord::chargeOf(EditField4->text());
+    ionicstrength[k] = SeriesRecord::ionicStrengthOf(EditField5->text(), ionicstrength[k]);
     if (Checkboxf->isChecked()) {
-        SeriesRecord::checkCharges(
+        SeriesRecord::checkCorrections(
             k, Checkboxf,
             {{chargeH[k], QStringLiteral("First charge ") + EditField3->text() + QStringLiteral(" too large")},
-             {counter[k], QStringLiteral("Second charge ") + EditField4->text() + QStringLiteral(" too large")}});
+             {counter[k], QStringLiteral("Second charge ") + EditField4->text() + QStringLiteral(" too large")}},
+            EditField5->text());
     }
     const QList<QLineEdit *> constants(EditField2.begin(), EditField2.end());
     nK[k] = SeriesRecord::storeConstants(Ka, k, constants, Kalog[k] == 1);
