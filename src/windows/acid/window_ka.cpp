@@ -211,9 +211,13 @@ void WindowKa::store(int k)
         storeCorrections(k);
     const QList<QLineEdit *> constants(EditField2.begin(), EditField2.end());
     nK[k] = SeriesRecord::storeConstants(Ka, k, constants, Kalog[k] == 1);
-    // An empty Kw field keeps the series' water constant.
-    if (!EditFieldKw->text().isEmpty())
-        Kw[k] = constantOf(EditFieldKw->text(), Kalog[k] == 1);
+    // An empty Kw field, or one beyond the range of numbers, keeps the
+    // series' water constant.
+    if (!EditFieldKw->text().isEmpty()) {
+        const double kw = constantOf(EditFieldKw->text(), Kalog[k] == 1);
+        if (std::isfinite(kw))
+            Kw[k] = kw;
+    }
     Katext[0][k] = name[0];
     SeriesRecord::storeTexts(Katext, k, recordRows());
     Katext[14][k] = str(nameleft[0]);

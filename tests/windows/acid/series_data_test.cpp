@@ -61,15 +61,18 @@ TEST_F(AcidSeriesData, TextsAndNumbersOfTheFieldsGoIntoTheSeriesShown)
     EXPECT_EQ(Katext[12][1], "25");
 }
 
-TEST_F(AcidSeriesData, AnEmptyKwFieldKeepsTheSeriesWaterConstant)
+TEST_F(AcidSeriesData, AnEmptyOrOutOfRangeKwFieldKeepsTheSeriesWaterConstant)
 {
     WindowKa *w = openFromMenu("LogConcKa");
     type(w->EditFieldKw, "-13");
     apply(w);
     EXPECT_NEAR(Kw[1], 1e-13, 1e-18);
-    type(w->EditFieldKw, "");
-    apply(w);
-    EXPECT_NEAR(Kw[1], 1e-13, 1e-18);
+    // Typed as log Kw: ten to these powers has no finite value.
+    for (const char *text : {"", "400", "1e999"}) {
+        type(w->EditFieldKw, text);
+        apply(w);
+        EXPECT_NEAR(Kw[1], 1e-13, 1e-18) << text;
+    }
 }
 
 TEST_F(AcidSeriesData, ASeriesThatNeverStoredKwShowsTheDefaultInsteadOfOne)
