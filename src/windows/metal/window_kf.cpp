@@ -307,6 +307,10 @@ void WindowKf::configureForType()
 void WindowKf::selectPlotStyle(int k)
 {
     RadioButton1[dlc[k] == 1 ? 1 : 0]->setChecked(true);
+    // A solve opens in the view the radio shows, also when the radio was
+    // already selected and raised no change.
+    if (isLigandSolve(itype) || isDeltaSolve(itype))
+        RadioButton1_ValueChanged(0);
 }
 
 void WindowKf::configureConcentrations()
