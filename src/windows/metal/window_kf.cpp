@@ -104,8 +104,9 @@ void WindowKf::createControls()
         {LabelEnter, {"LabelEnter", {231, 315, 109, 15}, "(keyboard = enter)", Shown | Centred, 10}},
         {Label8, {"Label8", {10, 304, 90, 15}, "0 = unchanged K", RightAligned, 10}},
         {StaticText20, {"StaticText20", {341, 375, 23, 38}, "Set pH", MultiLine}},
+        // Top-aligned: the caption ends with a line feed.
         {Label9, {"Label9", {88, 347, 272, 15}, "Type values or open calculate window to update\n",
-                  RightAligned, 10}},
+                  RightAligned | MultiLine, 10}},
         {Label4, {"Label4", {200, 93, 154, 21}, warning, Bold | MultiLine | Warning}},
         {Label10, {"Label10", {182, 207, 188, 20}, "Graph shows fraction titrated", Hidden, 12}},
         {CheckboxpL, {"CheckboxpL", {304, 174, 63, 20}, "pL"}},
