@@ -236,6 +236,32 @@ TEST_F(MetalWindowSeries, ASeriesWithoutAnHydrogenIonKeepsItsPHText)
     EXPECT_EQ(Kftext[11][2], "9.000");
 }
 
+TEST_F(MetalWindowSeries, ApplyAndTheSeriesButtonsReachTheOpenPartners)
+{
+    // Opened after the menu command, which closes every tool window.
+    WindowKf *w = openFromMenu("TitrateKf");
+    FakeCompanion *acid = openCompanion(Tool::Ka, "Ka");
+    FakeCompanion *buffer = openCompanion(Tool::BufferKf, "BufferKf");
+    FakeCompanion *table = openCompanion(Tool::Alpha, "Alpha");
+    w->Checkboxf->click();
+    type(w->EditField14, "+3");
+    type(w->EditField16, "0.05");
+    EXPECT_EQ(table->text("Editfield10"), "0.05"); // copied as typed
+    companionLog.clear();
+    apply(w);
+    EXPECT_EQ(companionLog, (QStringList{"Ka.process", "BufferKf.process", "Alpha.retrieve 1",
+                                         "Alpha.process", "BufferKf.wDavies 1", "Ka.wDavies 1"}));
+    EXPECT_EQ(acid->text("EditField13"), "0.05");
+    EXPECT_EQ(buffer->text("EditField12"), "0.05");
+    EXPECT_EQ(buffer->text("EditField10"), "+3");
+
+    run("FileOverlay");
+    companionLog.clear();
+    w->PushButton2->click();
+    EXPECT_EQ(no2, 1);
+    EXPECT_EQ(companionLog, (QStringList{"BufferKf.retrieve 1", "Ka.retrieve 1"}));
+}
+
 TEST_F(MetalWindowSeries, ChargesTooLargeForCorrectionsAreReported)
 {
     WindowKf *w = openFromMenu("LogConcKf");
