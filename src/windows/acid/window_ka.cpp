@@ -335,9 +335,7 @@ void WindowKa::configureTitration()
         CheckboxKw->setChecked(iKw == 1);
     }
     if (isStacked(itype)) {
-        StaticText1->setText(QStringLiteral("Titrant and analyte") + CR +
-                             QStringLiteral("will have same mol/L") + CR +
-                             QStringLiteral("(see key on plot)"));
+        StaticText1->setText(stackedConcentrationNote());
     } else {
         StaticText1->setText(QStringLiteral("Initial analyte, mol/L"));
         showControls({EditField1, StaticText9, EditField8, BevelButtonKeep});

@@ -256,6 +256,12 @@ void InputWindow::hideControls(std::initializer_list<QWidget *> controls)
     setControlsVisible(controls, false);
 }
 
+QString InputWindow::stackedConcentrationNote()
+{
+    return QStringLiteral("Titrant and analyte") + Module1::CR + QStringLiteral("will have same mol/L") +
+           Module1::CR + QStringLiteral("(see key on plot)");
+}
+
 bool InputWindow::showSolveCursor(std::optional<float> found, const QString &noAnswer)
 {
     Module1::icursor = found ? 1 : 2;

@@ -194,6 +194,9 @@ protected:
     // the title window while it is open, and the plot when asked.
     void repaintAfterProcess(bool plotToo);
 
+    // The concentration caption of the stacked titrations, which draw
+    // titrant and analyte at the same concentrations.
+    static QString stackedConcentrationNote();
     // The solve cursor: a line at the found value, or the no-answer text
     // printed in the plot; true when a value was found.
     static bool showSolveCursor(std::optional<float> found, const QString &noAnswer);

@@ -320,9 +320,7 @@ void WindowKf::configureConcentrations()
         setControlsVisible({StaticText1, EditField1}, itype == 12);
         StaticText11->setText(QStringLiteral("Other formation function"));
     } else if (itype == 19) {
-        StaticText1->setText(QStringLiteral("Titrant and analyte") + CR +
-                             QStringLiteral("will have same mol/L") + CR +
-                             QStringLiteral("(see key on plot)"));
+        StaticText1->setText(stackedConcentrationNote());
         StaticText1->setVisible(true);
     } else if (itype == 13 || itype == 14 || isLigandSolve(itype)) {
         if (isLigandSolve(itype))
