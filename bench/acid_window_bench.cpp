@@ -1,13 +1,17 @@
-// The acid window's recomputations, each with the main window's repaint:
-// one Apply of the hydrogen-ion solve for a triprotic acid with activity
-// corrections, and one Enter typed into a constant field of the
-// log-concentration plot. Run: QT_QPA_PLATFORM=offscreen build/bench/acid_window_bench
+// The recomputations of the acid and metal-ligand windows, each with the
+// main window's repaint: one Apply of the hydrogen-ion solve for a
+// triprotic acid with activity corrections; one Enter typed into a constant
+// field of the log-concentration plot; one Apply of a pMetal titration with
+// the ligand acid window open (both windows process); one Apply of the
+// free-ligand solve, whose scan runs over pL 0 to 10 in steps of a
+// thousandth. Run: QT_QPA_PLATFORM=offscreen build/bench/acid_window_bench
 #include "app/application.h"
 #include "app/menu.h"
 #include "state/module1.h"
 #include "app/window1.h"
 #include "windows/acid/window_ka.h"
 #include "windows/all_windows.h"
+#include "windows/metal/window_kf.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,12 +22,19 @@
 
 namespace {
 
-WindowKa *openFor(const char *item)
+template <typename Window = WindowKa>
+Window *openFor(const char *item)
 {
     Window1 *main = startUp(QSize(1024, 768));
     main->runCommand(menuItem(QString::fromLatin1(item)));
     QApplication::processEvents();
-    return WindowKa::instance();
+    return Window::instance();
+}
+
+void pressApply(QPushButton *apply)
+{
+    apply->click();
+    QApplication::processEvents();
 }
 
 void ApplyOfTheHydrogenIonSolve(benchmark::State &state)
@@ -32,10 +43,8 @@ void ApplyOfTheHydrogenIonSolve(benchmark::State &state)
     w->BevelButtonExample2->click();
     w->Checkboxf->setChecked(true);
     QApplication::processEvents();
-    for (auto _ : state) {
-        w->PushButton4->click();
-        QApplication::processEvents();
-    }
+    for (auto _ : state)
+        pressApply(w->PushButton4);
     benchmark::DoNotOptimize(Module1::cursor_pos);
     w->close();
 }
@@ -56,6 +65,34 @@ void EnterInAConstantField(benchmark::State &state)
     w->close();
 }
 BENCHMARK(EnterInAConstantField)->Unit(benchmark::kMillisecond);
+
+void MetalApplyWithTheLigandAcidWindow(benchmark::State &state)
+{
+    WindowKf *w = openFor<WindowKf>("TitrateKf");
+    w->BevelButtonExample3->click();
+    w->PushButton6->click();
+    QApplication::processEvents();
+    WindowKa *acid = WindowKa::instance();
+    acid->BevelButtonExample1->click();
+    QApplication::processEvents();
+    for (auto _ : state)
+        pressApply(w->PushButton4);
+    benchmark::DoNotOptimize(Module1::aN[1]);
+    acid->close();
+    w->close();
+}
+BENCHMARK(MetalApplyWithTheLigandAcidWindow)->Unit(benchmark::kMillisecond);
+
+void MetalApplyOfTheFreeLigandSolve(benchmark::State &state)
+{
+    WindowKf *w = openFor<WindowKf>("SolveLigand");
+    w->BevelButtonExample1->click();
+    for (auto _ : state)
+        pressApply(w->PushButton4);
+    benchmark::DoNotOptimize(Module1::cursor_pos);
+    w->close();
+}
+BENCHMARK(MetalApplyOfTheFreeLigandSolve)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -48,6 +48,21 @@ bool isLigandAcidRole(int t)
     return between(t, 13, 19);
 }
 
+bool isMetalTitration(int t)
+{
+    return t == 13 || t == 14 || t == 19;
+}
+
+bool isLigandSolve(int t)
+{
+    return t == 15 || t == 16;
+}
+
+bool isDeltaSolve(int t)
+{
+    return t == 17 || t == 18;
+}
+
 bool isStacked(int t)
 {
     return t == 9 || t == 19 || t == 24 || t == 40;

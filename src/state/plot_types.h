@@ -17,6 +17,12 @@ bool isHydrogenIonSolve(int t);
 bool isAlphaSolve(int t);
 // The metal-ligand types in which the acid window gives the ligand's acid (13..19).
 bool isLigandAcidRole(int t);
+// The pMetal titrations (13, 14, 19).
+bool isMetalTitration(int t);
+// The free-ligand solve, both views (15, 16).
+bool isLigandSolve(int t);
+// The delta-fraction solve, both views (17, 18).
+bool isDeltaSolve(int t);
 // The stacked titrations, which set the series count themselves (9, 19, 24, 40).
 bool isStacked(int t);
 // The types for which File > "Overlay same type" is offered.

@@ -1,6 +1,7 @@
 #include "all_windows.h"
 
 #include "windows/acid/window_ka.h"
+#include "windows/metal/window_kf.h"
 #include "windows/help/window_message.h"
 #include "windows/cv/window_edata.h"
 #include "windows/settings/window_color.h"
@@ -16,6 +17,7 @@ namespace Windows {
 void registerAll()
 {
     WindowKa::registerWindow();
+    WindowKf::registerWindow();
     WindowMessage::registerWindow();
     WindowEData::registerWindow();
     WindowPreferences::registerWindow();

@@ -77,31 +77,14 @@ WindowKa::WindowKa()
                  EditField2[2], EditField2[3], EditField2[4], EditField2[5], EditFieldKw,
                  EditField9, EditField10, EditField13});
     // Bound last, so that the design values raise no events.
-    bindStandardControls({.previous = PushButton2,
-                          .next = PushButton3,
-                          .seriesCaption = LabelOverlay,
-                          .seriesFrame = GroupBox2,
-                          .seriesIntro = QStringLiteral("Equilibrium series "),
-                          .apply = PushButton4,
-                          .close = PushButton1,
-                          .help = BevelButtonHelp,
-                          .keep = BevelButtonKeep,
-                          .clear = BevelButtonClear,
-                          .enterHint = LabelEnter,
-                          .activity = Checkboxf,
-                          .activityFields = {StaticText20, EditField13, StaticText11, EditField9},
-                          .logK = CheckboxLogK,
-                          .constantsCaption = StaticText8,
-                          .kCaption = QStringLiteral("K values (may use E notation, leave blank if no value)"),
-                          .logKCaption = QStringLiteral("Log K values (leave blank if no value)"),
-                          .logKFlags = &Kalog,
-                          .logConverted = {EditFieldKw}});
+    bindNamedStandardControls({.activityFields = {StaticText20, EditField13, StaticText11, EditField9},
+                               .logKFlags = &Kalog,
+                               .logConverted = {EditFieldKw}});
     bindHandlers();
 }
 
 void WindowKa::createControls()
 {
-    const int row = 35; // pitch of the constant rows
     build({
         {StaticText1, {"StaticText1", {214, 48, 144, 105}, "Total acid, mol/L", MultiLine}},
         {GroupBox2, {"GroupBox2", {215, 437, 141, 31}, QString()}},
@@ -120,12 +103,6 @@ void WindowKa::createControls()
         {StaticText13, {"StaticText13", {214, 153, 134, 20}, "Chosen pH"}},
         {EditField8, {"EditField8", {214, 142, 80, 22}, QString()}},
         {StaticText9, {"StaticText9", {214, 118, 126, 20}, "Titrant, mol/L"}},
-        {EditField2[0], {"EditField2", {70, 37, 80, 22}, QString(), Shown}},
-        {EditField2[1], {"EditField2", {70, 37 + row, 80, 22}, QString(), Shown}},
-        {EditField2[2], {"EditField2", {70, 37 + 2 * row, 80, 22}, QString(), Shown}},
-        {EditField2[3], {"EditField2", {70, 37 + 3 * row, 80, 22}, QString(), Shown}},
-        {EditField2[4], {"EditField2", {70, 37 + 4 * row, 80, 22}, QString(), Shown}},
-        {EditField2[5], {"EditField2", {70, 37 + 5 * row, 80, 22}, QString(), Shown}},
         {EditFieldKw, {"EditFieldKw", {70, 246, 100, 22}, QString(), Shown}},
         {Checkboxf, {"Checkboxf", {200, 277, 35, 20}, "f", Shown | Italic}},
         {EditField9, {"EditField9", {160, 333, 37, 22}, "0"}},
@@ -136,13 +113,6 @@ void WindowKa::createControls()
                         RightAligned | MultiLine}},
         {CheckboxLogK, {"CheckboxLogK", {13, 277, 66, 20}, "Log K", Shown}},
         {StaticText17, {"StaticText17", {15, 246, 52, 20}, "Log Kw", Bold}},
-        // The row labels from the sixth up; the paint draws them instead.
-        {StaticText7, {"StaticText7", {15, 37 + 5 * row, 52, 20}, "Log Ka6"}},
-        {StaticText6, {"StaticText6", {15, 37 + 4 * row, 52, 20}, "Log Ka5"}},
-        {StaticText5, {"StaticText5", {15, 37 + 3 * row, 52, 20}, "Log Ka4"}},
-        {StaticText4, {"StaticText4", {15, 37 + 2 * row, 52, 20}, "Log Ka3"}},
-        {StaticText3, {"StaticText3", {15, 37 + row, 52, 20}, "Log Ka2"}},
-        {StaticText2, {"StaticText2", {15, 37, 52, 20}, "Log Ka1"}},
         {StaticText8, {"StaticText8", {9, 6, 358, 20}, "K values (may use E notation, leave blank if no value)", Shown}},
         {EditField10, {"EditField10", {160, 365, 37, 22}, "0"}},
         {StaticText10, {"StaticText10", {15, 365, 140, 22}, "Spectator ion charge", RightAligned | MultiLine}},
@@ -166,23 +136,17 @@ void WindowKa::createControls()
         {LabelOverlay, {"LabelOverlay", {248, 440, 72, 30}, "Equilibrium \nseries x of x", Centred | MultiLine, 10}},
         {PushButton6, {"PushButton6", {235, 442, 100, 20}, "Show Table", Bold}},
     });
+    buildConstantColumn(EditField2,
+                        {&StaticText7, &StaticText6, &StaticText5, &StaticText4, &StaticText3, &StaticText2},
+                        "Ka", 15, 37);
     RadioButton1[0]->setChecked(true);
 }
 
 void WindowKa::bindHandlers()
 {
-    // One run per change: only the member that becomes selected reports it.
-    for (int i = 0; i < 2; ++i) {
-        connect(RadioButton1[i], &QRadioButton::toggled, this, [this, i](bool selected) {
-            if (selected)
-                RadioButton1_ValueChanged(i);
-        });
-    }
-    const QPushButton *examples[] = {BevelButtonExample1, BevelButtonExample2, BevelButtonExample3};
-    for (int button = 1; button <= 3; ++button) {
-        connect(examples[button - 1], &QPushButton::clicked, this,
-                [this, button] { BevelButtonExample_Pressed(button); });
-    }
+    bindRadioPair(RadioButton1, [this](int index) { RadioButton1_ValueChanged(index); });
+    bindExampleButtons({BevelButtonExample1, BevelButtonExample2, BevelButtonExample3},
+                       [this](int button) { BevelButtonExample_Pressed(button); });
     connect(CheckboxKw, &QCheckBox::toggled, this, &WindowKa::CheckboxKw_ValueChanged);
     connect(CheckboxBuffer, &QCheckBox::toggled, this, &WindowKa::CheckboxBuffer_ValueChanged);
     connect(CheckboxmL, &QCheckBox::toggled, this, &WindowKa::CheckboxmL_ValueChanged);
@@ -319,14 +283,8 @@ void WindowKa::showHints()
 
 void WindowKa::showSolvedpH()
 {
-    const std::optional<float> pH = solvepH(no2);
-    if (!pH) {
-        icursor = 2;
-        cursor_pos = QStringLiteral(" No answer found.");
+    if (!showSolveCursor(solvepH(no2), QStringLiteral(" No answer found.")))
         return;
-    }
-    icursor = 1;
-    cursor_pos = str(*pH);
     Katext[11][no2] = cursor_pos;
     H[no2] = std::pow(10.0, -val(cursor_pos));
 }
@@ -398,9 +356,7 @@ void WindowKa::configureTitration()
         CheckboxKw->setChecked(iKw == 1);
     }
     if (isStacked(itype)) {
-        StaticText1->setText(QStringLiteral("Titrant and analyte") + CR +
-                             QStringLiteral("will have same mol/L") + CR +
-                             QStringLiteral("(see key on plot)"));
+        StaticText1->setText(stackedConcentrationNote());
     } else {
         StaticText1->setText(QStringLiteral("Initial analyte, mol/L"));
         showControls({EditField1, StaticText9, EditField8, BevelButtonKeep});
@@ -448,22 +404,7 @@ void WindowKa::configureLigandAcid()
 
 void WindowKa::RadioButton1_ValueChanged(int)
 {
-    iscale = 0;
-    const bool first = RadioButton1[0]->isChecked();
-    ab[no2] = first ? -1 : 1;
-    if (first && itype == 6) {
-        itype = 5;
-    } else if (first && itype == 8) {
-        itype = 7;
-        hideControls({StaticText1, EditField1});
-    } else if (!first && itype == 5) {
-        itype = 6;
-    } else if (!first && itype == 7) {
-        itype = 8;
-        showControls({StaticText1, EditField1});
-    }
-    if (doprocess)
-        process();
+    switchSolveView(RadioButton1, ab[no2], 5, 7, {StaticText1, EditField1});
 }
 
 void WindowKa::clearFields()

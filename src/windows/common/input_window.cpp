@@ -114,6 +114,21 @@ void InputWindow::build(std::initializer_list<Placed> table)
         row.make(*this, row.design);
 }
 
+void InputWindow::buildConstantColumn(std::array<QLineEdit *, 6> &fields,
+                                      const std::array<QLabel **, 6> &sixthToFirstLabel,
+                                      const char *symbol, int labelLeft, int top)
+{
+    const int pitch = 35;
+    for (int row = 0; row < 6; ++row)
+        fields[row] = addField({"EditField2", {70, top + row * pitch, 80, 22}, QString(), Shown});
+    for (int row = 5; row >= 0; --row) {
+        const QByteArray name = QStringLiteral("StaticText%1").arg(row + 2).toLatin1();
+        *sixthToFirstLabel[5 - row] =
+            addLabel({name.constData(), {labelLeft, top + row * pitch, 52, 20},
+                      QStringLiteral("Log %1%2").arg(QLatin1String(symbol)).arg(row + 1)});
+    }
+}
+
 template <typename Control>
 Control *InputWindow::place(Control *control, const Design &design)
 {
@@ -244,6 +259,38 @@ void InputWindow::hideControls(std::initializer_list<QWidget *> controls)
     setControlsVisible(controls, false);
 }
 
+QString InputWindow::stackedConcentrationNote()
+{
+    return QStringLiteral("Titrant and analyte") + Module1::CR + QStringLiteral("will have same mol/L") +
+           Module1::CR + QStringLiteral("(see key on plot)");
+}
+
+bool InputWindow::showSolveCursor(std::optional<float> found, const QString &noAnswer)
+{
+    Module1::icursor = found ? 1 : 2;
+    Module1::cursor_pos = found ? Module1::str(*found) : noAnswer;
+    return found.has_value();
+}
+
+void InputWindow::switchSolveView(const std::array<QRadioButton *, 2> &radio, int &style,
+                                  int pair, int pairWithTotal,
+                                  std::initializer_list<QWidget *> total)
+{
+    using Module1::itype;
+    const bool distribution = radio[0]->isChecked();
+    style = distribution ? -1 : 1;
+    Module1::iscale = 0;
+    const int from = distribution ? 1 : 0; // the view left
+    if (itype == pair + from) {
+        itype = pair + 1 - from;
+    } else if (itype == pairWithTotal + from) {
+        itype = pairWithTotal + 1 - from;
+        setControlsVisible(total, !distribution);
+    }
+    if (Module1::doprocess)
+        process();
+}
+
 bool InputWindow::visible(const QWidget *control)
 {
     return !control->isHidden();
@@ -310,6 +357,52 @@ void InputWindow::bindStandardControls(const StandardControls &standardControls)
         connect(controls.logK, &QCheckBox::toggled, this, &InputWindow::logKChanged);
 }
 
+void InputWindow::bindNamedStandardControls(StandardControls own)
+{
+    const auto named = [this]<typename Control>(Control *&target, const char *name) {
+        target = findChild<Control *>(QString::fromLatin1(name));
+    };
+    named(own.previous, "PushButton2");
+    named(own.next, "PushButton3");
+    named(own.seriesCaption, "LabelOverlay");
+    named(own.seriesFrame, "GroupBox2");
+    named(own.apply, "PushButton4");
+    named(own.close, "PushButton1");
+    named(own.help, "BevelButtonHelp");
+    named(own.keep, "BevelButtonKeep");
+    named(own.clear, "BevelButtonClear");
+    named(own.enterHint, "LabelEnter");
+    named(own.activity, "Checkboxf");
+    named(own.logK, "CheckboxLogK");
+    named(own.constantsCaption, "StaticText8");
+    own.seriesIntro = QStringLiteral("Equilibrium series ");
+    own.kCaption = QStringLiteral("K values (may use E notation, leave blank if no value)");
+    own.logKCaption = QStringLiteral("Log K values (leave blank if no value)");
+    bindStandardControls(own);
+}
+
+void InputWindow::bindExampleButtons(std::initializer_list<QPushButton *> buttons,
+                                     const std::function<void(int)> &pressed)
+{
+    int number = 0;
+    for (QPushButton *button : buttons) {
+        ++number;
+        connect(button, &QPushButton::clicked, this, [pressed, number] { pressed(number); });
+    }
+}
+
+void InputWindow::bindRadioPair(const std::array<QRadioButton *, 2> &pair,
+                                const std::function<void(int)> &changed)
+{
+    // Only the member that becomes selected reports the change.
+    for (int i = 0; i < 2; ++i) {
+        connect(pair[i], &QRadioButton::toggled, this, [changed, i](bool selected) {
+            if (selected)
+                changed(i);
+        });
+    }
+}
+
 void InputWindow::stepSeries(int step)
 {
     using Module1::no;
@@ -318,6 +411,7 @@ void InputWindow::stepSeries(int step)
     no2 = std::clamp(no2 + step, 1, std::max(no, 1));
     overlay();
     retrieve(no2);
+    afterSeriesStep();
 }
 
 void InputWindow::applyPressed()

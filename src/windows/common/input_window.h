@@ -17,6 +17,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QString>
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -87,6 +88,14 @@ protected:
     // Creates the controls of a design table, in its order.
     void build(std::initializer_list<Placed> table);
 
+    // The column of the six constant fields at x 70, the first at `top`,
+    // 35 pixels apart, and the six hidden row labels "Log " + symbol + "6"
+    // up to "1" that the design keeps beside them at x `labelLeft` (the
+    // paint draws the rows instead).
+    void buildConstantColumn(std::array<QLineEdit *, 6> &fields,
+                             const std::array<QLabel **, 6> &sixthToFirstLabel, const char *symbol,
+                             int labelLeft, int top);
+
     // The standard controls of an input window, bound by bindStandardControls.
     // A button left out has no body bound; the series caption, frame, < and
     // > and Apply are always given; the Log K box comes with its caption,
@@ -96,7 +105,7 @@ protected:
         QPushButton *next = nullptr;     // >
         QLabel *seriesCaption = nullptr;
         QWidget *seriesFrame = nullptr;
-        QString seriesIntro;             // "Equilibrium series " or "Overlay series "
+        QString seriesIntro{};           // "Equilibrium series " or "Overlay series "
         QPushButton *apply = nullptr;
         QPushButton *close = nullptr;
         QPushButton *help = nullptr;
@@ -107,13 +116,28 @@ protected:
         QList<QWidget *> activityFields; // shown while the series is corrected
         QCheckBox *logK = nullptr;
         QLabel *constantsCaption = nullptr; // says how the constants are typed
-        QString kCaption;
-        QString logKCaption;
+        QString kCaption{};
+        QString logKCaption{};
         Module1::Arr<int, 20> *logKFlags = nullptr; // Kalog, Kflog ...: 1 while typed as log K
         QList<QLineEdit *> logConverted; // fields turned between K and log K with the box
     };
     // Connects the standard controls to the base's bodies.
     void bindStandardControls(const StandardControls &controls);
+    // The same for a window whose standard controls have their usual design
+    // names: < PushButton2, > PushButton3, the series caption LabelOverlay in
+    // GroupBox2, Apply PushButton4, Close PushButton1, BevelButtonHelp,
+    // BevelButtonKeep, BevelButtonClear, LabelEnter, "f" Checkboxf and Log K
+    // CheckboxLogK with its caption StaticText8, "Equilibrium series " and the
+    // usual constants captions. `own` gives the rest.
+    void bindNamedStandardControls(StandardControls own);
+
+    // Example buttons 1, 2, ... each run `pressed` with their number.
+    void bindExampleButtons(std::initializer_list<QPushButton *> buttons,
+                            const std::function<void(int)> &pressed);
+    // A pair of radio buttons runs `changed` with the member that becomes
+    // selected, once per change.
+    void bindRadioPair(const std::array<QRadioButton *, 2> &pair,
+                       const std::function<void(int)> &changed);
 
     // --- Steps a window overrides ---
     // Shows the controls of the plot type; run at opening with processing off.
@@ -129,6 +153,8 @@ protected:
     virtual void clearFields() {}
     // Run by keep between Apply and writing the record.
     virtual void beforeKeep() {}
+    // Run by < and > after the new series is shown (partners following it).
+    virtual void afterSeriesStep() {}
     // Whether the series caption is offered for the current plot type.
     virtual bool offersSeriesCaption() const { return true; }
     // Draws the window's own texts; the font is the system size and the
@@ -167,6 +193,21 @@ protected:
     // The end of process: this window repainted while processing is on,
     // the title window while it is open, and the plot when asked.
     void repaintAfterProcess(bool plotToo);
+
+    // The concentration caption of the stacked titrations, which draw
+    // titrant and analyte at the same concentrations.
+    static QString stackedConcentrationNote();
+    // The solve cursor: a line at the found value, or the no-answer text
+    // printed in the plot; true when a value was found.
+    static bool showSolveCursor(std::optional<float> found, const QString &noAnswer);
+    // The plot-style pair of a solve as its radio pair shows it, member 0
+    // the distribution: records -1 or 1 in `style`, resets the scale toggle,
+    // turns the plot type into the chosen view of its pair (distribution
+    // code first, log-concentration code next; the second pair's log view
+    // also shows the total concentration, which its distribution hides),
+    // then processes while processing is on.
+    void switchSolveView(const std::array<QRadioButton *, 2> &radio, int &style, int pair,
+                         int pairWithTotal, std::initializer_list<QWidget *> total);
 
     static void setControlsVisible(std::initializer_list<QWidget *> controls, bool shown);
     static void showControls(std::initializer_list<QWidget *> controls);

@@ -23,12 +23,17 @@ inline constexpr Port tableIonicStrength{Tool::Alpha, "Editfield10"};
 // The fraction table's chosen pH and total concentration.
 inline constexpr Port tableChosenValue{Tool::Alpha, "EditField3"};
 inline constexpr Port tableTotal{Tool::Alpha, "EditField4"};
+// The acid window's chosen (in the ligand role fixed) pH.
+inline constexpr Port acidChosenpH{Tool::Ka, "EditField11"};
+// The second-ligand window's metal charge.
+inline constexpr Port bufferMetalCharge{Tool::BufferKf, "EditField10"};
 // The metal window's fraction of the free ligand fully deprotonated, and its caption.
 inline constexpr Port metalLigandFraction{Tool::Kf, "EditField9"};
 inline constexpr Port metalLigandFractionCaption{Tool::Kf, "StaticText10"};
 
 inline constexpr std::array all{acidIonicStrength,   metalIonicStrength, bufferIonicStrength,
                                 tableIonicStrength,  tableChosenValue,   tableTotal,
-                                metalLigandFraction, metalLigandFractionCaption};
+                                metalLigandFraction, metalLigandFractionCaption,
+                                acidChosenpH,        bufferMetalCharge};
 
 } // namespace Ports

@@ -431,6 +431,9 @@ TEST_F(InputWindowBase, EveryPortOfAWindowBuiltIntoTheProgramResolves)
     Tools::registerWindow(Tool::K, nullptr);
     Windows::registerAll();
     itype = 2;
+    // The acid and metal-ligand windows own ports and are built in.
+    ASSERT_TRUE(Tools::isRegistered(Tool::Ka));
+    ASSERT_TRUE(Tools::isRegistered(Tool::Kf));
     int resolved = 0;
     for (const Port &port : Ports::all) {
         if (!Tools::isRegistered(port.owner))
@@ -440,7 +443,8 @@ TEST_F(InputWindowBase, EveryPortOfAWindowBuiltIntoTheProgramResolves)
         EXPECT_NE(Companions::control(owner, port.control), nullptr) << port.control;
         ++resolved;
     }
-    EXPECT_GE(resolved, 1);
+    // Those of the acid window and the three of the metal-ligand window.
+    EXPECT_GE(resolved, 5);
 }
 
 } // namespace

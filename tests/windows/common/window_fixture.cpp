@@ -1,0 +1,89 @@
+#include "window_fixture.h"
+
+#include "app/menu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+FakeCompanion::FakeCompanion(Tool tool, const QString &windowName, QStringList &calls)
+    : ToolWindow(Tools::openFlag(tool)), name(windowName), log(calls)
+{
+    resize(300, 200);
+    for (const char *field : {"EditField3", "EditField4", "EditField9", "EditField10",
+                              "EditField11", "EditField12", "EditField13", "EditField16",
+                              "Editfield10"}) {
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromLatin1(field));
+    }
+    auto *caption = new QLabel(this);
+    caption->setObjectName(QStringLiteral("StaticText10"));
+}
+
+void FakeCompanion::process()
+{
+    log << name + QStringLiteral(".process");
+}
+
+void FakeCompanion::retrieve(int k)
+{
+    log << name + QStringLiteral(".retrieve ") + QString::number(k);
+}
+
+void FakeCompanion::wDavies(int k)
+{
+    log << name + QStringLiteral(".wDavies ") + QString::number(k);
+}
+
+QString FakeCompanion::text(const char *control) const
+{
+    const QString controlName = QString::fromLatin1(control);
+    if (auto *field = findChild<QLineEdit *>(controlName))
+        return field->text();
+    return findChild<QLabel *>(controlName)->text();
+}
+
+void InputWindowFixture::SetUp()
+{
+    ShellFixture::SetUp();
+    // A port into a control the companion lacks is a fault, never a no-op.
+    Companions::setMissingControlReport(
+        [](const Port &port) { ADD_FAILURE() << "an open window has no " << port.control; });
+}
+
+void InputWindowFixture::TearDown()
+{
+    Companions::setMissingControlReport({});
+    ShellFixture::TearDown();
+}
+
+void InputWindowFixture::chooseAnew(const char *item)
+{
+    // A second choice of a checked item would only clear its mark.
+    menuItem(QString::fromLatin1(item))->setChecked(false);
+    choose(item);
+    QApplication::processEvents();
+}
+
+FakeCompanion *InputWindowFixture::openCompanion(Tool tool, const QString &name)
+{
+    Tools::registerWindow(tool, [this, tool, name] { return new FakeCompanion(tool, name, companionLog); });
+    auto *companion = dynamic_cast<FakeCompanion *>(Tools::instance(tool));
+    QApplication::processEvents();
+    return companion;
+}
+
+void InputWindowFixture::type(QLineEdit *field, const QString &text)
+{
+    field->setFocus();
+    field->selectAll();
+    field->insert(text);
+}
+
+void InputWindowFixture::apply(QWidget *window)
+{
+    window->findChild<QPushButton *>(QStringLiteral("PushButton4"))->click();
+    QApplication::processEvents();
+}

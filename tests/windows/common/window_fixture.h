@@ -1,0 +1,55 @@
+// An input window driven as a user drives it: opened from the menus, typed
+// into, its buttons pressed. Companion windows that are not built yet are
+// stood in for by windows that record what the window asks of them.
+#pragma once
+
+#include "support/shell_fixture.h"
+
+#include "windows/common/companion.h"
+#include "windows/common/tool_window.h"
+
+#include <QString>
+#include <QStringList>
+
+class QLineEdit;
+
+// A companion window with the fields other windows write into, by their
+// design names; it logs the methods called on it.
+class FakeCompanion : public ToolWindow, public Companion {
+public:
+    FakeCompanion(Tool tool, const QString &name, QStringList &log);
+
+    void process() override;
+    void retrieve(int k) override;
+    void wDavies(int k) override;
+
+    QString text(const char *control) const;
+
+private:
+    QString name;
+    QStringList &log;
+};
+
+class InputWindowFixture : public ShellFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Chooses a Plot or Solve item, also one already checked.
+    void chooseAnew(const char *item);
+    // Opens a stand-in companion window.
+    FakeCompanion *openCompanion(Tool tool, const QString &name);
+
+    static void type(QLineEdit *field, const QString &text);
+    // Fills the constant fields EditField2 from the top, emptying the rest.
+    template <typename Window>
+    static void typeConstants(Window *w, const QStringList &constants)
+    {
+        for (int i = 0; i < 6; ++i)
+            type(w->EditField2[i], i < constants.size() ? constants[i] : QString());
+    }
+    // Presses Apply (PushButton4) and lets the repaints run.
+    static void apply(QWidget *window);
+
+    QStringList companionLog;
+};
