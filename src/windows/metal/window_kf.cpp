@@ -163,12 +163,14 @@ void WindowKf::store(int k)
     pLog[k] = CheckboxpL->isChecked() ? 1 : 0;
     storeNumbers(k);
     if (Checkboxf->isChecked()) {
-        SeriesRecord::checkCharges(
+        // "acitivity" is misspelt on purpose: it is the program's own message.
+        SeriesRecord::checkCorrections(
             k, Checkboxf,
             {{chargeM[k], QStringLiteral("A metal charge of ") + EditField14->text() +
                               QStringLiteral("  is too large for acitivity corrections!")},
              {chargeL[k], QStringLiteral("A ligand charge of ") + EditField15->text() +
-                              QStringLiteral(" is too large for activity corrections!")}});
+                              QStringLiteral(" is too large for activity corrections!")}},
+            EditField16->text());
     }
     const QList<QLineEdit *> constants(EditField2.begin(), EditField2.end());
     nK[k] = SeriesRecord::storeConstants(Kf, k, constants, Kflog[k] == 1);
@@ -194,9 +196,9 @@ void WindowKf::storeNumbers(int k)
         const double chosen = val(EditField13->text());
         L[k] = static_cast<float>(pLog[no2] == 1 ? std::pow(10.0, -chosen) : chosen);
     }
-    chargeM[k] = wholePart(EditField14->text());
-    chargeL[k] = wholePart(EditField15->text());
-    ionicstrength[k] = static_cast<float>(val(EditField16->text()));
+    chargeM[k] = SeriesRecord::chargeOf(EditField14->text());
+    chargeL[k] = SeriesRecord::chargeOf(EditField15->text());
+    ionicstrength[k] = SeriesRecord::ionicStrengthOf(EditField16->text(), ionicstrength[k]);
 }
 
 void WindowKf::storePHText(int k)
