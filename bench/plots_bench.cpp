@@ -172,8 +172,7 @@ QImage pictureAtFactor4()
     Module1::canvaswidth = 6400;
     Module1::canvasheight = 4000;
     Module1::deriveBorderAndFont();
-    QImage picture(Module1::canvaswidth, Module1::canvasheight, QImage::Format_RGB32);
-    picture.fill(Qt::white);
+    QImage picture = Render::blankPicture(Module1::canvaswidth, Module1::canvasheight);
     {
         QPainter painter(&picture);
         PainterSurface g(painter);

@@ -192,8 +192,7 @@ void saveplotpng()
     const QString when = timeText();
     ScreenRestorer restore;
     scaleCanvasFromScreen();
-    QImage picture(canvaswidth, canvasheight, QImage::Format_RGB32);
-    picture.fill(Qt::white);
+    QImage picture = blankPicture(canvaswidth, canvasheight);
     {
         QPainter painter(&picture);
         drawSavedPlot(painter, nullptr, when);

@@ -6,12 +6,31 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <thread>
 #include <vector>
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#endif
 
 namespace Render {
 
 namespace {
+
+constexpr std::size_t largePage = std::size_t(2) << 20;
+
+// Memory for a picture of `bytes`, in large pages where the system offers
+// them; nullptr when none could be had.
+void *largePageMemory(std::size_t bytes)
+{
+    const std::size_t rounded = (bytes + largePage - 1) / largePage * largePage;
+    void *memory = std::aligned_alloc(largePage, rounded);
+#ifdef MADV_HUGEPAGE
+    if (memory != nullptr)
+        madvise(memory, rounded, MADV_HUGEPAGE);
+#endif
+    return memory;
+}
 
 // Fast compression that still finds the long runs of a plot's background.
 constexpr int compressionLevel = 1;
@@ -127,6 +146,18 @@ QByteArray header(const QImage &picture, bool alpha)
 }
 
 } // namespace
+
+QImage blankPicture(int width, int height)
+{
+    const auto bytesPerLine = static_cast<qsizetype>(width) * 4;
+    void *memory = width > 0 && height > 0 ? largePageMemory(std::size_t(bytesPerLine) * height) : nullptr;
+    QImage picture = memory == nullptr
+                         ? QImage(width, height, QImage::Format_RGB32)
+                         : QImage(static_cast<uchar *>(memory), width, height, bytesPerLine,
+                                  QImage::Format_RGB32, [](void *data) { std::free(data); }, memory);
+    picture.fill(Qt::white);
+    return picture;
+}
 
 bool writePng(const QImage &image, const QString &path)
 {

@@ -9,6 +9,12 @@ class QImage;
 
 namespace Render {
 
+// A white picture of that size to draw a plot into for saving. Its memory is
+// asked of the system in large pages where the system offers them: a picture
+// at saving factor 4 holds about 100 MB, and touching it page by page costs
+// far more than drawing the plot.
+QImage blankPicture(int width, int height);
+
 // True when the whole file was written; on failure no file is left at path.
 bool writePng(const QImage &picture, const QString &path);
 

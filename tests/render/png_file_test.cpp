@@ -81,3 +81,23 @@ TEST(PngFile, APlaceThatCannotBeWrittenIsReportedAndLeavesNothing)
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
     EXPECT_FALSE(Render::writePng(QImage(), folder.filePath(QStringLiteral("empty.png"))));
 }
+
+// The picture a plot is saved from: white, the size asked for, drawn into
+// and written like any other, also when it is large.
+TEST(PngFile, BlankPictureIsWhiteAndTakesAPlot)
+{
+    QTemporaryDir folder;
+    for (const QSize size : {QSize(1, 1), QSize(37, 999), QSize(1600, 1000)}) {
+        QImage picture = Render::blankPicture(size.width(), size.height());
+        ASSERT_EQ(picture.size(), size);
+        EXPECT_EQ(picture.format(), QImage::Format_RGB32);
+        EXPECT_EQ(picture.pixel(size.width() - 1, size.height() - 1), qRgb(255, 255, 255));
+        plotLike(picture);
+        const QString path = folder.filePath(QStringLiteral("plot.png"));
+        ASSERT_TRUE(Render::writePng(picture, path));
+        QImage read;
+        ASSERT_TRUE(read.load(path, "PNG"));
+        EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), picture);
+    }
+    EXPECT_TRUE(Render::blankPicture(0, 0).isNull());
+}
