@@ -1,16 +1,20 @@
-// The recomputations of the acid and metal-ligand windows, each with the
+// The recomputations of the acid, metal-ligand and master-ion windows, each with the
 // main window's repaint: one Apply of the hydrogen-ion solve for a
 // triprotic acid with activity corrections; one Enter typed into a constant
 // field of the log-concentration plot; one Apply of a pMetal titration with
 // the ligand acid window open (both windows process); one Apply of the
 // free-ligand solve, whose scan runs over pL 0 to 10 in steps of a
-// thousandth. Run: QT_QPA_PLATFORM=offscreen build/bench/acid_window_bench
+// thousandth; one Apply of the master-ion solve for the silver chloride
+// example with activity corrections, whose scan runs over pX 0 to 14 in
+// steps of a thousandth (target: under 5 ms).
+// Run: QT_QPA_PLATFORM=offscreen build/bench/acid_window_bench
 #include "app/application.h"
 #include "app/menu.h"
 #include "state/module1.h"
 #include "app/window1.h"
 #include "windows/acid/window_ka.h"
 #include "windows/all_windows.h"
+#include "windows/master/window_k.h"
 #include "windows/metal/window_kf.h"
 
 #include <QAction>
@@ -37,16 +41,24 @@ void pressApply(QPushButton *apply)
     QApplication::processEvents();
 }
 
-void ApplyOfTheHydrogenIonSolve(benchmark::State &state)
+// Apply of a solve opened from its menu item, its example loaded and its
+// activity corrections on.
+template <typename Window>
+void applyOfACorrectedSolve(benchmark::State &state, const char *item, QPushButton *Window::*example)
 {
-    WindowKa *w = openFor("SolveHydrogen");
-    w->BevelButtonExample2->click();
+    Window *w = openFor<Window>(item);
+    (w->*example)->click();
     w->Checkboxf->setChecked(true);
     QApplication::processEvents();
     for (auto _ : state)
         pressApply(w->PushButton4);
     benchmark::DoNotOptimize(Module1::cursor_pos);
     w->close();
+}
+
+void ApplyOfTheHydrogenIonSolve(benchmark::State &state)
+{
+    applyOfACorrectedSolve(state, "SolveHydrogen", &WindowKa::BevelButtonExample2);
 }
 BENCHMARK(ApplyOfTheHydrogenIonSolve)->Unit(benchmark::kMillisecond);
 
@@ -93,6 +105,12 @@ void MetalApplyOfTheFreeLigandSolve(benchmark::State &state)
     w->close();
 }
 BENCHMARK(MetalApplyOfTheFreeLigandSolve)->Unit(benchmark::kMillisecond);
+
+void MasterIonApplyOfTheSilverChlorideSolve(benchmark::State &state)
+{
+    applyOfACorrectedSolve(state, "SolveMaster", &WindowK::BevelButtonExample);
+}
+BENCHMARK(MasterIonApplyOfTheSilverChlorideSolve)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

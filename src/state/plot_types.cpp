@@ -63,6 +63,21 @@ bool isDeltaSolve(int t)
     return t == 17 || t == 18;
 }
 
+bool isMasterIonSolve(int t)
+{
+    return t == 25 || t == 26;
+}
+
+bool isSpeciesSolve(int t)
+{
+    return t == 27 || t == 28;
+}
+
+bool isMasterIonDistribution(int t)
+{
+    return t == 21 || t == 25 || t == 27;
+}
+
 bool isStacked(int t)
 {
     return t == 9 || t == 19 || t == 24 || t == 40;

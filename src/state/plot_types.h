@@ -23,6 +23,13 @@ bool isMetalTitration(int t);
 bool isLigandSolve(int t);
 // The delta-fraction solve, both views (17, 18).
 bool isDeltaSolve(int t);
+// The master-ion solve for the free master ion, both views (25, 26).
+bool isMasterIonSolve(int t);
+// The species-concentration solve at a chosen pX, both views (27, 28).
+bool isSpeciesSolve(int t);
+// The master-ion types drawn as a distribution, which leave out a species
+// whose number in the distribution is 0 (21, 25, 27).
+bool isMasterIonDistribution(int t);
 // The stacked titrations, which set the series count themselves (9, 19, 24, 40).
 bool isStacked(int t);
 // The types for which File > "Overlay same type" is offered.

@@ -212,12 +212,16 @@ void InputWindow::setTabStops(const QList<QWidget *> &order)
 
 void InputWindow::placeBesideMain()
 {
+    moveContentTo(leftBesideMain(), Shell::mainWindowRect().top());
+}
+
+int InputWindow::leftBesideMain() const
+{
     const QRect main = Shell::mainWindowRect();
     int left = main.left() + main.width();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         left = std::min(left, screen->geometry().width() - width());
-    left = std::max(left, 0);
-    moveContentTo(left, main.top());
+    return std::max(left, 0);
 }
 
 void InputWindow::placeLeftOf(const QWidget *partner)

@@ -167,6 +167,8 @@ protected:
 
     // To the right of the main window, at its top, kept on the screen.
     void placeBesideMain();
+    // The left edge that places the window so, at its present width.
+    int leftBesideMain() const;
     // windowgapside pixels to the left of a partner window, at its top.
     void placeLeftOf(const QWidget *partner);
     // Left of the first of the partners that is open, else beside the main

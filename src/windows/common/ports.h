@@ -31,9 +31,16 @@ inline constexpr Port bufferMetalCharge{Tool::BufferKf, "EditField10"};
 inline constexpr Port metalLigandFraction{Tool::Kf, "EditField9"};
 inline constexpr Port metalLigandFractionCaption{Tool::Kf, "StaticText10"};
 
+// The species table's ionic strength, and the master-ion window's chosen
+// ionic strength and pX, which the table's live edits write back.
+inline constexpr Port fractionIonicStrength{Tool::Fraction, "EditField1"};
+inline constexpr Port masterIonIonicStrength{Tool::K, "Editfield9"};
+inline constexpr Port masterIonChosenpX{Tool::K, "EditField10"};
+
 inline constexpr std::array all{acidIonicStrength,   metalIonicStrength, bufferIonicStrength,
                                 tableIonicStrength,  tableChosenValue,   tableTotal,
                                 metalLigandFraction, metalLigandFractionCaption,
-                                acidChosenpH,        bufferMetalCharge};
+                                acidChosenpH,        bufferMetalCharge,
+                                fractionIonicStrength, masterIonIonicStrength, masterIonChosenpX};
 
 } // namespace Ports

@@ -12,7 +12,7 @@ FakeCompanion::FakeCompanion(Tool tool, const QString &windowName, QStringList &
     : ToolWindow(Tools::openFlag(tool)), name(windowName), log(calls)
 {
     resize(300, 200);
-    for (const char *field : {"EditField3", "EditField4", "EditField9", "EditField10",
+    for (const char *field : {"EditField1", "EditField3", "EditField4", "EditField9", "EditField10",
                               "EditField11", "EditField12", "EditField13", "EditField16",
                               "Editfield10"}) {
         auto *edit = new QLineEdit(this);

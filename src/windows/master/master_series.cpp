@@ -1,0 +1,89 @@
+#include "master_series.h"
+
+#include "numerics/activity.h"
+#include "numerics/text.h"
+#include "state/module1.h"
+#include "state/plot_types.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace Module1 {
+
+namespace {
+
+// The text table's rows of a species: number, name, K, n and m.
+enum TextRow { NumberText = 1, NameText, KText, NText, MText };
+// The numbers of a species row in Ks.
+enum NumberRow { Number = 0, Constant, ExponentN, ExponentM };
+
+void clearRow(int j, int k)
+{
+    speciesname[j][k].clear();
+    for (int row = Number; row <= ExponentM; ++row)
+        Ks[row][j][k] = 0;
+}
+
+void storeRow(int j, int k)
+{
+    QString &name = Ktext[NameText][j][k];
+    if (name.isEmpty())
+        name = QStringLiteral("Eqn \\") + QString::number(j + 1);
+    QString &number = Ktext[NumberText][j][k];
+    if (number.isEmpty())
+        number = QStringLiteral("1");
+    Ks[Constant][j][k] = static_cast<float>(constantOf(Ktext[KText][j][k], Kslog[k] == 1));
+    Ks[Number][j][k] = static_cast<float>(val(number));
+    const bool leftOut = PlotTypes::isMasterIonDistribution(itype) && Ks[Number][j][k] == 0;
+    speciesname[j][k] = leftOut ? QString() : name;
+    Ks[ExponentN][j][k] = static_cast<float>(val(Ktext[NText][j][k]));
+    Ks[ExponentM][j][k] = static_cast<float>(val(Ktext[MText][j][k]));
+}
+
+} // namespace
+
+bool rowInUse(int j, int k)
+{
+    return !Ktext[KText][j][k].isEmpty();
+}
+
+void storeRows(int k)
+{
+    nK[k] = 0;
+    for (int j = 0; j < speciesRows; ++j) {
+        if (!rowInUse(j, k)) {
+            clearRow(j, k);
+            continue;
+        }
+        storeRow(j, k);
+        nK[k] = j;
+    }
+}
+
+long long largestCharge(int k)
+{
+    long long largest = std::llabs(formulacharge(masterion[k]));
+    for (int j = 0; j < speciesRows; ++j) {
+        if (rowInUse(j, k))
+            largest = std::max(largest, std::llabs(formulacharge(Ktext[NameText][j][k])));
+    }
+    return largest;
+}
+
+void correctConstants(int k)
+{
+    davies(k);
+    const double fX = f[std::abs(formulacharge(masterion[k]))];
+    for (int j = 0; j < speciesRows; ++j) {
+        if (!rowInUse(j, k))
+            continue;
+        float &K = Ks[Constant][j][k];
+        K = static_cast<float>(double(K) / f[std::abs(formulacharge(Ktext[NameText][j][k]))]);
+        const float n = Ks[ExponentN][j][k];
+        if (n != 0)
+            K = static_cast<float>(std::pow(fX, double(n)) * K);
+    }
+}
+
+} // namespace Module1

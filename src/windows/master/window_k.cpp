@@ -1,0 +1,534 @@
+#include "window_k.h"
+
+#include "master_series.h"
+#include "px_solve.h"
+
+#include "numerics/activity.h"
+#include "numerics/text.h"
+#include "render/formula.h"
+#include "render/surface.h"
+#include "services/dialogs.h"
+#include "state/module1.h"
+#include "state/plot_types.h"
+#include "windows/common/series_record.h"
+
+#include <QCheckBox>
+#include <QFontMetricsF>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <climits>
+
+using namespace Module1;
+using namespace PlotTypes;
+
+namespace {
+
+// The window is this wide while a constant species is named, so that its
+// value and the m column show, and narrower otherwise.
+constexpr int wideWidth = 490;
+constexpr int narrowWidth = 370;
+
+// Rows stand 35 pixels apart; a row's name field, and its K field in the K
+// form, stand at rowTop, the K field in the exponent form raised as an
+// exponent is.
+constexpr int rowPitch = 35;
+constexpr int rowTop = 93;
+constexpr int raisedTop = 82;
+constexpr int bracketX = 55;
+constexpr int nameLeft = 62;
+constexpr int nameWidth = 90;
+constexpr int fieldHeight = 22;
+
+const QString &chargesTooLarge()
+{
+    static const QString text = QStringLiteral("Ion charges are too large for activity corrections!");
+    return text;
+}
+
+// The built-in example: silver chloride with 0.01 mol/L of potassium.
+struct ExampleRow {
+    const char *number;
+    const char *name;
+    const char *logK;
+    const char *K;
+    const char *n;
+};
+constexpr ExampleRow silverChloride[] = {
+    {"1", "Ag+", "-9.7", "1.8e-10", "-1"},   {"1", "AgCl(aq)", "-6.4", "4.0e-7", "0"},
+    {"1", "AgCl2-", "-4.4", "4.0e-5", "1"},  {"1", "AgCl3-2", "-3.4", "4.0e-4", "2"},
+    {"1", "AgCl4-3", "-3.7", "2.0e-4", "3"}, {"0", "K+", "-2", ".01", "0"},
+};
+const QString &exampleName()
+{
+    static const QString text = QStringLiteral("AgCl(s) with 0.01 M K+");
+    return text;
+}
+
+// The factor " x [name]" that a row draws for X or C.
+QString factor(const QString &name)
+{
+    return QStringLiteral(" x [") + name + QLatin1Char(']');
+}
+
+} // namespace
+
+WindowK::WindowK()
+    : InputWindow(Tool::K, QStringLiteral("Master ion equilibria"), wideWidth, 590)
+{
+    setObjectName(QStringLiteral("WindowK"));
+    createControls();
+    // Bound last, so that the design values raise no events.
+    bindStandardControls({.previous = PushButton2,
+                          .next = PushButton3,
+                          .seriesCaption = LabelOverlay,
+                          .seriesFrame = GroupBox2,
+                          .seriesIntro = QStringLiteral("Overlay series "),
+                          .apply = PushButton4,
+                          .close = PushButton1,
+                          .keep = BevelButtonKeep,
+                          .clear = BevelButtonClear,
+                          .enterHint = LabelEnter,
+                          .activity = Checkboxf,
+                          .activityFields = {Editfield9, StaticText39},
+                          .logConverted = {}});
+    bindHandlers();
+}
+
+void WindowK::createControls()
+{
+    const QString namesNote = QStringLiteral("Numbers in names will be subscripted ") + CR +
+                              QStringLiteral("except those after + or - which will be ") + CR +
+                              QStringLiteral("superscripted and used for ion charges.");
+    build({
+        {GroupBox2, {"GroupBox2", {218, 512, 141, 31}, QString()}},
+        {PushButton2, {"PushButton2", {220, 515, 30, 22}, "<"}},
+        {PushButton3, {"PushButton3", {326, 515, 30, 22}, ">"}},
+        {EditField5, {"EditField5", {116, 7, 70, 22}, QString(), Shown}},
+        {EditField6, {"EditField6", {298, 7, 70, 22}, QString(), Shown}},
+        {EditField7, {"EditField7", {388, 7, 80, 22}, QString()}},
+        {GroupBox1, {"GroupBox1", {11, 497, 190, 46}, "Plot style"}},
+        {RadioButton1[0], {"RadioButton1", {17, 518, 98, 19}, "distribution"}},
+        {RadioButton1[1], {"RadioButton1", {120, 518, 82, 19}, "log conc"}},
+        {StaticText21, {"StaticText21", {5, 3, 109, 17}, "Master ion name", Shown}},
+        {StaticText49, {"StaticText49", {80, 33, 114, 14}, "Examples H+ OH- Cl-", Shown, 10}},
+        {StaticText51, {"StaticText51", {197, 3, 100, 17}, "Constant name", Shown}},
+        {StaticText52, {"StaticText52", {287, 32, 86, 14}, "Example CO2(g)", Shown, 10}},
+        {StaticText37, {"StaticText37", {371, 4, 14, 26}, "=", Centred}},
+        {StaticText38, {"StaticText38", {412, 31, 43, 14}, "value", Hidden, 10}},
+        {BevelButtonClear, {"BevelButtonClear", {271, 553, 48, 20}, "clear", Shown}},
+        {BevelButtonExample, {"BevelButtonExample", {206, 553, 65, 20}, "example", Shown}},
+        {StaticText22, {"StaticText22", {5, 17, 109, 17}, "and charge", Shown}},
+        {StaticText53, {"StaticText53", {197, 17, 100, 17}, "and charge", Shown}},
+        {StaticText1, {"StaticText1", {5, 50, 88, 40}, "number in distribution", Shown | MultiLine}},
+        {StaticText9, {"StaticText9", {100, 59, 50, 20}, "Name", Shown}},
+        {StaticText48, {"StaticText48", {4, 545, 200, 43}, namesNote, Shown | MultiLine, 10}},
+        {CheckboxExp, {"CheckboxExp", {188, 59, 92, 20}, "exponents", Shown}},
+        {Checkboxf, {"Checkboxf", {201, 439, 37, 20}, "f", Shown}},
+        {EditField10, {"EditField10", {109, 470, 80, 22}, "0"}},
+        {StaticText40, {"StaticText40", {6, 472, 100, 16}, "Chosen pX", RightAligned}},
+        {Editfield9, {"Editfield9", {109, 439, 80, 22}, "0"}},
+        {StaticText39, {"StaticText39", {6, 431, 100, 38}, "Chosen ionic" + CR + "strength",
+                        RightAligned | MultiLine}},
+        {PushButton1, {"PushButton1", {247, 439, 80, 20}, "Close", Shown}},
+        {PushButton4, {"PushButton4", {247, 470, 80, 20}, "Apply", Shown}},
+        {LabelEnter, {"LabelEnter", {234, 490, 109, 15}, "(keyboard = enter)", Shown | Centred, 10}},
+        {BevelButtonKeep, {"BevelButtonKeep", {319, 553, 48, 20}, "keep", Shown}},
+        {PushButton6, {"PushButton6", {237, 517, 100, 20}, "Show Table", Bold}},
+        {LabelOverlay, {"LabelOverlay", {249, 515, 72, 30}, "Overlay" + CR + "series x of x",
+                        Centred | MultiLine, 10}},
+    });
+    createRows();
+    createSeparators();
+    RadioButton1[0]->setChecked(true);
+    CheckboxExp->setChecked(true);
+    QList<QWidget *> tabOrder{EditField5, EditField6, EditField7};
+    for (int i = 0; i < rows; ++i)
+        tabOrder << EditField1[i] << EditField2[i] << EditField3[i] << EditField4[i] << EditField8[i];
+    setTabStops(tabOrder << Editfield9 << EditField10);
+}
+
+void WindowK::createRows()
+{
+    for (int i = 0; i < rows; ++i) {
+        const int top = 80 + rowPitch * i;
+        // Row 0's number and name fields stand a pixel higher.
+        const int lowTop = i == 0 ? 90 : 91 + rowPitch * i;
+        const int labelTop = 91 + rowPitch * i;
+        // The design has row 1's bracket a pixel up and left.
+        const QRect bracket = i == 1 ? QRect(54, 125, 10, 20) : QRect(55, labelTop, 10, 20);
+        build({
+            {EditField1[i], {"EditField1", {11, lowTop, 20, fieldHeight}, QString(), Shown}},
+            {EditField2[i], {"EditField2", {nameLeft, lowTop, nameWidth, fieldHeight}, QString(), Shown}},
+            {EditField3[i], {"EditField3", {196, top, 65, fieldHeight}, QString(), Shown}},
+            {EditField4[i], {"EditField4", {307, top, 50, fieldHeight}, QString(), Shown}},
+            {EditField8[i], {"EditField8", {434, top, 50, fieldHeight}, QString()}},
+            {StaticText3[i], {"StaticText3", bracket, "["}},
+            {StaticText2[i], {"StaticText2", {155, labelTop, 45, 20}, "] = 10"}},
+            {StaticText4[i], {"StaticText4", {265, labelTop, 40, 20}, "x [H+]"}},
+            {StaticText5[i], {"StaticText5", {367, labelTop + 1, 70, 20}, "x [CO2(g)]"}},
+        });
+    }
+}
+
+void WindowK::createSeparators()
+{
+    const auto rule = [this](const char *name, const QRect &place, QFrame::Shape shape) {
+        auto *separator = new QFrame(this);
+        separator->setObjectName(QString::fromLatin1(name));
+        separator->setFrameShape(shape);
+        separator->setFrameShadow(QFrame::Sunken);
+        separator->setGeometry(place);
+        return separator;
+    };
+    Separator2 = rule("Separator2", {42, 90, 1, 338}, QFrame::VLine);
+    Separator1 = rule("Separator1", {20, 50, 330, 1}, QFrame::HLine);
+}
+
+void WindowK::bindHandlers()
+{
+    connect(EditField5, &QLineEdit::textChanged, this, &WindowK::EditField5_TextChanged);
+    connect(EditField6, &QLineEdit::textChanged, this, &WindowK::EditField6_TextChanged);
+    bindRadioPair(RadioButton1, [this](int index) { RadioButton1_ValueChanged(index); });
+    connect(BevelButtonExample, &QPushButton::clicked, this, &WindowK::BevelButtonExample_Pressed);
+    connect(CheckboxExp, &QCheckBox::toggled, this, &WindowK::CheckboxExp_ValueChanged);
+    connect(PushButton6, &QPushButton::clicked, this, &WindowK::PushButton6_Pressed);
+}
+
+// --- Series data ---
+
+namespace {
+
+// The row fields in the order of their texts in Ktext(1..5, j, k).
+std::array<const WindowK::RowFields *, 5> textColumns(const WindowK &w)
+{
+    return {&w.EditField1, &w.EditField2, &w.EditField3, &w.EditField4, &w.EditField8};
+}
+
+} // namespace
+
+void WindowK::store(int k)
+{
+    trace("store", k);
+    fillEmptyNumbers();
+    storeTexts(k);
+    ionicstrength[k] = SeriesRecord::ionicStrengthOf(Editfield9->text(), ionicstrength[k]);
+    {
+        // The species table's own handler must not recompute.
+        ProcessingOff mirroring;
+        if (isSpeciesSolve(itype))
+            Companions::setText(Ports::fractionIonicStrength, Editfield9->text());
+    }
+    for (int i = 1; i <= no; ++i)
+        masterion[i] = EditField5->text();
+    checkCorrections(k);
+    davies(k);
+    cursor_pos = EditField10->text();
+    storeShared(k);
+    storeRows(k);
+}
+
+void WindowK::fillEmptyNumbers()
+{
+    // A species in use counts once unless a number is typed.
+    for (int j = 0; j < rows; ++j) {
+        if (!EditField3[j]->text().isEmpty() && EditField1[j]->text().isEmpty())
+            EditField1[j]->setText(QStringLiteral("1"));
+    }
+}
+
+void WindowK::storeTexts(int k)
+{
+    Ktext[0][0][k] = name[2];
+    const auto columns = textColumns(*this);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        for (int j = 0; j < rows; ++j)
+            Ktext[c + 1][j][k] = (*columns[c])[j]->text();
+    }
+}
+
+void WindowK::checkCorrections(int k)
+{
+    // Every charge must have an activity coefficient in the table.
+    if (Checkboxf->isChecked()) {
+        const auto largest = static_cast<int>(std::min<long long>(largestCharge(k), INT_MAX));
+        SeriesRecord::checkCorrections(k, Checkboxf, {{largest, chargesTooLarge()}}, Editfield9->text());
+    }
+}
+
+void WindowK::storeShared(int k)
+{
+    constantspeciesname[k] = EditField6->text();
+    constantspeciesvalue[k] = static_cast<float>(val(EditField7->text()));
+    // The series of a master-ion solve are one solution.
+    if (no >= 2 && isMasterIonSolve(itype)) {
+        for (int i = 1; i <= no; ++i) {
+            ionicstrength[i] = ionicstrength[k];
+            iDavies[i] = iDavies[k];
+        }
+    }
+}
+
+void WindowK::retrieve(int k)
+{
+    trace("retrieve", k);
+    {
+        ProcessingOff filling;
+        name[2] = Ktext[0][0][k];
+        EditField5->setText(masterion[k]);
+        EditField6->setText(constantspeciesname[k]);
+        EditField7->setText(str(constantspeciesvalue[k]));
+        Editfield9->setText(str(ionicstrength[k]));
+        EditField10->setText(cursor_pos);
+        const auto columns = textColumns(*this);
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            for (int j = 0; j < rows; ++j)
+                (*columns[c])[j]->setText(Ktext[c + 1][j][k]);
+        }
+    }
+    requestRepaint();
+}
+
+// --- Processing ---
+
+void WindowK::process()
+{
+    trace("process");
+    store(no2);
+    restoreOtherSeries();
+    correctActivities();
+    if (isMasterIonSolve(itype)) {
+        showSolveCursor(solvepX(no2), QStringLiteral(" No answer found."));
+    } else if (isSpeciesSolve(itype)) {
+        icursor = 1;
+        cursor_pos = EditField10->text();
+    }
+    Companions::refresh(Tool::Fraction);
+    repaintAfterProcess(true);
+}
+
+void WindowK::restoreOtherSeries()
+{
+    // Each series' constants from its own texts, uncorrected, so that
+    // corrections are never applied twice.
+    for (int i = 1; i <= no; ++i) {
+        if (i != no2)
+            storeRows(i);
+    }
+}
+
+void WindowK::correctActivities()
+{
+    for (int i = 1; i <= no; ++i) {
+        if (iDavies[i] != 1)
+            continue;
+        // The master ion, shared by every series, may have changed since
+        // the series was checked.
+        if (!correctableCharge(largestCharge(i))) {
+            Dialogs::message(chargesTooLarge());
+            iDavies[i] = 0;
+            continue;
+        }
+        correctConstants(i);
+    }
+}
+
+// --- Opening ---
+
+void WindowK::placeOnOpening()
+{
+    setFixedWidth(narrowWidth);
+    placeBesideMain();
+}
+
+void WindowK::configureForType()
+{
+    mytitle[2] = name[2];
+    CheckboxExp->setChecked(Kslog[no2] == 1);
+    RadioButton1[dlc[no2] == 1 ? 1 : 0]->setChecked(true);
+    // The view switch once, so that the plot code follows the selected
+    // view also when the selection did not change.
+    RadioButton1_ValueChanged(0);
+    const bool solve = isMasterIonSolve(itype) || isSpeciesSolve(itype);
+    setControlsVisible({GroupBox1, RadioButton1[0], RadioButton1[1]}, solve);
+    setControlsVisible({EditField10, StaticText40, PushButton6}, isSpeciesSolve(itype));
+}
+
+void WindowK::showNumberColumn()
+{
+    const bool shown = family(itype) != Family::MasterIon || isMasterIonDistribution(itype);
+    setControlsVisible({StaticText1, Separator2}, shown);
+    for (QLineEdit *field : EditField1)
+        field->setVisible(shown);
+}
+
+// --- Handlers ---
+
+void WindowK::EditField5_TextChanged()
+{
+    masterion[no2] = EditField5->text();
+    StaticText40->setText(chosenCaption());
+    if (doprocess)
+        requestRepaint();
+}
+
+void WindowK::EditField6_TextChanged()
+{
+    const QString text = EditField6->text();
+    constantspeciesname[no2] = text;
+    const bool named = !text.isEmpty();
+    setWidthBesideMain(named ? wideWidth : narrowWidth);
+    setControlsVisible({EditField7, StaticText37, StaticText38}, named);
+    for (QLineEdit *field : EditField8)
+        field->setVisible(named);
+    if (doprocess)
+        requestRepaint();
+}
+
+void WindowK::setWidthBesideMain(int width)
+{
+    const int top = geometry().top();
+    setFixedWidth(width);
+    moveContentTo(leftBesideMain(), top);
+}
+
+void WindowK::RadioButton1_ValueChanged(int)
+{
+    switchSolveView(RadioButton1, dlc[no2], 25, 27, {});
+    showNumberColumn();
+}
+
+void WindowK::CheckboxExp_ValueChanged()
+{
+    // The K texts stay as typed: the next store reads them the new way.
+    Kslog[no2] = CheckboxExp->isChecked() ? 1 : 0;
+    if (doprocess)
+        requestRepaint();
+}
+
+void WindowK::PushButton6_Pressed()
+{
+    process();
+    Companions::show(Tool::Fraction);
+}
+
+void WindowK::emptyRows()
+{
+    for (const RowFields *column : textColumns(*this)) {
+        for (QLineEdit *field : *column)
+            field->clear();
+    }
+}
+
+void WindowK::clearFields()
+{
+    // The rows' numbers and names go with their K texts at the next store.
+    emptyRows();
+    for (QLineEdit *field : {EditField6, EditField7, EditField10})
+        field->clear();
+    name[2].clear();
+    mytitle[2].clear();
+}
+
+void WindowK::BevelButtonExample_Pressed()
+{
+    nameleft[2] = BevelButtonExample->x() + 2;
+    fillAndApply([this] {
+        emptyRows();
+        EditField5->setText(QStringLiteral("Cl-"));
+        EditField6->clear();
+        EditField7->clear();
+        Editfield9->setText(QStringLiteral("0.1"));
+        EditField10->setText(QStringLiteral("2"));
+        const bool asLog = CheckboxExp->isChecked();
+        int j = 0;
+        for (const ExampleRow &row : silverChloride) {
+            EditField1[j]->setText(QLatin1String(row.number));
+            EditField2[j]->setText(QLatin1String(row.name));
+            EditField3[j]->setText(QLatin1String(asLog ? row.logK : row.K));
+            EditField4[j]->setText(QLatin1String(row.n));
+            ++j;
+        }
+        name[2] = exampleName();
+        mytitle[2] = exampleName();
+    });
+}
+
+// --- Paint and the controls that follow the state ---
+
+QString WindowK::chosenCaption() const
+{
+    const QString &ion = masterion[no2];
+    // The name up to its charge: cut at the first "+", else "-", else blank.
+    const QString shortName =
+        ion.isEmpty() ? QStringLiteral("X") : ion.left(cpos(ion + QLatin1Char(' '), QStringLiteral("+- ")) - 1);
+    return iDavies[no2] == 1 ? QStringLiteral("Chosen -log[") + shortName + QLatin1Char(']')
+                             : QStringLiteral("Chosen p") + shortName;
+}
+
+WindowK::RowLayout WindowK::rowLayout() const
+{
+    QFont measured = font();
+    measured.setPixelSize(fontPixels());
+    const QFontMetricsF metrics(measured);
+    // Positions are whole pixels; each measured text ends in the blank that
+    // is the gap before the next field.
+    const auto width = [&metrics](const QString &text) {
+        return static_cast<int>(metrics.horizontalAdvance(text));
+    };
+    RowLayout layout{};
+    layout.closingX = static_cast<int>(bracketX + metrics.horizontalAdvance(QStringLiteral("[ ")) +
+                                       nameWidth + 1);
+    if (Kslog[no2] == 1)
+        layout.kField = {layout.closingX + width(QStringLiteral("] = 10 ")), raisedTop, 65, fieldHeight};
+    else
+        layout.kField = {layout.closingX + width(QStringLiteral("] = ")), rowTop, 70, fieldHeight};
+    layout.xFactorX = layout.kField.x() + layout.kField.width();
+    layout.nLeft = layout.xFactorX + width(factor(EditField5->text()) + QLatin1Char(' '));
+    layout.cFactorX = layout.nLeft + EditField4[0]->width();
+    layout.mLeft = layout.cFactorX + width(factor(EditField6->text()) + QLatin1Char(' '));
+    layout.baseline = static_cast<int>(metrics.height() + rowTop);
+    return layout;
+}
+
+void WindowK::placeRowFields()
+{
+    const RowLayout layout = rowLayout();
+    const bool constantNamed = !EditField6->text().isEmpty();
+    for (int i = 0; i < rows; ++i) {
+        const int down = rowPitch * i;
+        EditField2[i]->setGeometry(nameLeft, rowTop + down, nameWidth, fieldHeight);
+        EditField3[i]->setGeometry(layout.kField.translated(0, down));
+        EditField4[i]->move(layout.nLeft, EditField4[i]->y());
+        if (constantNamed)
+            EditField8[i]->move(layout.mLeft, EditField8[i]->y());
+    }
+}
+
+void WindowK::refresh()
+{
+    StaticText40->setText(chosenCaption());
+    placeRowFields();
+}
+
+void WindowK::Event_Paint(Surface &g)
+{
+    const RowLayout layout = rowLayout();
+    const QString closing = Kslog[no2] == 1 ? QStringLiteral(":] = 10") : QStringLiteral(":] =");
+    const QString xFactor = factor(EditField5->text());
+    const QString constant = EditField6->text();
+    for (int i = 0; i < rows; ++i) {
+        const int y = layout.baseline + rowPitch * i;
+        subscript(g, QStringLiteral("["), bracketX, y);
+        subscript(g, closing, layout.closingX, y);
+        subscript(g, xFactor, layout.xFactorX, y);
+        if (!constant.isEmpty())
+            subscript(g, factor(constant), layout.cFactorX, y);
+    }
+    g.setFontSize(fontPixels() - 2);
+    paintDataNote(g, 2);
+}

@@ -1,0 +1,125 @@
+// WindowK: the master ion equilibria window, the input window of the
+// master-ion plots 21 and 22 and of the master-ion (25, 26) and species
+// (27, 28) solves. Up to ten species rows, each read as the equation
+// [species] = K [X]^n [C]^m that the window paints around the row's fields,
+// X the master ion and C an optional species held at a constant level. It
+// shows one equilibrium series at a time, Module1::no2.
+#pragma once
+
+#include "windows/common/input_window.h"
+
+#include <array>
+
+class QFrame;
+
+class WindowK : public InputWindow, public SharedWindow<WindowK, Tool::K> {
+    Q_OBJECT
+public:
+    WindowK();
+
+    static constexpr int rows = 10;
+    using RowFields = std::array<QLineEdit *, rows>;
+
+    // The controls, by their design names, in creation order.
+    QGroupBox *GroupBox2;
+    QPushButton *PushButton2;
+    QPushButton *PushButton3;
+    QLineEdit *EditField5;
+    QLineEdit *EditField6;
+    QLineEdit *EditField7;
+    QGroupBox *GroupBox1;
+    std::array<QRadioButton *, 2> RadioButton1;
+    QLabel *StaticText21;
+    QLabel *StaticText49;
+    QLabel *StaticText51;
+    QLabel *StaticText52;
+    QLabel *StaticText37;
+    QLabel *StaticText38;
+    QPushButton *BevelButtonClear;
+    QPushButton *BevelButtonExample;
+    QLabel *StaticText22;
+    QLabel *StaticText53;
+    QLabel *StaticText1;
+    QLabel *StaticText9;
+    QLabel *StaticText48;
+    QCheckBox *CheckboxExp;
+    QCheckBox *Checkboxf;
+    QLineEdit *EditField10;
+    QLabel *StaticText40;
+    QLineEdit *Editfield9;
+    QLabel *StaticText39;
+    QPushButton *PushButton1;
+    QPushButton *PushButton4;
+    QLabel *LabelEnter;
+    QPushButton *BevelButtonKeep;
+    QFrame *Separator2;
+    QFrame *Separator1;
+    QPushButton *PushButton6;
+    QLabel *LabelOverlay;
+    // The equation rows: number in the distribution, name, K (or log K),
+    // exponent n of X and exponent m of C.
+    RowFields EditField1;
+    RowFields EditField2;
+    RowFields EditField3;
+    RowFields EditField4;
+    RowFields EditField8;
+    // Design captions of the rows, kept hidden: the paint draws the rows.
+    std::array<QLabel *, rows> StaticText3;
+    std::array<QLabel *, rows> StaticText2;
+    std::array<QLabel *, rows> StaticText4;
+    std::array<QLabel *, rows> StaticText5;
+
+    void process() override;
+    void retrieve(int k) override;
+    void store(int k) override;
+
+    // Draws the rows' brackets and factors and the data note.
+    void Event_Paint(Surface &g);
+
+protected:
+    void placeOnOpening() override;
+    void configureForType() override;
+    void clearFields() override;
+    void refresh() override;
+    void paint(Surface &g) override { Event_Paint(g); }
+
+private:
+    void createControls();
+    void createRows();
+    void createSeparators();
+    void bindHandlers();
+
+    // Handlers of the window's own controls; the standard ones (< >, Apply,
+    // Close, keep, clear, f) are the base's.
+    void EditField5_TextChanged();
+    void EditField6_TextChanged();
+    void RadioButton1_ValueChanged(int index);
+    void BevelButtonExample_Pressed();
+    void CheckboxExp_ValueChanged();
+    void PushButton6_Pressed();
+
+    // Steps of the methods above.
+    void storeTexts(int k);
+    void fillEmptyNumbers();
+    void checkCorrections(int k);
+    void storeShared(int k);
+    void restoreOtherSeries();
+    void correctActivities();
+    void emptyRows();
+    void showNumberColumn();
+    void setWidthBesideMain(int width);
+    QString chosenCaption() const;
+
+    // Where the paint puts a row's texts and fields, the same in every row.
+    struct RowLayout {
+        int closingX;       // "] = 10" or "] ="
+        QRect kField;       // left, top of row 0, width
+        int xFactorX;       // " x [X]"
+        int nLeft;
+        int cFactorX;       // " x [C]"
+        int mLeft;
+        int baseline;       // of row 0
+    };
+    RowLayout rowLayout() const;
+    void placeRowFields();
+};
