@@ -253,8 +253,9 @@ void WindowK::storeTexts(int k)
 
 void WindowK::checkCorrections(int k)
 {
-    // Every charge must have an activity coefficient in the table.
-    if (Checkboxf->isChecked()) {
+    // Every charge must have an activity coefficient in the table. Only
+    // the "f" box sets the switch; this can only turn it off.
+    if (iDavies[k] == 1) {
         const auto largest = static_cast<int>(std::min<long long>(largestCharge(k), INT_MAX));
         SeriesRecord::checkCorrections(k, Checkboxf, {{largest, chargesTooLarge()}}, Editfield9->text());
     }

@@ -266,6 +266,19 @@ TEST_F(MasterIonSeries, OverlaySeriesKeepTheirOwnRowsAndShareTheMasterIon)
     EXPECT_FLOAT_EQ(Ks[1][0][2], std::pow(10.0f, 0.5f));
 }
 
+TEST_F(MasterIonSeries, OnlyTheFBoxTurnsCorrectionsOnForASeries)
+{
+    WindowK *w = openFromMenu("LogConc");
+    pressExample(w);
+    w->Checkboxf->click();
+    run("FileOverlay");
+    QApplication::processEvents();
+    apply(w);
+    EXPECT_EQ(iDavies[1], 1);
+    EXPECT_EQ(iDavies[2], 0);
+    EXPECT_FLOAT_EQ(Ks[1][5][2], 0.01f);
+}
+
 TEST_F(MasterIonSeries, TheViewSwitchIsRecordedForTheSeriesShown)
 {
     WindowK *w = openFromMenu("SolveMaster");
