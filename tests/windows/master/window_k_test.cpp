@@ -279,6 +279,24 @@ TEST_F(MasterIonSeries, OnlyTheFBoxTurnsCorrectionsOnForASeries)
     EXPECT_FLOAT_EQ(Ks[1][5][2], 0.01f);
 }
 
+TEST_F(MasterIonSeries, TheSeriesOfAMasterIonSolveShareTheirCorrections)
+{
+    WindowK *w = openFromMenu("SolveMaster");
+    ASSERT_EQ(itype, 26);
+    pressExample(w);
+    run("FileOverlay");
+    QApplication::processEvents();
+    type(w->Editfield9, "0.05");
+    w->Checkboxf->click();
+    for (int k = 1; k <= 2; ++k) {
+        EXPECT_EQ(iDavies[k], 1) << k;
+        EXPECT_FLOAT_EQ(ionicstrength[k], 0.05f) << k;
+    }
+    w->Checkboxf->click();
+    EXPECT_EQ(iDavies[1], 0);
+    EXPECT_FLOAT_EQ(Ks[1][5][1], 0.01f); // uncorrected again
+}
+
 TEST_F(MasterIonSeries, TheViewSwitchIsRecordedForTheSeriesShown)
 {
     WindowK *w = openFromMenu("SolveMaster");
