@@ -30,10 +30,18 @@ inline constexpr Port bufferMetalCharge{Tool::BufferKf, "EditField10"};
 // The metal window's fraction of the free ligand fully deprotonated, and its caption.
 inline constexpr Port metalLigandFraction{Tool::Kf, "EditField9"};
 inline constexpr Port metalLigandFractionCaption{Tool::Kf, "StaticText10"};
+// The master-ion window's chosen pX and chosen ionic strength, and the
+// reduction window's chosen E and pH, which the species table edits live.
+inline constexpr Port masterChosenpX{Tool::K, "EditField10"};
+inline constexpr Port masterIonicStrength{Tool::K, "Editfield9"};
+inline constexpr Port reductionChosenE{Tool::E, "EditField6"};
+inline constexpr Port reductionpH{Tool::E, "EditField5"};
 
 inline constexpr std::array all{acidIonicStrength,   metalIonicStrength, bufferIonicStrength,
                                 tableIonicStrength,  tableChosenValue,   tableTotal,
                                 metalLigandFraction, metalLigandFractionCaption,
-                                acidChosenpH,        bufferMetalCharge};
+                                acidChosenpH,        bufferMetalCharge,
+                                masterChosenpX,      masterIonicStrength,
+                                reductionChosenE,    reductionpH};
 
 } // namespace Ports
