@@ -359,4 +359,18 @@ TEST_F(SolubilityWindow, OpensBesideTheMainWindowAndRemembersTheSeries)
     EXPECT_EQ(mytitle[4], "0.1 M Ag+ titrated with 0.1 M Cl-");
 }
 
+TEST_F(SolubilityWindow, AwkwardConstantsDrawOnlyFiniteLines)
+{
+    WindowKs *w = silverChloride();
+    w->CheckboxTitrant->click();
+    w->CheckboxLogK->click();
+    for (const char *typed : {"50", "-50", "400", "-400", "x", "0"}) {
+        SCOPED_TRACE(typed);
+        type(w->EditField2, typed);
+        apply(w);
+        paint();
+        expectFiniteGeometry(typed);
+    }
+}
+
 } // namespace
