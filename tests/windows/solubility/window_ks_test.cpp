@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -371,6 +372,18 @@ TEST_F(SolubilityWindow, AwkwardConstantsDrawOnlyFiniteLines)
         paint();
         expectFiniteGeometry(typed);
     }
+}
+
+TEST_F(SolubilityWindow, TypingStoresNothingUntilEnterPressesApply)
+{
+    WindowKs *w = openFromMenu("TitrateKs");
+    EXPECT_EQ(w->LabelEnter->y(), w->PushButton4->y() + 30);
+    type(w->EditField1, "0.2");
+    EXPECT_EQ(C[1], 0);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w->EditField1, &enter);
+    EXPECT_FLOAT_EQ(C[1], 0.2f);
+    EXPECT_EQ(Kstext[1][1], "0.2");
 }
 
 } // namespace
