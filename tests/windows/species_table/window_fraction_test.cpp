@@ -264,7 +264,17 @@ TEST_F(SpeciesTable, OpensLeftOfItsOwnerOrBesideTheMainWindow)
     EXPECT_EQ(w->PushButton1->height(), 30);
     EXPECT_EQ(w->BevelButtonKeep->height(), 20);
     w->close();
+    // Beside the master-ion window also when the reduction window is open,
+    // and never left of the screen.
+    openCompanion(Tool::E, "E")->moveContentTo(600, 80);
+    owner->moveContentTo(100, 50);
+    w = showTable("2");
+    EXPECT_EQ(w->pos().x(), 0) << "its frame at the screen's left edge";
+    EXPECT_EQ(w->geometry().top(), 50);
+    EXPECT_EQ(w->LabelExample->text(), "");
+    w->close();
     owner->close();
+    Tools::close(Tool::E);
     QApplication::processEvents();
     w = showTable("2");
     const QRect main = Shell::mainWindowRect();
