@@ -337,6 +337,10 @@ TEST_F(SpeciesTable, RedoxModeListsTheIronFractionsBesideTheSolid)
     type(w->EditField1, "2");
     EXPECT_FLOAT_EQ(pH[1], 2);
     EXPECT_EQ(owner->text("EditField5"), "2");
+    // A pH beyond the range of numbers keeps the series' own.
+    type(w->EditField1, "1e99");
+    EXPECT_FLOAT_EQ(pH[1], 2);
+    EXPECT_NEAR(row(w, 2), 0.7556, 2e-4);
 }
 
 TEST_F(SpeciesTable, APHTypedInRecomputesTheFractionsAtOnce)
