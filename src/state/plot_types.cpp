@@ -78,6 +78,11 @@ bool isMasterIonDistribution(int t)
     return t == 21 || t == 25 || t == 27;
 }
 
+bool isRedoxFractionSolve(int t)
+{
+    return t == 37 || t == 38;
+}
+
 bool isStacked(int t)
 {
     return t == 9 || t == 19 || t == 24 || t == 40;

@@ -30,6 +30,8 @@ bool isSpeciesSolve(int t);
 // The master-ion types drawn as a distribution, which leave out a species
 // whose number in the distribution is 0 (21, 25, 27).
 bool isMasterIonDistribution(int t);
+// The redox-fraction solve, both views (37, 38).
+bool isRedoxFractionSolve(int t);
 // The stacked titrations, which set the series count themselves (9, 19, 24, 40).
 bool isStacked(int t);
 // The types for which File > "Overlay same type" is offered.

@@ -12,6 +12,8 @@
 #include "windows/options/window_davies.h"
 #include "windows/options/window_indicator.h"
 #include "windows/options/window_title.h"
+#include "windows/species_table/window_fraction.h"
+#include "windows/solubility/window_ks.h"
 
 namespace Windows {
 
@@ -29,6 +31,8 @@ void registerAll()
     WindowIndicator::registerWindow();
     WindowDavies::registerWindow();
     WindowBaseSaturation::registerWindow();
+    WindowFraction::registerWindow();
+    WindowKs::registerWindow();
 }
 
 } // namespace Windows

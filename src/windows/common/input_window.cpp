@@ -315,9 +315,14 @@ std::optional<Tool> InputWindow::placeBesideFirstOpen(const QList<Tool> &partner
 
 void InputWindow::paintDataNote(Surface &g, int slot) const
 {
+    paintDataNote(g, slot, Module1::nameleft[slot]);
+}
+
+void InputWindow::paintDataNote(Surface &g, int slot, int left) const
+{
     const QString &note = Module1::name[slot];
     if (!note.isEmpty())
-        Module1::subscript(g, note, Module1::nameleft[slot], height() - g.textHeight() / 2);
+        Module1::subscript(g, note, left, height() - g.textHeight() / 2);
 }
 
 int InputWindow::fontPixels() const
@@ -379,9 +384,13 @@ void InputWindow::bindNamedStandardControls(StandardControls own)
     named(own.activity, "Checkboxf");
     named(own.logK, "CheckboxLogK");
     named(own.constantsCaption, "StaticText8");
-    own.seriesIntro = QStringLiteral("Equilibrium series ");
-    own.kCaption = QStringLiteral("K values (may use E notation, leave blank if no value)");
-    own.logKCaption = QStringLiteral("Log K values (leave blank if no value)");
+    const auto byDefault = [](QString &text, const char *usual) {
+        if (text.isEmpty())
+            text = QString::fromUtf8(usual);
+    };
+    byDefault(own.seriesIntro, "Equilibrium series ");
+    byDefault(own.kCaption, "K values (may use E notation, leave blank if no value)");
+    byDefault(own.logKCaption, "Log K values (leave blank if no value)");
     bindStandardControls(own);
 }
 

@@ -128,7 +128,7 @@ protected:
     // GroupBox2, Apply PushButton4, Close PushButton1, BevelButtonHelp,
     // BevelButtonKeep, BevelButtonClear, LabelEnter, "f" Checkboxf and Log K
     // CheckboxLogK with its caption StaticText8, "Equilibrium series " and the
-    // usual constants captions. `own` gives the rest.
+    // usual constants captions, unless `own` gives its own. `own` gives the rest.
     void bindNamedStandardControls(StandardControls own);
 
     // Example buttons 1, 2, ... each run `pressed` with their number.
@@ -180,6 +180,8 @@ protected:
     // The window's data note Module1::name[slot], with its formulas, at
     // nameleft[slot] in the strip at the bottom of the window.
     void paintDataNote(Surface &g, int slot) const;
+    // The same at a fixed x.
+    void paintDataNote(Surface &g, int slot, int left) const;
     // Drawn texts are white under a dark appearance.
     static void setInk(Surface &g);
     // The pixel size of the window's font, which paint starts with.

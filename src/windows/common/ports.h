@@ -30,17 +30,22 @@ inline constexpr Port bufferMetalCharge{Tool::BufferKf, "EditField10"};
 // The metal window's fraction of the free ligand fully deprotonated, and its caption.
 inline constexpr Port metalLigandFraction{Tool::Kf, "EditField9"};
 inline constexpr Port metalLigandFractionCaption{Tool::Kf, "StaticText10"};
+// The master-ion window's chosen pX and chosen ionic strength, and the
+// reduction window's chosen E and pH, which the species table edits live.
+inline constexpr Port masterChosenpX{Tool::K, "EditField10"};
+inline constexpr Port masterIonicStrength{Tool::K, "Editfield9"};
+inline constexpr Port reductionChosenE{Tool::E, "EditField6"};
+inline constexpr Port reductionpH{Tool::E, "EditField5"};
 
-// The species table's ionic strength, and the master-ion window's chosen
-// ionic strength and pX, which the table's live edits write back.
+// The species table's ionic strength.
 inline constexpr Port fractionIonicStrength{Tool::Fraction, "EditField1"};
-inline constexpr Port masterIonIonicStrength{Tool::K, "Editfield9"};
-inline constexpr Port masterIonChosenpX{Tool::K, "EditField10"};
 
 inline constexpr std::array all{acidIonicStrength,   metalIonicStrength, bufferIonicStrength,
                                 tableIonicStrength,  tableChosenValue,   tableTotal,
                                 metalLigandFraction, metalLigandFractionCaption,
                                 acidChosenpH,        bufferMetalCharge,
-                                fractionIonicStrength, masterIonIonicStrength, masterIonChosenpX};
+                                masterChosenpX,      masterIonicStrength,
+                                reductionChosenE,    reductionpH,
+                                fractionIonicStrength};
 
 } // namespace Ports

@@ -51,10 +51,15 @@ std::optional<QString> refusal(std::initializer_list<ChargeCheck> checks, const 
 
 } // namespace
 
+float finiteSingleOf(const QString &text, float kept)
+{
+    const float value = singleOf(text);
+    return std::isfinite(value) ? value : kept;
+}
+
 float ionicStrengthOf(const QString &text, float kept)
 {
-    const float strength = singleOf(text);
-    return std::isfinite(strength) ? strength : kept;
+    return finiteSingleOf(text, kept);
 }
 
 void checkCorrections(int k, QCheckBox *activityBox, std::initializer_list<ChargeCheck> checks,

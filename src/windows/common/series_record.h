@@ -64,6 +64,10 @@ inline constexpr int largestTypedCharge = 1000;
 // A typed charge: its whole part, bounded to +-largestTypedCharge.
 int chargeOf(const QString &text);
 
+// A typed number in single precision; a text beyond the range of a float
+// keeps `kept`, so that no series holds a value that is not finite.
+float finiteSingleOf(const QString &text, float kept);
+
 // A typed ionic strength in single precision; a text beyond the range of a
 // float keeps `kept`, so that no series holds a strength that is not finite.
 float ionicStrengthOf(const QString &text, float kept);

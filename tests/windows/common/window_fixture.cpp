@@ -14,7 +14,7 @@ FakeCompanion::FakeCompanion(Tool tool, const QString &windowName, QStringList &
     resize(300, 200);
     for (const char *field : {"EditField1", "EditField3", "EditField4", "EditField9", "EditField10",
                               "EditField11", "EditField12", "EditField13", "EditField16",
-                              "Editfield10"}) {
+                              "Editfield10", "Editfield9", "EditField5", "EditField6"}) {
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(field));
     }

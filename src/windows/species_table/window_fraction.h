@@ -1,0 +1,66 @@
+// WindowFraction: the species table, the companion of the master-ion window
+// (plot types 27 and 28: the concentration of each species at the chosen
+// pX) and of the reduction window (37 and 38: the fraction of each
+// oxidation state at the chosen E). It keeps no data of its own: every row
+// is computed from the shown series of the shared state, so that either
+// owner only has to store its series and ask the table to refresh. Its two
+// live-edit fields store what is typed, copy it into the owner's matching
+// field and recompute at once.
+#pragma once
+
+#include "windows/common/input_window.h"
+
+#include <array>
+
+class WindowFraction : public InputWindow, public SharedWindow<WindowFraction, Tool::Fraction> {
+    Q_OBJECT
+public:
+    WindowFraction();
+
+    // The number of table rows, 0 to rowCount - 1.
+    static constexpr int rowCount = 11;
+
+    // The controls, by their design names.
+    QLabel *StaticText3;
+    QLineEdit *EditField3;
+    QLabel *StaticText8;
+    QLabel *StaticText1;
+    QLineEdit *EditField1;
+    std::array<QLabel *, rowCount> StaticText2;
+    std::array<QLineEdit *, rowCount> EditField2;
+    QPushButton *PushButton1;
+    QPushButton *BevelButtonKeep;
+    QLabel *LabelExample;
+
+    // The chosen value and the series' ionic strength or pH into the live-edit fields.
+    void retrieve(int k) override;
+    // Every row recomputed from the shared state.
+    void process() override;
+    // The table keeps no series: what it shows is computed from the shared state.
+    void store(int) override {}
+    // Nor does it offer overlay series.
+    void overlay() override {}
+
+protected:
+    void placeOnOpening() override;
+    void finishOpening() override { process(); }
+    void refresh() override;
+    void paint(Surface &g) override;
+
+private:
+    void createControls();
+    void bindHandlers();
+
+    void EditField1_TextChanged();
+    void EditField3_TextChanged();
+    void BevelButtonKeep_Pressed();
+
+    void clearRows();
+    // Row `row` shows a concentration or fraction; a value that is not a
+    // finite number of 0 or more shows no number.
+    void showValue(int row, double value);
+    void fillMasterIonRows(int s);
+    void fillRedoxRows(int s);
+    void captionMasterIon(int v);
+    void paintNames(Surface &g, const QStringList &names, int left, int baseline);
+};
