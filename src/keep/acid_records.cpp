@@ -9,6 +9,8 @@
 #include "state/module1.h"
 #include "state/plot_types.h"
 
+#include <cmath>
+
 namespace KeepRecord {
 
 using namespace Module1;
@@ -99,7 +101,9 @@ void alphaSolve(Record &out, int)
         out.line(QStringLiteral("Chosen pH = ") + chosenValue());
     }
     out.separator();
-    alpha(static_cast<float>(H[s]), s);
+    // At the chosen pH written above, which the fraction table may not have
+    // turned into the series' [H+] yet.
+    alpha(static_cast<float>(std::pow(10.0, -val(cursor_pos))), s);
     const int last = lastConstant(s);
     for (int j = 0; j <= last; ++j) {
         const QString form = acidFormName(last - j, chargeH[s] - j);

@@ -123,7 +123,7 @@ TEST_F(AcidRecords, AlphaSolveWorksTheFractionsOutAtTheChosenPH)
     Ka[1][1] = 1e-2f;
     Ka[2][1] = 1e-10f;
     chargeH[1] = 1;
-    H[1] = 1e-2;
+    H[1] = 1e-7; // no fraction table has taken the chosen pH yet
     cursor_pos = "2";
     no = 2; // only series 1 is described
     expectRecord(7, "Weak acids\nSolve alpha\nglycine\nLog Ka1 = -2\nLog Ka2 = -10\nLog Kw = -14\nCA = 0.1\n"
