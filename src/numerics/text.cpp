@@ -43,6 +43,26 @@ int formulacharge(const QString &formula)
     return sign * static_cast<int>(std::min(rest, static_cast<double>(INT_MAX)));
 }
 
+QString beforeCharge(const QString &formula)
+{
+    const QString padded = formula + QLatin1Char(' ');
+    return padded.left(cpos(padded, QStringLiteral("+- ")) - 1);
+}
+
+QString acidFormName(int protons, int charge)
+{
+    QString name = protons == 0   ? QStringLiteral("A")
+                   : protons == 1 ? QStringLiteral("HA")
+                                  : QLatin1Char('H') + QString::number(protons) + QLatin1Char('A');
+    if (charge == 1)
+        name += QLatin1Char('+');
+    else if (charge == -1)
+        name += QLatin1Char('-');
+    else if (charge != 0)
+        name += format(charge, QStringLiteral("+#"));
+    return name;
+}
+
 namespace {
 
 // Whether a number that double cannot hold is too large rather than too

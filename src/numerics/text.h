@@ -19,6 +19,16 @@ int cpos(const QString &text, const QString &set, int start = 1);
 // "H2O" 0. A fractional charge is cut towards zero.
 int formulacharge(const QString &formula);
 
+// A formula cut before its charge: the text before its first "+", else
+// before its first "-", else before its first blank ("Cl-" Cl, "Fe+3" Fe,
+// "NH3" NH3; "+" first gives an empty name).
+QString beforeCharge(const QString &formula);
+
+// The formula of an acid form holding `protons` protons (0 to 6) with
+// charge z, as the fraction table names its rows: "A-3", "HA-2", "H2A-",
+// "H3A".
+QString acidFormName(int protons, int charge);
+
 // The number a typed text begins with: optional blanks, optional sign,
 // digits with an optional decimal point (".1" reads), an optional exponent
 // ("1.8E-5"). Trailing text is ignored; a text that does not begin with a

@@ -258,8 +258,7 @@ void drawPrecipitationTitles(Surface &g, const QString &ytitle, const QString &r
 
 QString masterIonName()
 {
-    const QString formula = Module1::masterion[Module1::no2] + QLatin1Char(' ');
-    const QString name = formula.left(Module1::cpos(formula, QStringLiteral("+- "), 1) - 1);
+    const QString name = Module1::beforeCharge(Module1::masterion[Module1::no2]);
     return name.isEmpty() ? QStringLiteral("X") : name;
 }
 

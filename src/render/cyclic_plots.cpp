@@ -218,7 +218,21 @@ CyclicData::Block tableBlock(const Run &run)
     return block;
 }
 
+int simulationResolution()
+{
+    return std::clamp(Module1::ires, 0, 4);
+}
+
 } // namespace
+
+void fillDataTable()
+{
+    namespace Data = Render::CyclicData;
+    Data::clear();
+    for (int i = 1; i <= Module1::no; ++i)
+        Data::add(tableBlock(CyclicVoltammetry::simulate(i, simulationResolution())));
+    Data::finished();
+}
 
 } // namespace Render::Cyclic
 
@@ -232,11 +246,10 @@ void displaycyclic(Surface &g)
     const bool table = WindowEDataisopen;
     if (table)
         Data::clear();
-    const int resolution = std::clamp(ires, 0, 4);
     for (int i = 1; i <= no; ++i) {
         if (icyclic >= 2 && i != no2)
             continue;
-        const CyclicVoltammetry::Run run = CyclicVoltammetry::simulate(i, resolution);
+        const CyclicVoltammetry::Run run = CyclicVoltammetry::simulate(i, simulationResolution());
         if (table)
             Data::add(tableBlock(run));
         if (icyclic == 0)

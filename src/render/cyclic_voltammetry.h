@@ -45,6 +45,10 @@ std::array<QString, 3> speciesCaptions(int startingCase, int iupac);
 // is open (the window registers it).
 void setSpeciesCaptionSink(std::function<void(const std::array<QString, 3> &)> sink);
 
+// Simulates every series again and fills the data table with them, as a
+// drawing of the voltammogram does while the data window is open.
+void fillDataTable();
+
 // The y range of the current view: the series' currents rounded outwards.
 float roundedUp(float v);
 float roundedDown(float v);

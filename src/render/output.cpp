@@ -8,6 +8,7 @@
 
 #include "services/dialogs.h"
 #include "state/module1.h"
+#include "state/plot_types.h"
 #include "services/shell.h"
 
 #include <QBuffer>
@@ -163,6 +164,18 @@ void drawSavedPlot(QPainter &painter, QPagedPaintDevice *pages, const QString &w
     drawStamp(g, when, false);
 }
 
+// A data note as a file name: no folder separators or control characters,
+// and "Tavix" for a note that leaves nothing.
+QString safeFileBase(QString note)
+{
+    for (QChar &c : note) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
+    }
+    note = note.trimmed();
+    return note.isEmpty() ? QStringLiteral("Tavix") : note;
+}
+
 } // namespace
 
 float outputScale()
@@ -172,13 +185,14 @@ float outputScale()
 
 QString defaultFileName(const QString &extension)
 {
-    QString base = QStringLiteral("Tavix");
-    const int slot = Module1::itype / 10;
-    if (Module1::itype == 10 && !Module1::name[0].isEmpty())
-        base = Module1::name[0];
-    else if (slot >= 0 && slot < int(Module1::name.size()) && !Module1::name[slot].isEmpty())
+    const int slot = PlotTypes::dataNoteSlot(Module1::itype);
+    QString base;
+    if (slot >= 0 && slot < int(Module1::name.size()))
         base = Module1::name[slot];
-    return base + extension;
+    // Type 10 falls back on the metal window's note.
+    if (base.isEmpty() && Module1::itype == 10)
+        base = Module1::name[1];
+    return safeFileBase(base) + extension;
 }
 
 } // namespace Render

@@ -114,7 +114,12 @@ int titleSlot(int t)
 
 int dataNoteSlot(int t)
 {
-    return t == 10 ? 0 : t / 10;
+    if (t == 10)
+        return 0;
+    // The stacked redox titration is typed in the redox titration window.
+    if (t == 40)
+        return 3;
+    return t / 10;
 }
 
 } // namespace PlotTypes

@@ -40,7 +40,8 @@ bool offersOverlay(int t);
 int titleSlot(int t);
 // The slot of the data note Module1::name that names the default file of a
 // saved plot or keep record: the plot family (code / 10), with type 10, an
-// acid-base plot, taking the acid window's note.
+// acid-base plot, taking the acid window's note and type 40, a redox
+// titration, the redox windows' note.
 int dataNoteSlot(int t);
 
 } // namespace PlotTypes

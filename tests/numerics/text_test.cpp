@@ -55,6 +55,28 @@ TEST(FormulaCharge, ReadsTheSignAndTheNumberAfterIt)
         EXPECT_EQ(Module1::formulacharge(c.formula), c.expected) << c.formula;
 }
 
+TEST(BeforeCharge, CutsAFormulaAtItsCharge)
+{
+    struct Case { const char *formula; const char *expected; };
+    const Case cases[] = {
+        {"Cl-", "Cl"}, {"Fe+3", "Fe"}, {"SO4-2", "SO4"}, {"NH3", "NH3"}, {"OH-", "OH"},
+        {"A-B+", "A-B"}, {"+2", ""}, {"Ag (s)", "Ag"}, {"", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Module1::beforeCharge(c.formula).toStdString(), c.expected) << c.formula;
+}
+
+TEST(AcidFormName, ProtonsHeldAndCharge)
+{
+    struct Case { int protons; int charge; const char *expected; };
+    const Case cases[] = {
+        {3, 0, "H3A"}, {2, -1, "H2A-"}, {1, -2, "HA-2"}, {0, -3, "A-3"},
+        {2, 1, "H2A+"}, {1, 0, "HA"}, {0, 2, "A+2"}, {6, 4, "H6A+4"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Module1::acidFormName(c.protons, c.charge).toStdString(), c.expected) << c.expected;
+}
+
 TEST(Val, ReadsTheLeadingNumberOfATypedText)
 {
     struct Case { const char *text; double expected; };

@@ -85,8 +85,9 @@ TEST_F(Output, DefaultNamesFollowTheDataNoteOfThePlotsWindow)
     name[1] = "metal";
     name[2] = "master";
     name[4] = "silver";
+    name[3] = "iron";
     const Row rows[] = {{10, "metal.png"}, {13, "metal.png"}, {23, "master.png"},
-                        {40, "silver.png"}, {5, "Tavix.png"}};
+                        {40, "iron.png"}, {5, "Tavix.png"}};
     for (const Row &row : rows) {
         itype = row.code;
         EXPECT_EQ(Render::defaultFileName(".png"), row.expected) << "code " << row.code;

@@ -52,7 +52,7 @@ TEST(PlotTypes, SlotsAndFamilies)
         {33, 5, 3, Family::Redox},          {34, 5, 3, Family::Redox},
         {35, 3, 3, Family::Redox},          {36, 6, 3, Family::Redox},
         {37, 3, 3, Family::Redox},          {39, 7, 3, Family::Redox},
-        {40, 5, 4, Family::Redox},          {41, -1, 4, Family::Definition},
+        {40, 5, 3, Family::Redox},          {41, -1, 4, Family::Definition},
         {54, -1, 5, Family::Definition},    {60, -1, 6, Family::None},
     };
     for (const Row &row : rows) {

@@ -1,0 +1,118 @@
+// The records of the acid-base plots, titrations and solves.
+#include "blocks.h"
+#include "families.h"
+#include "record.h"
+
+#include "numerics/activity.h"
+#include "numerics/fractions.h"
+#include "numerics/text.h"
+#include "state/module1.h"
+#include "state/plot_types.h"
+
+#include <cmath>
+
+namespace KeepRecord {
+
+using namespace Module1;
+
+namespace {
+
+constexpr int acidTitle = 0;
+
+void writeCharges(Record &out, int s)
+{
+    out.line(QStringLiteral("Fully protonated charge = ") + QString::number(chargeH[s]));
+    out.line(QStringLiteral("Spectator ion charge = ") + QString::number(counter[s]));
+}
+
+void writeTitrationInputs(Record &out, int s)
+{
+    out.line(QStringLiteral("Initial analyte, mol/L = ") + single(C[s]));
+    out.line(QStringLiteral("Titrant, mol/L = ") + single(B[s]));
+    out.line(ab[s] == 1 ? QStringLiteral("Titrate with strong base") : QStringLiteral("Titrate with strong acid"));
+    writeKa(out, s);
+    writeCharges(out, s);
+    if (imL == 1)
+        out.line(QStringLiteral("Initial volume, mL = ") + single(mL[s]));
+}
+
+QString chosenValue()
+{
+    return format(val(cursor_pos), QStringLiteral("-0.000"));
+}
+
+} // namespace
+
+void acidBasePlot(Record &out, int kind)
+{
+    const bool titration = PlotTypes::isAcidTitration(kind);
+    const QString heading = titration ? QStringLiteral("Acid Base Titration")
+                            : kind == 1 ? QStringLiteral("Acid Base Distribution")
+                                        : QStringLiteral("Acid Base Logarithmic Concentration Diagram");
+    out.title(acidTitle);
+    eachSeries(out, heading, heading + QStringLiteral(", series "), [&](int s) {
+        out.line(Katext[0][s]);
+        if (titration) {
+            writeTitrationInputs(out, s);
+        } else {
+            writeKa(out, s);
+            if (kind == 2)
+                out.line(QStringLiteral("Total acid, mol/L = ") + single(C[s]));
+        }
+        if (iDavies[s] == 1)
+            writeDavies(out, s);
+        out.separator();
+    });
+}
+
+void hydrogenIonSolve(Record &out, int)
+{
+    out.title(acidTitle);
+    out.line(QStringLiteral("Solve pH"));
+    eachSeries(out, QStringLiteral("Acid "), QStringLiteral("Acid, series  "), [&](int s) {
+        out.line(Katext[0][s]);
+        writeKa(out, s);
+        out.line(QStringLiteral("CA = ") + single(C[s]));
+        writeCharges(out, s);
+        out.separator();
+    });
+    const bool corrected = iDavies[no] == 1;
+    if (corrected)
+        writeDavies(out, no);
+    out.line((corrected ? QStringLiteral("Found -log[H+] = ") : QStringLiteral("Found pH = ")) +
+             solveResult(cursor_pos, QStringLiteral("-0.000")));
+}
+
+void alphaSolve(Record &out, int)
+{
+    constexpr int s = 1;
+    // The fractions below use the coefficients of this series.
+    davies(s);
+    out.title(acidTitle);
+    out.line(QStringLiteral("Solve alpha"));
+    out.line(name[0]);
+    writeKa(out, s);
+    out.line(QStringLiteral("CA = ") + single(C[s]));
+    out.line(QStringLiteral("Fully protonated charge = ") + QString::number(chargeH[s]));
+    if (iDavies[s] == 1) {
+        out.line(QStringLiteral("Chosen -log[H+] = ") + chosenValue());
+        writeDavies(out, s);
+    } else {
+        out.line(QStringLiteral("Chosen pH = ") + chosenValue());
+    }
+    out.separator();
+    // At the chosen pH written above, which the fraction table may not have
+    // turned into the series' [H+] yet.
+    alpha(static_cast<float>(std::pow(10.0, -val(cursor_pos))), s);
+    const int last = lastConstant(s);
+    for (int j = 0; j <= last; ++j) {
+        const QString form = acidFormName(last - j, chargeH[s] - j);
+        out.line(QStringLiteral("a") + QString::number(j) + QStringLiteral(" = ") + number(a[j]) +
+                 QStringLiteral("    [") + form + QStringLiteral("] = ") + number(a[j] * double(C[s])));
+    }
+    out.line(QStringLiteral("Dissociation function = ") + number(D0));
+    out.line(QStringLiteral("Protons lost = ") + single(nH[s]));
+    out.separator();
+}
+
+} // namespace KeepRecord

@@ -1,0 +1,19 @@
+// The blocks several records share: the acid constants with the water
+// constant, the formation constants and the activity coefficients of one
+// series, each in the log form when the series was typed as log K.
+#pragma once
+
+namespace KeepRecord {
+
+class Record;
+
+// The number of acid or formation constants of series k in use, 0 to 6.
+int lastConstant(int k);
+
+void writeKa(Record &out, int k);
+void writeKf(Record &out, int k);
+// The ionic strength of series k and the coefficients f1..f5 as the last
+// activity computation left them (for whichever series it was).
+void writeDavies(Record &out, int k);
+
+} // namespace KeepRecord

@@ -1,0 +1,115 @@
+// The records of the master-ion plots and solves and of the precipitation
+// titrations.
+#include "families.h"
+#include "record.h"
+#include "solve_tables.h"
+
+#include "numerics/text.h"
+#include "state/module1.h"
+
+namespace KeepRecord {
+
+using namespace Module1;
+
+namespace {
+
+constexpr int masterIonTitle = 2;
+constexpr int precipitationTitle = 4;
+// "Distribution diagram vs pCl", "... vs -log[Cl]" with activity
+// corrections, X for an unnamed master ion, and the series number when
+// there are several.
+QString masterIonHeading(const QString &lead, int s)
+{
+    const QString symbol = masterion[s].isEmpty() ? QStringLiteral("X") : beforeCharge(masterion[s]);
+    QString heading = lead + (iDavies[s] == 1 ? QStringLiteral("-log[") + symbol + QLatin1Char(']')
+                                              : QLatin1Char('p') + symbol);
+    if (no >= 2)
+        heading += QStringLiteral(", series ") + QString::number(s);
+    return heading;
+}
+
+// The constant species' line, when there is one, then each species row's
+// formation equation as typed; with its number in distribution before it.
+void writeSpecies(Record &out, int s, bool withNumbers)
+{
+    const QString &constant = constantspeciesname[s];
+    if (!constant.isEmpty())
+        out.line(QLatin1Char('[') + constant + QStringLiteral("] = ") + single(constantspeciesvalue[s]));
+    const QString equals = Kslog[s] == 1 ? QStringLiteral("] = 10^") : QStringLiteral("] = ");
+    for (int j = 0; j <= lastSpeciesRow(s); ++j) {
+        if (withNumbers)
+            out.line(QStringLiteral("number in distribution: ") + Ktext[1][j][s]);
+        QString equation = QLatin1Char('[') + Ktext[2][j][s] + equals + Ktext[3][j][s] + QStringLiteral(" x [") +
+                           masterion[s] + QStringLiteral("]^") + Ktext[4][j][s];
+        if (!constant.isEmpty())
+            equation += QStringLiteral(" x [") + constant + QStringLiteral("]^") + Ktext[5][j][s];
+        out.line(equation);
+    }
+}
+
+// The heading lines of the two solves, which describe the last series.
+void writeSolveHeading(Record &out, const QString &heading)
+{
+    out.title(masterIonTitle);
+    out.line(heading);
+    out.line(name[2]);
+    writeSpecies(out, lastSeries(), false);
+}
+
+} // namespace
+
+void masterIonPlot(Record &out, int kind)
+{
+    const QString lead = kind == 21 ? QStringLiteral("Distribution diagram vs ")
+                                    : QStringLiteral("Logarithmic concentration vs ");
+    out.title(masterIonTitle);
+    for (int s = 1; s <= seriesCount(); ++s) {
+        out.line(masterIonHeading(lead, s));
+        out.line(Ktext[0][0][s]);
+        writeSpecies(out, s, kind == 21);
+        out.empty();
+    }
+}
+
+void precipitationTitration(Record &out, int)
+{
+    const QString heading = QStringLiteral("Precipitation Titration");
+    out.title(precipitationTitle);
+    eachSeries(out, heading, heading + QStringLiteral(", series "), [&](int s) {
+        out.line(Kstext[0][s]);
+        out.line((Kslog[s] == 1 ? QStringLiteral("Log Ks =  ") : QStringLiteral("Ks =  ")) + Kstext[4][s]);
+        out.line(labelled(QStringLiteral("Analyte, mol/L"), single(C[s])));
+        out.line(labelled(QStringLiteral("Titrant, mol/L"), single(B[s])));
+        if (imL == 1)
+            out.line(labelled(QStringLiteral("Initital volume, mL"), single(mL[s])));
+        out.separator();
+    });
+    if (ianalyte == 1)
+        out.line(QStringLiteral("plot analyte"));
+    if (ititrant == 1)
+        out.line(QStringLiteral("plot titrant"));
+    out.separator();
+}
+
+void masterIonSolve(Record &out, int)
+{
+    writeSolveHeading(out, QStringLiteral("Solve master ion, ") + masterion[no2]);
+    out.line(labelled(QStringLiteral("Found p") + beforeCharge(masterion[no2]),
+                      solveResult(cursor_pos, QStringLiteral("-0.000"))));
+    out.empty();
+}
+
+void speciesSolve(Record &out, int kind)
+{
+    showTable(Tool::Fraction);
+    const int n = lastSeries();
+    const TableRows rows = speciesTableRows(kind);
+    writeSolveHeading(out, QStringLiteral("Solve species concentrations"));
+    out.empty();
+    out.line(labelled(speciesTableCaption(), cursor_pos));
+    for (int j = 0; j <= lastSpeciesRow(n); ++j)
+        out.line(QLatin1Char('[') + Ktext[2][j][n] + QStringLiteral("] = ") + rows[j]);
+    out.line(QLatin1Char('[') + masterion[no2] + QStringLiteral("] = ") + rows[lastSpeciesRow(n) + 1]);
+}
+
+} // namespace KeepRecord

@@ -1,0 +1,207 @@
+// The records of the metal-ligand plots, pMetal titrations and solves.
+#include "blocks.h"
+#include "families.h"
+#include "record.h"
+
+#include "numerics/activity.h"
+#include "numerics/fractions.h"
+#include "numerics/text.h"
+#include "state/module1.h"
+#include "state/plot_types.h"
+
+#include <optional>
+
+namespace KeepRecord {
+
+using namespace Module1;
+
+namespace {
+
+constexpr int metalTitle = 1;
+// The second ligand's texts: its formation constants 1..6 stand in 4..9.
+constexpr int otherConstantsBefore = 3;
+constexpr int otherCharge = 11;
+
+void writeCharges(Record &out, int s, const QString &metal, const QString &ligand)
+{
+    out.line(labelled(metal, QString::number(chargeM[s])));
+    out.line(labelled(ligand, QString::number(chargeL[s])));
+}
+
+// The second ligand's or buffer's constants that were typed, as typed.
+void writeOtherConstants(Record &out, int s, const QString &label)
+{
+    for (int j = 1; j <= 6; ++j) {
+        const QString &typed = Kfbtext[j + otherConstantsBefore][s];
+        if (!typed.isEmpty())
+            out.line(labelled(label + QString::number(j), typed));
+    }
+}
+
+void writeOtherLigand(Record &out, int s)
+{
+    out.line(Kfbtext[0][s]);
+    out.line(labelled(QStringLiteral("Other formation function"), number(F0prime[s])));
+    out.line(labelled(QStringLiteral("Other ligand, mol/L"), Kfbtext[1][s]));
+    writeOtherConstants(out, s, QStringLiteral("Other Log Kf"));
+    if (iDavies[s] == 1)
+        out.line(labelled(QStringLiteral("other ligand charge"), Kfbtext[otherCharge][s]));
+}
+
+void writeBuffer(Record &out, int s)
+{
+    out.line(QStringLiteral("Buffer pH"));
+    out.line(Kfbtext[0][s]);
+    out.line(labelled(QStringLiteral("Buffer Log Ka"), Kfbtext[3][s]));
+    out.line(labelled(QStringLiteral("Buffer base form, mol/L"), Kfbtext[1][s]));
+    out.line(labelled(QStringLiteral("Buffer acid form, mol/L"), Kfbtext[2][s]));
+    if (iDavies[s] == 1)
+        out.line(labelled(QStringLiteral("Buffer ligand charge"), Kfbtext[otherCharge][s]));
+    out.line(labelled(QStringLiteral("Buffer -log[H+]"), single(-Module1::log10(H[s]))));
+    out.separator();
+    out.line(QStringLiteral("Buffer complexation"));
+    out.line(Kfbtext[0][s]);
+    writeOtherConstants(out, s, QStringLiteral("Buffer Log Kf"));
+    out.line(labelled(QStringLiteral("Buffer formation function"), number(F0prime[s])));
+    out.separator();
+}
+
+void writeTitrantAcid(Record &out, int s)
+{
+    out.line(QStringLiteral("Titrant acid dissociation"));
+    out.line(Katext[0][s]);
+    for (int j = 1; j <= 6; ++j) {
+        if (Ka[j][s] > 0)
+            out.line(labelled(QStringLiteral("Titrant Log Ka") + QString::number(j),
+                              single(Module1::log10(Ka[j][s]))));
+    }
+    out.line(labelled(QStringLiteral("Fraction full deprotonated"), single(aN[s])) + CR);
+}
+
+// The fraction table's caption of the chosen ligand value, as its paint sets
+// it for the delta solve.
+QString chosenLigandCaption()
+{
+    return iDavies[no2] == 1 ? QStringLiteral("Chosen ") + symbol_minus + QStringLiteral("log[L]")
+                             : QStringLiteral("Chosen pL");
+}
+
+// The free ligand solve leaves its message in the cursor text when it found nothing.
+QString chosenLigandValue(int kind)
+{
+    return PlotTypes::isLigandSolve(kind) && !readsAsNumber(cursor_pos) ? noAnswer : cursor_pos;
+}
+
+// [L] / aN: the free ligand in all its acid forms; none when no ligand is
+// fully deprotonated.
+std::optional<double> uncomplexedLigand(int s)
+{
+    if (aN[s] == 0)
+        return std::nullopt;
+    return double(L[s]) / double(aN[s]);
+}
+
+const QString notDefined = QStringLiteral("not defined, no ligand is fully deprotonated (aN = 0)");
+
+// The solve's inputs from the formation constants on, its fractions at the
+// series' free ligand, and the ligand totals.
+void writeSolvedFractions(Record &out, int s, int kind)
+{
+    for (int j = 1; j <= lastConstant(s); ++j)
+        out.line(labelled(QStringLiteral("Log Kf") + QString::number(j), single(Module1::log10(Kf[j][s]))));
+    out.line(labelled(QStringLiteral("CM"), single(CM[s])));
+    out.line(labelled(QStringLiteral("pL"), single(-Module1::log10(L[s]))));
+    out.line(labelled(QStringLiteral("aN"), single(aN[s])));
+    out.line(labelled(QStringLiteral("F0prime"), number(F0prime[s])));
+    delta(L[s], s);
+    out.empty();
+    out.line(labelled(chosenLigandCaption(), chosenLigandValue(kind)));
+    for (int j = 0; j <= lastConstant(s); ++j) {
+        const QString index = QString::number(j);
+        out.line(QStringLiteral("d") + index + QLatin1Char(' ') + number(d[j]) + QStringLiteral("    ML") +
+                 index + QLatin1Char(' ') + number(d[j] * double(CM[s])));
+    }
+    out.line(labelled(QStringLiteral("Formation function"), number(F0)));
+    out.line(labelled(QStringLiteral("Ligands gained"), single(nL[s])));
+    const std::optional<double> uncomplexed = uncomplexedLigand(s);
+    out.line(labelled(QStringLiteral("Total L"),
+                      uncomplexed ? number(double(nL[s] * CM[s]) + *uncomplexed) : notDefined));
+    out.line(labelled(QStringLiteral("Uncomplexed L"), uncomplexed ? number(*uncomplexed) : notDefined));
+    out.line(labelled(QStringLiteral("[L]"), single(L[s])));
+    out.separator();
+}
+
+} // namespace
+
+void metalLigandPlot(Record &out, int kind)
+{
+    const QString heading = kind == 11 ? QStringLiteral("Metal Ligand Distribution")
+                                       : QStringLiteral("Metal Ligand Logarithmic Concentration Diagram");
+    out.title(metalTitle);
+    eachSeries(out, heading, heading + QStringLiteral(", series "), [&](int s) {
+        out.line(Kftext[0][s]);
+        if (kind == 12)
+            out.line(labelled(QStringLiteral("Total metal, mol/L"), single(CM[s])));
+        writeKf(out, s);
+        if (iDavies[s] == 1) {
+            writeCharges(out, s, QStringLiteral("metal charge"), QStringLiteral("ligand charge"));
+            writeDavies(out, s);
+        }
+        writeOtherLigand(out, s);
+        out.separator();
+    });
+}
+
+void metalTitration(Record &out, int)
+{
+    const QString heading = QStringLiteral("Metal Ligand Titration");
+    out.title(metalTitle);
+    eachSeries(out, heading, heading + QStringLiteral(", series "), [&](int s) {
+        out.line(Kftext[0][s]);
+        out.line(labelled(QStringLiteral("initial metal, mol/L"), single(CM[s])));
+        out.line(labelled(QStringLiteral("ligand titrant, mol/L"), single(CL[s])));
+        out.line(QStringLiteral("Titrant"));
+        writeKf(out, s);
+        if (iDavies[s] == 1) {
+            writeCharges(out, s, QStringLiteral("Metal charge"), QStringLiteral("Ligand charge"));
+            writeDavies(out, s);
+        }
+        out.separator();
+        writeBuffer(out, s);
+        writeTitrantAcid(out, s);
+    });
+}
+
+void ligandSolve(Record &out, int kind)
+{
+    showTable(Tool::Alpha);
+    out.title(metalTitle);
+    out.line(QStringLiteral("Solve ligand"));
+    for (int s = 1; s <= seriesCount(); ++s) {
+        // The fractions below use the coefficients of this series.
+        davies(s);
+        out.line(Kftext[0][s]);
+        if (iDavies[s] == 1) {
+            writeCharges(out, s, QStringLiteral("Metal charge"), QStringLiteral("Ligand charge"));
+            writeDavies(out, s);
+        }
+        writeSolvedFractions(out, s, kind);
+    }
+}
+
+void deltaSolve(Record &out, int kind)
+{
+    constexpr int s = 1;
+    showTable(Tool::Alpha);
+    davies(s);
+    out.title(metalTitle);
+    out.line(QStringLiteral("Solve delta"));
+    out.line(name[1]);
+    if (iDavies[s] == 1) {
+        writeDavies(out, s);
+        writeCharges(out, s, QStringLiteral("Metal charge"), QStringLiteral("Ligand charge"));
+    }
+    writeSolvedFractions(out, s, kind);
+}
+
+} // namespace KeepRecord

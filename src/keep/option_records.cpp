@@ -1,0 +1,53 @@
+// The records of the activity-correction and base-saturation windows.
+#include "blocks.h"
+#include "families.h"
+#include "record.h"
+
+#include "numerics/text.h"
+#include "state/module1.h"
+
+#include <cmath>
+
+namespace KeepRecord {
+
+using namespace Module1;
+
+namespace {
+
+// The record of the activity corrections carries the title of the master-ion plots.
+constexpr int activityTitle = 2;
+
+// The ion product of water as activities: 1e-14 over f1 squared.
+QString correctedKw()
+{
+    return number(1e-14 / std::pow(double(f[1]), 2));
+}
+
+QString logConstant(int j)
+{
+    return format(Module1::log10(KBS[j]), QStringLiteral("0.000"));
+}
+
+} // namespace
+
+void activityCorrections(Record &out, int)
+{
+    out.title(activityTitle);
+    out.line(QStringLiteral("Davies Activity Corrections"));
+    writeDavies(out, no2);
+    out.line(labelled(QStringLiteral("Kw"), correctedKw()));
+}
+
+void baseSaturation(Record &out, int)
+{
+    const QString threeDecimals = QStringLiteral("0.000");
+    out.line(labelled(QStringLiteral("Base saturation"), single(CaX[0])));
+    out.line(labelled(QStringLiteral("log KAl "), logConstant(1)));
+    out.line(labelled(QStringLiteral("log KAl/Ca"), logConstant(2)));
+    out.line(labelled(QStringLiteral("log KH/Ca"), logConstant(3)));
+    out.line(labelled(QStringLiteral("HX"), format(CaX[1], threeDecimals)));
+    out.line(labelled(QStringLiteral("AlX3"), format(CaX[2], threeDecimals)));
+    out.line(QStringLiteral("[Ca+2] = 10^") + format(CaX[3], QStringLiteral("+0.000")) + QStringLiteral(" [H+]2"));
+}
+
+} // namespace KeepRecord

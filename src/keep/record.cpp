@@ -1,0 +1,92 @@
+#include "record.h"
+
+#include "numerics/text.h"
+#include "state/module1.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace KeepRecord {
+
+void Record::line(const QString &text)
+{
+    written += text;
+    written += QLatin1Char('\n');
+}
+
+void Record::text(const QString &text)
+{
+    written += text;
+}
+
+void Record::separator()
+{
+    line(QStringLiteral(" "));
+}
+
+void Record::empty()
+{
+    line(QString());
+}
+
+void Record::title(int slot)
+{
+    line(Module1::mytitle[slot]);
+}
+
+void Record::seriesHeading(const QString &shortHeading, const QString &longHeading, int s)
+{
+    line(Module1::no >= 2 ? longHeading + QString::number(s) : shortHeading);
+}
+
+QString labelled(const QString &label, const QString &value)
+{
+    return label + QStringLiteral(" = ") + value;
+}
+
+int seriesCount()
+{
+    return std::clamp(Module1::no, 0, Module1::maxSeries);
+}
+
+int lastSeries()
+{
+    return std::clamp(Module1::no, 1, Module1::maxSeries);
+}
+
+void eachSeries(Record &out, const QString &shortHeading, const QString &longHeading,
+                const std::function<void(int s)> &body)
+{
+    for (int s = 1; s <= seriesCount(); ++s) {
+        out.seriesHeading(shortHeading, longHeading, s);
+        body(s);
+    }
+}
+
+void showTable(Tool table)
+{
+    Tools::instance(table);
+}
+
+QString single(float value)
+{
+    return Module1::str(value);
+}
+
+QString number(double value)
+{
+    return Module1::str(value);
+}
+
+bool readsAsNumber(const QString &text)
+{
+    static const QRegularExpression startsWithNumber(QStringLiteral("^\\s*[+-]?(\\d|\\.\\d)"));
+    return startsWithNumber.match(text).hasMatch();
+}
+
+QString solveResult(const QString &text, const QString &pattern)
+{
+    return readsAsNumber(text) ? Module1::format(Module1::val(text), pattern) : noAnswer;
+}
+
+} // namespace KeepRecord

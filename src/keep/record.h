@@ -1,0 +1,66 @@
+// The text of one keep record, built line by line before it is written, so
+// that a record is either written whole or not at all. The line elements
+// every record shares live here: the title line, the series heading, the
+// separator line, the empty line and the number forms.
+#pragma once
+
+#include "services/tools.h"
+
+#include <QString>
+#include <functional>
+
+namespace KeepRecord {
+
+class Record {
+public:
+    // One line and its line end.
+    void line(const QString &text);
+    // Text without a line end (the voltammetry data table).
+    void text(const QString &text);
+    // A line holding a single space.
+    void separator();
+    // A line with no characters.
+    void empty();
+    // The plot title of a title slot, unchanged (an empty title, an empty line).
+    void title(int slot);
+    // The short heading alone for one series; the long heading and the series
+    // number when there are several.
+    void seriesHeading(const QString &shortHeading, const QString &longHeading, int s);
+
+    const QString &contents() const { return written; }
+
+private:
+    QString written;
+};
+
+// "label = value".
+QString labelled(const QString &label, const QString &value);
+
+// The series a record runs over, 1 .. this.
+int seriesCount();
+// The last series, which the solve records describe.
+int lastSeries();
+
+// Each series s = 1 .. Module1::no: its heading, then its lines.
+void eachSeries(Record &out, const QString &shortHeading, const QString &longHeading,
+                const std::function<void(int s)> &body);
+
+// Opens the table window whose rows a record lists (a window not built is
+// skipped), so that the user sees the table the record holds.
+void showTable(Tool table);
+
+// The default conversion of a single-precision and a double-precision number.
+QString single(float value);
+QString number(double value);
+
+// What a record writes for a solve that found nothing.
+inline const QString noAnswer = QStringLiteral("No answer found.");
+
+// Whether a text begins with a number (a solve that found nothing leaves its
+// message in the cursor text instead).
+bool readsAsNumber(const QString &text);
+
+// A solve result by a pattern, or noAnswer when the text is not a number.
+QString solveResult(const QString &text, const QString &pattern);
+
+} // namespace KeepRecord

@@ -1,0 +1,147 @@
+// The records of the reduction equilibria (plots, Frost diagram and the
+// redox-fraction solve) and of the redox titrations.
+#include "families.h"
+#include "record.h"
+#include "solve_tables.h"
+
+#include "state/module1.h"
+
+#include <algorithm>
+
+namespace KeepRecord {
+
+using namespace Module1;
+
+namespace {
+
+constexpr int redoxTitle = 3;
+constexpr int titrationTitle = 5;
+// The reduction window has nine species joined by eight half-reactions.
+constexpr int lastHalfReaction = 8;
+
+// "Ox + n e- + m H+ = Red + w H2O, Eo = E", every piece as typed.
+QString halfReaction(const QString &ox, const QString &electrons, const QString &protons, const QString &red,
+                     const QString &water, const QString &potential)
+{
+    return ox + QStringLiteral(" + ") + electrons + QStringLiteral(" e- + ") + protons + QStringLiteral(" H+ = ") +
+           red + QStringLiteral(" + ") + water + QStringLiteral(" H2O, Eo = ") + potential;
+}
+
+// The half-reactions of a series of the reduction window: up to the last
+// one whose oxidised species is named.
+int namedHalfReactions(int s)
+{
+    for (int k = lastHalfReaction; k >= 1; --k) {
+        if (!EEtext[1][k + 1][s].isEmpty())
+            return k;
+    }
+    return 0;
+}
+
+void writeReductionSeries(Record &out, int s)
+{
+    out.line(EEtext[0][0][s]);
+    out.line(QStringLiteral("Lowest to highest oxidation state"));
+    const int reactions = namedHalfReactions(s);
+    for (int j = 1; j <= reactions + 1; ++j)
+        out.line(EEtext[1][j][s]);
+    for (int k = 1; k <= reactions; ++k)
+        out.line(halfReaction(EEtext[1][k + 1][s], EEtext[2][k][s], EEtext[3][k][s], EEtext[1][k][s],
+                              EEtext[5][k][s], EEtext[4][k][s]));
+}
+
+QString redoxHeading(int kind)
+{
+    switch (kind) {
+    case 31: return QStringLiteral("Redox distribution");
+    case 32: return QStringLiteral("Redox Logarithmic Concentration Diagram");
+    default: return QStringLiteral("Frost Oxidation State Diagram");
+    }
+}
+
+// Half-reaction line (ox, red, row) of a titration series.
+QString titrationHalfReaction(int ox, int red, int row, int s)
+{
+    return halfReaction(ERtext[1][ox][s], ERtext[2][row][s], ERtext[3][row][s], ERtext[1][red][s],
+                        ERtext[5][row][s], ERtext[4][row][s]);
+}
+
+void writeReductant(Record &out, int s)
+{
+    out.line(QStringLiteral("Reductant (gets oxidized)"));
+    const int reactions = std::clamp(nK[s], 0, 3);
+    for (int j = 1; j <= reactions + 1; ++j)
+        out.line(ERtext[1][j][s]);
+    out.line(labelled(QStringLiteral("Concentration "), single(C[s])));
+    for (int j = 1; j <= reactions; ++j)
+        out.line(titrationHalfReaction(j + 1, j, j, s));
+    out.separator();
+}
+
+// The oxidant's chain is listed from its highest state (species 5) down;
+// its first row joins the last named species and the one before it.
+void writeOxidant(Record &out, int s)
+{
+    out.line(QStringLiteral("Oxidant (gets reduced)"));
+    for (int j = 1; j <= std::clamp(nK2[s], 0, 3) + 1; ++j)
+        out.line(ERtext[1][j + 4][s]);
+    out.line(labelled(QStringLiteral("Concentration "), single(B[s])));
+    int lastNamed = 8;
+    while (lastNamed > 5 && ERtext[1][lastNamed][s].isEmpty())
+        --lastNamed;
+    for (int ox = lastNamed - 1, row = 4; ox >= 5; --ox, ++row)
+        out.line(titrationHalfReaction(ox, ox + 1, row, s));
+    out.separator();
+}
+
+} // namespace
+
+void redoxPlot(Record &out, int kind)
+{
+    const QString heading = redoxHeading(kind);
+    out.title(redoxTitle);
+    eachSeries(out, heading, heading + QStringLiteral(", series "), [&](int s) {
+        writeReductionSeries(out, s);
+        if (kind != 35)
+            out.separator();
+        out.line(labelled(QStringLiteral("pH "), single(pH[s])));
+        if (kind == 32)
+            out.line(labelled(QStringLiteral("Concentration "), single(C[s])));
+        if (kind == 35)
+            out.line(QStringLiteral("Element is species ") + QString::number(iel[s] + 1));
+        out.separator();
+    });
+}
+
+void redoxFractions(Record &out, int kind)
+{
+    showTable(Tool::Fraction);
+    const int n = lastSeries();
+    const TableRows rows = speciesTableRows(kind);
+    out.title(redoxTitle);
+    out.line(QStringLiteral("Solve redox fractions"));
+    out.line(name[3]);
+    out.line(labelled(QStringLiteral("E"), cursor_pos));
+    out.line(labelled(QStringLiteral("pH"), single(pH[n])));
+    for (int j = 0; j <= namedHalfReactions(n); ++j)
+        out.line(labelled(speciesname[j][n], rows[j]));
+}
+
+void redoxTitration(Record &out, int)
+{
+    const QString heading = QStringLiteral("Redox titration");
+    out.title(titrationTitle);
+    eachSeries(out, heading, heading + QStringLiteral(", series "), [&](int s) {
+        out.line(ERtext[0][0][s]);
+        writeReductant(out, s);
+        writeOxidant(out, s);
+        out.line(labelled(QStringLiteral("pH "), single(pH[s])));
+        out.line(labelled(QStringLiteral("reference voltage "), single(ref[s])));
+        if (imL == 1)
+            out.line(labelled(QStringLiteral("initial mL "), single(mL[s])));
+        out.separator();
+        out.separator();
+    });
+}
+
+} // namespace KeepRecord

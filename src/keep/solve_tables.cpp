@@ -1,0 +1,82 @@
+#include "solve_tables.h"
+
+#include "record.h"
+
+#include "numerics/redox.h"
+#include "numerics/text.h"
+#include "state/module1.h"
+#include "state/plot_types.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace KeepRecord {
+
+using namespace Module1;
+
+namespace {
+
+// K of row j times the constant species to its power: [S] where [X] is 1.
+float rowLevel(int j, int s)
+{
+    const float K = Ks[1][j][s];
+    const float m = Ks[3][j][s];
+    if (m == 0 || std::isnan(m))
+        return K;
+    return static_cast<float>(double(K) * std::pow(double(constantspeciesvalue[s]), double(m)));
+}
+
+void fillMasterIonRows(TableRows &rows, int s, double pX)
+{
+    const int last = lastSpeciesRow(s);
+    for (int j = 0; j <= last; ++j)
+        rows[j] = str(std::pow(10.0, double(Module1::log10(rowLevel(j, s))) - pX * double(Ks[2][j][s])));
+    rows[last + 1] = str(std::pow(10.0, -pX));
+}
+
+bool lowestIsSolid(int s)
+{
+    return speciesname[0][s].indexOf(QStringLiteral("(s)"), 1, Qt::CaseInsensitive) >= 1;
+}
+
+void fillRedoxRows(TableRows &rows, int s, float E)
+{
+    std::fill(p.begin(), p.end(), 0.0);
+    rhoE(E, s);
+    if (lowestIsSolid(s))
+        rows[0] = QStringLiteral("solid");
+    const int solid = std::clamp(iMs[s], 0, 1);
+    const int dissolved = std::clamp(nK[s] - solid, 0, int(p.size()) - 1);
+    for (int l = 0; l <= dissolved; ++l)
+        rows[solid + l] = str(p[l]);
+}
+
+} // namespace
+
+int lastSpeciesRow(int s)
+{
+    constexpr int speciesRows = 10;
+    return std::clamp(nK[s], 0, speciesRows - 1);
+}
+
+TableRows speciesTableRows(int plotType)
+{
+    TableRows rows;
+    const int s = lastSeries();
+    if (cursor_pos.isEmpty())
+        return rows;
+    if (PlotTypes::family(plotType) == PlotTypes::Family::MasterIon)
+        fillMasterIonRows(rows, s, val(cursor_pos));
+    else if (PlotTypes::family(plotType) == PlotTypes::Family::Redox)
+        fillRedoxRows(rows, s, static_cast<float>(val(cursor_pos)));
+    return rows;
+}
+
+QString speciesTableCaption()
+{
+    const QString &ion = masterion[no2];
+    const QString X = ion.isEmpty() ? QStringLiteral("X") : beforeCharge(ion);
+    return iDavies[no2] == 1 ? QStringLiteral("Chosen -log[") + X + QLatin1Char(']') : QStringLiteral("Chosen p") + X;
+}
+
+} // namespace KeepRecord

@@ -1,0 +1,27 @@
+// The tables of the solves as their windows show them, worked out afresh
+// from the shared state, so that a record holds the current solve whether
+// or not the table window has been filled: the species table's caption and
+// rows.
+#pragma once
+
+#include <QString>
+#include <array>
+
+namespace KeepRecord {
+
+// The last master-ion species row of series s in use, 0 to 9.
+int lastSpeciesRow(int s);
+
+// The species table's rows 0..10 at the chosen value of the current solve
+// (Module1::cursor_pos) for the last series: master-ion mode (types 27, 28)
+// the concentration of every species row and then of the free master ion;
+// redox mode (37, 38) the fraction of every species, "solid" in row 0 for a
+// solid lowest species. Empty rows when no value is chosen.
+using TableRows = std::array<QString, 11>;
+TableRows speciesTableRows(int plotType);
+
+// The species table's caption of the chosen pX: "Chosen pCl", or
+// "Chosen -log[Cl]" with activity corrections on for the shown series.
+QString speciesTableCaption();
+
+} // namespace KeepRecord

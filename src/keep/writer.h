@@ -1,0 +1,19 @@
+// The keep record writer: a keep button names a kind (the plot type, 29
+// for the activity corrections, 30 for the base saturation); the writer
+// proposes a file named after the data note, asks for the file and writes
+// the record of that kind as a plain text file.
+#pragma once
+
+namespace KeepRecord {
+
+// Hands the writer to the keep buttons (Keep::textfile); once at start-up.
+void registerWriter();
+
+// Whether a keep kind has a record.
+bool hasRecord(int kind);
+
+// Asks for the file and writes the record; a kind without a record asks
+// nothing, and a cancelled dialog writes nothing.
+void textfile(int kind);
+
+} // namespace KeepRecord

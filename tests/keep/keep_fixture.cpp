@@ -1,0 +1,48 @@
+#include "keep_fixture.h"
+
+#include "keep/writer.h"
+#include "services/keep.h"
+
+#include <QFile>
+#include <QStringList>
+#include <algorithm>
+
+void KeepFixture::SetUp()
+{
+    PlotFixture::SetUp();
+    KeepRecord::registerWriter();
+}
+
+QString KeepFixture::pathOf(const QString &file) const
+{
+    return folder.filePath(file);
+}
+
+std::optional<QString> KeepFixture::keep(int kind, const QString &file)
+{
+    Dialogs::Answers replies;
+    replies.message = [this](const QString &text) { messages << text; };
+    replies.saveFile = [this, file](const QString &type, const QString &name) {
+        fileType = type;
+        proposedName = name;
+        return file.isEmpty() ? QString() : pathOf(file);
+    };
+    const Dialogs::ScopedAnswers answering(replies);
+    proposedName.reset();
+    Keep::textfile(kind);
+    QFile written(pathOf(file.isEmpty() ? QStringLiteral("record.txt") : file));
+    if (!written.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return QString::fromUtf8(written.readAll());
+}
+
+void KeepFixture::expectRecord(int kind, const QString &expected)
+{
+    const std::optional<QString> written = keep(kind);
+    ASSERT_TRUE(written) << "kind " << kind << " wrote no file";
+    const QStringList got = written->split(QLatin1Char('\n'));
+    const QStringList wanted = expected.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < std::min(got.size(), wanted.size()); ++i)
+        EXPECT_EQ(got[i].toStdString(), wanted[i].toStdString()) << "kind " << kind << ", line " << i + 1;
+    EXPECT_EQ(got.size(), wanted.size()) << "kind " << kind << " lines:\n" << written->toStdString();
+}

@@ -1,0 +1,108 @@
+// The master-ion records: plots, precipitation titrations, the master-ion
+// solve and the species solve, whose concentrations are worked out by hand.
+#include "keep_fixture.h"
+
+#include "state/module1.h"
+
+using namespace Module1;
+
+namespace {
+
+class MasterRecords : public KeepFixture {
+protected:
+    void SetUp() override
+    {
+        KeepFixture::SetUp();
+        mytitle[2] = "Silver chloride";
+        name[2] = "silver";
+        for (int s = 1; s <= 2; ++s) {
+            masterion[s] = "Cl-";
+            Ktext[0][0][s] = "silver chloride";
+            nK[s] = 1;
+            Kslog[s] = 1;
+            row(0, s, "1", "AgCl", "-3", "1", 1e-3f, 1);
+            row(1, s, "2", "AgCl2-", "2", "2", 100, 2);
+        }
+    }
+
+    static void row(int j, int s, const char *number, const char *species, const char *logK, const char *n,
+                    float K, float exponent)
+    {
+        Ktext[1][j][s] = number;
+        Ktext[2][j][s] = species;
+        Ktext[3][j][s] = logK;
+        Ktext[4][j][s] = n;
+        Ks[1][j][s] = K;
+        Ks[2][j][s] = exponent;
+    }
+};
+
+} // namespace
+
+TEST_F(MasterRecords, PlotsWriteTheEquationsAsTyped)
+{
+    constantspeciesname[1] = "Ag+";
+    constantspeciesvalue[1] = 1e-8f;
+    Ktext[5][0][1] = "1";
+    Ktext[5][1][1] = "1";
+    expectRecord(21, "Silver chloride\nDistribution diagram vs pCl\nsilver chloride\n[Ag+] = 1e-8\n"
+                     "number in distribution: 1\n[AgCl] = 10^-3 x [Cl-]^1 x [Ag+]^1\n"
+                     "number in distribution: 2\n[AgCl2-] = 10^2 x [Cl-]^2 x [Ag+]^1\n\n");
+}
+
+TEST_F(MasterRecords, HeadingsNameTheMasterIonByTheSeriesCorrections)
+{
+    no = 2;
+    iDavies[2] = 1;
+    Kslog[2] = 0;
+    masterion[1] = "";
+    expectRecord(22, "Silver chloride\nLogarithmic concentration vs pX, series 1\nsilver chloride\n"
+                     "[AgCl] = 10^-3 x []^1\n[AgCl2-] = 10^2 x []^2\n\n"
+                     "Logarithmic concentration vs -log[Cl], series 2\nsilver chloride\n"
+                     "[AgCl] = -3 x [Cl-]^1\n[AgCl2-] = 2 x [Cl-]^2\n\n");
+}
+
+TEST_F(MasterRecords, PrecipitationTitrationListsEachSeriesAndTheCurves)
+{
+    Kstext[0][1] = "silver nitrate";
+    Kstext[4][1] = "-9.74";
+    C[1] = 0.05f;
+    B[1] = 0.1f;
+    imL = 1;
+    mL[1] = 25;
+    ititrant = 1;
+    expectRecord(23, "\nPrecipitation Titration\nsilver nitrate\nLog Ks =  -9.74\nAnalyte, mol/L = 0.05\n"
+                     "Titrant, mol/L = 0.1\nInitital volume, mL = 25\n \nplot analyte\nplot titrant\n \n");
+}
+
+TEST_F(MasterRecords, MasterIonSolveGivesTheFoundPXOrSaysItFoundNone)
+{
+    const QString equations = "Silver chloride\nSolve master ion, Cl-\nsilver\n[AgCl] = 10^-3 x [Cl-]^1\n"
+                              "[AgCl2-] = 10^2 x [Cl-]^2\n";
+    struct Row { QString cursor; QString result; };
+    const Row rows[] = {{"4.8704", "Found pCl = 4.870\n\n"}, {" No answer found.", "Found pCl = No answer found.\n\n"}};
+    for (const Row &row : rows) {
+        cursor_pos = row.cursor;
+        expectRecord(25, equations + row.result);
+    }
+}
+
+TEST_F(MasterRecords, SpeciesSolveWorksTheTableOutAtTheChosenPX)
+{
+    // At pCl 2: [AgCl] = 1e-3 x 1e-2 = 1e-5 and [AgCl2-] = 1e2 x (1e-2)^2 = 0.01.
+    itype = 27;
+    cursor_pos = "2";
+    expectRecord(27, "Silver chloride\nSolve species concentrations\nsilver\n[AgCl] = 10^-3 x [Cl-]^1\n"
+                     "[AgCl2-] = 10^2 x [Cl-]^2\n\nChosen pCl = 2\n[AgCl] = 1e-5\n[AgCl2-] = 0.01\n"
+                     "[Cl-] = 0.01\n");
+}
+
+TEST_F(MasterRecords, SpeciesSolveWithActivityCorrectionsNamesTheLogCaption)
+{
+    itype = 28;
+    cursor_pos = "2";
+    iDavies[1] = 1;
+    const std::optional<QString> written = keep(28);
+    ASSERT_TRUE(written);
+    EXPECT_TRUE(written->contains("\nChosen -log[Cl] = 2\n")) << written->toStdString();
+}
