@@ -222,32 +222,55 @@ CyclicData::Block tableBlock(const Run &run)
 
 } // namespace Render::Cyclic
 
-namespace Module1 {
+namespace Render::Cyclic {
 
-void displaycyclic(Surface &g)
+namespace {
+
+// Simulates each series the view draws, in order, and hands it on; the
+// data table takes the runs while `table` is set.
+template <typename Each>
+void forEachRun(bool table, Each each)
 {
-    using namespace Render::Cyclic;
-    namespace Data = Render::CyclicData;
-    Shell::trace(QStringLiteral("Module1.displaycyclic"));
-    const bool table = WindowEDataisopen;
+    using namespace Module1;
+    namespace Data = CyclicData;
     if (table)
         Data::clear();
     const int resolution = std::clamp(ires, 0, 4);
     for (int i = 1; i <= no; ++i) {
         if (icyclic >= 2 && i != no2)
             continue;
-        const CyclicVoltammetry::Run run = CyclicVoltammetry::simulate(i, resolution);
+        const Run run = CyclicVoltammetry::simulate(i, resolution);
         if (table)
             Data::add(tableBlock(run));
+        each(run);
+    }
+    if (table)
+        Data::finished();
+}
+
+} // namespace
+
+void fillTable()
+{
+    forEachRun(true, [](const Run &) {});
+}
+
+} // namespace Render::Cyclic
+
+namespace Module1 {
+
+void displaycyclic(Surface &g)
+{
+    using namespace Render::Cyclic;
+    Shell::trace(QStringLiteral("Module1.displaycyclic"));
+    forEachRun(WindowEDataisopen, [&g](const CyclicVoltammetry::Run &run) {
         if (icyclic == 0)
             drawCurrentView(g, run);
         else if (icyclic == 1)
             drawPotentialView(g, run);
         else if (icyclic == 2)
             drawProfileView(g, run);
-    }
-    if (table)
-        Data::finished();
+    });
 }
 
 } // namespace Module1

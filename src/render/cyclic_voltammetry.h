@@ -45,6 +45,11 @@ std::array<QString, 3> speciesCaptions(int startingCase, int iupac);
 // is open (the window registers it).
 void setSpeciesCaptionSink(std::function<void(const std::array<QString, 3> &)> sink);
 
+// Simulates the series the current view draws and fills the data table with
+// them, drawing nothing: for a reader of the table that cannot wait for the
+// next drawing of the plot.
+void fillTable();
+
 // The y range of the current view: the series' currents rounded outwards.
 float roundedUp(float v);
 float roundedDown(float v);

@@ -3,6 +3,7 @@
 #include "windows/acid/window_ka.h"
 #include "windows/metal/window_kf.h"
 #include "windows/help/window_message.h"
+#include "windows/cv/window_cyclic.h"
 #include "windows/cv/window_edata.h"
 #include "windows/settings/window_color.h"
 #include "windows/settings/window_download.h"
@@ -19,6 +20,7 @@ void registerAll()
     WindowKa::registerWindow();
     WindowKf::registerWindow();
     WindowMessage::registerWindow();
+    WindowCyclic::registerWindow();
     WindowEData::registerWindow();
     WindowPreferences::registerWindow();
     WindowColor::registerWindow();
