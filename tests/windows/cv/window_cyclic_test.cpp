@@ -333,6 +333,7 @@ TEST_F(CyclicWindow, TimeSliderCaptionFollowsTheSlider)
         paint();
         EXPECT_EQ(window->Label1()->text(), QString::fromLatin1(c.caption)) << c.value;
     }
+    slider->setValue(0);
 }
 
 // Three overlay series: the series caption, < and > as the series shown
@@ -435,14 +436,20 @@ TEST_F(CyclicWindow, SignConventionIsGlobalAndRetrievedAtOpening)
     EXPECT_TRUE(drew(QStringLiteral("Reduction Current, \u00b5A")));
 }
 
-TEST_F(CyclicWindow, WarningIsYellowUnderADarkAppearance)
+// Under a dark appearance the warning turns yellow and the caption of the
+// main window's time slider near-black.
+TEST_F(CyclicWindow, DarkAppearanceRecoloursTheWarningAndTheSliderCaption)
 {
-    underEachAppearance([this](bool dark, const QColor &warning) {
+    const QString ownCaptionColour = window->Label1()->styleSheet();
+    underEachAppearance([this, &ownCaptionColour](bool dark, const QColor &warning) {
         WindowCyclic *w = open();
         EXPECT_EQ(w->Label3->palette().color(QPalette::WindowText), warning) << dark;
+        EXPECT_EQ(window->Label1()->styleSheet(),
+                  dark ? QStringLiteral("color: rgb(1, 1, 1);") : ownCaptionColour);
         Tools::close(Tool::Cyclic);
         QApplication::processEvents();
     });
+    window->Label1()->setStyleSheet(ownCaptionColour);
 }
 
 } // namespace
