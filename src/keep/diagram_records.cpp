@@ -78,7 +78,7 @@ void cyclicVoltammetry(Record &out, int)
     });
     if (viewHasTable()) {
         showTable(Tool::EData);
-        Render::Cyclic::fillDataTable();
+        Render::Cyclic::fillTable();
         out.text(Render::CyclicData::text());
     }
     out.separator();

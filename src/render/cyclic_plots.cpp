@@ -218,20 +218,33 @@ CyclicData::Block tableBlock(const Run &run)
     return block;
 }
 
-int simulationResolution()
+// Simulates each series the view draws, in order, and hands it on; the
+// data table takes the runs while `table` is set.
+template <typename Each>
+void forEachRun(bool table, Each each)
 {
-    return std::clamp(Module1::ires, 0, 4);
+    using namespace Module1;
+    namespace Data = CyclicData;
+    if (table)
+        Data::clear();
+    const int resolution = std::clamp(ires, 0, 4);
+    for (int i = 1; i <= no; ++i) {
+        if (icyclic >= 2 && i != no2)
+            continue;
+        const Run run = CyclicVoltammetry::simulate(i, resolution);
+        if (table)
+            Data::add(tableBlock(run));
+        each(run);
+    }
+    if (table)
+        Data::finished();
 }
 
 } // namespace
 
-void fillDataTable()
+void fillTable()
 {
-    namespace Data = Render::CyclicData;
-    Data::clear();
-    for (int i = 1; i <= Module1::no; ++i)
-        Data::add(tableBlock(CyclicVoltammetry::simulate(i, simulationResolution())));
-    Data::finished();
+    forEachRun(true, [](const Run &) {});
 }
 
 } // namespace Render::Cyclic
@@ -241,26 +254,15 @@ namespace Module1 {
 void displaycyclic(Surface &g)
 {
     using namespace Render::Cyclic;
-    namespace Data = Render::CyclicData;
     Shell::trace(QStringLiteral("Module1.displaycyclic"));
-    const bool table = WindowEDataisopen;
-    if (table)
-        Data::clear();
-    for (int i = 1; i <= no; ++i) {
-        if (icyclic >= 2 && i != no2)
-            continue;
-        const CyclicVoltammetry::Run run = CyclicVoltammetry::simulate(i, simulationResolution());
-        if (table)
-            Data::add(tableBlock(run));
+    forEachRun(WindowEDataisopen, [&g](const CyclicVoltammetry::Run &run) {
         if (icyclic == 0)
             drawCurrentView(g, run);
         else if (icyclic == 1)
             drawPotentialView(g, run);
         else if (icyclic == 2)
             drawProfileView(g, run);
-    }
-    if (table)
-        Data::finished();
+    });
 }
 
 } // namespace Module1

@@ -45,9 +45,10 @@ std::array<QString, 3> speciesCaptions(int startingCase, int iupac);
 // is open (the window registers it).
 void setSpeciesCaptionSink(std::function<void(const std::array<QString, 3> &)> sink);
 
-// Simulates every series again and fills the data table with them, as a
-// drawing of the voltammogram does while the data window is open.
-void fillDataTable();
+// Simulates the series the current view draws and fills the data table with
+// them, drawing nothing: for a reader of the table that cannot wait for the
+// next drawing of the plot.
+void fillTable();
 
 // The y range of the current view: the series' currents rounded outwards.
 float roundedUp(float v);

@@ -4,6 +4,7 @@
 #include "windows/metal/window_kf.h"
 #include "windows/master/window_k.h"
 #include "windows/help/window_message.h"
+#include "windows/cv/window_cyclic.h"
 #include "windows/cv/window_edata.h"
 #include "windows/settings/window_color.h"
 #include "windows/settings/window_download.h"
@@ -23,6 +24,7 @@ void registerAll()
     WindowKf::registerWindow();
     WindowK::registerWindow();
     WindowMessage::registerWindow();
+    WindowCyclic::registerWindow();
     WindowEData::registerWindow();
     WindowPreferences::registerWindow();
     WindowColor::registerWindow();

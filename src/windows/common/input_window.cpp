@@ -7,9 +7,11 @@
 #include "services/shell.h"
 #include "state/module1.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontInfo>
+#include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -97,6 +99,8 @@ Control *InputWindow::add(const Design &design)
         return addCheckBox(design);
     else if constexpr (std::is_same_v<Control, QRadioButton>)
         return addRadioButton(design);
+    else if constexpr (std::is_same_v<Control, QFrame>)
+        return addSeparator(design);
     else
         return addGroupBox(design);
 }
@@ -107,6 +111,7 @@ template QPushButton *InputWindow::add<QPushButton>(const Design &);
 template QCheckBox *InputWindow::add<QCheckBox>(const Design &);
 template QRadioButton *InputWindow::add<QRadioButton>(const Design &);
 template QGroupBox *InputWindow::add<QGroupBox>(const Design &);
+template QFrame *InputWindow::add<QFrame>(const Design &);
 
 void InputWindow::build(std::initializer_list<Placed> table)
 {
@@ -200,6 +205,16 @@ QGroupBox *InputWindow::addGroupBox(const Design &design)
     QGroupBox *group = place(new QGroupBox(design.text, this), design);
     group->setFocusPolicy(Qt::NoFocus);
     return group;
+}
+
+QFrame *InputWindow::addSeparator(const Design &design)
+{
+    QFrame *separator = place(new QFrame(this), design);
+    const bool across = design.place.width() >= design.place.height();
+    separator->setFrameShape(across ? QFrame::HLine : QFrame::VLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    separator->setFocusPolicy(Qt::NoFocus);
+    return separator;
 }
 
 void InputWindow::setTabStops(const QList<QWidget *> &order)
@@ -407,9 +422,16 @@ void InputWindow::bindExampleButtons(std::initializer_list<QPushButton *> button
 void InputWindow::bindRadioPair(const std::array<QRadioButton *, 2> &pair,
                                 const std::function<void(int)> &changed)
 {
+    bindRadioSet({pair[0], pair[1]}, changed);
+}
+
+void InputWindow::bindRadioSet(const QList<QRadioButton *> &set, const std::function<void(int)> &changed)
+{
+    auto *group = new QButtonGroup(this);
     // Only the member that becomes selected reports the change.
-    for (int i = 0; i < 2; ++i) {
-        connect(pair[i], &QRadioButton::toggled, this, [changed, i](bool selected) {
+    for (int i = 0; i < set.size(); ++i) {
+        group->addButton(set[i], i);
+        connect(set[i], &QRadioButton::toggled, this, [changed, i](bool selected) {
             if (selected)
                 changed(i);
         });

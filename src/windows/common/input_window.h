@@ -23,6 +23,7 @@
 #include <optional>
 
 class QCheckBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -138,6 +139,9 @@ protected:
     // selected, once per change.
     void bindRadioPair(const std::array<QRadioButton *, 2> &pair,
                        const std::function<void(int)> &changed);
+    // The same for a set of any size; the set is one exclusive group of its
+    // own, apart from the window's other radio buttons.
+    void bindRadioSet(const QList<QRadioButton *> &set, const std::function<void(int)> &changed);
 
     // --- Steps a window overrides ---
     // Shows the controls of the plot type; run at opening with processing off.
@@ -238,6 +242,8 @@ private:
     QCheckBox *addCheckBox(const Design &design);
     QRadioButton *addRadioButton(const Design &design);
     QGroupBox *addGroupBox(const Design &design);
+    // A line, horizontal when its place is wider than high.
+    QFrame *addSeparator(const Design &design);
     template <typename Control>
     Control *add(const Design &design);
     template <typename Control>

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <algorithm>
 
@@ -90,7 +91,10 @@ void WindowEData::resizeEvent(QResizeEvent *event)
     ToolWindow::resizeEvent(event);
     Listbox1->setGeometry(0, 0, width(), std::max(0, height() - 30));
     PushButton1->move(width() - closeRight, height() - closeBottom);
-    const int listWidth = Listbox1->viewport()->width();
+    // From the list's own width, the scroll bar set aside: the viewport has
+    // no width of its own yet when the window is first shown.
+    const int listWidth = Listbox1->width() - 2 * Listbox1->frameWidth() -
+                          Listbox1->verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < 4; ++column)
         Listbox1->setColumnWidth(column, int(columnShares[column] * listWidth));
 }

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 
 using namespace Module1;
@@ -153,6 +154,20 @@ TEST_F(DataWindow, CloseButtonClosesAndEnterDoesNot)
     EXPECT_EQ(table->PushButton1->height(), 30);
     table->PushButton1->click();
     EXPECT_FALSE(WindowEDataisopen);
+}
+
+// Each column takes its share of the list as soon as the window shows:
+// 15 %, 27 %, 29 % and 29 % of the width beside the scroll bar.
+TEST_F(DataWindow, ColumnsTakeTheirSharesFromTheStart)
+{
+    WindowEData *table = WindowEData::instance();
+    QApplication::processEvents();
+    const int listWidth = table->Listbox1->width() - 2 * table->Listbox1->frameWidth() -
+                          table->Listbox1->verticalScrollBar()->sizeHint().width();
+    const double shares[] = {0.15, 0.27, 0.29, 0.29};
+    for (int column = 0; column < 4; ++column)
+        EXPECT_EQ(table->Listbox1->columnWidth(column), int(shares[column] * listWidth)) << column;
+    EXPECT_GT(table->Listbox1->columnWidth(1), 80);
 }
 
 TEST_F(DataWindow, ResizingKeepsTheListFullAndCloseInTheCorner)
