@@ -92,6 +92,32 @@ TEST_F(MasterIonOpening, OpensWithTheSeriesStoredAndTheHintUnderApply)
     EXPECT_EQ(w->LabelEnter->y(), w->PushButton4->y() + 30);
 }
 
+// The control Tab moves to from `from`: the next in the focus chain that
+// takes the focus by Tab and is shown.
+QWidget *nextTabStop(const WindowK *w, QWidget *from)
+{
+    for (QWidget *next = from->nextInFocusChain(); next != from; next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) != 0 && next->isVisibleTo(w))
+            return next;
+    }
+    return from;
+}
+
+TEST_F(MasterIonOpening, TabGoesAlongTheRowsAndSkipsHiddenFields)
+{
+    WindowK *w = openFromMenu("Distribution");
+    EXPECT_EQ(nextTabStop(w, w->EditField2[3]), w->EditField3[3]);
+    EXPECT_EQ(nextTabStop(w, w->EditField4[3]), w->EditField1[4]);
+    EXPECT_EQ(nextTabStop(w, w->EditField6), w->EditField1[0]);
+    type(w->EditField6, "CO2(g)");
+    EXPECT_EQ(nextTabStop(w, w->EditField4[3]), w->EditField8[3]);
+    EXPECT_EQ(nextTabStop(w, w->EditField6), w->EditField7);
+    // Past the last row: the chosen ionic strength only while it is shown.
+    EXPECT_EQ(nextTabStop(w, w->EditField8[9]), w->EditField5);
+    w->Checkboxf->click();
+    EXPECT_EQ(nextTabStop(w, w->EditField8[9]), w->Editfield9);
+}
+
 using MasterIonPainting = MasterIonWindowTest;
 
 TEST_F(MasterIonPainting, EachRowIsDrawnAsItsEquationBesideItsFields)
