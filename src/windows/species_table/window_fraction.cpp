@@ -7,7 +7,6 @@
 #include "render/surface.h"
 #include "services/keep.h"
 #include "services/shell.h"
-#include "services/tools.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
 #include "windows/common/series_record.h"

@@ -404,4 +404,29 @@ TEST_F(SpeciesTable, TheMasterIonCaptionNamesTheIonWithoutItsCharge)
     }
 }
 
+QStringList traced;
+
+void recordTrace(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    if (message.startsWith(QLatin1String("Tracking on: ")))
+        traced << message;
+}
+
+TEST_F(SpeciesTable, TheTraceSwitchLogsOpeningRetrieveAndProcess)
+{
+    storeMasterIonSeries(1);
+    track = true;
+    traced.clear();
+    const QtMessageHandler kept = qInstallMessageHandler(recordTrace);
+    showTable("2");
+    qInstallMessageHandler(kept);
+    track = false;
+    const QStringList expected{"Tracking on: WindowFraction.Opening",
+                               "Tracking on: WindowFraction.retrieve, 1",
+                               "Tracking on: WindowFraction.process"};
+    ASSERT_GE(traced.size(), 3);
+    EXPECT_EQ(traced.mid(0, 3), expected);
+    EXPECT_TRUE(traced.contains("Tracking on: WindowFraction.Paint"));
+}
+
 } // namespace
