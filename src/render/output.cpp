@@ -8,6 +8,7 @@
 
 #include "services/dialogs.h"
 #include "state/module1.h"
+#include "state/plot_types.h"
 #include "services/shell.h"
 
 #include <QBuffer>
@@ -172,13 +173,14 @@ float outputScale()
 
 QString defaultFileName(const QString &extension)
 {
-    QString base = QStringLiteral("Tavix");
-    const int slot = Module1::itype / 10;
-    if (Module1::itype == 10 && !Module1::name[0].isEmpty())
-        base = Module1::name[0];
-    else if (slot >= 0 && slot < int(Module1::name.size()) && !Module1::name[slot].isEmpty())
-        base = Module1::name[slot];
-    return base + extension;
+    const int slot = PlotTypes::dataNoteSlot(Module1::itype);
+    // Type 10, drawn from both, falls back on the metal window's note.
+    const int fallback = Module1::itype == 10 ? 1 : slot;
+    for (int each : {slot, fallback}) {
+        if (each >= 0 && each < int(Module1::name.size()) && !Module1::name[each].isEmpty())
+            return Module1::name[each] + extension;
+    }
+    return QStringLiteral("Tavix") + extension;
 }
 
 } // namespace Render

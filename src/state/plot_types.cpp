@@ -63,6 +63,11 @@ bool isDeltaSolve(int t)
     return t == 17 || t == 18;
 }
 
+bool isRedoxTitration(int t)
+{
+    return t == 33 || t == 34 || t == 40;
+}
+
 bool isStacked(int t)
 {
     return t == 9 || t == 19 || t == 24 || t == 40;
@@ -94,7 +99,11 @@ int titleSlot(int t)
 
 int dataNoteSlot(int t)
 {
-    return t == 10 ? 0 : t / 10;
+    if (t == 10)
+        return 0;
+    if (t == 40)
+        return 3;
+    return t / 10;
 }
 
 } // namespace PlotTypes

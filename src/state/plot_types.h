@@ -23,6 +23,8 @@ bool isMetalTitration(int t);
 bool isLigandSolve(int t);
 // The delta-fraction solve, both views (17, 18).
 bool isDeltaSolve(int t);
+// The redox titrations (33, 34, 40).
+bool isRedoxTitration(int t);
 // The stacked titrations, which set the series count themselves (9, 19, 24, 40).
 bool isStacked(int t);
 // The types for which File > "Overlay same type" is offered.
@@ -31,7 +33,8 @@ bool offersOverlay(int t);
 int titleSlot(int t);
 // The slot of the data note Module1::name that names the default file of a
 // saved plot or keep record: the plot family (code / 10), with type 10, an
-// acid-base plot, taking the acid window's note.
+// acid-base plot, taking the acid window's note, and type 40, a redox
+// titration, the redox windows' note.
 int dataNoteSlot(int t);
 
 } // namespace PlotTypes

@@ -11,6 +11,7 @@
 #include "windows/options/window_davies.h"
 #include "windows/options/window_indicator.h"
 #include "windows/options/window_title.h"
+#include "windows/redox_titration/window_r.h"
 
 namespace Windows {
 
@@ -27,6 +28,7 @@ void registerAll()
     WindowIndicator::registerWindow();
     WindowDavies::registerWindow();
     WindowBaseSaturation::registerWindow();
+    WindowR::registerWindow();
 }
 
 } // namespace Windows

@@ -237,11 +237,18 @@ TEST_F(RedoxPlots, DistributionDuringTitrationAndStackedTitration)
 
     itype = 40;
     ER[2][1][1] = 4; // a proton-dependent reductant couple
+    pH[1] = 3;
+    C[2] = 0.5f;
     paint();
-    EXPECT_EQ(no, 9);
-    EXPECT_FLOAT_EQ(pH[9], 8);
+    // Nine curves at pH 0 to 8, drawn from copies: the series stay as they were.
     EXPECT_TRUE(drew("pH = .00"));
     EXPECT_TRUE(drew("pH = 8.00"));
+    EXPECT_FALSE(linesIn(kolor[8]).empty());
+    EXPECT_EQ(no, 1);
+    EXPECT_FLOAT_EQ(pH[1], 3);
+    EXPECT_FLOAT_EQ(pH[9], 0);
+    EXPECT_FLOAT_EQ(C[2], 0.5f);
+    EXPECT_EQ(nK[2], 0);
     EXPECT_TRUE(savePicture("type40_stacked_redox_titration"));
 }
 

@@ -27,6 +27,7 @@ TEST(PlotTypes, EachGroupHoldsExactlyItsCodes)
         {"ligand solve", isLigandSolve, {15, 16}},
         {"delta solve", isDeltaSolve, {17, 18}},
         {"stacked", isStacked, {9, 19, 24, 40}},
+        {"redox titration", isRedoxTitration, {33, 34, 40}},
         {"overlay offered", offersOverlay,
          {1, 2, 3, 4, 6, 11, 12, 13, 14, 21, 22, 23, 26, 31, 32, 33, 34, 35, 36}},
     };
@@ -48,7 +49,7 @@ TEST(PlotTypes, SlotsAndFamilies)
         {33, 5, 3, Family::Redox},          {34, 5, 3, Family::Redox},
         {35, 3, 3, Family::Redox},          {36, 6, 3, Family::Redox},
         {37, 3, 3, Family::Redox},          {39, 7, 3, Family::Redox},
-        {40, 5, 4, Family::Redox},          {41, -1, 4, Family::Definition},
+        {40, 5, 3, Family::Redox},          {41, -1, 4, Family::Definition},
         {54, -1, 5, Family::Definition},    {60, -1, 6, Family::None},
     };
     for (const Row &row : rows) {

@@ -8,6 +8,7 @@
 #include "state/module1.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -97,6 +98,8 @@ Control *InputWindow::add(const Design &design)
         return addCheckBox(design);
     else if constexpr (std::is_same_v<Control, QRadioButton>)
         return addRadioButton(design);
+    else if constexpr (std::is_same_v<Control, QComboBox>)
+        return addPopupMenu(design);
     else
         return addGroupBox(design);
 }
@@ -107,6 +110,7 @@ template QPushButton *InputWindow::add<QPushButton>(const Design &);
 template QCheckBox *InputWindow::add<QCheckBox>(const Design &);
 template QRadioButton *InputWindow::add<QRadioButton>(const Design &);
 template QGroupBox *InputWindow::add<QGroupBox>(const Design &);
+template QComboBox *InputWindow::add<QComboBox>(const Design &);
 
 void InputWindow::build(std::initializer_list<Placed> table)
 {
@@ -200,6 +204,13 @@ QGroupBox *InputWindow::addGroupBox(const Design &design)
     QGroupBox *group = place(new QGroupBox(design.text, this), design);
     group->setFocusPolicy(Qt::NoFocus);
     return group;
+}
+
+QComboBox *InputWindow::addPopupMenu(const Design &design)
+{
+    auto *menu = new QComboBox(this);
+    menu->addItems(design.text.split(QLatin1Char('\n')));
+    return place(menu, design);
 }
 
 void InputWindow::setTabStops(const QList<QWidget *> &order)
@@ -524,6 +535,9 @@ void InputWindow::Event_Opening()
             enlarged << button;
     }
     setUpButtons(controls.apply, controls.enterHint, enlarged);
+    // Pop-up menus stand as high as the main buttons.
+    for (QComboBox *menu : findChildren<QComboBox *>())
+        menu->resize(menu->width(), 30);
     colourWarnings();
     placeOnOpening();
     wDavies(Module1::no2);

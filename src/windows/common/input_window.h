@@ -23,6 +23,7 @@
 #include <optional>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -59,7 +60,8 @@ protected:
     };
 
     // One control of the design: its name, place in the window, caption or
-    // text, style flags and font size (0: the system size), in points on a
+    // text (a pop-up menu's rows joined by line feeds, row 0 selected),
+    // style flags and font size (0: the system size), in points on a
     // desktop whose system font has 13, scaled to this desktop's.
     struct Design {
         const char *name;
@@ -234,6 +236,7 @@ private:
     QCheckBox *addCheckBox(const Design &design);
     QRadioButton *addRadioButton(const Design &design);
     QGroupBox *addGroupBox(const Design &design);
+    QComboBox *addPopupMenu(const Design &design);
     template <typename Control>
     Control *add(const Design &design);
     template <typename Control>
