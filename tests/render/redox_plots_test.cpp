@@ -252,6 +252,32 @@ TEST_F(RedoxPlots, DistributionDuringTitrationAndStackedTitration)
     EXPECT_TRUE(savePicture("type40_stacked_redox_titration"));
 }
 
+TEST_F(RedoxPlots, EveryStackedCurveLeavesOutTheSolidOfSeriesOne)
+{
+    // Fe(s) -> Fe2+ -> Fe3+ titrated with Ce4+, no protons: the nine curves
+    // are one curve, the solid left out of each.
+    itype = 40;
+    nK[1] = 2;
+    nK2[1] = 1;
+    iMs[1] = 1;
+    ER[0][1][1] = -0.44f;
+    ER[1][1][1] = 2;
+    ER[0][2][1] = 0.77f;
+    ER[1][2][1] = 1;
+    ER[0][4][1] = 1.44f;
+    ER[1][4][1] = 1;
+    C[1] = B[1] = 0.1f;
+    paint();
+    const auto first = yAt(linesIn(kolor[0]), xw(0.25f));
+    ASSERT_TRUE(first.has_value());
+    for (int k = 2; k <= 9; ++k) {
+        const auto other = yAt(linesIn(kolor[k - 1]), xw(0.25f));
+        ASSERT_TRUE(other.has_value()) << k;
+        EXPECT_NEAR(*other, *first, 0.5) << k;
+    }
+    EXPECT_EQ(iMs[2], 0);
+}
+
 TEST_F(RedoxPlots, PourbaixBoundariesAndWaterLines)
 {
     // Rows read Fe(s) - n e- = Fe(n+), electrons counted negative. Fe2+

@@ -4,6 +4,7 @@
 #include "redox_titration_fixture.h"
 
 #include "services/keep.h"
+#include "windows/common/appearance.h"
 #include "state/module1.h"
 
 #include <QApplication>
@@ -88,6 +89,16 @@ TEST_F(RedoxTitrationWindow, HoldsItsControlsUnderTheirNames)
     EXPECT_EQ(w->LabelEnter->y(), w->PushButton4->y() + 30);
     EXPECT_EQ(w->Label3->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(w->EditField2[1]->palette().color(QPalette::Base), QColor(Qt::white));
+}
+
+TEST_F(RedoxTitrationWindow, TheVolumeWarningTurnsYellowUnderADarkAppearance)
+{
+    underEachAppearance([this](bool dark, const QColor &warning) {
+        WindowR *w = openFromMenu("TitrateE");
+        EXPECT_EQ(w->Label3->palette().color(QPalette::WindowText), warning) << dark;
+        EXPECT_EQ(w->EditField7->palette().color(QPalette::Text), QColor(Qt::black)) << dark;
+        w->close();
+    });
 }
 
 TEST_F(RedoxTitrationWindow, TheTabKeyVisitsTheFieldsInReadingOrder)
