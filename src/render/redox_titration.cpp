@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace Render::Redox {
 
@@ -33,25 +34,70 @@ double n(int row, int k) { return ER[1][row][k]; }
 int reductantCouples(int k) { return std::clamp(nK[k], 0, lastCouples); }
 int oxidantCouples(int k) { return std::clamp(nK2[k], 0, lastCouples); }
 
-// The stacked titration: series 1 at pH 0 to 8.
-void prepareStackedSeries()
-{
-    no = stackedSeries;
-    for (int k = 1; k <= stackedSeries; ++k) {
-        pH[k] = static_cast<float>(k - 1);
-        ior[k] = ior[1];
-        ref[k] = ref[1];
-        C[k] = C[1];
-        B[k] = B[1];
-        mL[k] = mL[1];
-        nK[k] = nK[1];
-        nK2[k] = nK2[1];
+// The stacked titration draws series 1 at pH 0 to 8 in the places of series
+// 1 to 9 and the series count, and puts the user's series and count back
+// when the drawing ends, so that no window shows or stores the copies.
+class StackedSeries {
+public:
+    StackedSeries()
+    {
+        savedNo = no;
+        for (int k = 1; k <= stackedSeries; ++k)
+            saved[k] = cellsOf(k);
+        Cells copy = saved[1];
+        for (int k = 1; k <= stackedSeries; ++k) {
+            copy.pH = static_cast<float>(k - 1);
+            put(copy, k);
+        }
+        no = stackedSeries;
+    }
+    ~StackedSeries()
+    {
+        for (int k = 1; k <= stackedSeries; ++k)
+            put(saved[k], k);
+        no = savedNo;
+    }
+    StackedSeries(const StackedSeries &) = delete;
+    StackedSeries &operator=(const StackedSeries &) = delete;
+
+private:
+    // What the titration reads of one series.
+    struct Cells {
+        float pH, ref, C, B, mL;
+        int ior, nK, nK2, iMs;
+        std::array<std::array<float, 7>, 4> ER;
+    };
+
+    static Cells cellsOf(int k)
+    {
+        Cells cells{pH[k], ref[k], C[k], B[k], mL[k], ior[k], nK[k], nK2[k], iMs[k], {}};
         for (int r = 0; r <= 3; ++r) {
             for (int j = 1; j <= 6; ++j)
-                ER[r][j][k] = ER[r][j][1];
+                cells.ER[r][j] = ER[r][j][k];
+        }
+        return cells;
+    }
+
+    static void put(const Cells &cells, int k)
+    {
+        pH[k] = cells.pH;
+        ref[k] = cells.ref;
+        C[k] = cells.C;
+        B[k] = cells.B;
+        mL[k] = cells.mL;
+        ior[k] = cells.ior;
+        nK[k] = cells.nK;
+        nK2[k] = cells.nK2;
+        iMs[k] = cells.iMs;
+        for (int r = 0; r <= 3; ++r) {
+            for (int j = 1; j <= 6; ++j)
+                ER[r][j][k] = cells.ER[r][j];
         }
     }
-}
+
+    std::array<Cells, stackedSeries + 1> saved{};
+    int savedNo = 1;
+};
 
 // Electrons of a chain in units of its first couple's electrons.
 double reductantSum(int k)
@@ -215,8 +261,9 @@ void drawTitration(Surface &g)
 {
     if (itype == 34)
         ibord = 5;
+    std::optional<StackedSeries> stacked;
     if (itype == 40)
-        prepareStackedSeries();
+        stacked.emplace();
     std::array<double, 21> factor{};
     setRanges(factor);
     const int a = 200 + 100 * ires;

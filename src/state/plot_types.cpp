@@ -83,6 +83,11 @@ bool isRedoxFractionSolve(int t)
     return t == 37 || t == 38;
 }
 
+bool isRedoxTitration(int t)
+{
+    return t == 33 || t == 34 || t == 40;
+}
+
 bool isStacked(int t)
 {
     return t == 9 || t == 19 || t == 24 || t == 40;

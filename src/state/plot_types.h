@@ -32,6 +32,8 @@ bool isSpeciesSolve(int t);
 bool isMasterIonDistribution(int t);
 // The redox-fraction solve, both views (37, 38).
 bool isRedoxFractionSolve(int t);
+// The redox titrations (33, 34, 40).
+bool isRedoxTitration(int t);
 // The stacked titrations, which set the series count themselves (9, 19, 24, 40).
 bool isStacked(int t);
 // The types for which File > "Overlay same type" is offered.
@@ -40,7 +42,7 @@ bool offersOverlay(int t);
 int titleSlot(int t);
 // The slot of the data note Module1::name that names the default file of a
 // saved plot or keep record: the plot family (code / 10), with type 10, an
-// acid-base plot, taking the acid window's note and type 40, a redox
+// acid-base plot, taking the acid window's note, and type 40, a redox
 // titration, the redox windows' note.
 int dataNoteSlot(int t);
 

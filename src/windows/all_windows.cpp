@@ -15,6 +15,7 @@
 #include "windows/options/window_title.h"
 #include "windows/species_table/window_fraction.h"
 #include "windows/solubility/window_ks.h"
+#include "windows/redox_titration/window_r.h"
 
 namespace Windows {
 
@@ -35,6 +36,7 @@ void registerAll()
     WindowBaseSaturation::registerWindow();
     WindowFraction::registerWindow();
     WindowKs::registerWindow();
+    WindowR::registerWindow();
 }
 
 } // namespace Windows

@@ -84,10 +84,11 @@ TEST_F(Output, DefaultNamesFollowTheDataNoteOfThePlotsWindow)
     struct Row { int code; QString expected; };
     name[1] = "metal";
     name[2] = "master";
+    name[3] = "redox";
     name[4] = "silver";
-    name[3] = "iron";
+    // The stacked redox titration, type 40, takes the redox windows' note.
     const Row rows[] = {{10, "metal.png"}, {13, "metal.png"}, {23, "master.png"},
-                        {40, "iron.png"}, {5, "Tavix.png"}};
+                        {40, "redox.png"}, {33, "redox.png"}, {5, "Tavix.png"}};
     for (const Row &row : rows) {
         itype = row.code;
         EXPECT_EQ(Render::defaultFileName(".png"), row.expected) << "code " << row.code;

@@ -237,12 +237,45 @@ TEST_F(RedoxPlots, DistributionDuringTitrationAndStackedTitration)
 
     itype = 40;
     ER[2][1][1] = 4; // a proton-dependent reductant couple
+    pH[1] = 3;
+    C[2] = 0.5f;
     paint();
-    EXPECT_EQ(no, 9);
-    EXPECT_FLOAT_EQ(pH[9], 8);
+    // Nine curves at pH 0 to 8, drawn from copies: the series stay as they were.
     EXPECT_TRUE(drew("pH = .00"));
     EXPECT_TRUE(drew("pH = 8.00"));
+    EXPECT_FALSE(linesIn(kolor[8]).empty());
+    EXPECT_EQ(no, 1);
+    EXPECT_FLOAT_EQ(pH[1], 3);
+    EXPECT_FLOAT_EQ(pH[9], 0);
+    EXPECT_FLOAT_EQ(C[2], 0.5f);
+    EXPECT_EQ(nK[2], 0);
     EXPECT_TRUE(savePicture("type40_stacked_redox_titration"));
+}
+
+TEST_F(RedoxPlots, EveryStackedCurveLeavesOutTheSolidOfSeriesOne)
+{
+    // Fe(s) -> Fe2+ -> Fe3+ titrated with Ce4+, no protons: the nine curves
+    // are one curve, the solid left out of each.
+    itype = 40;
+    nK[1] = 2;
+    nK2[1] = 1;
+    iMs[1] = 1;
+    ER[0][1][1] = -0.44f;
+    ER[1][1][1] = 2;
+    ER[0][2][1] = 0.77f;
+    ER[1][2][1] = 1;
+    ER[0][4][1] = 1.44f;
+    ER[1][4][1] = 1;
+    C[1] = B[1] = 0.1f;
+    paint();
+    const auto first = yAt(linesIn(kolor[0]), xw(0.25f));
+    ASSERT_TRUE(first.has_value());
+    for (int k = 2; k <= 9; ++k) {
+        const auto other = yAt(linesIn(kolor[k - 1]), xw(0.25f));
+        ASSERT_TRUE(other.has_value()) << k;
+        EXPECT_NEAR(*other, *first, 0.5) << k;
+    }
+    EXPECT_EQ(iMs[2], 0);
 }
 
 TEST_F(RedoxPlots, PourbaixBoundariesAndWaterLines)

@@ -31,6 +31,7 @@ TEST(PlotTypes, EachGroupHoldsExactlyItsCodes)
         {"master-ion distribution", isMasterIonDistribution, {21, 25, 27}},
         {"redox-fraction solve", isRedoxFractionSolve, {37, 38}},
         {"stacked", isStacked, {9, 19, 24, 40}},
+        {"redox titration", isRedoxTitration, {33, 34, 40}},
         {"overlay offered", offersOverlay,
          {1, 2, 3, 4, 6, 11, 12, 13, 14, 21, 22, 23, 26, 31, 32, 33, 34, 35, 36}},
     };

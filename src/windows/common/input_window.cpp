@@ -9,6 +9,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QFontInfo>
 #include <QFrame>
@@ -101,6 +102,8 @@ Control *InputWindow::add(const Design &design)
         return addRadioButton(design);
     else if constexpr (std::is_same_v<Control, QFrame>)
         return addSeparator(design);
+    else if constexpr (std::is_same_v<Control, QComboBox>)
+        return addPopupMenu(design);
     else
         return addGroupBox(design);
 }
@@ -112,6 +115,7 @@ template QCheckBox *InputWindow::add<QCheckBox>(const Design &);
 template QRadioButton *InputWindow::add<QRadioButton>(const Design &);
 template QGroupBox *InputWindow::add<QGroupBox>(const Design &);
 template QFrame *InputWindow::add<QFrame>(const Design &);
+template QComboBox *InputWindow::add<QComboBox>(const Design &);
 
 void InputWindow::build(std::initializer_list<Placed> table)
 {
@@ -215,6 +219,11 @@ QFrame *InputWindow::addSeparator(const Design &design)
     separator->setFrameShadow(QFrame::Sunken);
     separator->setFocusPolicy(Qt::NoFocus);
     return separator;
+QComboBox *InputWindow::addPopupMenu(const Design &design)
+{
+    auto *menu = new QComboBox(this);
+    menu->addItems(design.text.split(QLatin1Char('\n')));
+    return place(menu, design);
 }
 
 void InputWindow::setTabStops(const QList<QWidget *> &order)
@@ -559,6 +568,9 @@ void InputWindow::Event_Opening()
             enlarged << button;
     }
     setUpButtons(controls.apply, controls.enterHint, enlarged);
+    // Pop-up menus stand as high as the main buttons.
+    for (QComboBox *menu : findChildren<QComboBox *>())
+        menu->resize(menu->width(), 30);
     colourWarnings();
     placeOnOpening();
     wDavies(Module1::no2);

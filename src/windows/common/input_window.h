@@ -24,6 +24,7 @@
 
 class QCheckBox;
 class QFrame;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -60,7 +61,8 @@ protected:
     };
 
     // One control of the design: its name, place in the window, caption or
-    // text, style flags and font size (0: the system size), in points on a
+    // text (a pop-up menu's rows joined by line feeds, row 0 selected),
+    // style flags and font size (0: the system size), in points on a
     // desktop whose system font has 13, scaled to this desktop's.
     struct Design {
         const char *name;
@@ -244,6 +246,7 @@ private:
     QGroupBox *addGroupBox(const Design &design);
     // A line, horizontal when its place is wider than high.
     QFrame *addSeparator(const Design &design);
+    QComboBox *addPopupMenu(const Design &design);
     template <typename Control>
     Control *add(const Design &design);
     template <typename Control>

@@ -1,0 +1,31 @@
+#include "half_reaction.h"
+
+#include "render/formula.h"
+#include "render/surface.h"
+
+#include <QString>
+
+namespace HalfReaction {
+
+void drawWords(Surface &g, const WordColumns &columns, double y)
+{
+    const auto at = static_cast<float>(y);
+    Module1::subscript(g, QStringLiteral("e-"), static_cast<float>(columns.electrons), at);
+    Module1::subscript(g, QStringLiteral("H+"), static_cast<float>(columns.protons), at);
+    Module1::subscript(g, QStringLiteral("H2O"), static_cast<float>(columns.water), at);
+}
+
+int arrowLeft(Surface &g, const WordColumns &columns)
+{
+    return static_cast<int>(columns.protons + g.textWidth(QStringLiteral("H+ ")));
+}
+
+void drawEquilibriumArrow(Surface &g, int left, int y)
+{
+    g.drawLine(left, y - 1, left + 12, y - 1);
+    g.drawLine(left + 8, y - 5, left + 12, y - 1);
+    g.drawLine(left, y + 1, left + 12, y + 1);
+    g.drawLine(left, y + 1, left + 4, y + 5);
+}
+
+} // namespace HalfReaction
