@@ -2,6 +2,8 @@
 
 #include "windows/acid/window_ka.h"
 #include "windows/metal/window_kf.h"
+#include "windows/alpha/window_alpha.h"
+#include "windows/buffer/window_buffer_kf.h"
 #include "windows/help/window_message.h"
 #include "windows/cv/window_edata.h"
 #include "windows/settings/window_color.h"
@@ -18,6 +20,8 @@ void registerAll()
 {
     WindowKa::registerWindow();
     WindowKf::registerWindow();
+    WindowAlpha::registerWindow();
+    WindowBufferKf::registerWindow();
     WindowMessage::registerWindow();
     WindowEData::registerWindow();
     WindowPreferences::registerWindow();

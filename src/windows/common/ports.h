@@ -31,9 +31,21 @@ inline constexpr Port bufferMetalCharge{Tool::BufferKf, "EditField10"};
 inline constexpr Port metalLigandFraction{Tool::Kf, "EditField9"};
 inline constexpr Port metalLigandFractionCaption{Tool::Kf, "StaticText10"};
 
+// Total concentrations: the acid window's acid, the metal window's metal.
+inline constexpr Port acidTotal{Tool::Ka, "EditField1"};
+inline constexpr Port metalTotal{Tool::Kf, "EditField1"};
+// The metal window's chosen pL (or [L]), metal charge and other formation function.
+inline constexpr Port metalChosenLigand{Tool::Kf, "EditField13"};
+inline constexpr Port metalCharge{Tool::Kf, "EditField14"};
+inline constexpr Port metalOtherFormation{Tool::Kf, "EditField10"};
+// The acid window's note that a buffer controls the pH.
+inline constexpr Port acidBufferNote{Tool::Ka, "Label10"};
+
 inline constexpr std::array all{acidIonicStrength,   metalIonicStrength, bufferIonicStrength,
                                 tableIonicStrength,  tableChosenValue,   tableTotal,
                                 metalLigandFraction, metalLigandFractionCaption,
-                                acidChosenpH,        bufferMetalCharge};
+                                acidChosenpH,        bufferMetalCharge,  acidTotal,
+                                metalTotal,          metalChosenLigand,  metalCharge,
+                                metalOtherFormation, acidBufferNote};
 
 } // namespace Ports
