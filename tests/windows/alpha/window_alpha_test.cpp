@@ -4,6 +4,7 @@
 #include "windows/common/chain_fixture.h"
 
 #include "numerics/text.h"
+#include "services/keep.h"
 #include "state/module1.h"
 
 #include <QApplication>
@@ -188,6 +189,18 @@ TEST_F(AlphaTable, WithActivityCorrectionsTheTableShowsThePHOfTheActivity)
     EXPECT_TRUE(table->Editfield10->isHidden());
     EXPECT_TRUE(table->EditField8->isHidden());
     EXPECT_EQ(table->StaticText3->text(), "Chosen pH");
+}
+
+TEST_F(AlphaTable, KeepWritesTheRecordOfThePlotTypeWithoutRecomputing)
+{
+    openPhosphoricAcid("7");
+    QList<int> kinds;
+    Keep::setWriter([&kinds](int kind) { kinds << kind; });
+    track = true;
+    clearTraces();
+    table->BevelButtonKeep->click();
+    EXPECT_EQ(kinds, QList<int>{8});
+    EXPECT_TRUE(processed().isEmpty());
 }
 
 class DeltaTable : public WindowChainTest {
