@@ -56,6 +56,12 @@ WindowBufferKf::WindowBufferKf()
                                                   StaticText24, StaticText25, Label8},
                                .logKFlags = &Kflog,
                                .logConverted = {}});
+    {
+        // From the start, so that the first store at opening reads the
+        // constants as the series has them.
+        ProcessingOff filling;
+        showLogKBox(Kflog[no2]);
+    }
     connect(BevelButtonExample, &QPushButton::clicked, this, &WindowBufferKf::BevelButtonExample_Pressed);
     connect(EditField10, &QLineEdit::textChanged, this, &WindowBufferKf::EditField10_TextChanged);
     connect(EditField12, &QLineEdit::textChanged, this, &WindowBufferKf::EditField12_TextChanged);
@@ -121,7 +127,9 @@ void WindowBufferKf::store(int k)
     trace("store", k);
     Kfbtext[0][k] = name[5];
     SeriesRecord::storeTexts(Kfbtext, k, recordRows());
-    const bool typedAsLog = Kflog[k] == 1;
+    // Read as the window's own box shows them: the metal window's store
+    // rewrites the shared flag from its box.
+    const bool typedAsLog = CheckboxLogK->isChecked();
     // An empty Ka field means no buffer acid: no constant left from before.
     Ka[0][0] = static_cast<float>(SeriesRecord::constantOrZero(EditField3->text(), typedAsLog));
     nK[0] = SeriesRecord::storeConstants(Kf, 0, {EditField4, EditField5, EditField6, EditField7,
@@ -259,7 +267,6 @@ void WindowBufferKf::placeOnOpening()
 
 void WindowBufferKf::configureForType()
 {
-    showLogKBox(Kflog[no2]);
     if (otherLigandType()) {
         StaticText1->setText(QStringLiteral("Other ligand, mol/L"));
         StaticText24->setText(QStringLiteral("Charge on          other ligand"));
@@ -333,7 +340,8 @@ QRegion WindowBufferKf::drawnRegion() const
 
 void WindowBufferKf::paint(Surface &g)
 {
-    label(g, otherLigandType() ? QString() : QStringLiteral("Ka"), 1, QStringLiteral("Kf"), 6, Kflog[no2]);
+    label(g, otherLigandType() ? QString() : QStringLiteral("Ka"), 1, QStringLiteral("Kf"), 6,
+          CheckboxLogK->isChecked() ? 1 : 0);
     g.setFontSize(fontPixels() - 2);
     paintDataNote(g, 5);
 }

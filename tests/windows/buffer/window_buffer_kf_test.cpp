@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <array>
 #include <cmath>
 
 using namespace Module1;
@@ -265,6 +266,77 @@ TEST_F(SecondLigand, ClearEmptiesTheLigandAndTurnsTheSeriesCorrectionsOff)
     EXPECT_TRUE(name[5].isEmpty());
     EXPECT_EQ(mytitle[1], name[1]);
     EXPECT_EQ(val(metal->EditField10->text()), 1);
+}
+
+TEST_F(SecondLigand, EachSeriesKeepsItsOwnTextsAndTheMetalWindowsStepsBringThemBack)
+{
+    metal = openMetal("DistributionKf");
+    type(metal->EditField14, "+2");
+    buffer = openBuffer(metal);
+    buffer->BevelButtonExample->click();
+    run("FileOverlay");
+    QApplication::processEvents();
+    ASSERT_EQ(no2, 2);
+    ASSERT_TRUE(windowBufferKfisopen);
+    metal->PushButton2->click(); // "<": series 1, stored by the step
+    metal->PushButton3->click(); // ">": series 2, never stored here
+    QApplication::processEvents();
+    EXPECT_TRUE(buffer->EditField1->text().isEmpty());
+    EXPECT_TRUE(name[5].isEmpty());
+    metal->PushButton2->click();
+    QApplication::processEvents();
+    EXPECT_EQ(no2, 1);
+    EXPECT_EQ(buffer->EditField1->text(), "0.1");
+    EXPECT_EQ(buffer->EditField4->text(), "0.4");
+    EXPECT_EQ(name[5], "Cu+2 with Cl-");
+    EXPECT_EQ(Kfbtext[4][1], "0.4");
+}
+
+TEST_F(SecondLigand, ASeriesTypedAsKOpensWithTheBoxOffAndItsCaption)
+{
+    metal = openMetal("TitrateKf");
+    metal->CheckboxLogK->setChecked(false);
+    ASSERT_EQ(Kflog[1], 0);
+    buffer = openBuffer(metal);
+    EXPECT_FALSE(buffer->CheckboxLogK->isChecked());
+    EXPECT_EQ(buffer->StaticText8->text(), "K values (may use E notation, leave blank if no value)");
+    type(buffer->EditField4, "98");
+    apply(buffer);
+    EXPECT_EQ(Kf[1][0], 98);
+}
+
+TEST_F(SecondLigand, TheRecordReadsTheConstantsAsItsLogKBoxSaysAndTheChargesAsWholeNumbers)
+{
+    openTitration();
+    struct Row {
+        bool typedAsLog;
+        QStringList constants; // Kf1 to Kf3
+        std::array<double, 4> Kf; // Kf(1..3, 0)
+        int nK;
+    };
+    const Row rows[] = {
+        {true, {"0", "-2", ""}, {0, 1, 0.01, 0}, 2},
+        {true, {"1", "", "2"}, {0, 10, 0, 100}, 3},
+        {false, {"5", "-3", "0"}, {0, 5, -3, 0}, 1},
+        {false, {"-3", "5", ""}, {0, -3, 5, 0}, 2},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.constants.join(',').toStdString());
+        buffer->CheckboxLogK->setChecked(row.typedAsLog);
+        type(buffer->EditField4, row.constants[0]);
+        type(buffer->EditField5, row.constants[1]);
+        type(buffer->EditField6, row.constants[2]);
+        apply(buffer);
+        for (int j = 1; j <= 3; ++j)
+            EXPECT_NEAR(Kf[j][0], row.Kf[j], 1e-12) << j;
+        EXPECT_EQ(nK[0], row.nK);
+        EXPECT_EQ(F0prime[0], 1);
+    }
+    type(buffer->EditField10, "2.7");
+    type(buffer->EditField11, "-1.5");
+    apply(buffer);
+    EXPECT_EQ(chargeM[0], 2);
+    EXPECT_EQ(chargeL[0], -1);
 }
 
 } // namespace
