@@ -6,15 +6,19 @@
 // free-ligand solve, whose scan runs over pL 0 to 10 in steps of a
 // thousandth; one Apply of the master-ion solve for the silver chloride
 // example with activity corrections, whose scan runs over pX 0 to 14 in
-// steps of a thousandth (target: under 5 ms).
+// steps of a thousandth; one Apply of the delta-fraction solve with the
+// ligand acid window, the second-ligand window and the fraction table open
+// (target: under 5 ms each).
 // Run: QT_QPA_PLATFORM=offscreen build/bench/acid_window_bench
 #include "app/application.h"
 #include "app/menu.h"
+#include "app/menu_commands.h"
 #include "state/module1.h"
 #include "app/window1.h"
 #include "windows/acid/window_ka.h"
 #include "windows/all_windows.h"
 #include "windows/master/window_k.h"
+#include "windows/buffer/window_buffer_kf.h"
 #include "windows/metal/window_kf.h"
 
 #include <QAction>
@@ -111,6 +115,29 @@ void MasterIonApplyOfTheSilverChlorideSolve(benchmark::State &state)
     applyOfACorrectedSolve(state, "SolveMaster", &WindowK::BevelButtonExample);
 }
 BENCHMARK(MasterIonApplyOfTheSilverChlorideSolve)->Unit(benchmark::kMillisecond);
+// The whole chain of the metal window's companions: the ligand acid window,
+// the second-ligand window and the metal window process in turn and the
+// fraction table is recomputed. Target: under 5 ms.
+void MetalApplyWithAcidTableAndBufferOpen(benchmark::State &state)
+{
+    Module1::dlc[1] = 1;
+    WindowKf *metal = openFor<WindowKf>("SolveDelta");
+    metal->CheckboxpL->setChecked(true);
+    metal->BevelButtonExample1->click();
+    metal->PushButton6->click(); // the ligand acid window
+    QApplication::processEvents();
+    WindowKa::instance()->BevelButtonExample1->click();
+    metal->PushButton5->click(); // the buffer
+    QApplication::processEvents();
+    WindowBufferKf::instance()->BevelButtonExample->click();
+    metal->PushButton7->click(); // the fraction table
+    QApplication::processEvents();
+    for (auto _ : state)
+        pressApply(metal->PushButton4);
+    benchmark::DoNotOptimize(Module1::F0prime[1]);
+    Module1::closewindows();
+}
+BENCHMARK(MetalApplyWithAcidTableAndBufferOpen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -272,10 +272,15 @@ QString format(double value, const QString &pattern)
 
 QString str(double value)
 {
+    return str(value, 7);
+}
+
+QString str(double value, int significant)
+{
     if (!std::isfinite(value))
         return notFinite(value);
     Digits d = digitsOf(value);
-    roundTo(d, 7);
+    roundTo(d, significant);
     while (!d.digits.empty() && d.digits.back() == '0')
         d.digits.pop_back();
     if (d.digits.empty())

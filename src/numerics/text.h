@@ -57,5 +57,8 @@ QString format(double value, const QString &pattern);
 // zeros dropped, fixed notation for decimal exponents -4..6 ("0.0314",
 // "14", "-1") and otherwise scientific as in format() ("1e-14", "1.5e+7").
 QString str(double value);
+// The same with `significant` digits: 9 give back every float exactly, so a
+// value read back from its text keeps single precision.
+QString str(double value, int significant);
 
 } // namespace Module1

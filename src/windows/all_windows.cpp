@@ -3,6 +3,8 @@
 #include "windows/acid/window_ka.h"
 #include "windows/metal/window_kf.h"
 #include "windows/master/window_k.h"
+#include "windows/alpha/window_alpha.h"
+#include "windows/buffer/window_buffer_kf.h"
 #include "windows/help/window_message.h"
 #include "windows/cv/window_cyclic.h"
 #include "windows/cv/window_edata.h"
@@ -24,6 +26,8 @@ void registerAll()
     WindowKa::registerWindow();
     WindowKf::registerWindow();
     WindowK::registerWindow();
+    WindowAlpha::registerWindow();
+    WindowBufferKf::registerWindow();
     WindowMessage::registerWindow();
     WindowCyclic::registerWindow();
     WindowEData::registerWindow();

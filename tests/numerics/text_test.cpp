@@ -167,6 +167,22 @@ TEST(Str, ShortestUsualFormWithSevenSignificantDigits)
         EXPECT_EQ(Module1::str(c.value), c.expected) << c.value;
 }
 
+TEST(Str, NineSignificantDigitsGiveEveryFloatBack)
+{
+    struct Case { double value; const char *expected; };
+    const Case cases[] = {
+        {2.0 / 3.0, "0.666666667"}, {1.0 + 1.0 / 3.0 * 1e-7, "1.00000003"}, {12345678, "1.2345678e+7"},
+        {1.0 / 7.0 * 1e12, "1.42857143e+11"}, {14, "14"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Module1::str(c.value, 9), c.expected) << c.value;
+    // A float that seven digits cannot tell from its neighbour.
+    for (float value : {1.0000001f, 3.14159274f, 123456.789f, 1.2345678e-20f}) {
+        EXPECT_EQ(static_cast<float>(Module1::val(Module1::str(value, 9))), value) << value;
+    }
+    EXPECT_NE(static_cast<float>(Module1::val(Module1::str(1.0000001f))), 1.0000001f);
+}
+
 } // namespace
 
 namespace {

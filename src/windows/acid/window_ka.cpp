@@ -15,6 +15,7 @@
 #include "state/module1.h"
 #include "state/plot_types.h"
 #include "windows/common/metal_title.h"
+#include "windows/common/p_values.h"
 #include "windows/common/series_record.h"
 
 #include <QCheckBox>
@@ -49,19 +50,6 @@ QString exampleKey()
            QStringLiteral("K2HPO4: 0,2") + gap(57) + QStringLiteral("NH4Cl: 1,-1") + gap(67) +
            QStringLiteral("NH3: 1,0") + gap(74) + QStringLiteral("H3NCH2COO: 1,0") +
            QStringLiteral("\nHCl: 0,-1\nNaOH: 0,1");
-}
-
-// [H+] at a fixed pH, 1 when none is typed; nothing when the pH gives an
-// [H+] of 0 or beyond the numbers in the single precision of the fractions.
-std::optional<double> fixedHydrogen(const QString &pH)
-{
-    if (pH.isEmpty())
-        return 1.0;
-    const double hydrogen = std::pow(10.0, -val(pH));
-    const auto single = static_cast<float>(hydrogen);
-    if (single > 0 && std::isfinite(single))
-        return hydrogen;
-    return std::nullopt;
 }
 
 } // namespace
@@ -229,8 +217,7 @@ void WindowKa::retrieve(int k)
     mytitle[0] = name[0];
     // The chosen pH and Kw of the record are shown as the state has them.
     SeriesRecord::retrieveTexts(Katext, k, recordRows());
-    EditField11->setText(acidBaseType() ? format(-Module1::log10(H[k]), QStringLiteral("-##.000"))
-                                        : Kftext[11][k]);
+    EditField11->setText(acidBaseType() ? pHTextOf(H[k]) : Kftext[11][k]);
     EditField13->setText(str(ionicstrength[k]));
     EditFieldKw->setText(Katext[13][k].isEmpty() ? kwText(k) : Katext[13][k]);
     nameleft[0] = wholePart(Katext[14][k]);
@@ -291,7 +278,7 @@ void WindowKa::showSolvedpH()
 
 void WindowKa::showLigandFraction()
 {
-    const std::optional<double> hydrogen = fixedHydrogen(EditField11->text());
+    const std::optional<double> hydrogen = concentrationOfP(EditField11->text());
     // A pH without a usable [H+] leaves the last fraction where it is shown.
     if (!hydrogen)
         return;
@@ -304,7 +291,7 @@ void WindowKa::showLigandFraction()
         return;
     Companions::setText(Ports::metalLigandFractionCaption,
                         QStringLiteral("Fraction of free ligand fully deprotonated at pH ") +
-                            str(-Module1::log10(H[no2])));
+                            pHTextOf(H[no2]));
     Companions::setText(Ports::metalLigandFraction, deprotonated);
     metal->wDavies(no2);
 }

@@ -63,13 +63,29 @@ bool setText(const Port &port, const QString &text)
         return true;
     QWidget *target = control(window, port.control);
     if (auto *field = qobject_cast<QLineEdit *>(target)) {
-        field->setText(text);
+        // The same text again changes nothing: no relayout, no repaint.
+        if (field->text() != text)
+            field->setText(text);
     } else if (auto *label = qobject_cast<QLabel *>(target)) {
         label->setText(text);
     } else {
         reportMissing(port);
         return false;
     }
+    return true;
+}
+
+bool setVisible(const Port &port, bool shown)
+{
+    QWidget *window = openWindow(port.owner);
+    if (window == nullptr)
+        return true;
+    QWidget *target = control(window, port.control);
+    if (target == nullptr) {
+        reportMissing(port);
+        return false;
+    }
+    target->setVisible(shown);
     return true;
 }
 

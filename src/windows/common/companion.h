@@ -50,6 +50,10 @@ bool setTexts(const QString &text, std::initializer_list<Port> ports);
 // the receiving fields compute nothing; the guard is on afterwards.
 bool mirror(const QString &text, std::initializer_list<Port> ports);
 
+// Shows or hides the port's control while its window is open; a closed
+// window is skipped, a missing control reported as for setText.
+bool setVisible(const Port &port, bool shown);
+
 // Where a missing control is reported: qWarning, unless a test sets its
 // own check here (an empty function restores the warning).
 void setMissingControlReport(std::function<void(const Port &)> report);

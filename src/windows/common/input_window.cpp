@@ -1,5 +1,7 @@
 #include "input_window.h"
 
+#include "p_values.h"
+
 #include "numerics/text.h"
 #include "render/formula.h"
 #include "render/surface.h"
@@ -296,7 +298,7 @@ QString InputWindow::stackedConcentrationNote()
 bool InputWindow::showSolveCursor(std::optional<float> found, const QString &noAnswer)
 {
     Module1::icursor = found ? 1 : 2;
-    Module1::cursor_pos = found ? Module1::str(*found) : noAnswer;
+    Module1::cursor_pos = found ? pValueText(*found) : noAnswer;
     return found.has_value();
 }
 
@@ -540,6 +542,13 @@ void InputWindow::logKChanged()
         process();
     else
         requestRepaint();
+}
+
+void InputWindow::showLogKBox(int logFlag)
+{
+    const bool typedAsLog = logFlag == 1;
+    controls.logK->setChecked(typedAsLog);
+    controls.constantsCaption->setText(typedAsLog ? controls.logKCaption : controls.kCaption);
 }
 
 void InputWindow::overlay()

@@ -134,6 +134,10 @@ protected:
     // usual constants captions, unless `own` gives its own. `own` gives the rest.
     void bindNamedStandardControls(StandardControls own);
 
+    // Ticks the Log K box from a series' flag, with its caption, also when
+    // the box already showed it (and so raised no change).
+    void showLogKBox(int logFlag);
+
     // Example buttons 1, 2, ... each run `pressed` with their number.
     void bindExampleButtons(std::initializer_list<QPushButton *> buttons,
                             const std::function<void(int)> &pressed);

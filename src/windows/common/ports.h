@@ -40,12 +40,24 @@ inline constexpr Port reductionpH{Tool::E, "EditField5"};
 // The species table's ionic strength.
 inline constexpr Port fractionIonicStrength{Tool::Fraction, "EditField1"};
 
+// Total concentrations: the acid window's acid, the metal window's metal.
+inline constexpr Port acidTotal{Tool::Ka, "EditField1"};
+inline constexpr Port metalTotal{Tool::Kf, "EditField1"};
+// The metal window's chosen pL (or [L]), metal charge and other formation function.
+inline constexpr Port metalChosenLigand{Tool::Kf, "EditField13"};
+inline constexpr Port metalCharge{Tool::Kf, "EditField14"};
+inline constexpr Port metalOtherFormation{Tool::Kf, "EditField10"};
+// The acid window's note that a buffer controls the pH.
+inline constexpr Port acidBufferNote{Tool::Ka, "Label10"};
+
 inline constexpr std::array all{acidIonicStrength,   metalIonicStrength, bufferIonicStrength,
                                 tableIonicStrength,  tableChosenValue,   tableTotal,
                                 metalLigandFraction, metalLigandFractionCaption,
                                 acidChosenpH,        bufferMetalCharge,
                                 masterChosenpX,      masterIonicStrength,
                                 reductionChosenE,    reductionpH,
-                                fractionIonicStrength};
+                                fractionIonicStrength, acidTotal,
+                                metalTotal,          metalChosenLigand,  metalCharge,
+                                metalOtherFormation, acidBufferNote};
 
 } // namespace Ports

@@ -11,6 +11,7 @@
 #include "state/module1.h"
 #include "state/plot_types.h"
 #include "windows/common/metal_title.h"
+#include "windows/common/p_values.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -206,7 +207,7 @@ void WindowKf::storePHText(int k)
     // A series whose [H+] was never set keeps its pH text: -log of 0 would
     // read as pH 0.
     if (H[k] > 0 && std::isfinite(H[k]))
-        Kftext[11][k] = format(-Module1::log10(H[k]), QStringLiteral("-##.000"));
+        Kftext[11][k] = pHTextOf(H[k]);
 }
 
 void WindowKf::retrieve(int k)
@@ -290,7 +291,7 @@ void WindowKf::afterSeriesStep()
 void WindowKf::configureForType()
 {
     mytitle[1] = metalLigandTitle(aN[no2] < 1);
-    CheckboxLogK->setChecked(Kflog[no2] == 1);
+    showLogKBox(Kflog[no2]);
     CheckboxpL->setChecked(pLog[no2] == 1);
     selectPlotStyle(no2);
     if (family(itype) != Family::MetalLigand)

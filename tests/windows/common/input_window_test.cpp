@@ -425,6 +425,20 @@ TEST_F(InputWindowBase, APortWritesOnlyAnOpenWindowAndAMissingControlIsReported)
     EXPECT_EQ(probe->EditField3->text(), "4");
 }
 
+TEST_F(InputWindowBase, APortShowsAndHidesOnlyInAnOpenWindow)
+{
+    const Port label{Tool::K, "Label1"};
+    const Port misspelt{Tool::K, "Lable1"};
+    EXPECT_TRUE(Companions::setVisible(misspelt, true)); // closed: skipped
+    ProbeWindow *probe = open();
+    EXPECT_TRUE(Companions::setVisible(label, true));
+    EXPECT_FALSE(probe->Label1->isHidden());
+    EXPECT_TRUE(Companions::setVisible(label, false));
+    EXPECT_TRUE(probe->Label1->isHidden());
+    EXPECT_FALSE(Companions::setVisible(misspelt, true));
+    EXPECT_EQ(missing, QStringList{"Lable1"});
+}
+
 TEST_F(InputWindowBase, EveryPortOfAWindowBuiltIntoTheProgramResolves)
 {
     // Only the program's own windows: the probe stands down.

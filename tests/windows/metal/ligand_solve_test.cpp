@@ -127,7 +127,7 @@ TEST_F(MetalWindowSolve, CalcBringsTheLigandFractionFromTheAcidWindow)
     acid->PushButton4->click();
     QApplication::processEvents();
     EXPECT_NEAR(val(metal->EditField9->text()), 0.5, 1e-6);
-    EXPECT_EQ(metal->StaticText10->text(), "Fraction of free ligand fully deprotonated at pH 9.24");
+    EXPECT_EQ(metal->StaticText10->text(), "Fraction of free ligand fully deprotonated at pH 9.240");
     EXPECT_NEAR(aN[1], 0.5, 1e-6);
     EXPECT_EQ(Kftext[11][1], "9.240");
 

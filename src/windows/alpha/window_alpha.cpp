@@ -1,0 +1,394 @@
+#include "window_alpha.h"
+
+#include "numerics/activity.h"
+#include "numerics/fractions.h"
+#include "numerics/text.h"
+#include "render/formula.h"
+#include "render/surface.h"
+#include "services/keep.h"
+#include "services/shell.h"
+#include "state/module1.h"
+#include "state/plot_types.h"
+#include "windows/common/p_values.h"
+#include "windows/common/series_record.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegion>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+using namespace Module1;
+using namespace PlotTypes;
+
+namespace {
+
+constexpr int tableRows = 8;
+constexpr int rowPitch = 30;
+constexpr int firstRowTop = 77;
+// Beyond six constants the species have no name (nor a field to fill).
+constexpr int mostConstants = 6;
+
+// The charge of a species as its formula ends: "", "+", "-", "+2", "-3".
+QString chargeText(int z)
+{
+    if (z == 0)
+        return QString();
+    if (z == 1)
+        return QStringLiteral("+");
+    if (z == -1)
+        return QStringLiteral("-");
+    return format(z, QStringLiteral("+#"));
+}
+
+// The acid form still holding `protons` protons, with charge z: "H2A-".
+QString acidSpeciesName(int protons, int z)
+{
+    QString name;
+    if (protons == 1)
+        name = QStringLiteral("H");
+    else if (protons >= 2)
+        name = QStringLiteral("H") + QString::number(protons);
+    return name + QStringLiteral("A") + chargeText(z);
+}
+
+// Rewriting a field with the text it holds would only relayout and repaint it.
+void showText(QLineEdit *field, const QString &text)
+{
+    if (field->text() != text)
+        field->setText(text);
+}
+
+QString complexName(int ligands)
+{
+    if (ligands == 0)
+        return QStringLiteral("[M]");
+    if (ligands == 1)
+        return QStringLiteral("[ML]");
+    return QStringLiteral("[ML") + QString::number(ligands) + QStringLiteral("]");
+}
+
+} // namespace
+
+// --- Construction ---
+
+WindowAlpha::WindowAlpha()
+    : InputWindow(Tool::Alpha, QStringLiteral("Acid Dissociation"), 370, 510)
+{
+    setObjectName(QStringLiteral("WindowAlpha"));
+    createControls();
+    QList<QWidget *> tabOrder{EditField3, EditField4};
+    for (int row = 0; row < tableRows; ++row)
+        tabOrder << EditField1[row] << EditField2[row];
+    tabOrder << EditField5 << EditField6 << EditField7 << EditField8 << EditField9 << Editfield10;
+    setTabStops(tabOrder);
+    // Connected last, so that the design values raise no events.
+    connect(EditField3, &QLineEdit::textChanged, this, &WindowAlpha::EditField3_TextChanged);
+    connect(EditField4, &QLineEdit::textChanged, this, &WindowAlpha::EditField4_TextChanged);
+    connect(Editfield10, &QLineEdit::textChanged, this, &WindowAlpha::Editfield10_TextChanged);
+    connect(PushButton1, &QPushButton::clicked, this, &QWidget::close);
+    connect(BevelButtonKeep, &QPushButton::clicked, this, &WindowAlpha::BevelButtonKeep_Pressed);
+}
+
+void WindowAlpha::createRows()
+{
+    const auto top = [](int row) { return firstRowTop + rowPitch * row; };
+    for (int row = 0; row < tableRows; ++row)
+        build({{EditField1[row], {"EditField1", {50, top(row), 120, 22}, QString(), Shown}}});
+    for (int row = 0; row < tableRows; ++row)
+        build({{EditField2[row], {"EditField2", {226, top(row), 120, 22}, QString(), Shown}}});
+    // The hidden row numbers, in the design's order; StaticText2 numbers
+    // rows 0 and 1 as members 7 and 8.
+    const auto number = [&](QLabel *&label, const char *set, int left, int row, int width) {
+        build({{label, {set, {left, top(row) + 2, width, 20}, QString::number(row)}}});
+    };
+    number(StaticText1[0], "StaticText1", 22, 0, 30);
+    for (int row = 2; row <= 6; ++row)
+        number(StaticText2[row], "StaticText2", 194, row, 30);
+    for (int row = 1; row <= 6; ++row)
+        number(StaticText1[row], "StaticText1", 22, row, row == 1 ? 32 : 30);
+    number(StaticText2[7], "StaticText2", 194, 0, 30);
+    number(StaticText2[8], "StaticText2", 194, 1, 30);
+}
+
+void WindowAlpha::createControls()
+{
+    createRows();
+    build({
+        {StaticText6, {"StaticText6", {20, 355, 100, 20}, "Protons lost", Shown | RightAligned}},
+        {StaticText7, {"StaticText7", {20, 385, 100, 20}, "Total L", RightAligned}},
+        {StaticText8, {"StaticText8", {20, 415, 100, 20}, "Uncomplexed L", RightAligned}},
+        {StaticText9, {"StaticText9", {20, 443, 100, 20}, "[L]", RightAligned}},
+        {Label3, {"Label3", {265, 465, 36, 36}, "Live Edit", MultiLine}},
+        {StaticText4, {"StaticText4", {226, 7, 119, 20}, "Total A, mol/L", Shown}},
+        {StaticText3, {"StaticText3", {50, 7, 124, 20}, "Chosen pH", Shown}},
+        {StaticText5, {"StaticText5", {20, 318, 100, 34}, "Dissociation Function, Do",
+                       Shown | RightAligned | MultiLine}},
+        {Label1, {"Label1", {140, 24, 36, 36}, "Live Edit", Shown | MultiLine}},
+        {Label2, {"Label2", {316, 24, 36, 36}, "Live Edit", Shown | MultiLine}},
+        {EditField5, {"EditField5", {133, 325, 120, 22}, QString(), Shown}},
+        {EditField6, {"EditField6", {133, 354, 120, 22}, QString(), Shown}},
+        {EditField7, {"EditField7", {133, 384, 120, 22}, QString()}},
+        {EditField8, {"EditField8", {133, 414, 120, 22}, QString()}},
+        {EditField9, {"EditField9", {133, 442, 120, 22}, QString()}},
+        {EditField3, {"EditField3", {50, 31, 80, 22}, QString(), Shown}},
+        {EditField4, {"EditField4", {226, 31, 80, 22}, QString(), Shown}},
+        {PushButton1, {"PushButton1", {266, 341, 80, 20}, "Close", Shown}},
+        {BevelButtonKeep, {"BevelButtonKeep", {309, 471, 50, 20}, "keep", Shown}},
+        {StaticText10, {"StaticText10", {20, 464, 100, 34}, "Chosen ionic\nstrength", RightAligned}},
+        {Editfield10, {"Editfield10", {133, 471, 120, 22}, QString()}},
+        {LabelExample, {"LabelExample", {105, 497, 260, 12}, "See menu Definitions/fractions for details.",
+                        Shown | RightAligned, 10}},
+        {StaticText11, {"StaticText11", {256, 417, 114, 47},
+                        "Fraction free ligand\nfully deprotonated\nwas chosen as 1.", MultiLine, 11}},
+    });
+    // The live-edit notes are drawn dimmed.
+    for (QLabel *note : {Label1, Label2, Label3})
+        note->setEnabled(false);
+}
+
+// --- Opening ---
+
+void WindowAlpha::placeOnOpening()
+{
+    const std::optional<Tool> partner = placeBesideFirstOpen({Tool::Kf, Tool::Ka});
+    if (partner == Tool::Kf)
+        LabelExample->setText(QStringLiteral("See menu Definitions/Metal ligand fractions for details."));
+    else if (partner == Tool::Ka)
+        LabelExample->setText(QStringLiteral("See menu Definitions/Acid alpha fractions for details."));
+    else
+        LabelExample->clear();
+}
+
+// --- The table ---
+
+void WindowAlpha::retrieve(int k)
+{
+    trace("retrieve", k);
+    ProcessingOff filling;
+    showText(EditField3, cursor_pos);
+    showText(Editfield10, str(ionicstrength[k]));
+    if (isAlphaSolve(itype))
+        showText(EditField4, str(C[k]));
+    else if (isDeltaSolve(itype))
+        showText(EditField4, str(CM[k]));
+}
+
+void WindowAlpha::process()
+{
+    trace("process");
+    const int s = no2;
+    davies(s);
+    {
+        ProcessingOff writing;
+        int filled = 0;
+        if (isAlphaSolve(itype))
+            filled = fillAlphaTable(s);
+        else if (isDeltaSolve(itype))
+            filled = fillDeltaTable(s);
+        for (int row = filled; row < tableRows; ++row) {
+            showText(EditField1[row], QString());
+            showText(EditField2[row], QString());
+        }
+    }
+    requestRepaint();
+    Shell::requestMainRepaint();
+}
+
+int WindowAlpha::rowsInUse(int s)
+{
+    return std::clamp(nK[s], 0, mostConstants) + 1;
+}
+
+void WindowAlpha::writeRow(int row, double fraction, double total)
+{
+    showText(EditField1[row], str(fraction));
+    showText(EditField2[row], str(fraction * total));
+}
+
+int WindowAlpha::fillAlphaTable(int s)
+{
+    // A pH that gives no [H+] usable in the fractions leaves the table
+    // empty and the series' [H+] as it was.
+    const std::optional<double> hydrogen = concentrationOfP(EditField3->text());
+    if (!hydrogen)
+        return 0;
+    H[s] = *hydrogen;
+    alpha(static_cast<float>(H[s]), s);
+    for (int i = 0; i < rowsInUse(s); ++i)
+        writeRow(i, a[i], C[s]);
+    showText(EditField5, str(D0));
+    showText(EditField6, str(nH[s]));
+    if (iDavies[s] == 1)
+        showText(EditField8, str(-Module1::log10(f[1] * H[s])));
+    return rowsInUse(s);
+}
+
+int WindowAlpha::fillDeltaTable(int s)
+{
+    const std::optional<double> ligand = concentrationOfP(EditField3->text());
+    if (!ligand)
+        return 0;
+    L[s] = static_cast<float>(*ligand);
+    delta(L[s], s);
+    const int rows = rowsInUse(s);
+    for (int i = 0; i < rows; ++i)
+        writeRow(i, d[i], CM[s]);
+    // The metal bound by the second ligand or buffer.
+    int filled = rows;
+    if (F0prime[s] > 1)
+        writeRow(filled++, (F0prime[s] - 1) / F0, CM[s]);
+    const double uncomplexed = L[s] / static_cast<double>(aN[s]);
+    showText(EditField5, str(F0));
+    showText(EditField6, str(nL[s]));
+    showText(EditField7, str(static_cast<float>(nL[s] * CM[s]) + uncomplexed));
+    showText(EditField8, str(uncomplexed));
+    showText(EditField9, str(L[s]));
+    StaticText11->setVisible(aN[s] == 1);
+    return filled;
+}
+
+// --- Live edits ---
+
+void WindowAlpha::EditField3_TextChanged()
+{
+    if (!doprocess)
+        return;
+    const QString chosen = EditField3->text();
+    cursor_pos = chosen;
+    if (isAlphaSolve(itype)) {
+        Companions::setText(Ports::acidChosenpH, chosen);
+    } else if (isDeltaSolve(itype)) {
+        // The metal window takes pL, or [L] while its pL box is off.
+        Companions::setText(Ports::metalChosenLigand,
+                            pLog[no2] == 1 ? chosen : str(std::pow(10.0, -val(chosen))));
+    }
+    process();
+}
+
+void WindowAlpha::EditField4_TextChanged()
+{
+    if (!doprocess)
+        return;
+    const QString total = EditField4->text();
+    if (isAlphaSolve(itype)) {
+        C[no2] = static_cast<float>(val(total));
+        Companions::setText(Ports::acidTotal, total);
+    } else if (isDeltaSolve(itype)) {
+        CM[no2] = static_cast<float>(val(total));
+        Companions::setText(Ports::metalTotal, total);
+    }
+    process();
+}
+
+void WindowAlpha::Editfield10_TextChanged()
+{
+    if (!doprocess)
+        return;
+    const QString strength = Editfield10->text();
+    ionicstrength[no2] = SeriesRecord::ionicStrengthOf(strength, ionicstrength[no2]);
+    Companions::setText(Ports::metalIonicStrength, strength);
+    Companions::setText(Ports::acidIonicStrength, strength);
+    process();
+}
+
+void WindowAlpha::BevelButtonKeep_Pressed()
+{
+    Keep::textfile(itype);
+}
+
+// --- Captions and row labels ---
+
+void WindowAlpha::refresh()
+{
+    const int s = no2;
+    if (isAlphaSolve(itype))
+        refreshAlphaCaptions(s);
+    else if (isDeltaSolve(itype))
+        refreshDeltaCaptions(s);
+}
+
+void WindowAlpha::showIonicStrength(bool shown)
+{
+    setControlsVisible({Editfield10, StaticText10, Label3}, shown);
+}
+
+void WindowAlpha::refreshAlphaCaptions(int s)
+{
+    const bool corrected = iDavies[s] == 1;
+    StaticText3->setText(corrected ? QStringLiteral("Chosen ") + symbol_minus + QStringLiteral("log[H+]")
+                                   : QStringLiteral("Chosen pH"));
+    showIonicStrength(corrected);
+    setControlsVisible({EditField8, StaticText8}, corrected);
+    if (corrected) {
+        StaticText8->setText(QStringLiteral("pH"));
+        showText(EditField8, str(-Module1::log10(f[1] * H[s])));
+    }
+    // The species names of the rows, which the keep record writes.
+    const int n = rowsInUse(s) - 1;
+    for (int i = 0; i <= n; ++i)
+        HA[n - i][s] = acidSpeciesName(n - i, chargeH[s] - i);
+}
+
+void WindowAlpha::refreshDeltaCaptions(int s)
+{
+    const bool corrected = iDavies[s] == 1;
+    setWindowTitle(QStringLiteral("Metal Ligand Formation"));
+    StaticText3->setText(corrected ? QStringLiteral("Chosen ") + symbol_minus + QStringLiteral("log[L]")
+                                   : QStringLiteral("Chosen pL"));
+    showIonicStrength(corrected);
+    StaticText8->setText(QStringLiteral("Uncomplexed L"));
+    StaticText4->setText(QStringLiteral("Total M, mol/L"));
+    StaticText5->setText(QStringLiteral("Formation Function, Fo"));
+    StaticText6->setText(QStringLiteral("Ligands gained"));
+    showControls({EditField8, StaticText8, StaticText7, EditField7, StaticText9, EditField9});
+}
+
+QRegion WindowAlpha::drawnRegion() const
+{
+    const int tableHeight = rowPitch * tableRows + 10;
+    QRegion drawn(0, firstRowTop, 50, tableHeight);   // the fraction symbols
+    drawn += QRect(150, firstRowTop, 76, tableHeight); // the species
+    return drawn;
+}
+
+int WindowAlpha::rowBaseline(Surface &g, int row) const
+{
+    return firstRowTop + static_cast<int>(g.textHeight()) + rowPitch * row;
+}
+
+void WindowAlpha::paint(Surface &g)
+{
+    const int s = no2;
+    if (isAlphaSolve(itype))
+        paintAlphaLabels(g, s);
+    else if (isDeltaSolve(itype))
+        paintDeltaLabels(g, s);
+}
+
+void WindowAlpha::paintAlphaLabels(Surface &g, int s)
+{
+    const int n = rowsInUse(s) - 1;
+    for (int i = 0; i <= n; ++i) {
+        const float y = rowBaseline(g, i);
+        subscript(g, QStringLiteral("[") + acidSpeciesName(n - i, chargeH[s] - i) + QStringLiteral("]"), 178, y);
+        subscript(g, symbol_alpha + QString::number(i), 27, y);
+    }
+}
+
+void WindowAlpha::paintDeltaLabels(Surface &g, int s)
+{
+    const int rows = rowsInUse(s);
+    for (int i = 0; i < rows; ++i) {
+        const float y = rowBaseline(g, i);
+        subscript(g, complexName(i), 190, y);
+        subscript(g, symbol_delta + QString::number(i), 27, y);
+    }
+    if (F0prime[s] > 1) {
+        const float y = rowBaseline(g, rows);
+        subscript(g, QStringLiteral("[MBuffer]"), 190 - static_cast<float>(g.textWidth(QStringLiteral("fer]"))), y);
+        subscript(g, symbol_delta, 27, y);
+    }
+}

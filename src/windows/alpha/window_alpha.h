@@ -1,0 +1,85 @@
+// WindowAlpha: the fraction table of the alpha-fraction solve (types 7 and
+// 8, beside the acid window) and of the delta-fraction solve (17 and 18,
+// beside the metal window). It lists, for the series shown, the fraction and
+// concentration of each form at the chosen pH or pL with a few derived
+// values; the chosen value, the total and the ionic strength are live
+// fields that write the shared state and the partner windows. It keeps no
+// data of its own.
+#pragma once
+
+#include "windows/common/input_window.h"
+
+#include <array>
+
+class WindowAlpha : public InputWindow, public SharedWindow<WindowAlpha, Tool::Alpha> {
+    Q_OBJECT
+public:
+    WindowAlpha();
+
+    // Recomputes the table of the series shown.
+    void process() override;
+    // The chosen value, ionic strength and total of series k into the live fields.
+    void retrieve(int k) override;
+    // The table keeps no series record and shows no series caption.
+    void store(int) override {}
+    void overlay() override {}
+
+    // The controls, by their design names; StaticText2 has members 2 to 8 only.
+    std::array<QLineEdit *, 8> EditField1{};
+    std::array<QLineEdit *, 8> EditField2{};
+    std::array<QLabel *, 7> StaticText1{};
+    std::array<QLabel *, 9> StaticText2{};
+    QLabel *StaticText6;
+    QLabel *StaticText7;
+    QLabel *StaticText8;
+    QLabel *StaticText9;
+    QLabel *Label3;
+    QLabel *StaticText4;
+    QLabel *StaticText3;
+    QLabel *StaticText5;
+    QLabel *Label1;
+    QLabel *Label2;
+    QLineEdit *EditField5;
+    QLineEdit *EditField6;
+    QLineEdit *EditField7;
+    QLineEdit *EditField8;
+    QLineEdit *EditField9;
+    QLineEdit *EditField3;
+    QLineEdit *EditField4;
+    QPushButton *PushButton1;
+    QPushButton *BevelButtonKeep;
+    QLabel *StaticText10;
+    QLineEdit *Editfield10;
+    QLabel *LabelExample;
+    QLabel *StaticText11;
+
+protected:
+    void placeOnOpening() override;
+    void finishOpening() override { process(); }
+    void refresh() override;
+    void paint(Surface &g) override;
+    QRegion drawnRegion() const override;
+
+private:
+    void createControls();
+    void createRows();
+
+    // Live edits and the two buttons.
+    void EditField3_TextChanged();
+    void EditField4_TextChanged();
+    void Editfield10_TextChanged();
+    void BevelButtonKeep_Pressed();
+
+    // Fill the rows of series s; return how many rows they filled.
+    int fillAlphaTable(int s);
+    int fillDeltaTable(int s);
+    void writeRow(int row, double fraction, double total);
+    void refreshAlphaCaptions(int s);
+    void refreshDeltaCaptions(int s);
+    void showIonicStrength(bool shown);
+    // Rows 0..nK of the series shown (never past the last row of the table).
+    static int rowsInUse(int s);
+    int rowBaseline(Surface &g, int row) const;
+    void paintAlphaLabels(Surface &g, int s);
+    void paintDeltaLabels(Surface &g, int s);
+};

@@ -1,0 +1,92 @@
+// WindowBufferKf: the second-ligand window, companion of the metal window.
+// For the plots against pL (types 11 and 12) it holds another ligand of the
+// metal; for the other metal-ligand types a pH buffer whose base form also
+// binds the metal. It works its constants out as series 0 of the shared
+// state and hands the other formation function of the metal to the metal
+// window and the buffer pH to the acid and metal windows. Its texts are
+// kept per series in Module1::Kfbtext.
+#pragma once
+
+#include "windows/common/input_window.h"
+#include "windows/common/series_record.h"
+
+#include <optional>
+
+class WindowBufferKf : public InputWindow, public SharedWindow<WindowBufferKf, Tool::BufferKf> {
+    Q_OBJECT
+public:
+    WindowBufferKf();
+
+    void process() override;
+    void store(int k) override;
+    void retrieve(int k) override;
+    void wDavies(int k) override;
+    // The window shows no series caption: it follows the metal window's series.
+    void overlay() override {}
+
+    // The controls, by their design names, in creation order.
+    QPushButton *PushButton1;
+    QLabel *StaticText8;
+    QLineEdit *EditField1;
+    QLineEdit *EditField2;
+    QLineEdit *EditField3;
+    QLineEdit *EditField4;
+    QLineEdit *EditField5;
+    QCheckBox *CheckboxLogK;
+    QLabel *StaticText1;
+    QLabel *StaticText9;
+    QLabel *StaticText10;
+    QLabel *StaticText13;
+    QPushButton *BevelButtonClear;
+    QPushButton *BevelButtonExample;
+    QPushButton *BevelButtonKeep;
+    QLabel *StaticText24;
+    QLabel *StaticText25;
+    QLabel *StaticText23;
+    QLineEdit *EditField10;
+    QLineEdit *EditField11;
+    QLineEdit *EditField12;
+    QCheckBox *Checkboxf;
+    QLabel *StaticText15;
+    QLabel *StaticText14;
+    QLabel *StaticText20;
+    QLabel *StaticText16;
+    QLabel *StaticText17;
+    QLabel *StaticText18;
+    QLabel *StaticText19;
+    QLineEdit *EditField9;
+    QLineEdit *EditField8;
+    QLineEdit *EditField7;
+    QLineEdit *EditField6;
+    QLabel *LabelExample;
+    QLabel *Label8;
+    QPushButton *PushButton4;
+    QLabel *LabelEnter;
+    QLabel *Label9;
+
+protected:
+    void placeOnOpening() override;
+    void configureForType() override;
+    void applyProcess() override;
+    void clearFields() override;
+    void paint(Surface &g) override;
+    QRegion drawnRegion() const override;
+    void Event_Closing() override;
+
+private:
+    void createControls();
+
+    void BevelButtonExample_Pressed();
+    void EditField10_TextChanged();
+    void EditField12_TextChanged();
+
+    // Rows of the series record Kfbtext and the fields they keep.
+    QList<SeriesRecord::Row> recordRows() const;
+    void storeCorrections(int k);
+    void seedMirroredFields(int k);
+    // [H+] set by the buffer's acid and base forms, when it is a usable
+    // concentration.
+    std::optional<double> bufferHydrogen() const;
+    QString bufferpHText(double hydrogen) const;
+    void handOn(double formation, const std::optional<QString> &pH);
+};

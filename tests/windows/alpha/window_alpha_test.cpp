@@ -1,0 +1,312 @@
+// The fraction table opened by "Show Table" of the acid and metal windows:
+// its rows, labels and values against fractions worked out by hand, its
+// live fields, its place and its closing.
+#include "windows/common/chain_fixture.h"
+
+#include "numerics/text.h"
+#include "services/keep.h"
+#include "state/module1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+using namespace Module1;
+
+namespace {
+
+// Alpha fractions of an acid HnA at [H+] = H from its stepwise constants:
+// term i = K1 ... Ki / H^i relative to the fully protonated form.
+std::vector<double> acidTerms(const std::vector<double> &K, double H)
+{
+    std::vector<double> terms{1.0};
+    for (double k : K)
+        terms.push_back(terms.back() * k / H);
+    return terms;
+}
+
+// Terms beta_i L^i of the complexes ML_i relative to the free metal.
+std::vector<double> complexTerms(const std::vector<double> &logK, double L)
+{
+    std::vector<double> terms{1.0};
+    for (double logk : logK)
+        terms.push_back(terms.back() * std::pow(10.0, logk) * L);
+    return terms;
+}
+
+double sum(const std::vector<double> &terms)
+{
+    return std::accumulate(terms.begin(), terms.end(), 0.0);
+}
+
+void expectRelative(const QString &text, double expected)
+{
+    EXPECT_NEAR(val(text), expected, 2e-6 * std::fabs(expected)) << text.toStdString();
+}
+
+class AlphaTable : public WindowChainTest {
+protected:
+    WindowKa *acid = nullptr;
+    WindowAlpha *table = nullptr;
+    const std::vector<double> K{7.11e-3, 6.32e-8, 4.5e-13};
+
+    void openPhosphoricAcid(const QString &pH)
+    {
+        dlc[1] = 1;
+        acid = openAcid("SolveAlpha");
+        ASSERT_EQ(itype, 8);
+        acid->CheckboxLogK->setChecked(false);
+        typeConstants(acid, {"7.11e-3", "6.32e-8", "4.5e-13"});
+        type(acid->EditField1, "0.1");
+        type(acid->EditField9, "0");
+        type(acid->EditField11, pH);
+        apply(acid);
+        table = showTable(acid->PushButton6);
+        ASSERT_NE(table, nullptr);
+    }
+
+    void expectAlphaRows(double H, double total)
+    {
+        const std::vector<double> terms = acidTerms(K, H);
+        const double D0 = sum(terms);
+        double lost = 0;
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            expectRelative(table->EditField1[i]->text(), terms[i] / D0);
+            expectRelative(table->EditField2[i]->text(), total * terms[i] / D0);
+            lost += i * terms[i] / D0;
+        }
+        for (int i = 4; i < 8; ++i)
+            EXPECT_TRUE(table->EditField1[i]->text().isEmpty() && table->EditField2[i]->text().isEmpty());
+        expectRelative(table->EditField5->text(), D0);
+        EXPECT_NEAR(val(table->EditField6->text()), lost, 1e-5);
+    }
+};
+
+TEST_F(AlphaTable, ShowTableListsTheAlphaFractionsAtTheChosenPH)
+{
+    openPhosphoricAcid("7");
+    EXPECT_TRUE(windowAlphaisopen);
+    EXPECT_EQ(table->windowTitle(), "Acid Dissociation");
+    EXPECT_EQ(table->EditField3->text(), "7");
+    EXPECT_EQ(table->EditField4->text(), "0.1");
+    EXPECT_EQ(table->StaticText3->text(), "Chosen pH");
+    EXPECT_EQ(table->LabelExample->text(), "See menu Definitions/Acid alpha fractions for details.");
+    EXPECT_EQ(table->PushButton1->height(), 30);
+    expectAlphaRows(1e-7, 0.1);
+    // The species of the rows, as the keep record reads them.
+    EXPECT_EQ(HA[3][1], "H3A");
+    EXPECT_EQ(HA[2][1], "H2A-");
+    EXPECT_EQ(HA[1][1], "HA-2");
+    EXPECT_EQ(HA[0][1], "A-3");
+    // Beside the acid window, windowgapside to its left, at its top.
+    EXPECT_EQ(table->geometry().left(),
+              std::max(0, acid->geometry().left() - table->width() - windowgapside));
+    EXPECT_EQ(table->geometry().top(), acid->geometry().top());
+}
+
+TEST_F(AlphaTable, RowsAreNamedFromTheChargeOfTheFullyProtonatedForm)
+{
+    struct Row {
+        const char *chargeH;
+        QStringList constants;
+        QStringList names; // HA(nK) down to HA(0)
+    };
+    const Row rows[] = {
+        {"0", {}, {"A"}},
+        {"1", {"1e-4"}, {"HA+", "A"}},
+        {"2", {"0.1", "1e-2", "1e-3", "1e-4", "1e-5", "1e-6"},
+         {"H6A+2", "H5A+", "H4A", "H3A-", "H2A-2", "HA-3", "A-4"}},
+    };
+    openPhosphoricAcid("7");
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.chargeH);
+        typeConstants(acid, row.constants);
+        type(acid->EditField9, row.chargeH);
+        apply(acid);
+        const int n = static_cast<int>(row.constants.size());
+        for (int i = 0; i <= n; ++i)
+            EXPECT_EQ(HA[n - i][1], row.names[i]);
+        EXPECT_FALSE(table->EditField1[n]->text().isEmpty());
+        if (n < 7) {
+            EXPECT_TRUE(table->EditField1[n + 1]->text().isEmpty());
+        }
+    }
+}
+
+TEST_F(AlphaTable, LiveFieldsWriteTheStateAndTheAcidWindowAndRecompute)
+{
+    openPhosphoricAcid("7");
+    // At pH = pKa1 the first two forms are nearly equal.
+    type(table->EditField3, "2.148");
+    EXPECT_EQ(cursor_pos, "2.148");
+    EXPECT_EQ(acid->EditField11->text(), "2.148");
+    expectAlphaRows(std::pow(10.0, -2.148), 0.1);
+    type(table->EditField4, "0.25");
+    EXPECT_FLOAT_EQ(C[1], 0.25f);
+    EXPECT_EQ(acid->EditField1->text(), "0.25");
+    expectAlphaRows(std::pow(10.0, -2.148), 0.25);
+    // Fields the program fills start nothing.
+    {
+        ProcessingOff filling;
+        table->EditField3->setText("9");
+        table->EditField4->setText("0.5");
+    }
+    EXPECT_EQ(cursor_pos, "2.148");
+    EXPECT_FLOAT_EQ(C[1], 0.25f);
+    EXPECT_EQ(acid->EditField11->text(), "2.148");
+    // The acid window's Apply brings the table back to its own values.
+    apply(acid);
+    EXPECT_EQ(table->EditField3->text(), "2.148");
+    EXPECT_EQ(table->EditField4->text(), "0.25");
+}
+
+TEST_F(AlphaTable, WithActivityCorrectionsTheTableShowsThePHOfTheActivity)
+{
+    openPhosphoricAcid("7");
+    EXPECT_TRUE(table->Editfield10->isHidden());
+    acid->Checkboxf->setChecked(true);
+    QApplication::processEvents();
+    EXPECT_FALSE(table->Editfield10->isHidden());
+    EXPECT_EQ(table->StaticText3->text(), QStringLiteral("Chosen ") + symbol_minus + "log[H+]");
+    type(table->Editfield10, "0.05");
+    EXPECT_FLOAT_EQ(ionicstrength[1], 0.05f);
+    EXPECT_EQ(acid->EditField13->text(), "0.05");
+    // Davies: log f1 = -(0.51 sqrt(I) / (1 + sqrt(I)) - 0.15 I).
+    const double root = std::sqrt(0.05);
+    const double logf1 = -(0.51 * root / (1 + root) - 0.15 * 0.05);
+    EXPECT_EQ(table->StaticText8->text(), "pH");
+    EXPECT_NEAR(val(table->EditField8->text()), 7 - logf1, 1e-5);
+    // Corrections off: the ionic strength and the pH row go again.
+    acid->Checkboxf->setChecked(false);
+    QApplication::processEvents();
+    EXPECT_TRUE(table->Editfield10->isHidden());
+    EXPECT_TRUE(table->EditField8->isHidden());
+    EXPECT_EQ(table->StaticText3->text(), "Chosen pH");
+}
+
+TEST_F(AlphaTable, KeepWritesTheRecordOfThePlotTypeWithoutRecomputing)
+{
+    openPhosphoricAcid("7");
+    QList<int> kinds;
+    Keep::setWriter([&kinds](int kind) { kinds << kind; });
+    track = true;
+    clearTraces();
+    table->BevelButtonKeep->click();
+    EXPECT_EQ(kinds, QList<int>{8});
+    EXPECT_TRUE(processed().isEmpty());
+}
+
+class DeltaTable : public WindowChainTest {
+protected:
+    WindowKf *metal = nullptr;
+    WindowAlpha *table = nullptr;
+    // Copper with ammonia, the metal window's first example.
+    const std::vector<double> logK{3.99, 3.34, 2.73, 1.97};
+
+    void openCopperAmmonia()
+    {
+        dlc[1] = 1;
+        metal = openMetal("SolveDelta");
+        ASSERT_EQ(itype, 18);
+        metal->CheckboxLogK->setChecked(true);
+        metal->CheckboxpL->setChecked(true);
+        metal->BevelButtonExample1->click();
+        type(metal->EditField1, "0.01");
+        type(metal->EditField13, "3");
+        apply(metal);
+        table = showTable(metal->PushButton7);
+        ASSERT_NE(table, nullptr);
+    }
+
+    void expectDeltaRows(double L, double otherFormation)
+    {
+        const std::vector<double> terms = complexTerms(logK, L);
+        const double F0 = otherFormation - 1 + sum(terms);
+        double bound = 0;
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(i);
+            expectRelative(table->EditField1[i]->text(), terms[i] / F0);
+            expectRelative(table->EditField2[i]->text(), 0.01 * terms[i] / F0);
+            bound += i * terms[i] / F0;
+        }
+        expectRelative(table->EditField5->text(), F0);
+        EXPECT_NEAR(val(table->EditField6->text()), bound, 1e-5);
+        expectRelative(table->EditField7->text(), bound * 0.01 + L);
+        expectRelative(table->EditField8->text(), L);
+        expectRelative(table->EditField9->text(), L);
+    }
+};
+
+TEST_F(DeltaTable, ShowTableListsTheDeltaFractionsAtTheChosenPL)
+{
+    openCopperAmmonia();
+    EXPECT_EQ(table->windowTitle(), "Metal Ligand Formation");
+    EXPECT_EQ(table->StaticText3->text(), "Chosen pL");
+    EXPECT_EQ(table->StaticText4->text(), "Total M, mol/L");
+    EXPECT_EQ(table->StaticText5->text(), "Formation Function, Fo");
+    EXPECT_EQ(table->StaticText6->text(), "Ligands gained");
+    EXPECT_EQ(table->LabelExample->text(), "See menu Definitions/Metal ligand fractions for details.");
+    EXPECT_EQ(table->EditField4->text(), "0.01");
+    for (QWidget *shown : std::initializer_list<QWidget *>{table->EditField7, table->EditField8,
+                                                            table->EditField9, table->StaticText11})
+        EXPECT_FALSE(shown->isHidden()) << shown->objectName().toStdString();
+    expectDeltaRows(1e-3, 1);
+    // No second ligand: the row after the complexes stays empty.
+    EXPECT_TRUE(table->EditField1[5]->text().isEmpty());
+}
+
+TEST_F(DeltaTable, ASecondLigandTakesTheRowAfterTheComplexes)
+{
+    openCopperAmmonia();
+    type(metal->EditField10, "1.5");
+    apply(metal);
+    expectDeltaRows(1e-3, 1.5);
+    const double F0 = 0.5 + sum(complexTerms(logK, 1e-3));
+    expectRelative(table->EditField1[5]->text(), 0.5 / F0);
+    expectRelative(table->EditField2[5]->text(), 0.01 * 0.5 / F0);
+    EXPECT_TRUE(table->EditField1[6]->text().isEmpty());
+}
+
+TEST_F(DeltaTable, AChosenPLReachesTheMetalWindowAsItTakesIt)
+{
+    openCopperAmmonia();
+    type(table->EditField3, "4");
+    EXPECT_EQ(metal->EditField13->text(), "4");
+    expectDeltaRows(1e-4, 1);
+    // With the pL box off the metal window takes [L].
+    metal->CheckboxpL->setChecked(false);
+    type(table->EditField3, "3");
+    EXPECT_EQ(cursor_pos, "3");
+    EXPECT_EQ(metal->EditField13->text(), "0.001");
+    expectDeltaRows(1e-3, 1);
+    type(table->EditField4, "0.02");
+    EXPECT_EQ(metal->EditField1->text(), "0.02");
+    EXPECT_FLOAT_EQ(CM[1], 0.02f);
+}
+
+TEST_F(DeltaTable, BesideTheMetalWindowWhenBothPartnersAreOpenAndClosedForGood)
+{
+    dlc[1] = 1;
+    metal = openMetal("SolveDelta");
+    metal->PushButton6->click(); // "Calc": the ligand acid window
+    QApplication::processEvents();
+    ASSERT_TRUE(windowKaisopen);
+    table = showTable(metal->PushButton7);
+    EXPECT_EQ(table->LabelExample->text(), "See menu Definitions/Metal ligand fractions for details.");
+    EXPECT_EQ(table->geometry().top(), metal->geometry().top());
+    table->PushButton1->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(windowAlphaisopen);
+    apply(metal);
+    EXPECT_FALSE(windowAlphaisopen);
+    EXPECT_EQ(Tools::existing(Tool::Alpha), nullptr);
+}
+
+} // namespace
