@@ -221,6 +221,8 @@ QFrame *InputWindow::addSeparator(const Design &design)
     separator->setFrameShadow(QFrame::Sunken);
     separator->setFocusPolicy(Qt::NoFocus);
     return separator;
+}
+
 QComboBox *InputWindow::addPopupMenu(const Design &design)
 {
     auto *menu = new QComboBox(this);
