@@ -1,6 +1,7 @@
 // The current-potential and potential-time views of plot type 36.
 #include "cyclic_fixture.h"
 
+#include "render/cyclic_data.h"
 #include "render/cyclic_voltammetry.h"
 #include "render/geometry.h"
 
@@ -175,4 +176,33 @@ TEST_F(CyclicPlots, PotentialTimeViewSharesTheLongestTimeAxis)
     ASSERT_TRUE(y.has_value());
     // At 20 s the second series (0.7 V falling, 0.05 V/s) has swept down to -0.3 V.
     EXPECT_NEAR(1 - fractionDown(*y) * 2, -0.3, 0.02);
+}
+
+// The table filled for a reader that cannot wait for the next drawing: the
+// series the view draws, simulated, with nothing drawn and no data window.
+TEST_F(CyclicPlots, TableIsFilledWithoutDrawing)
+{
+    namespace Data = Render::CyclicData;
+    struct Case {
+        int view;
+        std::vector<int> series;
+    };
+    no = 3;
+    no2 = 2;
+    example(2, 1);
+    example(3, 2);
+    for (const Case &c : {Case{0, {1, 2, 3}}, Case{1, {1, 2, 3}}, Case{2, {2}}}) {
+        icyclic = c.view;
+        Data::clear();
+        Render::Cyclic::fillTable();
+        ASSERT_EQ(Data::blocks().size(), c.series.size()) << c.view;
+        for (std::size_t k = 0; k < c.series.size(); ++k) {
+            const Data::Block &block = Data::blocks()[k];
+            EXPECT_EQ(block.series, c.series[k]);
+            ASSERT_EQ(block.current.size(), 401u);
+            // Step 301 of example 1 and its like: a current of tens of µA.
+            EXPECT_GT(*std::max_element(block.current.begin(), block.current.end()), 10) << c.view;
+        }
+        EXPECT_EQ(Data::rowCount(), int(402 * c.series.size()));
+    }
 }

@@ -91,8 +91,6 @@ WindowCyclic::WindowCyclic()
     });
 }
 
-WindowCyclic::~WindowCyclic() = default;
-
 void WindowCyclic::createControls()
 {
     build({

@@ -17,7 +17,6 @@ class WindowCyclic : public InputWindow, public SharedWindow<WindowCyclic, Tool:
     Q_OBJECT
 public:
     WindowCyclic();
-    ~WindowCyclic() override;
 
     // The controls, by their design names, in creation order. The three
     // radio-button sets are indexed as their members.
