@@ -63,6 +63,11 @@ bool isDeltaSolve(int t)
     return t == 17 || t == 18;
 }
 
+bool isRedoxFractionSolve(int t)
+{
+    return t == 37 || t == 38;
+}
+
 bool isStacked(int t)
 {
     return t == 9 || t == 19 || t == 24 || t == 40;

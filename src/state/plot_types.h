@@ -23,6 +23,8 @@ bool isMetalTitration(int t);
 bool isLigandSolve(int t);
 // The delta-fraction solve, both views (17, 18).
 bool isDeltaSolve(int t);
+// The redox-fraction solve, both views (37, 38).
+bool isRedoxFractionSolve(int t);
 // The stacked titrations, which set the series count themselves (9, 19, 24, 40).
 bool isStacked(int t);
 // The types for which File > "Overlay same type" is offered.

@@ -2,6 +2,7 @@
 
 #include "windows/acid/window_ka.h"
 #include "windows/metal/window_kf.h"
+#include "windows/reduction/window_e.h"
 #include "windows/help/window_message.h"
 #include "windows/cv/window_edata.h"
 #include "windows/settings/window_color.h"
@@ -18,6 +19,7 @@ void registerAll()
 {
     WindowKa::registerWindow();
     WindowKf::registerWindow();
+    WindowE::registerWindow();
     WindowMessage::registerWindow();
     WindowEData::registerWindow();
     WindowPreferences::registerWindow();

@@ -26,6 +26,7 @@ TEST(PlotTypes, EachGroupHoldsExactlyItsCodes)
         {"metal titration", isMetalTitration, {13, 14, 19}},
         {"ligand solve", isLigandSolve, {15, 16}},
         {"delta solve", isDeltaSolve, {17, 18}},
+        {"redox fraction solve", isRedoxFractionSolve, {37, 38}},
         {"stacked", isStacked, {9, 19, 24, 40}},
         {"overlay offered", offersOverlay,
          {1, 2, 3, 4, 6, 11, 12, 13, 14, 21, 22, 23, 26, 31, 32, 33, 34, 35, 36}},

@@ -31,9 +31,14 @@ inline constexpr Port bufferMetalCharge{Tool::BufferKf, "EditField10"};
 inline constexpr Port metalLigandFraction{Tool::Kf, "EditField9"};
 inline constexpr Port metalLigandFractionCaption{Tool::Kf, "StaticText10"};
 
+// The reduction window's pH and chosen E, which the species table mirrors.
+inline constexpr Port reductionpH{Tool::E, "EditField5"};
+inline constexpr Port reductionChosenE{Tool::E, "EditField6"};
+
 inline constexpr std::array all{acidIonicStrength,   metalIonicStrength, bufferIonicStrength,
                                 tableIonicStrength,  tableChosenValue,   tableTotal,
                                 metalLigandFraction, metalLigandFractionCaption,
-                                acidChosenpH,        bufferMetalCharge};
+                                acidChosenpH,        bufferMetalCharge,
+                                reductionpH,         reductionChosenE};
 
 } // namespace Ports
