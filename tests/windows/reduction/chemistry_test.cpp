@@ -150,3 +150,33 @@ TEST_F(ReductionChemistry, TheElementChoiceReachesNoFurtherThanTheLastSpecies)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ReductionChemistry, NumbersBeyondRangeDrawNoNonFinitePoints)
+{
+    struct Case { const char *what; WindowE::RowSet WindowE::*column; const char *field; };
+    const Case cases[] = {
+        {"E°", &WindowE::EditField4, nullptr},
+        {"electrons", &WindowE::EditField2, nullptr},
+        {"protons", &WindowE::EditField3, nullptr},
+        {"pH", nullptr, "EditField5"},
+        {"mol/L", nullptr, "EditField7"},
+    };
+    for (const char *item : {"DistributionE", "LogConcE", "Frost"}) {
+        for (const Case &c : cases) {
+            for (const char *huge : {"1e300", "-1e300", "1e999"}) {
+                WindowE *w = openFromMenu(item);
+                press(w->BevelButtonExample2);
+                QLineEdit *field = c.column != nullptr ? (w->*c.column)[2]
+                                                       : w->findChild<QLineEdit *>(c.field);
+                type(field, huge);
+                apply(w);
+                paint();
+                expectFiniteGeometry((std::string(item) + " " + c.what + " " + huge).c_str());
+            }
+        }
+    }
+}
+
+} // namespace
