@@ -3,6 +3,10 @@
 // the overlay caption.
 #include "reduction_fixture.h"
 
+#include "windows/common/appearance.h"
+
+#include "services/keep.h"
+
 #include "state/module1.h"
 
 #include <QApplication>
@@ -150,6 +154,44 @@ TEST_F(ReductionWindowOpening, ClosingKeepsOnlyWhatWasStored)
     QApplication::processEvents();
     EXPECT_EQ(w->EditField1[1]->text(), "Fe+2");
     EXPECT_EQ(w->EditField1[2]->text(), "");
+}
+
+TEST_F(ReductionWindowOpening, TheWarningTurnsYellowOnADarkDesktopAndTheFieldsStayBlackOnWhite)
+{
+    underEachAppearance([this](bool dark, const QColor &warning) {
+        WindowE *w = openFromMenu("LogConcE");
+        EXPECT_EQ(w->Label7->palette().color(QPalette::WindowText), warning) << dark;
+        for (QLineEdit *field : {w->EditField1[9], w->EditField4[8], w->EditField5}) {
+            EXPECT_EQ(field->palette().color(QPalette::Base), QColor(Qt::white)) << dark;
+            EXPECT_EQ(field->palette().color(QPalette::Text), QColor(Qt::black)) << dark;
+        }
+        w->close();
+        QApplication::processEvents();
+    });
+}
+
+TEST_F(ReductionWindowOpening, KeepAppliesThenWritesTheRecordOfThePlotType)
+{
+    QList<int> written;
+    Keep::setWriter([&written](int kind) { written << kind; });
+    dlc[1] = -1;
+    WindowE *w = openFromMenu("SolveRho");
+    type(w->EditField1[1], "Fe+2");
+    type(w->EditField6, "0.7");
+    w->BevelButtonKeep->click();
+    Keep::setWriter(nullptr);
+    EXPECT_EQ(written, QList<int>{37});
+    // Processed first: the record reads what was just typed.
+    EXPECT_EQ(speciesname[0][1], "Fe+2");
+    EXPECT_EQ(cursor_pos, "0.7");
+}
+
+TEST_F(ReductionWindowOpening, HelpShowsTheHelpWindow)
+{
+    registerFakeWindows({Tool::Message});
+    WindowE *w = openFromMenu("Frost");
+    w->BevelButtonHelp->click();
+    EXPECT_TRUE(windowMessageisopen);
 }
 
 } // namespace
