@@ -56,7 +56,7 @@ void fillDissolved(const Table &couples, int lastRow, int mostCouples, float E, 
 
 constexpr int lastRowE = 9;
 constexpr int lastRowR = 6;
-constexpr int lastEntry = 7;
+constexpr int lastEntry = 8;
 // The oxidant's chain starts at p(4) and its couples at row 4.
 constexpr int oxidantStart = 4;
 constexpr int mostOxidantCouples = 3;

@@ -8,8 +8,8 @@
 namespace Module1 {
 
 // One chain from the couples EE rows iMs+1..nK of series k: p(i) is the
-// fraction of dissolved species i + iMs(k). At most 8 species (p holds 8)
-// and rows up to 9 are used.
+// fraction of dissolved species i + iMs(k). At most 9 species (p holds 9:
+// the nine species of the reduction window) and rows up to 9 are used.
 void rhoE(float E, int k);
 
 // A titration's two chains from ER: the reductant's (rows iMs+1..nK, at

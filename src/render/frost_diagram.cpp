@@ -81,6 +81,15 @@ void setFrostRange()
         maxx = 4;
         minx = 0;
     }
+    // Values beyond the range of numbers leave the empty diagram's axes.
+    if (!std::isfinite(minx) || !std::isfinite(maxx)) {
+        minx = 0;
+        maxx = 4;
+    }
+    if (!std::isfinite(miny) || !std::isfinite(maxy)) {
+        miny = -1;
+        maxy = 1;
+    }
 }
 
 void drawValueLabel(Surface &g, double x, double y, int i, int last, double value)
@@ -114,11 +123,14 @@ void drawFrost(Surface &g)
             const double y = yh(1 - (value - miny) / (double(maxy) - miny));
             if (i >= 1)
                 line(g, previousX, previousY, x, y);
-            const double radius = 5 * pf;
-            g.setColor(paletteColor(i));
-            g.fillOval(x - radius, y - radius, 2 * radius, 2 * radius);
-            drawValueLabel(g, x, y, i, ladder.couples, value);
-            g.setColor(ink());
+            // A point beyond the range of numbers has no place on the plot.
+            if (std::isfinite(x) && std::isfinite(y)) {
+                const double radius = 5 * pf;
+                g.setColor(paletteColor(i));
+                g.fillOval(x - radius, y - radius, 2 * radius, 2 * radius);
+                drawValueLabel(g, x, y, i, ladder.couples, value);
+                g.setColor(ink());
+            }
             previousX = x;
             previousY = y;
         }

@@ -27,7 +27,7 @@ namespace {
 
 constexpr double nernstSlope = 0.05916;
 // The species of a chain that the fractions hold.
-constexpr int lastDissolved = 7;
+constexpr int lastDissolved = 8;
 
 int stepsPerVolt()
 {

@@ -181,7 +181,7 @@ constexpr int maxSeries = 20;
     X(F0, {}, double)                   /* formation function of the last delta call */            \
     X(nH, {}, Arr<float, maxSeries>)    /* mean protons lost, less the spectator charge */         \
     X(nL, {}, Arr<float, maxSeries>)    /* mean ligands bound */                                   \
-    X(p, {}, Arr<double, 7>)            /* redox fractions of the dissolved species */             \
+    X(p, {}, Arr<double, 8>)            /* redox fractions of the dissolved species */             \
     X(f, {}, Arr<float, 10>)            /* activity coefficients by ion charge 0..10 */            \
     /* --- Base-saturation calculator --- */                                                       \
     X(KBStext, {}, Arr<QString, 3>)     /* base saturation and exchange constants as typed */      \

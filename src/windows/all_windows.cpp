@@ -5,6 +5,7 @@
 #include "windows/master/window_k.h"
 #include "windows/alpha/window_alpha.h"
 #include "windows/buffer/window_buffer_kf.h"
+#include "windows/reduction/window_e.h"
 #include "windows/help/window_message.h"
 #include "windows/cv/window_cyclic.h"
 #include "windows/cv/window_edata.h"
@@ -28,6 +29,7 @@ void registerAll()
     WindowK::registerWindow();
     WindowAlpha::registerWindow();
     WindowBufferKf::registerWindow();
+    WindowE::registerWindow();
     WindowMessage::registerWindow();
     WindowCyclic::registerWindow();
     WindowEData::registerWindow();

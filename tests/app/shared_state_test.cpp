@@ -196,7 +196,7 @@ TEST_F(SharedState, ArraysReachTheirSpecifiedBounds)
     static_assert(upperBounds<decltype(masterion), 20>());
     static_assert(upperBounds<decltype(a), 6>());
     static_assert(upperBounds<decltype(d), 6>());
-    static_assert(upperBounds<decltype(p), 7>());
+    static_assert(upperBounds<decltype(p), 8>());
     static_assert(upperBounds<decltype(f), 10>());
     static_assert(upperBounds<decltype(mytitle), 7>());
     static_assert(upperBounds<decltype(name), 6>());

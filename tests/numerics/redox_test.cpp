@@ -138,7 +138,7 @@ TEST_F(RedoxFractions, CoupleCountsBeyondTheResultStopAtItsEnd)
     // Equal couples at E = E° give equal species over the species that fit.
     struct Case { int couples; int solid; int last; };
     const Case cases[] = {
-        {9, 0, 7},  // eight species fill p(0..7)
+        {9, 0, 8},  // nine species fill p(0..8)
         {12, 5, 4}, // rows 6..9: five dissolved species
     };
     for (const Case &c : cases) {
@@ -150,7 +150,7 @@ TEST_F(RedoxFractions, CoupleCountsBeyondTheResultStopAtItsEnd)
         rhoE(0.1f, k);
         for (int i = 0; i <= c.last; ++i)
             EXPECT_NEAR(p[i], 1.0 / (c.last + 1), 1e-12) << "couples " << c.couples << " species " << i;
-        for (int i = c.last + 1; i <= 7; ++i)
+        for (int i = c.last + 1; i <= 8; ++i)
             EXPECT_DOUBLE_EQ(p[i], untouched) << "couples " << c.couples << " entry " << i;
     }
 }

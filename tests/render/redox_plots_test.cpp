@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 using namespace Module1;
 
@@ -326,5 +327,9 @@ TEST_F(RedoxPlots, AwkwardInputsDrawWithoutNonFiniteLinesOrHanging)
         {"titration with zero electrons", 33, [] { nK[1] = 1; nK2[1] = 1; C[1] = B[1] = 0.1f; }},
         {"titration without concentrations", 33, [] { imL = 1; nK[1] = 1; nK2[1] = 1; ER[1][1][1] = 1; ER[1][4][1] = 1; }},
         {"Frost element far beyond", 35, [] { nK[1] = 1; EE[1][1][1] = 1; iel[1] = 50; }},
+        {"Frost potential beyond the range of numbers", 35,
+         [] { nK[1] = 2; EE[1][1][1] = 1; EE[1][2][1] = 1; EE[0][2][1] = std::numeric_limits<float>::infinity(); }},
+        {"Frost products beyond the range of numbers", 35,
+         [] { nK[1] = 1; EE[1][1][1] = 1e38f; EE[0][1][1] = 1e38f; }},
     });
 }

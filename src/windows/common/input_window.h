@@ -222,6 +222,9 @@ protected:
     // then processes while processing is on.
     void switchSolveView(const std::array<QRadioButton *, 2> &radio, int &style, int pair,
                          int pairWithTotal, std::initializer_list<QWidget *> total);
+    // The same for a window whose one solve pair shows the total in its log view.
+    void switchSolveView(const std::array<QRadioButton *, 2> &radio, int &style, int pairWithTotal,
+                         std::initializer_list<QWidget *> total);
 
     static void setControlsVisible(std::initializer_list<QWidget *> controls, bool shown);
     static void showControls(std::initializer_list<QWidget *> controls);
@@ -257,6 +260,8 @@ private:
     Control *place(Control *control, const Design &design);
 
     // The bodies of the standard controls.
+    void switchView(const std::array<QRadioButton *, 2> &radio, int &style, std::optional<int> pair,
+                    int pairWithTotal, std::initializer_list<QWidget *> total);
     void stepSeries(int step);
     void applyPressed();
     void helpPressed();

@@ -87,3 +87,9 @@ void InputWindowFixture::apply(QWidget *window)
     window->findChild<QPushButton *>(QStringLiteral("PushButton4"))->click();
     QApplication::processEvents();
 }
+
+bool InputWindowFixture::shown(const QWidget *window, const char *control)
+{
+    const QWidget *child = window->findChild<QWidget *>(QString::fromLatin1(control));
+    return child != nullptr && !child->isHidden();
+}

@@ -50,6 +50,9 @@ protected:
     }
     // Presses Apply (PushButton4) and lets the repaints run.
     static void apply(QWidget *window);
+    // Whether the window's control of that design name is shown in the
+    // design (the window itself aside).
+    static bool shown(const QWidget *window, const char *control);
 
     QStringList companionLog;
 };

@@ -20,12 +20,6 @@ namespace {
 
 using MetalWindowOpening = MetalWindowTest;
 
-bool shown(const WindowKf *w, const char *control)
-{
-    const QWidget *child = w->findChild<QWidget *>(QString::fromLatin1(control));
-    return child != nullptr && !child->isHidden();
-}
-
 TEST_F(MetalWindowOpening, EachPlotTypeShowsItsControls)
 {
     struct Row {

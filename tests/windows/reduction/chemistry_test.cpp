@@ -1,0 +1,182 @@
+// What the reduction window's inputs give the chemist, worked out by hand
+// from the Nernst equation: for Ox + n e- + m H+ = Red,
+// log10([Ox]/[Red]) = n (E - E°)/0.05916 + m pH.
+#include "reduction_fixture.h"
+
+#include "numerics/redox.h"
+#include "numerics/text.h"
+#include "render/curves.h"
+#include "render/geometry.h"
+#include "state/module1.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace Module1;
+
+namespace {
+
+class ReductionChemistry : public ReductionWindowTest {
+protected:
+    double voltsAcross(double x) const { return minx + fractionAcross(x) * (maxx - minx); }
+    double voltsDown(double y) const { return maxy - fractionDown(y) * (maxy - miny); }
+
+    // The Fe3+/Fe2+ couple typed in, E° 0.77 V, one electron, no protons.
+    static void typeIronCouple(WindowE *w)
+    {
+        type(w->EditField1[1], "Fe+2");
+        type(w->EditField1[2], "Fe+3");
+        const QStringList row{"1", "1", "0", "1", "0", "0.77"};
+        const std::array columns{&WindowE::EditField9, &WindowE::EditField2, &WindowE::EditField3,
+                                 &WindowE::EditField10, &WindowE::EditField8, &WindowE::EditField4};
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            type((w->*columns[c])[1], row[static_cast<qsizetype>(c)]);
+        type(w->EditField5, "0");
+        type(w->EditField7, "0.01");
+        apply(w);
+    }
+};
+
+TEST_F(ReductionChemistry, ACoupleIsHalfAndHalfAtItsStandardPotential)
+{
+    WindowE *w = openFromMenu("DistributionE");
+    typeIronCouple(w);
+    rhoE(0.77f, 1);
+    EXPECT_NEAR(p[0], 0.5, 1e-9);
+    EXPECT_NEAR(p[1], 0.5, 1e-9);
+
+    // The plot shows it: the two curves cross at 0.77 V, half way up.
+    margin = 4;
+    paint();
+    const auto cross = crossing(linesIn(kolor[0]), linesIn(kolor[1]));
+    ASSERT_TRUE(cross.has_value());
+    EXPECT_NEAR(voltsAcross(*cross), 0.77, 0.005);
+    EXPECT_NEAR(fractionDown(*yAt(linesIn(kolor[0]), *cross)), 0.5, 0.01);
+}
+
+TEST_F(ReductionChemistry, TheSolveGivesTheNernstFractionsAtTheChosenPotential)
+{
+    dlc[1] = -1;
+    WindowE *w = openFromMenu("SolveRho");
+    Tools::registerWindow(Tool::Fraction,
+                          [this] { return new FakeCompanion(Tool::Fraction, "Fraction", companionLog); });
+    press(w->BevelButtonExample1); // iron, chosen E .5
+    type(w->EditField6, "0.5");
+    w->PushButton6->click(); // Show Table
+    QApplication::processEvents();
+    EXPECT_TRUE(windowFractionisopen);
+    companionLog.clear();
+    apply(w);
+    // The table takes the chosen E and the pH of the shown series.
+    EXPECT_EQ(companionLog, (QStringList{"Fraction.retrieve 1", "Fraction.process"}));
+    EXPECT_EQ(cursor_pos, "0.5");
+    EXPECT_EQ(icursor, 1);
+
+    // Fe(s) is left out; Fe3+/Fe2+ at 0.5 V: 10^(-0.271/0.05916) = 2.62544e-5.
+    rhoE(static_cast<float>(val(cursor_pos)), no);
+    EXPECT_NEAR(p[0], 0.99997375, 1e-8); // Fe2+
+    EXPECT_NEAR(p[1], 2.62537e-5, 1e-9); // Fe3+
+
+    // VO2+/VO+2 at its E° and pH 1: two protons give [VO2+]/[VO+2] = 100.
+    press(w->BevelButtonExample3);
+    type(w->EditField5, "1");
+    type(w->EditField6, "1.001");
+    apply(w);
+    rhoE(static_cast<float>(val(cursor_pos)), no);
+    EXPECT_NEAR(p[3] / p[2], 100.0, 0.01);
+    EXPECT_NEAR(p[3], 100.0 / 101.0, 1e-4);
+
+    // A second Show Table opens no second table.
+    companionLog.clear();
+    w->PushButton6->click();
+    EXPECT_EQ(companionLog, (QStringList{"Fraction.retrieve 1", "Fraction.process"}));
+}
+
+TEST_F(ReductionChemistry, TheNitrogenExampleComputesNineSpecies)
+{
+    WindowE *w = openFromMenu("DistributionE");
+    press(w->BevelButtonExample4);
+    // HNO3/NO2 at its E° 0.798 V and pH 0: equal amounts.
+    rhoE(0.798f, 1);
+    EXPECT_NEAR(p[8] / p[7], 1.0, 1e-3);
+    // Far above every couple HNO3 is all there is.
+    rhoE(4.0f, 1);
+    EXPECT_NEAR(p[8], 1.0, 1e-6);
+
+    margin = 4;
+    paint();
+    EXPECT_FALSE(linesIn(Render::paletteColor(8)).empty());
+    EXPECT_TRUE(drew("HNO3"));
+}
+
+TEST_F(ReductionChemistry, TheFrostDiagramOfTheIronExample)
+{
+    WindowE *w = openFromMenu("Frost");
+    press(w->BevelButtonExample1);
+    margin = 5;
+    paint();
+    // Fe(s) at (0, 0); Fe2+ at (2, 2 x -0.44 = -0.88); Fe3+ at (3, -0.88 + 0.771 = -0.109).
+    std::vector<QPointF> dots;
+    for (const Item &item : recorded.items) {
+        if (item.kind == Item::FilledOval)
+            dots.push_back(item.rect.center());
+    }
+    ASSERT_EQ(dots.size(), 3u);
+    const double expected[3][2] = {{0, 0}, {2, -0.88}, {3, -0.109}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(minx + (maxx - minx) * fractionAcross(dots[i].x()), expected[i][0], 1e-4) << i;
+        EXPECT_NEAR(voltsDown(dots[i].y()), expected[i][1], 1e-4) << i;
+    }
+    // The start-up's "H+" in species slot 9 is overwritten by the empty ninth field.
+    EXPECT_TRUE(speciesname[8][1].isEmpty());
+    EXPECT_FALSE(drew("H+"));
+}
+
+TEST_F(ReductionChemistry, TheElementChoiceReachesNoFurtherThanTheLastSpecies)
+{
+    WindowE *w = openFromMenu("Frost");
+    press(w->BevelButtonExample1);
+    for (int k = 0; k < WindowE::speciesCount; ++k)
+        EXPECT_EQ(w->RadioButton2[k]->isEnabled(), k <= 2) << k;
+    type(w->EditField1[6], "X");
+    QApplication::processEvents();
+    for (int k = 0; k < WindowE::speciesCount; ++k)
+        EXPECT_EQ(w->RadioButton2[k]->isEnabled(), k <= 5) << k;
+    press(w->BevelButtonExample4);
+    for (int k = 0; k < WindowE::speciesCount; ++k)
+        EXPECT_TRUE(w->RadioButton2[k]->isEnabled()) << k;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReductionChemistry, NumbersBeyondRangeDrawNoNonFinitePoints)
+{
+    struct Case { const char *what; WindowE::RowSet WindowE::*column; const char *field; };
+    const Case cases[] = {
+        {"E°", &WindowE::EditField4, nullptr},
+        {"electrons", &WindowE::EditField2, nullptr},
+        {"protons", &WindowE::EditField3, nullptr},
+        {"pH", nullptr, "EditField5"},
+        {"mol/L", nullptr, "EditField7"},
+    };
+    for (const char *item : {"DistributionE", "LogConcE", "Frost"}) {
+        for (const Case &c : cases) {
+            for (const char *huge : {"1e300", "-1e300", "1e999"}) {
+                WindowE *w = openFromMenu(item);
+                press(w->BevelButtonExample2);
+                QLineEdit *field = c.column != nullptr ? (w->*c.column)[2]
+                                                       : w->findChild<QLineEdit *>(c.field);
+                type(field, huge);
+                apply(w);
+                paint();
+                expectFiniteGeometry((std::string(item) + " " + c.what + " " + huge).c_str());
+            }
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+// The reduction series record: the fields into a series of the shared
+// state and back, the solid and the couples counted, the series buttons.
+#include "reduction_fixture.h"
+
+#include "state/module1.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Module1;
+
+namespace {
+
+using ReductionSeries = ReductionWindowTest;
+
+TEST_F(ReductionSeries, ASolidIsMarkedAfterTheLowestFormulaOnly)
+{
+    WindowE *w = openFromMenu("DistributionE");
+    struct Case { const char *first; const char *second; int solid; };
+    const Case cases[] = {
+        {"Fe(s)", "Fe+2", 1}, {"FE(S)", "Fe+2", 1}, {"(s)Fe", "Fe+2", 0},
+        {"Fe+2", "Fe(s)", 0}, {"Fe", "Fe+2", 0},
+    };
+    for (const Case &c : cases) {
+        type(w->EditField1[1], c.first);
+        type(w->EditField1[2], c.second);
+        apply(w);
+        EXPECT_EQ(iMs[1], c.solid) << c.first << " " << c.second;
+    }
+}
+
+TEST_F(ReductionSeries, TheCouplesCountUpToTheLastNamedOxidisedSpecies)
+{
+    WindowE *w = openFromMenu("DistributionE");
+    struct Case { const char *what; QStringList species; int couples; };
+    const Case cases[] = {
+        {"only species 1", {"A"}, 0},
+        {"a gap at species 4", {"A", "B", "C", "", "E"}, 4},
+        {"nine species", {"A", "B", "C", "D", "E", "F", "G", "H", "I"}, 8},
+        {"only species 9", {"", "", "", "", "", "", "", "", "I"}, 8},
+    };
+    for (const Case &c : cases) {
+        for (int i = 1; i <= WindowE::speciesCount; ++i)
+            type(w->EditField1[i], i <= c.species.size() ? c.species[i - 1] : QString());
+        // A couple inside the gap keeps its numbers.
+        type(w->EditField4[3], "0.25");
+        apply(w);
+        EXPECT_EQ(nK[1], c.couples) << c.what;
+        EXPECT_FLOAT_EQ(EE[0][3][1], 0.25f) << c.what;
+    }
+}
+
+TEST_F(ReductionSeries, StoreAndRetrieveGiveEveryTextBack)
+{
+    WindowE *w = openFromMenu("DistributionE");
+    press(w->BevelButtonExample4);
+    type(w->EditField5, "7.00");
+    type(w->EditField6, "0.3");
+    type(w->EditField9[8], "2");
+    apply(w);
+    w->store(1);
+    w->emptyfields();
+    w->EditField5->setText("1");
+    name[3] = "other";
+    w->retrieve(1);
+    EXPECT_EQ(w->EditField1[9]->text(), "HNO3");
+    EXPECT_EQ(w->EditField4[8]->text(), ".798");
+    EXPECT_EQ(w->EditField9[8]->text(), "2");
+    EXPECT_EQ(w->EditField10[1]->text(), "1");
+    EXPECT_EQ(w->EditField8[3]->text(), "-1");
+    EXPECT_EQ(w->EditField5->text(), "7"); // the number, not the typed text
+    EXPECT_EQ(w->EditField6->text(), "0.3");
+    EXPECT_EQ(w->EditField7->text(), "0.1");
+    EXPECT_EQ(name[3], "Nitrogen");
+    EXPECT_TRUE(doprocess);
+}
+
+TEST_F(ReductionSeries, TheSeriesButtonsStoreTheSeriesLeftAndShowTheNext)
+{
+    WindowE *w = openFromMenu("DistributionE");
+    press(w->BevelButtonExample1);
+    io = 1;
+    no = 2;
+    no2 = 2;
+    w->retrieve(2); // a series never stored: empty
+    EXPECT_TRUE(w->EditField1[1]->text().isEmpty());
+    type(w->EditField1[1], "Cl-");
+    type(w->EditField1[2], "Cl2");
+    w->overlay();
+    w->PushButton2->click(); // <
+    EXPECT_EQ(no2, 1);
+    EXPECT_EQ(speciesname[1][2], "Cl2");
+    EXPECT_EQ(nK[2], 1);
+    EXPECT_EQ(w->EditField1[2]->text(), "Fe+2");
+    EXPECT_EQ(name[3], "Iron");
+    w->PushButton2->click(); // < at series 1 stays there
+    EXPECT_EQ(no2, 1);
+    w->PushButton3->click(); // >
+    EXPECT_EQ(no2, 2);
+    EXPECT_EQ(w->EditField1[1]->text(), "Cl-");
+    EXPECT_TRUE(name[3].isEmpty());
+}
+
+} // namespace
