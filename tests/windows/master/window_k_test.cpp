@@ -19,12 +19,6 @@ using namespace Module1;
 
 namespace {
 
-bool shown(const WindowK *w, const char *control)
-{
-    const QWidget *child = w->findChild<QWidget *>(QString::fromLatin1(control));
-    return child != nullptr && !child->isHidden();
-}
-
 using MasterIonOpening = MasterIonWindowTest;
 
 TEST_F(MasterIonOpening, EachPlotTypeShowsItsControls)

@@ -22,12 +22,6 @@ namespace {
 
 using RedoxTitrationWindow = RedoxTitrationWindowTest;
 
-bool shown(const WindowR *w, const char *control)
-{
-    const QWidget *child = w->findChild<QWidget *>(QString::fromLatin1(control));
-    return child != nullptr && !child->isHidden();
-}
-
 QStringList speciesTexts(const WindowR *w)
 {
     QStringList texts;

@@ -68,12 +68,6 @@ protected:
     const QColor blue{0, 0, 255};
 };
 
-bool shown(const QWidget *w, const char *control)
-{
-    const QWidget *child = w->findChild<QWidget *>(QString::fromLatin1(control));
-    return child != nullptr && !child->isHidden();
-}
-
 // -log10 sqrt(1.8e-10) = 9.7447 / 2.
 constexpr double pEquivalenceAgCl = 4.872;
 
