@@ -26,7 +26,7 @@ namespace {
 // The highest species row of the master-ion window and the highest redox
 // fraction; the table never reads past them, whatever the series count says.
 constexpr int lastMasterIonRow = 9;
-constexpr int lastFraction = 7;
+constexpr int lastFraction = static_cast<int>(Module1::p.size()) - 1;
 
 // The master ion's name without its charge, for the caption of the chosen
 // value: the part before the first "+", else before the first "-", else
