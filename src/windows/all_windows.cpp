@@ -2,6 +2,7 @@
 
 #include "windows/acid/window_ka.h"
 #include "windows/metal/window_kf.h"
+#include "windows/pourbaix/window_p.h"
 #include "windows/help/window_message.h"
 #include "windows/cv/window_edata.h"
 #include "windows/settings/window_color.h"
@@ -27,6 +28,7 @@ void registerAll()
     WindowIndicator::registerWindow();
     WindowDavies::registerWindow();
     WindowBaseSaturation::registerWindow();
+    WindowP::registerWindow();
 }
 
 } // namespace Windows
