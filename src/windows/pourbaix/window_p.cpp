@@ -236,12 +236,16 @@ void WindowP::store(int k)
 void WindowP::retrieve(int k)
 {
     trace("retrieve", k);
-    ProcessingOff filling;
-    name[3] = EHtext[0][0][k];
-    SeriesRecord::retrieveTexts(EHtext[1], k, speciesRows());
-    for (const GridColumn &column : gridColumns())
-        SeriesRecord::retrieveTexts(EHtext[column.textRow], k, textRows(*column.fields));
-    SeriesRecord::retrieveTexts(EHtext[0], k, limitRows());
+    {
+        ProcessingOff filling;
+        name[3] = EHtext[0][0][k];
+        SeriesRecord::retrieveTexts(EHtext[1], k, speciesRows());
+        for (const GridColumn &column : gridColumns())
+            SeriesRecord::retrieveTexts(EHtext[column.textRow], k, textRows(*column.fields));
+        SeriesRecord::retrieveTexts(EHtext[0], k, limitRows());
+    }
+    // The drawn names and half-reactions follow the series now shown.
+    requestRepaint();
 }
 
 void WindowP::process()
