@@ -73,6 +73,7 @@ public:
 protected:
     void clearFields() override;
     void paint(Surface &g) override;
+    QRegion drawnRegion() const override;
 
 private:
     void createControls();
