@@ -45,6 +45,22 @@ TEST_F(PourbaixWindowOpening, ThePlotMenuOpensItBesideTheMainWindowWithEveryFiel
     EXPECT_EQ(nK[1], 0);
 }
 
+TEST_F(PourbaixWindowOpening, RunSameTypeShowsTheClosedWindowFilledFromTheSeries)
+{
+    WindowP *w = openFromMenu();
+    w->BevelButtonExample1->click();
+    w->close();
+    QApplication::processEvents();
+    ASSERT_FALSE(windowPisopen);
+    choose("FileRun");
+    QApplication::processEvents();
+    EXPECT_TRUE(windowPisopen);
+    w = qobject_cast<WindowP *>(Tools::existing(Tool::P));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->EditField1[0]->text(), "S(s)");
+    EXPECT_EQ(itype, 39);
+}
+
 TEST_F(PourbaixWindowOpening, ABuiltWindowHoldsItsLayoutBeforeItOpens)
 {
     WindowP w;
