@@ -4,11 +4,13 @@
 #include "pourbaix_fixture.h"
 
 #include "services/shell.h"
+#include "windows/common/appearance.h"
 #include "state/module1.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -119,6 +121,33 @@ TEST_F(PourbaixWindowOpening, OnlyTheFourPushButtonsGrowAndTheHintStandsUnderApp
                             static_cast<QWidget *>(w->EditField6), static_cast<QWidget *>(w->StaticText1),
                             static_cast<QWidget *>(w->LabelExample)})
         EXPECT_FALSE(shown(hidden)) << hidden->objectName().toStdString();
+}
+
+TEST_F(PourbaixWindowOpening, FieldsStayBlackOnWhiteAndDrawnRowsFollowTheAppearance)
+{
+    underEachAppearance([this](bool dark, const QColor &) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        WindowP *w = openFromMenu();
+        press(w->BevelButtonExample2);
+        for (QLineEdit *field : {w->EditField1[0], w->EditField3[4], w->EditField5[7], w->EditField7}) {
+            EXPECT_EQ(field->palette().color(QPalette::Base), QColor(Qt::white));
+            EXPECT_EQ(field->palette().color(QPalette::Text), QColor(Qt::black));
+        }
+        // The ink of row 1's half-reaction: the lightest pixel under a dark
+        // appearance, the darkest under a light one.
+        const QImage drawn = w->grab(QRect(365, 58, 270, 22)).toImage();
+        int lightest = 0, darkest = 255;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                lightest = std::max(lightest, qGray(drawn.pixel(x, y)));
+                darkest = std::min(darkest, qGray(drawn.pixel(x, y)));
+            }
+        }
+        if (dark)
+            EXPECT_GT(lightest, 200);
+        else
+            EXPECT_LT(darkest, 60);
+    });
 }
 
 TEST_F(PourbaixWindowOpening, TabVisitsTheSpeciesThenEachRowThenTheLimits)
