@@ -23,14 +23,20 @@ constexpr double nernstSlope = 0.05916;
 constexpr double pXRange = 14;
 constexpr int lastSpecies = 7;
 
-// An empty range becomes -1.5 to 1.5 V; reversed limits are put in order.
+// The narrowest range the potential axis ticks: its ticks stand half a volt apart.
+constexpr double narrowestRange = 0.5;
+
+// Reversed limits are put in order; a range the axis cannot tick (equal
+// limits among them) or one beyond the range of numbers becomes -1.5 to
+// 1.5 V, so that no cell or line is computed from a vanishing span.
 void settlePotentialRange()
 {
-    if (maxy == miny) {
+    if (maxy < miny)
+        std::swap(maxy, miny);
+    const double span = double(maxy) - miny;
+    if (!(span >= narrowestRange) || !std::isfinite(span)) {
         maxy = 1.5f;
         miny = -1.5f;
-    } else if (maxy < miny) {
-        std::swap(maxy, miny);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "windows/alpha/window_alpha.h"
 #include "windows/buffer/window_buffer_kf.h"
 #include "windows/reduction/window_e.h"
+#include "windows/pourbaix/window_p.h"
 #include "windows/help/window_message.h"
 #include "windows/cv/window_cyclic.h"
 #include "windows/cv/window_edata.h"
@@ -43,6 +44,7 @@ void registerAll()
     WindowFraction::registerWindow();
     WindowKs::registerWindow();
     WindowR::registerWindow();
+    WindowP::registerWindow();
 }
 
 } // namespace Windows

@@ -1,0 +1,362 @@
+#include "window_p.h"
+
+#include "half_reaction.h"
+#include "pourbaix_examples.h"
+
+#include "numerics/text.h"
+#include "render/formula.h"
+#include "render/surface.h"
+#include "state/module1.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegion>
+
+using namespace Module1;
+
+namespace {
+
+// Row i of the grid stands this far down; its fields are 35 pixels apart.
+int rowTop(int row)
+{
+    return 23 + 35 * row;
+}
+
+// The labels of a grid row, left to right: "+" before each coefficient
+// field, "=" and "E° =".
+struct RowLabels {
+    const char *plusOther;
+    const char *plusMaster;
+    const char *plusElectrons;
+    const char *equals;
+    const char *potential;
+};
+
+constexpr std::array<RowLabels, WindowP::rows> rowLabels{{
+    {"StaticText38", "StaticText2", "StaticText23", "StaticText14", "StaticText21"},
+    {"StaticText39", "StaticText3", "StaticText44", "StaticText16", "StaticText50"},
+    {"StaticText40", "StaticText4", "StaticText25", "StaticText18", "StaticText51"},
+    {"StaticText41", "StaticText5", "StaticText26", "StaticText20", "StaticText52"},
+    {"StaticText42", "StaticText6", "StaticText27", "StaticText22", "StaticText53"},
+    {"StaticText43", "StaticText7", "StaticText8", "StaticText24", "StaticText54"},
+    {"StaticText75", "StaticText73", "StaticText29", "StaticText74", "StaticText76"},
+}};
+
+// Where the paint writes the names the grid leaves out.
+constexpr double elementRight = 45;
+constexpr double otherLeft = 97;
+constexpr double masterLeft = 176;
+constexpr double electronLeft = 253;
+constexpr double speciesLeft = 290;
+constexpr double reactionLeft = 365;
+
+} // namespace
+
+// --- Construction ---
+
+WindowP::WindowP()
+    : InputWindow(Tool::P, QStringLiteral("Pourbaix Diagrams"), 750, 410)
+{
+    setObjectName(QStringLiteral("WindowP"));
+    createControls();
+    QList<QWidget *> tabOrder(EditField1.begin(), EditField1.end());
+    for (int i = 1; i <= rows; ++i)
+        tabOrder << EditField2[i] << EditField3[i] << EditField4[i] << EditField5[i];
+    tabOrder << EditField7 << EditField8;
+    setTabStops(tabOrder);
+    // Bound last, so that the design values raise no events.
+    bindStandardControls({.previous = PushButton2,
+                          .next = PushButton3,
+                          .seriesCaption = Label01,
+                          .seriesFrame = GroupBox2,
+                          .seriesIntro = QStringLiteral("Overlay series "),
+                          .apply = PushButton4,
+                          .close = PushButton1,
+                          .help = BevelButtonHelp,
+                          .keep = BevelButtonKeep,
+                          .clear = BevelButtonClear,
+                          .enterHint = LabelEnter,
+                          .activityFields = {},
+                          .logConverted = {}});
+    bindHandlers();
+}
+
+void WindowP::createControls()
+{
+    // The series frame first, so that it lies beneath the row it frames.
+    build({
+        {GroupBox2, {"GroupBox2", {445, 334, 141, 31}, QString()}},
+        {EditField6, {"EditField6", {499, 303, 60, 22}, QString()}},
+    });
+    createSpeciesFields();
+    build({
+        {StaticText48, {"StaticText48", {10, 308, 220, 77},
+                        "Name is used for plot legend.\nNumbers will be subscripted\n"
+                        "except those after + or -\nwhich will be superscripted.",
+                        Shown | MultiLine, 11}},
+        {StaticText49, {"StaticText49", {10, 2, 55, 13}, "Element", Shown | MultiLine, 11}},
+        {StaticText79, {"StaticText79", {117, 2, 350, 13}, "Other species containing that element",
+                        Shown | MultiLine, 11}},
+        {StaticText80, {"StaticText80", {607, 2, 65, 13}, "Master ion\n", Shown | MultiLine, 11}},
+        {StaticText81, {"StaticText81", {679, 2, 54, 13}, "Other", Shown | MultiLine, 11}},
+        {StaticText55, {"StaticText55", {7, 38, 346, 20},
+                        "Balanced equations (use positive or negative coefficients)", Shown, 11}},
+        {StaticText56, {"StaticText56", {386, 38, 148, 20}, "Reduction half reactions", Shown, 11}},
+        {Label03, {"Label03", {583, 38, 110, 13}, "H+ for water stability", Shown, 10}},
+        {StaticText58, {"StaticText58", {253, 303, 72, 20}, "Emax", Shown | RightAligned}},
+        {EditField7, {"EditField7", {330, 303, 60, 22}, QString(), Shown}},
+        {StaticText1, {"StaticText1", {432, 303, 62, 20}, "activity", RightAligned}},
+        {StaticText59, {"StaticText59", {253, 333, 72, 20}, "Emin", Shown | RightAligned}},
+        {EditField8, {"EditField8", {330, 333, 60, 22}, QString(), Shown}},
+    });
+    createGrid();
+    build({
+        {PushButton2, {"PushButton2", {450, 336, 30, 22}, "<"}},
+        {Label01, {"Label01", {479, 336, 72, 30}, "Overlay\nseries x of x", Centred | MultiLine, 10}},
+        {PushButton3, {"PushButton3", {551, 336, 30, 22}, ">"}},
+        {PushButton1, {"PushButton1", {638, 303, 80, 20}, "Close", Shown}},
+        {PushButton4, {"PushButton4", {638, 334, 80, 20}, "Apply", Shown}},
+        {LabelEnter, {"LabelEnter", {625, 354, 109, 15}, "(keyboard = enter)", Shown | Centred, 10}},
+        {BevelButtonExample1, {"BevelButtonExample1", {445, 375, 80, 20}, "example 1", Shown}},
+        {BevelButtonExample2, {"BevelButtonExample2", {525, 375, 80, 20}, "example 2", Shown}},
+        {BevelButtonClear, {"BevelButtonClear", {605, 375, 45, 20}, "clear", Shown}},
+        {BevelButtonHelp, {"BevelButtonHelp", {650, 375, 45, 20}, "help", Shown}},
+        {BevelButtonKeep, {"BevelButtonKeep", {695, 375, 45, 20}, "keep", Shown}},
+        {Label02, {"Label02", {10, 395, 253, 13}, "Use Options/Preferences to increase resolution.",
+                   Shown, 10}},
+        {LabelExample, {"LabelExample", {457, 395, 190, 13}, "Identify", Hidden, 10}},
+    });
+    Separator1 = new QFrame(this);
+    Separator1->setObjectName(QStringLiteral("Separator1"));
+    Separator1->setFrameShape(QFrame::VLine);
+    Separator1->setGeometry(359, 45, 1, 246);
+}
+
+void WindowP::createSpeciesFields()
+{
+    for (int i = 0; i <= 9; ++i) {
+        int left = 117 + 63 * (i - 1);
+        if (i == 0)
+            left = 6;
+        else if (i == 8)
+            left = 605;
+        else if (i == 9)
+            left = 677;
+        const QString text = i == 8 ? QStringLiteral("H+") : i == 9 ? QStringLiteral("H2O") : QString();
+        build({{EditField1[i], {"EditField1", {left, 16, 60, 22}, text, Shown}}});
+    }
+}
+
+void WindowP::createGrid()
+{
+    for (int i = 1; i <= rows; ++i)
+        createGridRow(i);
+}
+
+void WindowP::createGridRow(int i)
+{
+    const int top = rowTop(i);
+    const RowLabels &names = rowLabels[i - 1];
+    QLabel *label = nullptr;
+    build({
+        {label, {names.plusOther, {48, top, 10, 20}, "+", Shown}},
+        {EditField2[i], {"EditField2", {64, top, 30, 22}, QString(), Shown}},
+        {label, {names.plusMaster, {126, top, 10, 20}, "+", Shown}},
+        {EditField3[i], {"EditField3", {143, top, 30, 22}, QString(), Shown}},
+        {label, {names.plusElectrons, {203, top, 10, 20}, "+", Shown}},
+        {EditField4[i], {"EditField4", {220, top, 30, 22}, QString(), Shown}},
+        {label, {names.equals, {273, top, 10, 20}, "=", Shown}},
+        {label, {names.potential, {642, top, 30, 20}, QStringLiteral("E\u00b0 ="), Shown}},
+        {EditField5[i], {"EditField5", {676, top, 60, 22}, QString(), Shown}},
+    });
+}
+
+void WindowP::bindHandlers()
+{
+    bindExampleButtons({BevelButtonExample1, BevelButtonExample2},
+                       [this](int button) { BevelButtonExample_Pressed(button); });
+    QList<QLineEdit *> typed(EditField1.begin(), EditField1.end());
+    for (int i = 1; i <= rows; ++i)
+        typed << EditField2[i] << EditField3[i] << EditField4[i];
+    for (QLineEdit *field : typed)
+        connect(field, &QLineEdit::textChanged, this, &WindowP::EditField_TextChanged);
+}
+
+// --- Series data ---
+
+std::array<WindowP::GridColumn, 4> WindowP::gridColumns() const
+{
+    return {{{2, 1, &EditField4}, {3, 2, &EditField3}, {4, 0, &EditField5}, {5, 3, &EditField2}}};
+}
+
+QList<SeriesRecord::Row> WindowP::textRows(const std::array<QLineEdit *, rows + 1> &fields) const
+{
+    QList<SeriesRecord::Row> kept;
+    for (int i = 1; i <= rows; ++i)
+        kept.append({i, fields[i]});
+    return kept;
+}
+
+QList<SeriesRecord::Row> WindowP::speciesRows() const
+{
+    QList<SeriesRecord::Row> kept;
+    for (int i = 0; i <= 9; ++i)
+        kept.append({i, EditField1[i]});
+    return kept;
+}
+
+QList<SeriesRecord::Row> WindowP::limitRows() const
+{
+    return {{1, EditField7}, {2, EditField8}};
+}
+
+void WindowP::store(int k)
+{
+    trace("store", k);
+    EHtext[0][0][k] = name[3];
+    SeriesRecord::storeTexts(EHtext[1], k, speciesRows());
+    SeriesRecord::storeTexts(speciesname, k, speciesRows());
+    for (const GridColumn &column : gridColumns()) {
+        SeriesRecord::storeTexts(EHtext[column.textRow], k, textRows(*column.fields));
+        for (int i = 1; i <= rows; ++i)
+            EH[column.numberRow][i][k] = static_cast<float>(val((*column.fields)[i]->text()));
+    }
+    SeriesRecord::storeTexts(EHtext[0], k, limitRows());
+    maxy = static_cast<float>(val(EditField7->text()));
+    miny = static_cast<float>(val(EditField8->text()));
+    nK[k] = 0;
+    for (int i = 1; i <= rows; ++i) {
+        if (!EditField1[i]->text().isEmpty())
+            nK[k] = i;
+    }
+}
+
+void WindowP::retrieve(int k)
+{
+    trace("retrieve", k);
+    {
+        ProcessingOff filling;
+        name[3] = EHtext[0][0][k];
+        SeriesRecord::retrieveTexts(EHtext[1], k, speciesRows());
+        for (const GridColumn &column : gridColumns())
+            SeriesRecord::retrieveTexts(EHtext[column.textRow], k, textRows(*column.fields));
+        SeriesRecord::retrieveTexts(EHtext[0], k, limitRows());
+    }
+    // The drawn names and half-reactions follow the series now shown.
+    requestRepaint();
+}
+
+void WindowP::process()
+{
+    trace("process");
+    store(no2);
+    repaintAfterProcess(true);
+}
+
+// --- Handlers ---
+
+void WindowP::EditField_TextChanged()
+{
+    if (doprocess)
+        requestRepaint();
+}
+
+void WindowP::clearFields()
+{
+    for (int i = 1; i <= rows; ++i) {
+        for (QLineEdit *field : {EditField1[i], EditField2[i], EditField3[i], EditField4[i], EditField5[i]})
+            field->clear();
+    }
+    EditField1[0]->clear();
+    EditField6->setText(QStringLiteral("1"));
+    EditField7->setText(QStringLiteral("2"));
+    EditField8->setText(QStringLiteral("-2"));
+    name[3].clear();
+    mytitle[7].clear();
+}
+
+void WindowP::BevelButtonExample_Pressed(int button)
+{
+    const QPushButton *pressed = button == 1 ? BevelButtonExample1 : BevelButtonExample2;
+    nameleft[3] = pressed->x() + 2;
+    fillAndApply([this, button] { fillExample(button); });
+}
+
+void WindowP::fillExample(int button)
+{
+    const PourbaixExample &example = pourbaixExample(button);
+    EditField1[0]->setText(example.element);
+    for (int i = 1; i <= rows; ++i) {
+        const PourbaixRowTexts row = i <= int(example.rows.size()) ? example.rows[i - 1] : PourbaixRowTexts{};
+        EditField1[i]->setText(row.species);
+        EditField2[i]->setText(row.other);
+        EditField3[i]->setText(row.master);
+        EditField4[i]->setText(row.electrons);
+        EditField5[i]->setText(row.E0);
+    }
+    EditField1[8]->setText(QStringLiteral("H+"));
+    EditField1[9]->setText(QStringLiteral("H2O"));
+    EditField6->setText(QStringLiteral("1.0"));
+    EditField7->setText(QStringLiteral("2"));
+    EditField8->setText(QStringLiteral("-2"));
+    name[3] = example.note;
+    mytitle[7] = name[3];
+}
+
+// --- Paint ---
+
+bool WindowP::usedRow(int row) const
+{
+    return row == 1 || !EditField1[row]->text().isEmpty();
+}
+
+QString WindowP::halfReactionText(int row) const
+{
+    return halfReaction({.element = EditField1[0]->text(),
+                         .species = EditField1[row]->text(),
+                         .other = EditField1[9]->text(),
+                         .master = EditField1[8]->text(),
+                         .otherCoefficient = EditField2[row]->text(),
+                         .masterCoefficient = EditField3[row]->text(),
+                         .electrons = EditField4[row]->text()});
+}
+
+void WindowP::paint(Surface &g)
+{
+    // The names stand one text height below the top of their row's fields.
+    const double lineStep = static_cast<int>(g.textHeight() + 23);
+    for (int i = 1; i <= rows; ++i)
+        paintRow(g, i, lineStep + 35 * i);
+    g.setFontSize(fontPixels() - 2);
+    paintDataNote(g, 3);
+}
+
+QRegion WindowP::drawnRegion() const
+{
+    // The gaps of the rows that the names and half-reactions are drawn in,
+    // around the coefficient and E° fields, and the strip of the data note.
+    const int top = rowTop(1) - 13;
+    const int bottom = rowTop(rows) + 35;
+    QRegion drawn;
+    for (const auto &[left, right] : {std::pair{0, 48}, std::pair{94, 126}, std::pair{173, 203},
+                                      std::pair{250, 273}, std::pair{283, 676}, std::pair{736, width()}})
+        drawn += QRect(left, top, right - left, bottom - top);
+    return drawn + QRect(0, 385, width(), height() - 385);
+}
+
+void WindowP::paintRow(Surface &g, int row, double baseline)
+{
+    const auto y = static_cast<float>(baseline);
+    subscript(g, EditField1[9]->text(), otherLeft, y);
+    subscript(g, EditField1[8]->text(), masterLeft, y);
+    subscript(g, QStringLiteral("e-"), electronLeft, y);
+    if (!usedRow(row))
+        return;
+    const QString &element = EditField1[0]->text();
+    subscript(g, element, static_cast<float>(elementRight - g.textWidth(element)), y);
+    subscript(g, EditField1[row]->text(), speciesLeft, y);
+    subscript(g, halfReactionText(row), reactionLeft, y);
+}
