@@ -22,7 +22,7 @@ namespace {
 
 using PourbaixWindowOpening = PourbaixWindowTest;
 
-bool shown(const QWidget *control)
+bool showing(const QWidget *control)
 {
     return !control->isHidden();
 }
@@ -120,7 +120,7 @@ TEST_F(PourbaixWindowOpening, OnlyTheFourPushButtonsGrowAndTheHintStandsUnderApp
                             static_cast<QWidget *>(w->PushButton2), static_cast<QWidget *>(w->PushButton3),
                             static_cast<QWidget *>(w->EditField6), static_cast<QWidget *>(w->StaticText1),
                             static_cast<QWidget *>(w->LabelExample)})
-        EXPECT_FALSE(shown(hidden)) << hidden->objectName().toStdString();
+        EXPECT_FALSE(showing(hidden)) << hidden->objectName().toStdString();
 }
 
 TEST_F(PourbaixWindowOpening, FieldsStayBlackOnWhiteAndDrawnRowsFollowTheAppearance)
@@ -190,10 +190,10 @@ TEST_F(PourbaixWindowOpening, TheOverlayRowFollowsTheSeriesShown)
         no = row.no;
         no2 = row.no2;
         w->overlay();
-        EXPECT_EQ(shown(w->Label01), row.caption);
-        EXPECT_EQ(shown(w->GroupBox2), row.caption);
-        EXPECT_EQ(shown(w->PushButton2), row.previous);
-        EXPECT_EQ(shown(w->PushButton3), row.next);
+        EXPECT_EQ(showing(w->Label01), row.caption);
+        EXPECT_EQ(showing(w->GroupBox2), row.caption);
+        EXPECT_EQ(showing(w->PushButton2), row.previous);
+        EXPECT_EQ(showing(w->PushButton3), row.next);
     }
     EXPECT_EQ(w->Label01->text(), "Overlay series 3 of 3");
 }
