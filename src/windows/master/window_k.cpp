@@ -83,19 +83,9 @@ WindowK::WindowK()
     setObjectName(QStringLiteral("WindowK"));
     createControls();
     // Bound last, so that the design values raise no events.
-    bindStandardControls({.previous = PushButton2,
-                          .next = PushButton3,
-                          .seriesCaption = LabelOverlay,
-                          .seriesFrame = GroupBox2,
-                          .seriesIntro = QStringLiteral("Overlay series "),
-                          .apply = PushButton4,
-                          .close = PushButton1,
-                          .keep = BevelButtonKeep,
-                          .clear = BevelButtonClear,
-                          .enterHint = LabelEnter,
-                          .activity = Checkboxf,
-                          .activityFields = {Editfield9, StaticText39},
-                          .logConverted = {}});
+    bindNamedStandardControls({.seriesIntro = QStringLiteral("Overlay series "),
+                               .activityFields = {Editfield9, StaticText39},
+                               .logConverted = {}});
     bindHandlers();
 }
 

@@ -54,19 +54,9 @@ WindowE::WindowE()
     setObjectName(QStringLiteral("WindowE"));
     createControls();
     // Bound last, so that the design values raise no events.
-    bindStandardControls({.previous = PushButton2,
-                          .next = PushButton3,
-                          .seriesCaption = LabelOverlay,
-                          .seriesFrame = GroupBox2,
-                          .seriesIntro = QStringLiteral("Overlay series "),
-                          .apply = PushButton4,
-                          .close = PushButton1,
-                          .help = BevelButtonHelp,
-                          .keep = BevelButtonKeep,
-                          .clear = BevelButtonClear,
-                          .enterHint = LabelEnter,
-                          .activityFields = {},
-                          .logConverted = {}});
+    bindNamedStandardControls({.seriesIntro = QStringLiteral("Overlay series "),
+                               .activityFields = {},
+                               .logConverted = {}});
     bindHandlers();
 }
 
