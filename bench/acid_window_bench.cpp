@@ -16,7 +16,6 @@
 #include "state/module1.h"
 #include "app/window1.h"
 #include "windows/acid/window_ka.h"
-#include "windows/all_windows.h"
 #include "windows/master/window_k.h"
 #include "windows/buffer/window_buffer_kf.h"
 #include "windows/metal/window_kf.h"
@@ -140,12 +139,3 @@ void MetalApplyWithAcidTableAndBufferOpen(benchmark::State &state)
 BENCHMARK(MetalApplyWithAcidTableAndBufferOpen)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    App app(argc, argv);
-    Windows::registerAll();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -6,7 +6,6 @@
 #include "app/menu.h"
 #include "app/window1.h"
 #include "state/module1.h"
-#include "windows/all_windows.h"
 #include "windows/pourbaix/window_p.h"
 
 #include <QAction>
@@ -38,12 +37,3 @@ BENCHMARK(ApplyOfAnExampleWithTheDiagram)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    App app(argc, argv);
-    Windows::registerAll();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

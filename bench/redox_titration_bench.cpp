@@ -6,7 +6,6 @@
 #include "app/menu.h"
 #include "app/window1.h"
 #include "state/module1.h"
-#include "windows/all_windows.h"
 #include "windows/redox_titration/window_r.h"
 
 #include <QAction>
@@ -39,12 +38,3 @@ BENCHMARK(ApplyOfAnExample)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    App app(argc, argv);
-    Windows::registerAll();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

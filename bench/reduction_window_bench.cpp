@@ -7,7 +7,6 @@
 #include "app/menu.h"
 #include "app/window1.h"
 #include "state/module1.h"
-#include "windows/all_windows.h"
 #include "windows/reduction/window_e.h"
 
 #include <QAction>
@@ -38,12 +37,3 @@ BENCHMARK_CAPTURE(ApplyOfTheManganeseExample, frost, "Frost")->Unit(benchmark::k
 BENCHMARK_CAPTURE(ApplyOfTheManganeseExample, redoxFractions, "SolveRho")->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    App app(argc, argv);
-    Windows::registerAll();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
