@@ -17,7 +17,7 @@
 #include "windows/options/window_davies.h"
 #include "windows/options/window_indicator.h"
 #include "windows/options/window_title.h"
-#include "windows/species_table/window_fraction.h"
+#include "windows/solve_table/window_fraction.h"
 #include "windows/solubility/window_ks.h"
 #include "windows/redox_titration/window_r.h"
 

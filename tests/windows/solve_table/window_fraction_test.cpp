@@ -5,7 +5,7 @@
 // Concentrations and fractions are worked out by hand from the constants.
 #include "windows/common/window_fixture.h"
 
-#include "windows/species_table/window_fraction.h"
+#include "windows/solve_table/window_fraction.h"
 
 #include "services/keep.h"
 #include "services/shell.h"
