@@ -31,29 +31,6 @@ constexpr int firstRowTop = 77;
 // Beyond six constants the species have no name (nor a field to fill).
 constexpr int mostConstants = 6;
 
-// The charge of a species as its formula ends: "", "+", "-", "+2", "-3".
-QString chargeText(int z)
-{
-    if (z == 0)
-        return QString();
-    if (z == 1)
-        return QStringLiteral("+");
-    if (z == -1)
-        return QStringLiteral("-");
-    return format(z, QStringLiteral("+#"));
-}
-
-// The acid form still holding `protons` protons, with charge z: "H2A-".
-QString acidSpeciesName(int protons, int z)
-{
-    QString name;
-    if (protons == 1)
-        name = QStringLiteral("H");
-    else if (protons >= 2)
-        name = QStringLiteral("H") + QString::number(protons);
-    return name + QStringLiteral("A") + chargeText(z);
-}
-
 // Rewriting a field with the text it holds would only relayout and repaint it.
 void showText(QLineEdit *field, const QString &text)
 {
@@ -329,7 +306,7 @@ void WindowAlpha::refreshAlphaCaptions(int s)
     // The species names of the rows, which the keep record writes.
     const int n = rowsInUse(s) - 1;
     for (int i = 0; i <= n; ++i)
-        HA[n - i][s] = acidSpeciesName(n - i, chargeH[s] - i);
+        HA[n - i][s] = acidFormName(n - i, chargeH[s] - i);
 }
 
 void WindowAlpha::refreshDeltaCaptions(int s)
@@ -373,7 +350,7 @@ void WindowAlpha::paintAlphaLabels(Surface &g, int s)
     const int n = rowsInUse(s) - 1;
     for (int i = 0; i <= n; ++i) {
         const float y = rowBaseline(g, i);
-        subscript(g, QStringLiteral("[") + acidSpeciesName(n - i, chargeH[s] - i) + QStringLiteral("]"), 178, y);
+        subscript(g, QStringLiteral("[") + acidFormName(n - i, chargeH[s] - i) + QStringLiteral("]"), 178, y);
         subscript(g, symbol_alpha + QString::number(i), 27, y);
     }
 }
