@@ -198,8 +198,6 @@ int WindowAlpha::fillAlphaTable(int s)
         writeRow(i, a[i], C[s]);
     showText(EditField5, str(D0));
     showText(EditField6, str(nH[s]));
-    if (iDavies[s] == 1)
-        showText(EditField8, str(-Module1::log10(f[1] * H[s])));
     return rowsInUse(s);
 }
 
