@@ -103,7 +103,7 @@ void speciesSolve(Record &out, int kind)
 {
     showTable(Tool::Fraction);
     const int n = lastSeries();
-    const TableRows rows = speciesTableRows(kind);
+    const TableRows rows = speciesTableRows(kind, n);
     writeSolveHeading(out, QStringLiteral("Solve species concentrations"));
     out.empty();
     out.line(labelled(speciesTableCaption(), cursor_pos));

@@ -117,7 +117,7 @@ void redoxFractions(Record &out, int kind)
 {
     showTable(Tool::Fraction);
     const int n = lastSeries();
-    const TableRows rows = speciesTableRows(kind);
+    const TableRows rows = speciesTableRows(kind, n);
     out.title(redoxTitle);
     out.line(QStringLiteral("Solve redox fractions"));
     out.line(name[3]);

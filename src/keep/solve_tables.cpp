@@ -1,7 +1,5 @@
 #include "solve_tables.h"
 
-#include "record.h"
-
 #include "numerics/redox.h"
 #include "numerics/text.h"
 #include "state/module1.h"
@@ -17,7 +15,8 @@ using namespace Module1;
 namespace {
 
 // K of row j times the constant species to its power: [S] where [X] is 1.
-float rowLevel(int j, int s)
+// A power that is not a number counts as none.
+double rowLevel(int j, int s)
 {
     const float K = Ks[1][j][s];
     const float m = Ks[3][j][s];
@@ -26,12 +25,22 @@ float rowLevel(int j, int s)
     return static_cast<float>(double(K) * std::pow(double(constantspeciesvalue[s]), double(m)));
 }
 
+// A concentration or fraction into row `row`; a value that is not a finite
+// number of 0 or more shows none.
+void setRow(TableRows &rows, int row, double value)
+{
+    if (row >= 0 && row < int(rows.size()) && std::isfinite(value) && value >= 0)
+        rows[row] = str(value);
+}
+
+// [S] = G [X]^n with [X] = 10^-pX: a product of 0 gives 0, a negative one
+// no concentration.
 void fillMasterIonRows(TableRows &rows, int s, double pX)
 {
     const int last = lastSpeciesRow(s);
     for (int j = 0; j <= last; ++j)
-        rows[j] = str(std::pow(10.0, double(Module1::log10(rowLevel(j, s))) - pX * double(Ks[2][j][s])));
-    rows[last + 1] = str(std::pow(10.0, -pX));
+        setRow(rows, j, rowLevel(j, s) * std::pow(10.0, -pX * double(Ks[2][j][s])));
+    setRow(rows, last + 1, std::pow(10.0, -pX));
 }
 
 bool lowestIsSolid(int s)
@@ -48,7 +57,7 @@ void fillRedoxRows(TableRows &rows, int s, float E)
     const int solid = std::clamp(iMs[s], 0, 1);
     const int dissolved = std::clamp(nK[s] - solid, 0, int(p.size()) - 1);
     for (int l = 0; l <= dissolved; ++l)
-        rows[solid + l] = str(p[l]);
+        setRow(rows, solid + l, p[l]);
 }
 
 } // namespace
@@ -59,15 +68,14 @@ int lastSpeciesRow(int s)
     return std::clamp(nK[s], 0, speciesRows - 1);
 }
 
-TableRows speciesTableRows(int plotType)
+TableRows speciesTableRows(int plotType, int s)
 {
     TableRows rows;
-    const int s = lastSeries();
     if (cursor_pos.isEmpty())
         return rows;
-    if (PlotTypes::family(plotType) == PlotTypes::Family::MasterIon)
+    if (PlotTypes::isSpeciesSolve(plotType))
         fillMasterIonRows(rows, s, val(cursor_pos));
-    else if (PlotTypes::family(plotType) == PlotTypes::Family::Redox)
+    else if (PlotTypes::isRedoxFractionSolve(plotType))
         fillRedoxRows(rows, s, static_cast<float>(val(cursor_pos)));
     return rows;
 }

@@ -13,12 +13,13 @@ namespace KeepRecord {
 int lastSpeciesRow(int s);
 
 // The species table's rows 0..10 at the chosen value of the current solve
-// (Module1::cursor_pos) for the last series: master-ion mode (types 27, 28)
-// the concentration of every species row and then of the free master ion;
-// redox mode (37, 38) the fraction of every species, "solid" in row 0 for a
-// solid lowest species. Empty rows when no value is chosen.
+// (Module1::cursor_pos) for series s: the species solve (types 27, 28) the
+// concentration of every species row and then of the free master ion; the
+// redox-fraction solve (37, 38) the fraction of every species, "solid" in
+// row 0 for a solid lowest species. Empty rows when no value is chosen, and
+// for a value that is not a finite number of 0 or more.
 using TableRows = std::array<QString, 11>;
-TableRows speciesTableRows(int plotType);
+TableRows speciesTableRows(int plotType, int s);
 
 // The species table's caption of the chosen pX: "Chosen pCl", or
 // "Chosen -log[Cl]" with activity corrections on for the shown series.

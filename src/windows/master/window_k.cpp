@@ -3,6 +3,7 @@
 #include "master_series.h"
 #include "px_solve.h"
 
+#include "keep/solve_tables.h"
 #include "numerics/activity.h"
 #include "numerics/text.h"
 #include "render/formula.h"
@@ -362,7 +363,7 @@ void WindowK::showNumberColumn()
 void WindowK::EditField5_TextChanged()
 {
     masterion[no2] = EditField5->text();
-    StaticText40->setText(chosenCaption());
+    StaticText40->setText(KeepRecord::speciesTableCaption());
     if (doprocess)
         requestRepaint();
 }
@@ -451,16 +452,6 @@ void WindowK::BevelButtonExample_Pressed()
 
 // --- Paint and the controls that follow the state ---
 
-QString WindowK::chosenCaption() const
-{
-    const QString &ion = masterion[no2];
-    // The name up to its charge: cut at the first "+", else "-", else blank.
-    const QString shortName =
-        ion.isEmpty() ? QStringLiteral("X") : ion.left(cpos(ion + QLatin1Char(' '), QStringLiteral("+- ")) - 1);
-    return iDavies[no2] == 1 ? QStringLiteral("Chosen -log[") + shortName + QLatin1Char(']')
-                             : QStringLiteral("Chosen p") + shortName;
-}
-
 WindowK::RowLayout WindowK::rowLayout() const
 {
     QFont measured = font();
@@ -502,7 +493,7 @@ void WindowK::placeRowFields()
 
 void WindowK::refresh()
 {
-    StaticText40->setText(chosenCaption());
+    StaticText40->setText(KeepRecord::speciesTableCaption());
     placeRowFields();
 }
 

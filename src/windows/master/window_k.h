@@ -108,7 +108,6 @@ private:
     void emptyRows();
     void showNumberColumn();
     void setWidthBesideMain(int width);
-    QString chosenCaption() const;
 
     // Where the paint puts a row's texts and fields, the same in every row.
     struct RowLayout {

@@ -1,7 +1,7 @@
 #include "window_fraction.h"
 
+#include "keep/solve_tables.h"
 #include "numerics/activity.h"
-#include "numerics/redox.h"
 #include "numerics/text.h"
 #include "render/formula.h"
 #include "render/surface.h"
@@ -16,50 +16,9 @@
 #include <QPushButton>
 #include <QStringList>
 #include <algorithm>
-#include <cmath>
 
 using namespace Module1;
 using namespace PlotTypes;
-
-namespace {
-
-// The highest species row of the master-ion window and the highest redox
-// fraction; the table never reads past them, whatever the series count says.
-constexpr int lastMasterIonRow = 9;
-constexpr int lastFraction = static_cast<int>(Module1::p.size()) - 1;
-
-// The master ion's name without its charge, for the caption of the chosen
-// value: the part before the first "+", else before the first "-", else
-// before the first blank of the name with a blank appended.
-QString captionName(const QString &masterIon)
-{
-    const QString name = masterIon + QLatin1Char(' ');
-    for (QChar sign : {QLatin1Char('+'), QLatin1Char('-'), QLatin1Char(' ')}) {
-        const qsizetype at = name.indexOf(sign);
-        if (at >= 0)
-            return name.left(at);
-    }
-    return name;
-}
-
-// A solid carries "(s)" in its name after at least one character.
-bool namesASolid(const QString &name)
-{
-    return name.indexOf(QLatin1String("(s)"), 0, Qt::CaseInsensitive) >= 1;
-}
-
-// The species' product of constants G = K C^m; a power that is not a
-// number counts as none.
-double constantProduct(int j, int s)
-{
-    const float K = Ks[1][j][s];
-    const float m = Ks[3][j][s];
-    if (m == 0 || std::isnan(m))
-        return K;
-    return static_cast<float>(K * std::pow(double(constantspeciesvalue[s]), double(m)));
-}
-
-} // namespace
 
 WindowFraction::WindowFraction()
     : InputWindow(Tool::Fraction, QStringLiteral("Species Concentrations"), 250, 450)
@@ -128,48 +87,12 @@ void WindowFraction::process()
     davies(s);
     {
         ProcessingOff filling;
-        clearRows();
-        if (!cursor_pos.isEmpty() && isSpeciesSolve(itype))
-            fillMasterIonRows(s);
-        else if (!cursor_pos.isEmpty() && isRedoxFractionSolve(itype))
-            fillRedoxRows(s);
+        const KeepRecord::TableRows rows = KeepRecord::speciesTableRows(itype, s);
+        for (int i = 0; i < rowCount; ++i)
+            EditField2[i]->setText(rows[i]);
     }
     requestRepaint();
     Shell::requestMainRepaint();
-}
-
-void WindowFraction::clearRows()
-{
-    for (QLineEdit *row : EditField2)
-        row->clear();
-}
-
-void WindowFraction::showValue(int row, double value)
-{
-    if (row >= 0 && row < rowCount && std::isfinite(value) && value >= 0)
-        EditField2[row]->setText(str(value));
-}
-
-void WindowFraction::fillMasterIonRows(int s)
-{
-    const double pX = val(cursor_pos);
-    const int last = std::min(nK[s], lastMasterIonRow);
-    // [S] = G [X]^n, with [X] = 10^-pX: a product of 0 gives 0, a negative
-    // one no concentration.
-    for (int j = 0; j <= last; ++j)
-        showValue(j, constantProduct(j, s) * std::pow(10.0, -pX * double(Ks[2][j][s])));
-    showValue(last + 1, std::pow(10.0, -pX));
-}
-
-void WindowFraction::fillRedoxRows(int s)
-{
-    p.fill(0.0);
-    rhoE(static_cast<float>(val(cursor_pos)), s);
-    if (namesASolid(speciesname[0][s]))
-        EditField2[0]->setText(QStringLiteral("solid"));
-    const int last = std::min(nK[s] - iMs[s], lastFraction);
-    for (int l = 0; l <= last; ++l)
-        showValue(iMs[s] + l, p[l]);
 }
 
 void WindowFraction::EditField1_TextChanged()
@@ -231,13 +154,9 @@ void WindowFraction::refresh()
 void WindowFraction::captionMasterIon(int v)
 {
     const bool corrected = iDavies[v] == 1;
-    const QString X = masterion[v].isEmpty() ? QStringLiteral("X") : captionName(masterion[v]);
-    if (corrected) {
-        StaticText3->setText(QStringLiteral("Chosen -log[") + X + QLatin1Char(']'));
+    StaticText3->setText(KeepRecord::speciesTableCaption());
+    if (corrected)
         StaticText1->setText(QStringLiteral("Ionic strength"));
-    } else {
-        StaticText3->setText(QStringLiteral("Chosen p") + X);
-    }
     setControlsVisible({StaticText1, EditField1}, corrected);
 }
 
@@ -247,7 +166,7 @@ void WindowFraction::paint(Surface &g)
     const auto top = static_cast<int>(g.textHeight());
     QStringList names;
     if (isSpeciesSolve(itype)) {
-        const int last = std::min(nK[s], lastMasterIonRow);
+        const int last = KeepRecord::lastSpeciesRow(s);
         for (int i = 0; i <= last; ++i)
             names << Ktext[2][i][s];
         names << masterion[s];

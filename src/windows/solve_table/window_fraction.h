@@ -55,12 +55,6 @@ private:
     void EditField3_TextChanged();
     void BevelButtonKeep_Pressed();
 
-    void clearRows();
-    // Row `row` shows a concentration or fraction; a value that is not a
-    // finite number of 0 or more shows no number.
-    void showValue(int row, double value);
-    void fillMasterIonRows(int s);
-    void fillRedoxRows(int s);
     void captionMasterIon(int v);
     void paintNames(Surface &g, const QStringList &names, int left, int baseline);
 };
