@@ -7,7 +7,7 @@
 #include "services/shell.h"
 #include "services/tools.h"
 #include "state/module1.h"
-#include "windows/common/input_window.h"
+#include "windows/common/processing_guard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
