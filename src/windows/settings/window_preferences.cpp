@@ -7,7 +7,7 @@
 #include "services/shell.h"
 #include "services/tools.h"
 #include "state/module1.h"
-#include "windows/common/input_window.h"
+#include "windows/common/processing_guard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,7 +37,7 @@ const SizeRow sizeTable[] = {
 };
 constexpr int nonStandardRow = 8;
 
-// Members of a set of five at these lefts and widths, in one row.
+// The members of a set in one row, at these lefts and widths.
 std::vector<Member> members(const std::vector<QString> &captions, const std::vector<int> &lefts,
                             const std::vector<int> &widths, int top)
 {
