@@ -7,6 +7,7 @@
 #include "render/surface.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
+#include "windows/common/half_reaction.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -31,18 +32,8 @@ constexpr std::array<int, WindowE::speciesCount> elementLeft{29, 87, 147, 207, 2
 
 // The drawn parts of a row, on the 35-pixel pitch in every row.
 constexpr int rowPitch = 35;
-constexpr float oxLeft = 32, electronsLeft = 131, protonsLeft = 194, redLeft = 259, waterLeft = 353;
-
-// An equilibrium arrow of row j: two 12-pixel harpoons 2 pixels apart, the
-// upper pointing right, the lower left.
-void drawArrow(Surface &g, double x, int j)
-{
-    const double upper = rowPitch * j + 43, lower = rowPitch * j + 45;
-    g.drawLine(x, upper, x + 12, upper);
-    g.drawLine(x + 8, upper - 4, x + 12, upper);
-    g.drawLine(x, lower, x + 12, lower);
-    g.drawLine(x, lower, x + 4, lower + 4);
-}
+constexpr float oxLeft = 32, redLeft = 259;
+constexpr HalfReaction::WordColumns wordColumns{131, 194, 353};
 
 } // namespace
 
@@ -393,18 +384,16 @@ void WindowE::paint(Surface &g)
     const int rowBase = static_cast<int>(g.textHeight() + 34);
     for (int i = 1; i <= rowCount; ++i) {
         const float y = static_cast<float>(rowBase + rowPitch * i);
-        subscript(g, QStringLiteral("e-"), electronsLeft, y);
-        subscript(g, QStringLiteral("H+"), protonsLeft, y);
-        subscript(g, QStringLiteral("H2O"), waterLeft, y);
+        HalfReaction::drawWords(g, wordColumns, y);
         const QString &ox = EditField1[i + 1]->text();
         if (!ox.isEmpty() || i == 1) {
             subscript(g, ox, oxLeft, y);
             subscript(g, EditField1[i]->text(), redLeft, y);
         }
     }
-    const int arrowLeft = static_cast<int>(protonsLeft + g.textWidth(QStringLiteral("H+ ")));
+    const int arrowLeft = HalfReaction::arrowLeft(g, wordColumns);
     for (int j = 1; j <= rowCount; ++j)
-        drawArrow(g, arrowLeft, j);
+        HalfReaction::drawEquilibriumArrow(g, arrowLeft, rowPitch * j + 44);
     g.setFontSize(fontPixels() - 2);
     paintDataNote(g, 3);
 }
