@@ -121,9 +121,12 @@ int dataNoteSlot(int t)
 {
     if (t == 10)
         return 0;
-    // The stacked redox titration is typed in the redox titration window.
+    // The stacked redox titration is typed in the redox titration window,
+    // the precipitation titrations in the solubility window.
     if (t == 40)
         return 3;
+    if (family(t) == Family::Precipitation)
+        return 4;
     return t / 10;
 }
 

@@ -42,8 +42,9 @@ bool offersOverlay(int t);
 int titleSlot(int t);
 // The slot of the data note Module1::name that names the default file of a
 // saved plot or keep record: the plot family (code / 10), with type 10, an
-// acid-base plot, taking the acid window's note, and type 40, a redox
-// titration, the redox windows' note.
+// acid-base plot, taking the acid window's note, type 40, a redox
+// titration, the redox windows' note, and the precipitation titrations
+// (23, 24) the solubility window's note.
 int dataNoteSlot(int t);
 
 } // namespace PlotTypes

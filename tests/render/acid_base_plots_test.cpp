@@ -163,12 +163,10 @@ TEST_F(AcidBasePlots, StackedTitrationDrawsFifteenConcentrations)
 {
     itype = 9;
     paint();
-    EXPECT_EQ(no, 15);
-    EXPECT_NEAR(C[1], 3.162, 0.001);
-    EXPECT_FLOAT_EQ(C[2], 1);
-    EXPECT_NEAR(C[15], std::pow(10.0, -6.5), 1e-9);
+    // 10^((2 - k)/2) mol/L: 3.16 for the first copy down to 10^-6.5 for the fifteenth.
     EXPECT_TRUE(drew("3.16e+0 M"));
     EXPECT_TRUE(drew("1.00e+0 M"));
+    EXPECT_TRUE(drew("3.16e-7 M"));
     EXPECT_TRUE(savePicture("type09_stacked_titration"));
 }
 

@@ -86,9 +86,10 @@ TEST_F(Output, DefaultNamesFollowTheDataNoteOfThePlotsWindow)
     name[2] = "master";
     name[3] = "redox";
     name[4] = "silver";
-    // The stacked redox titration, type 40, takes the redox windows' note.
-    const Row rows[] = {{10, "metal.png"}, {13, "metal.png"}, {23, "master.png"},
-                        {40, "redox.png"}, {33, "redox.png"}, {5, "Tavix.png"}};
+    // The stacked redox titration, type 40, takes the redox windows' note,
+    // the precipitation titrations the solubility window's.
+    const Row rows[] = {{10, "metal.png"}, {13, "metal.png"}, {23, "silver.png"}, {24, "silver.png"},
+                        {22, "master.png"}, {40, "redox.png"}, {33, "redox.png"}, {5, "Tavix.png"}};
     for (const Row &row : rows) {
         itype = row.code;
         EXPECT_EQ(Render::defaultFileName(".png"), row.expected) << "code " << row.code;

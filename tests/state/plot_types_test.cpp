@@ -47,7 +47,7 @@ TEST(PlotTypes, SlotsAndFamilies)
         {10, 0, 0, Family::AcidBase},       {11, 1, 1, Family::MetalLigand},
         {19, 1, 1, Family::MetalLigand},    {20, -1, 2, Family::None},
         {21, 2, 2, Family::MasterIon},      {22, 2, 2, Family::MasterIon},
-        {23, 4, 2, Family::Precipitation},  {24, 4, 2, Family::Precipitation},
+        {23, 4, 4, Family::Precipitation},  {24, 4, 4, Family::Precipitation},
         {25, 2, 2, Family::MasterIon},      {28, 2, 2, Family::MasterIon},
         {29, -1, 2, Family::None},          {31, 3, 3, Family::Redox},
         {33, 5, 3, Family::Redox},          {34, 5, 3, Family::Redox},

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegion>
+#include <QSignalBlocker>
 #include <algorithm>
 
 using namespace Module1;
@@ -209,6 +210,9 @@ void WindowE::store(int k)
     pH[k] = static_cast<float>(val(EditField5->text()));
     cursor_pos = EditField6->text();
     C[k] = static_cast<float>(val(EditField7->text()));
+    // The element goes with the species it picks, also into a series begun
+    // by Overlay.
+    iel[k] = std::max(elementGroup->checkedId(), 0);
     storeCouples(k);
 }
 
@@ -240,8 +244,17 @@ void WindowE::retrieve(int k)
         EditField5->setText(str(pH[k]));
         EditField6->setText(cursor_pos);
         EditField7->setText(str(C[k]));
+        showElement(k);
     }
     requestRepaint();
+}
+
+// The element radios show the element of the series shown, whatever plot
+// type the window was opened for.
+void WindowE::showElement(int k)
+{
+    const QSignalBlocker quiet(elementGroup);
+    RadioButton2[std::clamp(iel[k], 0, speciesCount - 1)]->setChecked(true);
 }
 
 void WindowE::emptyfields()
@@ -294,7 +307,6 @@ void WindowE::configureForType()
             "List species from lowest to highest oxidation state and select the element to be (0,0)."));
         for (QRadioButton *element : RadioButton2)
             element->setVisible(true);
-        RadioButton2[std::clamp(iel[no2], 0, speciesCount - 1)]->setChecked(true);
         break;
     case 37:
     case 38:

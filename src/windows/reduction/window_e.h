@@ -92,6 +92,8 @@ private:
     void createLowerControls();
     void setKeyboardOrder();
     void bindHandlers();
+    // Selects the element radio of series k without recording it.
+    void showElement(int k);
 
     // Handlers of the window's own controls; the standard ones (< >, Apply,
     // Close, help, keep, clear) are the base's.
