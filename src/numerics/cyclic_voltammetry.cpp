@@ -249,6 +249,12 @@ QString problem(const Parameters &p, int ires)
     }
     if (p.ke1 < 0 || p.kc1 < 0 || p.ke2 < 0 || p.kc2 < 0)
         return QStringLiteral("Rate constants cannot be negative.");
+    if (p.first.n < 0 || p.second.n < 0)
+        return QStringLiteral("n1 and n2 cannot be negative.");
+    if (p.C < 0)
+        return QStringLiteral("Concentration cannot be negative.");
+    if (p.v < 0)
+        return QStringLiteral("Scan rate must be more than 0.");
     if (!(p.upper > p.lower))
         return QStringLiteral("Upper must be more positive than lower volts.");
     if (!(p.D > 0))

@@ -298,6 +298,10 @@ TEST_F(CyclicSimulation, InvalidInputIsNotSimulatedAndSaysWhy)
         {9, "-1e39", "A number is too large."},
         {9, "-1000", "Rate constants cannot be negative."},
         {8, "-1", "Rate constants cannot be negative."},
+        {12, "-0.1", "Scan rate must be more than 0."},
+        {2, "-1", "n1 and n2 cannot be negative."},
+        {4, "-2", "n1 and n2 cannot be negative."},
+        {5, "-0.01", "Concentration cannot be negative."},
     };
     for (const Case &c : cases) {
         put(reversible());
