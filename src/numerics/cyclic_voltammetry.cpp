@@ -18,6 +18,8 @@ constexpr double temperature = 293.0;
 constexpr double alpha = 0.5;        // transfer coefficient of both couples
 constexpr double rangeTolerance = 0.0001;
 constexpr double diffusionLengths = 6; // grid extent
+// Formal potentials of an absent couple in the first and the second place.
+constexpr float firstAbsent = 12, secondAbsent = -12;
 
 float number(int j, int series)
 {
@@ -196,13 +198,18 @@ Parameters readParameters(int i)
     Parameters p;
     const bool present1 = !isEmpty(1, i) && !isEmpty(2, i);
     const bool present2 = !isEmpty(3, i) && !isEmpty(4, i);
-    p.first = {isEmpty(1, i) ? 12.0f : number(1, i), number(2, i), present1};
-    p.second = {isEmpty(3, i) ? -12.0f : number(3, i), number(4, i), present2};
+    p.first = {present1 ? number(1, i) : firstAbsent, number(2, i), present1};
+    p.second = {present2 ? number(3, i) : secondAbsent, number(4, i), present2};
     if (p.first.e < p.second.e) {
-        // Read crosswise again, without the stand-ins for an empty potential.
         p.first = {number(3, i), number(4, i), present2};
         p.second = {number(1, i), number(2, i), present1};
     }
+    // An absent couple lies beyond every scan on its own side, so that the
+    // starting species is the one the present couple acts on.
+    if (!p.first.present)
+        p.first.e = firstAbsent;
+    if (!p.second.present)
+        p.second.e = secondAbsent;
     p.C = number(5, i);
     p.A = number(6, i);
     p.D = number(7, i);
@@ -242,6 +249,12 @@ QString problem(const Parameters &p, int ires)
     }
     if (p.ke1 < 0 || p.kc1 < 0 || p.ke2 < 0 || p.kc2 < 0)
         return QStringLiteral("Rate constants cannot be negative.");
+    if (p.first.n < 0 || p.second.n < 0)
+        return QStringLiteral("n1 and n2 cannot be negative.");
+    if (p.C < 0)
+        return QStringLiteral("Concentration cannot be negative.");
+    if (p.v < 0)
+        return QStringLiteral("Scan rate must be more than 0.");
     if (!(p.upper > p.lower))
         return QStringLiteral("Upper must be more positive than lower volts.");
     if (!(p.D > 0))

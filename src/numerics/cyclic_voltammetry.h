@@ -19,7 +19,7 @@ int gridPoints(int ires);
 
 // One electron transfer: formal potential (V) and electrons. A couple is
 // absent when its own potential or electron text is empty; it then carries
-// no current.
+// no current and its potential lies beyond every scan on its own side.
 struct Couple {
     float e = 0;
     float n = 0;

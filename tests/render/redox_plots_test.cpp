@@ -106,6 +106,24 @@ TEST_F(RedoxPlots, SolidElementFollowsItsOwnEquilibriumBelowItsLimit)
     EXPECT_TRUE(savePicture("type32_redox_with_solid"));
 }
 
+// A chain of one solid has no dissolved species: neither plot draws a
+// curve for the species slots after it, whatever their colours.
+TEST_F(RedoxPlots, LoneSolidDrawsNoDissolvedCurve)
+{
+    for (const int type : {31, 32}) {
+        itype = type;
+        margin = 4;
+        nK[1] = 0;
+        iMs[1] = 1;
+        speciesname[0][1] = "Fe(s)";
+        C[1] = 0.1f;
+        paint();
+        for (int s = 1; s <= 8; ++s)
+            EXPECT_TRUE(linesIn(kolor[s]).empty()) << type << " species " << s;
+        EXPECT_TRUE(drew("Fe(s)")) << type;
+    }
+}
+
 TEST_F(RedoxPlots, FrostDiagramOfIron)
 {
     itype = 35;

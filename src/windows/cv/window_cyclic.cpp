@@ -368,14 +368,16 @@ QString WindowCyclic::checkMessage() const
         return QStringLiteral("Upper must be more positive than lower volts.");
     if (initial > maxx || initial < minx)
         return twoLines("Initial cannot be outside", "upper and lower range.");
+    // Why the series draws nothing comes before advice on values that draw.
+    if (QString problem = CyclicVoltammetry::warning(no2); !problem.isEmpty())
+        return problem;
     if (maxx > 2.0f)
         return twoLines("Upper volts is too large", "for a real solvent.");
     if (minx < -2.5f)
         return twoLines("Lower volts is too small", "for a real solvent.");
     if (!cyclic[13][no2].isEmpty() && closeToFormalPotential(no2, initial))
         return twoLines("Initial volts should not be", "close to a redox potential.");
-    // Values the checks let pass that still cannot be simulated.
-    return CyclicVoltammetry::warning(no2);
+    return QString();
 }
 
 void WindowCyclic::refresh()

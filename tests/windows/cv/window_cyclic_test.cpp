@@ -146,7 +146,7 @@ TEST_F(CyclicWindow, InputChecksWarnInOrderAndUnusableValuesDrawNothing)
         {"0.1", "1", "-1", "0.3", "", ".35", "0.00001", "Initial volts should not be\nclose to a redox potential.", true},
         {"0.1", "1", "-1", "0.3", ".5", "-.5", "0.00001", "", true},
         {"0.1", "1", "-1", "", "0", "", "0.00001", "", true},
-        {"-0.1", "1", "-1", "0", ".337", "-.255", "0.00001", "", true},
+        {"-0.1", "1", "-1", "0", ".337", "-.255", "0.00001", "Scan rate must be more than 0.", false},
         {"0.1", "1", "-1", "0", ".337", "-.255", "0", "The diffusion coefficient must be more than 0.", false},
         {"0.1", "1", "-1", "0", ".337", "-.255", "-1e-5", "The diffusion coefficient must be more than 0.", false},
     };
@@ -165,6 +165,35 @@ TEST_F(CyclicWindow, InputChecksWarnInOrderAndUnusableValuesDrawNothing)
         }
         EXPECT_EQ(curveLines() > 100, c.draws) << c.message;
         expectFiniteGeometry(c.message);
+    }
+}
+
+// A negative scan rate, electron count or concentration would simulate a
+// scan at another rate or a current of the wrong sign: the window says so,
+// ahead of advice on the initial potential, and no curve is drawn.
+TEST_F(CyclicWindow, NegativeValuesWarnAndDrawNothing)
+{
+    struct Case {
+        int field;
+        const char *text, *initial, *message;
+    };
+    const Case cases[] = {
+        {12, "-0.1", "-0.7", "Scan rate must be more than 0."},
+        {12, "-0.1", "0.3", "Scan rate must be more than 0."},
+        {2, "-1", "-0.7", "n1 and n2 cannot be negative."},
+        {4, "-1", "-0.7", "n1 and n2 cannot be negative."},
+        {5, "-0.01", "-0.7", "Concentration cannot be negative."},
+    };
+    WindowCyclic *w = open();
+    for (const Case &c : cases) {
+        press(w->BevelButtonExample1);
+        ASSERT_GT(curveLines(), 100);
+        type(w->parameterField(c.field), QString::fromLatin1(c.text));
+        type(w->EditField13, QString::fromLatin1(c.initial));
+        apply(w);
+        EXPECT_FALSE(w->Label3->isHidden()) << c.field;
+        EXPECT_EQ(w->Label3->text(), QString::fromLatin1(c.message)) << c.field;
+        EXPECT_EQ(curveLines(), 0) << c.field;
     }
 }
 
