@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cmath>
 
 using namespace Module1;
 
@@ -35,12 +34,6 @@ std::optional<double> typedConstant(const QString &text, bool typedAsLog)
     if (text.isEmpty())
         return std::nullopt;
     return constantOf(text, typedAsLog);
-}
-
-// A result by its pattern; one that cannot be worked out shows no number.
-QString shown(float value, const QString &pattern)
-{
-    return std::isfinite(value) ? format(value, pattern) : QString();
 }
 
 } // namespace
@@ -213,8 +206,8 @@ void WindowBaseSaturation::Event_Paint(Surface &g)
     const int h = static_cast<int>(g.textHeight());
     paintRowLabels(g, h);
     subscript(g, QStringLiteral(" = CaX2"), 300, h + 70);
-    subscript(g, QStringLiteral("HX = ") + shown(CaX[1], QStringLiteral("0.000")), 15, h + 356);
-    subscript(g, QStringLiteral("AlX3 = ") + shown(CaX[2], QStringLiteral("0.000")), 140, h + 356);
+    subscript(g, QStringLiteral("HX = ") + formatFinite(CaX[1], QStringLiteral("0.000")), 15, h + 356);
+    subscript(g, QStringLiteral("AlX3 = ") + formatFinite(CaX[2], QStringLiteral("0.000")), 140, h + 356);
     paintCalcium(g, h);
 }
 
@@ -237,7 +230,7 @@ void WindowBaseSaturation::paintCalcium(Surface &g, int h)
     g.setFontSize(size + 2);
     g.setBold(true);
     subscript(g, QStringLiteral("[Ca+2] = \\10"), 10, h + 385);
-    const QString exponent = shown(CaX[3], QStringLiteral("+0.000"));
+    const QString exponent = formatFinite(CaX[3], QStringLiteral("+0.000"));
     if (!exponent.isEmpty())
         subscript(g, QStringLiteral("\\") + exponent, g.textWidth(QStringLiteral("[Ca+2] = 10")) + 10, h + 380);
     subscript(g, QStringLiteral(" [H+]2"), g.textWidth(QStringLiteral("[Ca+2] = 10+0.000 ")) + 10, h + 385);
