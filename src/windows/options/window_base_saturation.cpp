@@ -39,7 +39,7 @@ std::optional<double> typedConstant(const QString &text, bool typedAsLog)
 } // namespace
 
 WindowBaseSaturation::WindowBaseSaturation()
-    : OptionWindow(Tool::BaseSaturation, QStringLiteral("Base Saturation"), 370, 420)
+    : OptionWindow(Tool::BaseSaturation, QStringLiteral("Base Saturation"), 370, 465)
 {
     setObjectName(QStringLiteral("WindowBaseSaturation"));
     build({
@@ -58,10 +58,12 @@ WindowBaseSaturation::WindowBaseSaturation()
     if (const PictureSet *picture = eqnCaPNG())
         ImageWell1->setPixmap(picture->forScale(devicePixelRatioF()));
     build({
-        {BevelButtonClear, {"BevelButtonClear", {266, 385, 50, 20}, "clear", Shown}},
-        {BevelButtonExample, {"BevelButtonExample", {201, 385, 65, 20}, "example", Shown}},
-        {BevelButtonKeep, {"BevelButtonKeep", {316, 385, 50, 20}, "keep", Shown}},
-        {LabelExample, {"LabelExample", {9, 406, 356, 12}, plainNote, Shown | RightAligned, 10}},
+        // The buttons sit below the answer line, with room for it to grow
+        // with a larger desktop font.
+        {BevelButtonClear, {"BevelButtonClear", {266, 428, 50, 20}, "clear", Shown}},
+        {BevelButtonExample, {"BevelButtonExample", {201, 428, 65, 20}, "example", Shown}},
+        {BevelButtonKeep, {"BevelButtonKeep", {316, 428, 50, 20}, "keep", Shown}},
+        {LabelExample, {"LabelExample", {9, 449, 356, 14}, plainNote, Shown | RightAligned, 10}},
         {StaticText26, {"StaticText26", {216, 25, 150, 20}, "Use decimal not %.", Bold | Warning}},
         {CheckboxLogK, {"CheckboxLogK", {216, 106, 64, 20}, "Log K", Shown}},
         {LabelX, {"LabelX", {308, 190, 60, 50}, "X is an ion exchange site", Shown | MultiLine, 10}},

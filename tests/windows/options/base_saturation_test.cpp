@@ -2,7 +2,8 @@
 // base saturation and constants, checked against the cubic
 // HX^3 + p HX + (BS - 1) p = 0, p = sqrt(K3^3 / (K2 K1^2)), solved by
 // bisection outside the program; its example, clear, entry mode, warning,
-// the results drawn and kept, and the texts kept between openings.
+// the results drawn and kept, the texts kept between openings, and the
+// answer line readable at the desktop's font.
 #include "option_fixture.h"
 
 #include "windows/options/window_base_saturation.h"
@@ -11,11 +12,16 @@
 #include "render/surface.h"
 #include "services/dialogs.h"
 #include "state/module1.h"
+#include "support/desktop_font.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <cmath>
@@ -88,6 +94,21 @@ protected:
         return drawnTexts(g);
     }
 };
+
+// The ink of what the window draws itself, on a picture larger than the
+// window so that ink beyond its edges shows too.
+QImage paintedInk(WindowBaseSaturation *w)
+{
+    QImage ink(w->width() + 200, w->height() + 100, QImage::Format_ARGB32_Premultiplied);
+    ink.fill(Qt::transparent);
+    QPainter painter(&ink);
+    painter.setFont(w->font());
+    {
+        PainterSurface g(painter);
+        w->Event_Paint(g);
+    }
+    return ink;
+}
 
 TEST_F(BaseSaturationTest, SolvesTheExchangeModel)
 {
@@ -235,6 +256,46 @@ TEST_F(BaseSaturationTest, TheRecordWritesWhatTheWindowShows)
         ASSERT_TRUE(record.open(QIODevice::ReadOnly));
         const QString expected = row.lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
         EXPECT_EQ(QString::fromUtf8(record.readAll()).toStdString(), expected.toStdString());
+    }
+}
+
+TEST_F(BaseSaturationTest, TheAnswerStandsClearOfTheButtonsAndTheFractions)
+{
+    // Below the picture the window draws two lines, the fractions and the
+    // answer; no control may cover them, and they must not run together.
+    const int systemSize = QFontInfo(QApplication::font()).pixelSize();
+    for (const int size : {systemSize, 16, 20}) {
+        SCOPED_TRACE(size);
+        const DesktopFont desktop(size);
+        WindowBaseSaturation *w = open();
+        ASSERT_NE(w, nullptr);
+        w->BevelButtonExample->click();
+        const QImage ink = paintedInk(w);
+        const QList<QWidget *> controls = w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        QStringList covering;
+        int lines = 0;
+        bool inLine = false;
+        for (int y = w->ImageWell1->geometry().bottom() + 1; y < ink.height(); ++y) {
+            bool rowInked = false;
+            for (int x = 0; x < ink.width(); ++x) {
+                if (qAlpha(ink.pixel(x, y)) == 0)
+                    continue;
+                rowInked = true;
+                if (!w->rect().contains(x, y))
+                    covering << QStringLiteral("the window's edge");
+                for (const QWidget *control : controls) {
+                    if (control->isVisible() && control->geometry().contains(x, y))
+                        covering << control->objectName();
+                }
+            }
+            lines += rowInked && !inLine;
+            inLine = rowInked;
+        }
+        covering.removeDuplicates();
+        EXPECT_TRUE(covering.isEmpty()) << covering.join(", ").toStdString();
+        EXPECT_EQ(lines, 2);
+        run("OptionBaseSaturation");
+        settle();
     }
 }
 
