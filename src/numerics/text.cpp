@@ -270,6 +270,11 @@ QString format(double value, const QString &pattern)
     return body;
 }
 
+QString formatFinite(double value, const QString &pattern)
+{
+    return std::isfinite(value) ? format(value, pattern) : QString();
+}
+
 QString str(double value)
 {
     return str(value, 7);

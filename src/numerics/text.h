@@ -52,6 +52,9 @@ double constantOf(const QString &text, bool typedAsLog);
 // zero on the shortest decimal form of the value; a value that rounds to
 // zero is printed without a minus sign. Not finite: "NaN", "Inf", "-Inf".
 QString format(double value, const QString &pattern);
+// The same, or nothing for a value that is not finite: a result that could
+// not be worked out shows no number.
+QString formatFinite(double value, const QString &pattern);
 
 // The default text of a number: rounded to 7 significant digits, trailing
 // zeros dropped, fixed notation for decimal exponents -4..6 ("0.0314",

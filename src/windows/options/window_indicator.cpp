@@ -106,6 +106,9 @@ void WindowIndicator::Event_Closing()
 {
     if (ind == 1)
         ind = 2;
+    // The band is gone, so the mark goes too: one choice of the item brings
+    // both back.
+    Shell::setMenuMark(QStringLiteral("OptionIndicatorRange"), false);
 }
 
 void WindowIndicator::PushButton1_Pressed()
