@@ -5,6 +5,7 @@
 
 #include "numerics/activity.h"
 #include "numerics/fractions.h"
+#include "numerics/p_values.h"
 #include "numerics/text.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
@@ -38,7 +39,7 @@ void writeTitrationInputs(Record &out, int s)
 
 QString chosenValue()
 {
-    return format(val(cursor_pos), QStringLiteral("-0.000"));
+    return pValueText(val(cursor_pos));
 }
 
 } // namespace
@@ -80,7 +81,7 @@ void hydrogenIonSolve(Record &out, int)
     if (corrected)
         writeDavies(out, no);
     out.line((corrected ? QStringLiteral("Found -log[H+] = ") : QStringLiteral("Found pH = ")) +
-             solveResult(cursor_pos, QStringLiteral("-0.000")));
+             solveResult(cursor_pos));
 }
 
 void alphaSolve(Record &out, int)

@@ -1,9 +1,9 @@
 #include "record.h"
 
+#include "numerics/p_values.h"
 #include "numerics/text.h"
 #include "state/module1.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace KeepRecord {
@@ -78,15 +78,9 @@ QString number(double value)
     return Module1::str(value);
 }
 
-bool readsAsNumber(const QString &text)
+QString solveResult(const QString &text)
 {
-    static const QRegularExpression startsWithNumber(QStringLiteral("^\\s*[+-]?(\\d|\\.\\d)"));
-    return startsWithNumber.match(text).hasMatch();
-}
-
-QString solveResult(const QString &text, const QString &pattern)
-{
-    return readsAsNumber(text) ? Module1::format(Module1::val(text), pattern) : noAnswer;
+    return Module1::readsAsNumber(text) ? Module1::pValueText(Module1::val(text)) : noAnswer;
 }
 
 } // namespace KeepRecord

@@ -56,11 +56,8 @@ QString number(double value);
 // What a record writes for a solve that found nothing.
 inline const QString noAnswer = QStringLiteral("No answer found.");
 
-// Whether a text begins with a number (a solve that found nothing leaves its
-// message in the cursor text instead).
-bool readsAsNumber(const QString &text);
-
-// A solve result by a pattern, or noAnswer when the text is not a number.
-QString solveResult(const QString &text, const QString &pattern);
+// A solve's answer as a p-value, or noAnswer when the solve left its
+// message in the text instead.
+QString solveResult(const QString &text);
 
 } // namespace KeepRecord

@@ -112,4 +112,14 @@ void delta(float L, int k)
     }
 }
 
+LigandTotals deltaWithTotals(float L, int k)
+{
+    delta(L, k);
+    if (aN[k] == 0)
+        return {};
+    const double uncomplexed = double(L) / double(aN[k]);
+    // The bound ligand in single precision, as the arrays hold it.
+    return {double(nL[k] * CM[k]) + uncomplexed, uncomplexed};
+}
+
 } // namespace Module1

@@ -6,8 +6,9 @@
 #include "geometry.h"
 #include "surface.h"
 
-#include "state/module1.h"
+#include "numerics/p_values.h"
 #include "numerics/text.h"
+#include "state/module1.h"
 
 #include <cmath>
 
@@ -190,7 +191,7 @@ void drawSolveCursor(Surface &g)
         const double v = val(cursor_pos);
         const double f = (v - minx) / (double(maxx) - minx);
         line(g, xw(f), yh(0), xw(f), yh(1));
-        const QString text = format(v, QStringLiteral("-0.000"));
+        const QString text = pValueText(v);
         g.drawText(text, xw(f) - g.textWidth(text) / 2, yh(0) - h / 5);
     } else if (icursor == 2) {
         g.drawText(cursor_pos, xw(0), yh(0) - h / 5);

@@ -63,6 +63,11 @@ bool isDeltaSolve(int t)
     return t == 17 || t == 18;
 }
 
+bool isMetalLigandSolve(int t)
+{
+    return isLigandSolve(t) || isDeltaSolve(t);
+}
+
 bool isMasterIonSolve(int t)
 {
     return t == 25 || t == 26;

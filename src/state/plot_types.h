@@ -23,6 +23,9 @@ bool isMetalTitration(int t);
 bool isLigandSolve(int t);
 // The delta-fraction solve, both views (17, 18).
 bool isDeltaSolve(int t);
+// The metal-ligand solves, free ligand and delta fraction (15..18), whose
+// fraction table lists the delta fractions.
+bool isMetalLigandSolve(int t);
 // The master-ion solve for the free master ion, both views (25, 26).
 bool isMasterIonSolve(int t);
 // The species-concentration solve at a chosen pX, both views (27, 28).

@@ -26,6 +26,7 @@ TEST(PlotTypes, EachGroupHoldsExactlyItsCodes)
         {"metal titration", isMetalTitration, {13, 14, 19}},
         {"ligand solve", isLigandSolve, {15, 16}},
         {"delta solve", isDeltaSolve, {17, 18}},
+        {"metal-ligand solve", isMetalLigandSolve, {15, 16, 17, 18}},
         {"master-ion solve", isMasterIonSolve, {25, 26}},
         {"species solve", isSpeciesSolve, {27, 28}},
         {"master-ion distribution", isMasterIonDistribution, {21, 25, 27}},

@@ -5,6 +5,7 @@
 
 #include "numerics/activity.h"
 #include "numerics/fractions.h"
+#include "numerics/p_values.h"
 #include "numerics/text.h"
 #include "render/formula.h"
 #include "render/labels.h"
@@ -15,7 +16,6 @@
 #include "state/module1.h"
 #include "state/plot_types.h"
 #include "windows/common/metal_title.h"
-#include "windows/common/p_values.h"
 #include "windows/common/series_record.h"
 
 #include <QCheckBox>

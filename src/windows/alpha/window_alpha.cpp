@@ -2,6 +2,7 @@
 
 #include "numerics/activity.h"
 #include "numerics/fractions.h"
+#include "numerics/p_values.h"
 #include "numerics/text.h"
 #include "render/formula.h"
 #include "render/surface.h"
@@ -9,7 +10,6 @@
 #include "services/shell.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
-#include "windows/common/p_values.h"
 #include "windows/common/series_record.h"
 
 #include <QLabel>
@@ -149,7 +149,7 @@ void WindowAlpha::retrieve(int k)
     showText(Editfield10, str(ionicstrength[k]));
     if (isAlphaSolve(itype))
         showText(EditField4, str(C[k]));
-    else if (isDeltaSolve(itype))
+    else if (isMetalLigandSolve(itype))
         showText(EditField4, str(CM[k]));
 }
 
@@ -163,7 +163,7 @@ void WindowAlpha::process()
         int filled = 0;
         if (isAlphaSolve(itype))
             filled = fillAlphaTable(s);
-        else if (isDeltaSolve(itype))
+        else if (isMetalLigandSolve(itype))
             filled = fillDeltaTable(s);
         for (int row = filled; row < tableRows; ++row) {
             showText(EditField1[row], QString());
@@ -201,13 +201,28 @@ int WindowAlpha::fillAlphaTable(int s)
     return rowsInUse(s);
 }
 
+std::optional<double> WindowAlpha::chosenLigand() const
+{
+    // The free ligand solve's answer, or its message when it found none.
+    if (isLigandSolve(itype))
+        return concentrationOfFoundP(EditField3->text());
+    return concentrationOfP(EditField3->text());
+}
+
 int WindowAlpha::fillDeltaTable(int s)
 {
-    const std::optional<double> ligand = concentrationOfP(EditField3->text());
-    if (!ligand)
+    const std::optional<double> chosen = chosenLigand();
+    if (!chosen) {
+        for (QLineEdit *result : {EditField5, EditField6, EditField7, EditField8, EditField9})
+            showText(result, QString());
         return 0;
-    L[s] = static_cast<float>(*ligand);
-    delta(L[s], s);
+    }
+    const auto ligand = static_cast<float>(*chosen);
+    // The chosen value of the delta solve is the series' free ligand; the
+    // free ligand solve's answer stays out of the series.
+    if (isDeltaSolve(itype))
+        L[s] = ligand;
+    const LigandTotals totals = deltaWithTotals(ligand, s);
     const int rows = rowsInUse(s);
     for (int i = 0; i < rows; ++i)
         writeRow(i, d[i], CM[s]);
@@ -215,12 +230,12 @@ int WindowAlpha::fillDeltaTable(int s)
     int filled = rows;
     if (F0prime[s] > 1)
         writeRow(filled++, (F0prime[s] - 1) / F0, CM[s]);
-    const double uncomplexed = L[s] / static_cast<double>(aN[s]);
+    const auto definedOrEmpty = [](const std::optional<double> &value) { return value ? str(*value) : QString(); };
     showText(EditField5, str(F0));
     showText(EditField6, str(nL[s]));
-    showText(EditField7, str(static_cast<float>(nL[s] * CM[s]) + uncomplexed));
-    showText(EditField8, str(uncomplexed));
-    showText(EditField9, str(L[s]));
+    showText(EditField7, definedOrEmpty(totals.total));
+    showText(EditField8, definedOrEmpty(totals.uncomplexed));
+    showText(EditField9, str(ligand));
     StaticText11->setVisible(aN[s] == 1);
     return filled;
 }
@@ -251,7 +266,7 @@ void WindowAlpha::EditField4_TextChanged()
     if (isAlphaSolve(itype)) {
         C[no2] = static_cast<float>(val(total));
         Companions::setText(Ports::acidTotal, total);
-    } else if (isDeltaSolve(itype)) {
+    } else if (isMetalLigandSolve(itype)) {
         CM[no2] = static_cast<float>(val(total));
         Companions::setText(Ports::metalTotal, total);
     }
@@ -281,7 +296,7 @@ void WindowAlpha::refresh()
     const int s = no2;
     if (isAlphaSolve(itype))
         refreshAlphaCaptions(s);
-    else if (isDeltaSolve(itype))
+    else if (isMetalLigandSolve(itype))
         refreshDeltaCaptions(s);
 }
 
@@ -339,7 +354,7 @@ void WindowAlpha::paint(Surface &g)
     const int s = no2;
     if (isAlphaSolve(itype))
         paintAlphaLabels(g, s);
-    else if (isDeltaSolve(itype))
+    else if (isMetalLigandSolve(itype))
         paintDeltaLabels(g, s);
 }
 

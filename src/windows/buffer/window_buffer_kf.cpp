@@ -4,13 +4,13 @@
 
 #include "numerics/activity.h"
 #include "numerics/fractions.h"
+#include "numerics/p_values.h"
 #include "numerics/text.h"
 #include "render/labels.h"
 #include "render/surface.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
 #include "windows/common/metal_title.h"
-#include "windows/common/p_values.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,7 +1,6 @@
 #include "input_window.h"
 
-#include "p_values.h"
-
+#include "numerics/p_values.h"
 #include "numerics/text.h"
 #include "render/formula.h"
 #include "render/surface.h"
@@ -300,8 +299,14 @@ QString InputWindow::stackedConcentrationNote()
 bool InputWindow::showSolveCursor(std::optional<float> found, const QString &noAnswer)
 {
     Module1::icursor = found ? 1 : 2;
-    Module1::cursor_pos = found ? pValueText(*found) : noAnswer;
+    Module1::cursor_pos = found ? Module1::pValueText(*found) : noAnswer;
     return found.has_value();
+}
+
+void InputWindow::markChosenValue(const QString &chosen)
+{
+    Module1::cursor_pos = chosen;
+    Module1::icursor = Module1::readsAsNumber(chosen) ? 1 : 0;
 }
 
 void InputWindow::switchSolveView(const std::array<QRadioButton *, 2> &radio, int &style,

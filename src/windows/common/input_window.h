@@ -214,6 +214,9 @@ protected:
     // The solve cursor: a line at the found value, or the no-answer text
     // printed in the plot; true when a value was found.
     static bool showSolveCursor(std::optional<float> found, const QString &noAnswer);
+    // The solve cursor at a chosen value: a line where it is a number, none
+    // where it is not (nothing chosen, or a solve's message carried over).
+    static void markChosenValue(const QString &chosen);
     // The plot-style pair of a solve as its radio pair shows it, member 0
     // the distribution: records -1 or 1 in `style`, resets the scale toggle,
     // turns the plot type into the chosen view of its pair (distribution

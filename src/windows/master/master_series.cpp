@@ -43,11 +43,6 @@ void storeRow(int j, int k)
 
 } // namespace
 
-bool rowInUse(int j, int k)
-{
-    return !Ktext[KText][j][k].isEmpty();
-}
-
 void storeRows(int k)
 {
     nK[k] = 0;

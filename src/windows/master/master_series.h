@@ -1,16 +1,10 @@
 // The numbers of a master-ion series, derived from the texts the master-ion
-// window keeps for it (Module1::Ktext): each species row j reads
-// [S_j] = K_j [X]^n_j [C]^m_j, X the master ion and C a species held at a
-// constant level. A row takes part only while its K text is filled in.
+// window keeps for it (Module1::Ktext), row by row (numerics/species_rows.h).
 #pragma once
 
+#include "numerics/species_rows.h"
+
 namespace Module1 {
-
-// The species rows of the master-ion window.
-inline constexpr int speciesRows = 10;
-
-// Whether row j of series k has a K text, and so takes part.
-bool rowInUse(int j, int k);
 
 // The rows of series k from its texts: a row in use gets its species name
 // ("Eqn \" and its number when it has none; empty for a species left out of

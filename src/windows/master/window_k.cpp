@@ -296,8 +296,7 @@ void WindowK::process()
     if (isMasterIonSolve(itype)) {
         showSolveCursor(solvepX(no2), QStringLiteral(" No answer found."));
     } else if (isSpeciesSolve(itype)) {
-        icursor = 1;
-        cursor_pos = EditField10->text();
+        markChosenValue(EditField10->text());
     }
     Companions::refresh(Tool::Fraction);
     repaintAfterProcess(true);

@@ -4,6 +4,7 @@
 #include "pl_solve.h"
 
 #include "numerics/activity.h"
+#include "numerics/p_values.h"
 #include "numerics/text.h"
 #include "render/labels.h"
 #include "render/surface.h"
@@ -11,7 +12,6 @@
 #include "state/module1.h"
 #include "state/plot_types.h"
 #include "windows/common/metal_title.h"
-#include "windows/common/p_values.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -304,7 +304,7 @@ void WindowKf::configureForType()
         configureTitration();
     if (isDeltaSolve(itype))
         showControls({StaticText14, CheckboxpL, EditField13, PushButton7});
-    if (isLigandSolve(itype) || isDeltaSolve(itype))
+    if (isMetalLigandSolve(itype))
         showControls({GroupBox1, RadioButton1[0], RadioButton1[1]});
 }
 
@@ -313,7 +313,7 @@ void WindowKf::selectPlotStyle(int k)
     RadioButton1[dlc[k] == 1 ? 1 : 0]->setChecked(true);
     // A solve opens in the view the radio shows, also when the radio was
     // already selected and raised no change.
-    if (isLigandSolve(itype) || isDeltaSolve(itype))
+    if (isMetalLigandSolve(itype))
         RadioButton1_ValueChanged(0);
 }
 

@@ -139,12 +139,15 @@ void WindowFraction::placeOnOpening()
 
 void WindowFraction::refresh()
 {
-    // The plot marks the chosen value with a line.
-    icursor = 1;
     const int v = no2;
     if (isSpeciesSolve(itype)) {
+        markChosenValue(cursor_pos);
         captionMasterIon(v);
-    } else if (isRedoxFractionSolve(itype)) {
+        return;
+    }
+    // The plot marks the chosen value with a line.
+    icursor = 1;
+    if (isRedoxFractionSolve(itype)) {
         StaticText3->setText(QStringLiteral("Chosen E"));
         showControls({StaticText1, EditField1});
         setWindowTitle(QStringLiteral("Species Fractions"));
@@ -164,14 +167,10 @@ void WindowFraction::paint(Surface &g)
 {
     const int s = no2;
     const auto top = static_cast<int>(g.textHeight());
-    QStringList names;
     if (isSpeciesSolve(itype)) {
-        const int last = KeepRecord::lastSpeciesRow(s);
-        for (int i = 0; i <= last; ++i)
-            names << Ktext[2][i][s];
-        names << masterion[s];
-        paintNames(g, names, 10, top + 76);
+        paintNames(g, KeepRecord::speciesTableNames(s), 10, top + 76);
     } else if (isRedoxFractionSolve(itype)) {
+        QStringList names;
         const int last = std::min(nK[s], rowCount - 1);
         for (int i = 0; i <= last; ++i)
             names << speciesname[i][s];

@@ -3,15 +3,20 @@
 // live fields, its place and its closing.
 #include "windows/common/chain_fixture.h"
 
+#include "keep/writer.h"
 #include "numerics/text.h"
+#include "services/dialogs.h"
 #include "services/keep.h"
 #include "state/module1.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -307,6 +312,109 @@ TEST_F(DeltaTable, BesideTheMetalWindowWhenBothPartnersAreOpenAndClosedForGood)
     apply(metal);
     EXPECT_FALSE(windowAlphaisopen);
     EXPECT_EQ(Tools::existing(Tool::Alpha), nullptr);
+}
+
+class LigandSolveTable : public DeltaTable {
+protected:
+    void SetUp() override
+    {
+        DeltaTable::SetUp();
+        KeepRecord::registerWriter();
+    }
+
+    // The metal window's keep, its save dialog answered; the record written.
+    QString keep()
+    {
+        const QString path = folder.filePath(QStringLiteral("ligand.txt"));
+        QFile::remove(path);
+        Dialogs::Answers replies;
+        replies.saveFile = [path](const QString &, const QString &) { return path; };
+        const Dialogs::ScopedAnswers answering(replies);
+        metal->BevelButtonKeep->click();
+        QApplication::processEvents();
+        table = qobject_cast<WindowAlpha *>(Tools::existing(Tool::Alpha));
+        QFile record(path);
+        return record.open(QIODevice::ReadOnly) ? QString::fromUtf8(record.readAll()) : QString();
+    }
+
+    // What a record line that begins with `label` holds after it.
+    static QString after(const QString &record, const QString &label)
+    {
+        const QRegularExpression line(QStringLiteral("\n") + QRegularExpression::escape(label) +
+                                      QStringLiteral("([^\n]*)\n"));
+        return line.match(record).captured(1);
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(LigandSolveTable, TheRecordAndTheTableStandAtTheFoundPL)
+{
+    // Copper and ammonia, 0.1 mol/L of each. By hand at pL 3.709:
+    // F0 = 3.8137, d0 = 0.26221, 0.99808 ligands per copper and a total
+    // ligand of 0.1000, the typed total. Without any ligand the balance
+    // has no answer, and nothing is listed.
+    struct Case { const char *what; const char *totalLigand; bool found; };
+    const Case cases[] = {{"ammonia balanced", "0.1", true}, {"no ammonia", "0", false}};
+    dlc[1] = -1;
+    metal = openMetal("SolveLigand");
+    ASSERT_EQ(itype, 15);
+    metal->CheckboxLogK->setChecked(true);
+    metal->BevelButtonExample1->click();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        type(metal->EditField8, c.totalLigand);
+        const QString record = keep();
+        ASSERT_FALSE(record.isEmpty());
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->windowTitle(), "Metal Ligand Formation");
+        EXPECT_EQ(table->StaticText3->text(), "Chosen pL");
+        EXPECT_EQ(table->EditField3->text(), cursor_pos);
+        if (!c.found) {
+            EXPECT_EQ(after(record, "Chosen pL = "), "No answer found.");
+            EXPECT_FALSE(record.contains("\nd0 ")) << record.toStdString();
+            EXPECT_FALSE(record.contains("Total L")) << record.toStdString();
+            for (int i = 0; i < 8; ++i)
+                EXPECT_TRUE(table->EditField1[i]->text().isEmpty() && table->EditField2[i]->text().isEmpty());
+            for (QLineEdit *result : {table->EditField5, table->EditField6, table->EditField7,
+                                      table->EditField8, table->EditField9})
+                EXPECT_TRUE(result->text().isEmpty()) << result->objectName().toStdString();
+            continue;
+        }
+        EXPECT_NEAR(val(cursor_pos), 3.709, 0.0015);
+        EXPECT_EQ(after(record, "Chosen pL = "), cursor_pos);
+        const double L = std::pow(10.0, -val(cursor_pos));
+        const std::vector<double> terms = complexTerms(logK, L);
+        const double F0 = sum(terms);
+        double bound = 0;
+        for (int i = 0; i < 5; ++i)
+            bound += i * terms[i] / F0;
+        EXPECT_NEAR(F0, 3.814, 0.002);
+        EXPECT_NEAR(1 / F0, 0.2622, 0.0002);
+        EXPECT_NEAR(0.1 * bound + L, 0.1000, 0.0001);
+        // The table shows the fractions at that pL ...
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(i);
+            expectRelative(table->EditField1[i]->text(), terms[i] / F0);
+            expectRelative(table->EditField2[i]->text(), 0.1 * terms[i] / F0);
+        }
+        expectRelative(table->EditField5->text(), F0);
+        EXPECT_NEAR(val(table->EditField6->text()), bound, 1e-5);
+        expectRelative(table->EditField7->text(), 0.1 * bound + L);
+        expectRelative(table->EditField8->text(), L);
+        expectRelative(table->EditField9->text(), L);
+        // ... and the record every one of them, as the table shows it.
+        for (int i = 0; i < 5; ++i) {
+            const QString index = QString::number(i);
+            EXPECT_EQ(after(record, "d" + index + " "), table->EditField1[i]->text() + "    ML" + index + " " +
+                                                             table->EditField2[i]->text());
+        }
+        EXPECT_EQ(after(record, "Formation function = "), table->EditField5->text());
+        EXPECT_EQ(after(record, "Ligands gained = "), table->EditField6->text());
+        EXPECT_EQ(after(record, "Total L = "), table->EditField7->text());
+        EXPECT_EQ(after(record, "Uncomplexed L = "), table->EditField8->text());
+        EXPECT_EQ(after(record, "[L] = "), table->EditField9->text());
+    }
 }
 
 } // namespace

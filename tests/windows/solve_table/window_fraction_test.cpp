@@ -52,6 +52,7 @@ protected:
         nK[k] = 3;
         for (int j = 0; j <= 3; ++j) {
             Ktext[2][j][k] = QString::fromLatin1(silverChloride[j].name);
+            Ktext[3][j][k] = QString::number(silverChloride[j].K);
             Ks[1][j][k] = static_cast<float>(silverChloride[j].K);
             Ks[2][j][k] = silverChloride[j].n;
             Ks[3][j][k] = 0;
@@ -120,6 +121,37 @@ TEST_F(SpeciesTable, RowsHoldTheSilverChlorideConcentrationsAtTheChosenPCl)
     EXPECT_EQ(icursor, 1);
 }
 
+TEST_F(SpeciesTable, AChosenValueThatIsNotANumberListsNothingAndMarksNothing)
+{
+    // A master-ion solve that found nothing leaves its message as the chosen pX.
+    storeMasterIonSeries(1);
+    WindowFraction *w = showTable("2");
+    for (const char *chosen : {" No answer found.", "abc", ""}) {
+        SCOPED_TRACE(chosen);
+        ownerProcess(QString::fromLatin1(chosen));
+        expectEmptyFrom(w, 0);
+        EXPECT_EQ(icursor, 0);
+    }
+    ownerProcess("2");
+    EXPECT_NEAR(row(w, 4), 0.01, 1e-9);
+    EXPECT_EQ(icursor, 1);
+}
+
+TEST_F(SpeciesTable, ARowThatTakesNoPartIsLeftOut)
+{
+    // AgCl(aq) emptied, as the owner's store leaves it: its name stays,
+    // its K text and numbers go. At pCl 2 the others are as before.
+    storeMasterIonSeries(1);
+    Ktext[3][1][1].clear();
+    for (int row = 0; row < 4; ++row)
+        Ks[row][1][1] = 0;
+    WindowFraction *w = showTable("2");
+    const double expected[] = {1.8e-8, 3.2009e-7, 2.8528e-9, 0.01};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(row(w, i), expected[i], expected[i] * 1e-4) << "row " << i;
+    expectEmptyFrom(w, 4);
+}
+
 TEST_F(SpeciesTable, LiveEditsRoundTripWithTheMasterIonWindow)
 {
     FakeCompanion *owner = openCompanion(Tool::K, "K");
@@ -175,9 +207,11 @@ TEST_F(SpeciesTable, ProductsOfZeroShowZeroAndNegativeOnesNoNumber)
     nK[1] = 5;
     // Row 4: a K of 0. Row 5: a constant species of 0 raised to m = 1.
     Ktext[2][4][1] = QStringLiteral("X");
+    Ktext[3][4][1] = QStringLiteral("0");
     Ks[1][4][1] = 0;
     Ks[2][4][1] = 2;
     Ktext[2][5][1] = QStringLiteral("Y");
+    Ktext[3][5][1] = QStringLiteral("1e-3");
     Ks[1][5][1] = 1e-3f;
     Ks[2][5][1] = 1;
     Ks[3][5][1] = 1;
@@ -223,6 +257,7 @@ TEST_F(SpeciesTable, RowsBeyondTheOwnersSpeciesAreEmptiedOnEveryRecompute)
     nK[1] = 9;
     for (int j = 4; j <= 9; ++j) {
         Ktext[2][j][1] = QStringLiteral("S") + QString::number(j);
+        Ktext[3][j][1] = QStringLiteral("1");
         Ks[1][j][1] = 1;
         Ks[2][j][1] = 0;
     }
