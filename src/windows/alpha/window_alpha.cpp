@@ -116,8 +116,9 @@ void WindowAlpha::createControls()
         {BevelButtonKeep, {"BevelButtonKeep", {309, 471, 50, 20}, "keep", Shown}},
         {StaticText10, {"StaticText10", {20, 464, 100, 34}, "Chosen ionic\nstrength", RightAligned}},
         {Editfield10, {"Editfield10", {133, 471, 120, 22}, QString()}},
-        {LabelExample, {"LabelExample", {105, 497, 260, 12}, "See menu Definitions/fractions for details.",
-                        Shown | RightAligned, 10}},
+        // The note spans the window: the metal partner's note is the longest.
+        {LabelExample, {"LabelExample", {5, 497, 360, 12},
+                        "See menu Definitions/Acid alpha fractions for details.", Shown | RightAligned, 10}},
         {StaticText11, {"StaticText11", {256, 417, 114, 47},
                         "Fraction free ligand\nfully deprotonated\nwas chosen as 1.", MultiLine, 11}},
     });
@@ -132,7 +133,7 @@ void WindowAlpha::placeOnOpening()
 {
     const std::optional<Tool> partner = placeBesideFirstOpen({Tool::Kf, Tool::Ka});
     if (partner == Tool::Kf)
-        LabelExample->setText(QStringLiteral("See menu Definitions/Metal ligand fractions for details."));
+        LabelExample->setText(QStringLiteral("See menu Definitions/Metal ligand delta fractions for details."));
     else if (partner == Tool::Ka)
         LabelExample->setText(QStringLiteral("See menu Definitions/Acid alpha fractions for details."));
     else

@@ -50,7 +50,7 @@ void WindowFraction::createControls()
     build({
         {PushButton1, {"PushButton1", {14, 405, 80, 20}, "Close", Shown}},
         {BevelButtonKeep, {"BevelButtonKeep", {194, 410, 50, 20}, "keep", Shown}},
-        {LabelExample, {"LabelExample", {0, 437, 245, 12}, "See menu Definitions/fractions for details.",
+        {LabelExample, {"LabelExample", {0, 437, 245, 12}, "See menu Definitions/Redox fractions for details.",
                         Shown | RightAligned, 10}},
     });
     StaticText8->setEnabled(false);

@@ -103,6 +103,9 @@ TEST_F(AlphaTable, ShowTableListsTheAlphaFractionsAtTheChosenPH)
     EXPECT_EQ(table->EditField4->text(), "0.1");
     EXPECT_EQ(table->StaticText3->text(), "Chosen pH");
     EXPECT_EQ(table->LabelExample->text(), "See menu Definitions/Acid alpha fractions for details.");
+    EXPECT_TRUE(namesADefinitionsItem(table->LabelExample->text()));
+    // The design note, replaced at every opening, points to an item too.
+    EXPECT_TRUE(namesADefinitionsItem(WindowAlpha().LabelExample->text()));
     EXPECT_EQ(table->PushButton1->height(), 30);
     expectAlphaRows(1e-7, 0.1);
     // The species of the rows, as the keep record reads them.
@@ -257,7 +260,10 @@ TEST_F(DeltaTable, ShowTableListsTheDeltaFractionsAtTheChosenPL)
     EXPECT_EQ(table->StaticText4->text(), "Total M, mol/L");
     EXPECT_EQ(table->StaticText5->text(), "Formation Function, Fo");
     EXPECT_EQ(table->StaticText6->text(), "Ligands gained");
-    EXPECT_EQ(table->LabelExample->text(), "See menu Definitions/Metal ligand fractions for details.");
+    EXPECT_EQ(table->LabelExample->text(), "See menu Definitions/Metal ligand delta fractions for details.");
+    EXPECT_TRUE(namesADefinitionsItem(table->LabelExample->text()));
+    EXPECT_LE(table->LabelExample->fontMetrics().horizontalAdvance(table->LabelExample->text()),
+              table->LabelExample->width()) << "the note fits its line";
     EXPECT_EQ(table->EditField4->text(), "0.01");
     for (QWidget *shown : std::initializer_list<QWidget *>{table->EditField7, table->EditField8,
                                                             table->EditField9, table->StaticText11})
@@ -304,7 +310,8 @@ TEST_F(DeltaTable, BesideTheMetalWindowWhenBothPartnersAreOpenAndClosedForGood)
     QApplication::processEvents();
     ASSERT_TRUE(windowKaisopen);
     table = showTable(metal->PushButton7);
-    EXPECT_EQ(table->LabelExample->text(), "See menu Definitions/Metal ligand fractions for details.");
+    EXPECT_EQ(table->LabelExample->text(), "See menu Definitions/Metal ligand delta fractions for details.");
+    EXPECT_TRUE(namesADefinitionsItem(table->LabelExample->text()));
     EXPECT_EQ(table->geometry().top(), metal->geometry().top());
     table->PushButton1->click();
     QApplication::processEvents();

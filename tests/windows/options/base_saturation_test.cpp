@@ -158,6 +158,7 @@ TEST_F(BaseSaturationTest, ExamplesFillTheirModeAndShowTheResults)
                   row.texts);
         EXPECT_EQ(w->LabelExample->text(),
                   "Peat soil, O Horizon. See menu Definitions/Base saturation for details.");
+        EXPECT_TRUE(namesADefinitionsItem(w->LabelExample->text()));
         const QStringList texts = drawn(w);
         for (const QString &result : row.shown)
             EXPECT_TRUE(texts.contains(result)) << result.toStdString();

@@ -9,6 +9,7 @@
 #include "services/keep.h"
 #include "state/module1.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <cmath>
@@ -71,6 +72,7 @@ TEST_F(DaviesWindowTest, ExampleAndClearFillTheStrength)
     EXPECT_EQ(w->EditField3->text(), "0.1");
     EXPECT_FLOAT_EQ(ionicstrength[1], 0.1f);
     expectValues(w, expectedValues[1]);
+    EXPECT_TRUE(namesADefinitionsItem(w->LabelExample->text()));
     w->BevelButtonClear->click();
     EXPECT_EQ(w->EditField3->text(), "0");
     EXPECT_FLOAT_EQ(ionicstrength[1], 0.0f);

@@ -362,6 +362,9 @@ TEST_F(SpeciesTable, RedoxModeListsTheIronFractionsBesideTheSolid)
     EXPECT_FALSE(w->EditField1->isHidden());
     EXPECT_EQ(w->EditField1->text(), "0");
     EXPECT_EQ(w->LabelExample->text(), "See menu Definitions/Redox fractions for details.");
+    EXPECT_TRUE(namesADefinitionsItem(w->LabelExample->text()));
+    // The design note, replaced at every opening, points to an item too.
+    EXPECT_TRUE(namesADefinitionsItem(WindowFraction().LabelExample->text()));
 
     // At 0.8 V: [Fe+3]/[Fe+2] = 10^(0.029/0.05916) = 3.0917, so Fe+3 is
     // 3.0917/4.0917 = 0.7556 and Fe+2 0.2444.
