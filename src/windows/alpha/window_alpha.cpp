@@ -191,8 +191,10 @@ int WindowAlpha::fillAlphaTable(int s)
     // A pH that gives no [H+] usable in the fractions leaves the table
     // empty and the series' [H+] as it was.
     const std::optional<double> hydrogen = concentrationOfP(EditField3->text());
-    if (!hydrogen)
+    if (!hydrogen) {
+        clearResults();
         return 0;
+    }
     H[s] = *hydrogen;
     alpha(static_cast<float>(H[s]), s);
     for (int i = 0; i < rowsInUse(s); ++i)
@@ -200,6 +202,12 @@ int WindowAlpha::fillAlphaTable(int s)
     showText(EditField5, str(D0));
     showText(EditField6, str(nH[s]));
     return rowsInUse(s);
+}
+
+void WindowAlpha::clearResults()
+{
+    for (QLineEdit *result : {EditField5, EditField6, EditField7, EditField8, EditField9})
+        showText(result, QString());
 }
 
 std::optional<double> WindowAlpha::chosenLigand() const
@@ -214,8 +222,7 @@ int WindowAlpha::fillDeltaTable(int s)
 {
     const std::optional<double> chosen = chosenLigand();
     if (!chosen) {
-        for (QLineEdit *result : {EditField5, EditField6, EditField7, EditField8, EditField9})
-            showText(result, QString());
+        clearResults();
         return 0;
     }
     const auto ligand = static_cast<float>(*chosen);
@@ -315,7 +322,9 @@ void WindowAlpha::refreshAlphaCaptions(int s)
     setControlsVisible({EditField8, StaticText8}, corrected);
     if (corrected) {
         StaticText8->setText(QStringLiteral("pH"));
-        showText(EditField8, str(-Module1::log10(f[1] * H[s])));
+        // Only beside the rows: a chosen value they cannot use shows no pH.
+        const std::optional<double> hydrogen = concentrationOfP(EditField3->text());
+        showText(EditField8, hydrogen ? str(-Module1::log10(f[1] * *hydrogen)) : QString());
     }
     // The species names of the rows, which the keep record writes.
     const int n = rowsInUse(s) - 1;

@@ -75,6 +75,8 @@ private:
     // Fill the rows of series s; return how many rows they filled.
     int fillAlphaTable(int s);
     int fillDeltaTable(int s);
+    // Empties the values below the rows, as the rows are emptied.
+    void clearResults();
     // The free ligand the metal table stands at, from the chosen-value field.
     std::optional<double> chosenLigand() const;
     void writeRow(int row, double fraction, double total);

@@ -192,11 +192,12 @@ void WindowKf::storeNumbers(int k)
     aN[k] = static_cast<float>(val(EditField9->text()));
     F0prime[k] = val(EditField10->text());
     mL[k] = static_cast<float>(val(EditField12->text()));
-    // An empty chosen value keeps the series' free ligand.
-    if (!EditField13->text().isEmpty()) {
-        const double chosen = val(EditField13->text());
-        L[k] = static_cast<float>(pLog[no2] == 1 ? std::pow(10.0, -chosen) : chosen);
-    }
+    // An empty chosen value, or one beyond the numbers, keeps the series'
+    // free ligand.
+    const double chosen = val(EditField13->text());
+    const double ligand = pLog[no2] == 1 ? std::pow(10.0, -chosen) : chosen;
+    if (!EditField13->text().isEmpty() && std::isfinite(chosen) && std::isfinite(static_cast<float>(ligand)))
+        L[k] = static_cast<float>(ligand);
     chargeM[k] = SeriesRecord::chargeOf(EditField14->text());
     chargeL[k] = SeriesRecord::chargeOf(EditField15->text());
     ionicstrength[k] = SeriesRecord::ionicStrengthOf(EditField16->text(), ionicstrength[k]);
