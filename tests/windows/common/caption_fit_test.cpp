@@ -1,7 +1,8 @@
 // Every caption of every window shows its whole text inside its control and
 // clear of the fields and buttons beside it, at the default desktop font and
 // at larger ones: each window is opened from its menu items, its examples
-// pressed, and every caption measured.
+// pressed, and every caption measured; and the drawn labels of the constant
+// fields end before their fields.
 #include "window_fixture.h"
 
 #include "support/desktop_font.h"
@@ -9,7 +10,9 @@
 #include "app/about.h"
 #include "app/menu.h"
 #include "app/window_intro.h"
+#include "render/surface.h"
 #include "windows/all_windows.h"
+#include "windows/common/input_window.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -181,3 +184,38 @@ TEST_F(CaptionFit, EveryCaptionFitsItsControlAtTheDefaultAndLargerDesktopFonts)
         ADD_FAILURE() << fault;
 }
 
+// The drawn labels of the constant fields ("Log Ka1" ...) end before the
+// field of their row, at the default and at a larger desktop font.
+TEST_F(CaptionFit, TheDrawnConstantLabelsEndBeforeTheirFields)
+{
+    atEachDesktopFont([this](double) {
+        Windows::registerAll();
+        struct Opened {
+            const char *item;
+            Tool tool;
+        };
+        for (const Opened opened : {Opened{"LogConcKa", Tool::Ka}, Opened{"LogConcKf", Tool::Kf},
+                                    Opened{"LogConcKf", Tool::BufferKf}}) {
+            chooseAnew(opened.item);
+            auto *window = qobject_cast<InputWindow *>(Tools::instance(opened.tool));
+            ASSERT_NE(window, nullptr);
+            RecordingSurface g;
+            window->paintOn(g);
+            int labels = 0;
+            for (const RecordingSurface::Item &item : g.items) {
+                for (const QLineEdit *field : window->findChildren<QLineEdit *>()) {
+                    const QRect box = field->geometry();
+                    if (item.kind != RecordingSurface::Item::Text || box.left() != 70 || item.rect.x() >= 70 ||
+                        item.rect.y() < box.top() || item.rect.y() > box.bottom())
+                        continue;
+                    ++labels;
+                    // The recording surface's characters are 0.6 of the font size wide.
+                    EXPECT_LE(item.rect.x() + 0.6 * item.fontSize * item.text.size(), box.left())
+                        << window->objectName().toStdString() << " " << item.text.toStdString();
+                }
+            }
+            EXPECT_GE(labels, 6 * 3) << window->objectName().toStdString() << ": three pieces a row";
+        }
+        Tools::reset();
+    });
+}
