@@ -32,13 +32,20 @@ double keyRowY(Surface &g, int i, int count, double offset = 0.25)
     return yh(0.5) + g.textHeight() * (2 * i + offset - count);
 }
 
+// A name in legend row `row` right of the frame, in a smaller size where it
+// would run off the canvas.
+void drawLegendName(Surface &g, const QString &name, double row)
+{
+    subscriptWithin(g, QStringLiteral(" ") + name, xw(1), legendRowY(g, row), canvaswidth - xw(1),
+                    textfontsize);
+}
+
 // The names of series l's species, in their palette colours, from legend row `row` on.
 void drawSpeciesNames(Surface &g, int l, int row)
 {
     for (int m = 0; m <= nK[l]; ++m) {
         g.setColor(paletteColor(m));
-        subscript(g, QStringLiteral(" ") + speciesname[std::min(m, lastSpeciesIndex)][l], xw(1),
-                  legendRowY(g, row + m));
+        drawLegendName(g, speciesname[std::min(m, lastSpeciesIndex)][l], row + m);
     }
 }
 
@@ -106,7 +113,7 @@ void drawLogSpeciesLegend(Surface &g)
     int row = 0;
     if (itype >= 21 && itype <= 29) {
         g.setColor(ink());
-        subscript(g, QStringLiteral(" ") + masterion[no], xw(1), legendRowY(g, row));
+        drawLegendName(g, masterion[no], row);
         row = 1;
     }
     for (int l = 1; l <= no; ++l) {
@@ -114,7 +121,7 @@ void drawLogSpeciesLegend(Surface &g)
         row += nK[l] + 1;
         if (constantspeciesvalue[l] > 0) {
             g.setColor(paletteColor(nK[l] + 1));
-            subscript(g, QStringLiteral(" ") + constantspeciesname[l], xw(1), legendRowY(g, row));
+            drawLegendName(g, constantspeciesname[l], row);
             ++row;
         }
         ++row;

@@ -8,7 +8,6 @@
 #include "numerics/p_values.h"
 #include "numerics/text.h"
 #include "render/formula.h"
-#include "render/labels.h"
 #include "render/surface.h"
 #include "services/dialogs.h"
 #include "services/shell.h"
@@ -535,7 +534,7 @@ void WindowKa::PushButton6_Pressed()
 void WindowKa::paint(Surface &g)
 {
     const int v = fontPixels();
-    label(g, QStringLiteral("Ka"), 6, QStringLiteral("Kw"), 1, Kalog[no2]);
+    paintConstantLabels(g, QStringLiteral("Ka"), 6, QStringLiteral("Kw"), 1, Kalog[no2]);
     if (visible(CheckboxKw)) {
         const QString plotK = QStringLiteral("Plot K");
         g.drawText(plotK, 100, 292);

@@ -6,7 +6,6 @@
 #include "numerics/fractions.h"
 #include "numerics/p_values.h"
 #include "numerics/text.h"
-#include "render/labels.h"
 #include "render/surface.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
@@ -345,8 +344,8 @@ QRegion WindowBufferKf::drawnRegion() const
 
 void WindowBufferKf::paint(Surface &g)
 {
-    label(g, otherLigandType() ? QString() : QStringLiteral("Ka"), 1, QStringLiteral("Kf"), 6,
-          CheckboxLogK->isChecked() ? 1 : 0);
+    paintConstantLabels(g, otherLigandType() ? QString() : QStringLiteral("Ka"), 1, QStringLiteral("Kf"), 6,
+                        CheckboxLogK->isChecked() ? 1 : 0);
     g.setFontSize(fontPixels() - 2);
     paintDataNote(g, 5);
 }

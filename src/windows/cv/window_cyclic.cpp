@@ -32,6 +32,10 @@ namespace {
 constexpr int noteSlot = 3;
 constexpr int titleSlot = 6;
 
+// The drawn captions of the left column, which ends where its fields begin.
+constexpr int captionLeft = 15;
+constexpr int captionRight = 82;
+
 // The main window's time slider of the profiles and the caption under it,
 // by their design names; nullptr while there is no main window.
 template <typename Control>
@@ -414,8 +418,15 @@ void WindowCyclic::paintCaptions(Surface &g) const
         {QStringLiteral("  e"), 344},         {QStringLiteral("k  2, s-1"), 366},
         {QStringLiteral("  c"), 369},
     };
+    // The column ends where the fields begin; where a caption is too wide
+    // for it, the column is drawn in the size that fits the widest.
+    int size = fontPixels();
     for (const Caption &caption : captions)
-        subscript(g, caption.text, 15, caption.y);
+        size = fittingSize(g, caption.text, captionRight - captionLeft, size);
+    g.setFontSize(size);
+    for (const Caption &caption : captions)
+        subscript(g, caption.text, captionLeft, caption.y);
+    g.setFontSize(fontPixels());
 }
 
 void WindowCyclic::paintNote(Surface &g) const

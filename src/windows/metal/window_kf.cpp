@@ -6,7 +6,6 @@
 #include "numerics/activity.h"
 #include "numerics/p_values.h"
 #include "numerics/text.h"
-#include "render/labels.h"
 #include "render/surface.h"
 #include "services/tools.h"
 #include "state/module1.h"
@@ -465,7 +464,7 @@ void WindowKf::fillExample(int button)
 
 void WindowKf::paint(Surface &g)
 {
-    label(g, QStringLiteral("Kf"), 6, QString(), 0, Kflog[no2]);
+    paintConstantLabels(g, QStringLiteral("Kf"), 6, QString(), 0, Kflog[no2]);
     g.setFontSize(fontPixels() - 2);
     paintDataNote(g, 1);
 }

@@ -5,7 +5,10 @@
 #include "windows/common/appearance.h"
 #include "windows/common/window_fixture.h"
 
+#include "support/desktop_font.h"
+
 #include "app/window1.h"
+#include "render/surface.h"
 #include "render/cyclic_data.h"
 #include "services/keep.h"
 #include "state/module1.h"
@@ -467,6 +470,28 @@ TEST_F(CyclicWindow, SignConventionIsGlobalAndRetrievedAtOpening)
 
 // Under a dark appearance the warning turns yellow and the caption of the
 // main window's time slider near-black.
+// The drawn captions of the left column end before the fields beside them
+// at the default and at a larger desktop font.
+TEST_F(CyclicWindow, TheDrawnCaptionsEndBeforeTheirFields)
+{
+    atEachDesktopFont([this](double) {
+        Tools::reset();
+        WindowCyclic::registerWindow();
+        WindowCyclic *w = open();
+        RecordingSurface g;
+        w->paintOn(g);
+        const int fieldsLeft = w->EditField1->x() - 1;
+        int captions = 0;
+        for (const RecordingSurface::Item &item : g.items) {
+            if (item.kind != RecordingSurface::Item::Text || item.rect.x() >= fieldsLeft)
+                continue;
+            ++captions;
+            EXPECT_LE(item.rect.x() + 0.6 * item.fontSize * item.text.size(), fieldsLeft) << item.text.toStdString();
+        }
+        EXPECT_GE(captions, 15);
+    });
+}
+
 TEST_F(CyclicWindow, DarkAppearanceRecoloursTheWarningAndTheSliderCaption)
 {
     const QString ownCaptionColour = window->Label1()->styleSheet();

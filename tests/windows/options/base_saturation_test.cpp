@@ -264,10 +264,7 @@ TEST_F(BaseSaturationTest, TheAnswerStandsClearOfTheButtonsAndTheFractions)
 {
     // Below the picture the window draws two lines, the fractions and the
     // answer; no control may cover them, and they must not run together.
-    const int systemSize = QFontInfo(QApplication::font()).pixelSize();
-    for (const int size : {systemSize, 16, 20}) {
-        SCOPED_TRACE(size);
-        const DesktopFont desktop(size);
+    atEachDesktopFont([&](double) {
         WindowBaseSaturation *w = open();
         ASSERT_NE(w, nullptr);
         w->BevelButtonExample->click();
@@ -297,7 +294,7 @@ TEST_F(BaseSaturationTest, TheAnswerStandsClearOfTheButtonsAndTheFractions)
         EXPECT_EQ(lines, 2);
         run("OptionBaseSaturation");
         settle();
-    }
+    });
 }
 
 } // namespace
