@@ -162,7 +162,10 @@ void WindowAlpha::process()
     {
         ProcessingOff writing;
         int filled = 0;
-        if (isAlphaSolve(itype))
+        // A strength the corrections cannot use leaves the table empty.
+        if (!SeriesRecord::workableAt(s, Editfield10->text(), largestCharge(s)))
+            emptyResults();
+        else if (isAlphaSolve(itype))
             filled = fillAlphaTable(s);
         else if (isMetalLigandSolve(itype))
             filled = fillDeltaTable(s);
@@ -173,6 +176,17 @@ void WindowAlpha::process()
     }
     requestRepaint();
     Shell::requestMainRepaint();
+}
+
+void WindowAlpha::emptyResults()
+{
+    for (QLineEdit *result : {EditField5, EditField6, EditField7, EditField8, EditField9})
+        showText(result, QString());
+}
+
+long long WindowAlpha::largestCharge(int s)
+{
+    return isAlphaSolve(itype) ? largestAcidCharge(s) : largestComplexCharge(s);
 }
 
 int WindowAlpha::rowsInUse(int s)
@@ -214,8 +228,7 @@ int WindowAlpha::fillDeltaTable(int s)
 {
     const std::optional<double> chosen = chosenLigand();
     if (!chosen) {
-        for (QLineEdit *result : {EditField5, EditField6, EditField7, EditField8, EditField9})
-            showText(result, QString());
+        emptyResults();
         return 0;
     }
     const auto ligand = static_cast<float>(*chosen);
@@ -265,10 +278,10 @@ void WindowAlpha::EditField4_TextChanged()
         return;
     const QString total = EditField4->text();
     if (isAlphaSolve(itype)) {
-        C[no2] = static_cast<float>(val(total));
+        C[no2] = SeriesRecord::finiteSingleOf(total, C[no2]);
         Companions::setText(Ports::acidTotal, total);
     } else if (isMetalLigandSolve(itype)) {
-        CM[no2] = static_cast<float>(val(total));
+        CM[no2] = SeriesRecord::finiteSingleOf(total, CM[no2]);
         Companions::setText(Ports::metalTotal, total);
     }
     process();
@@ -279,7 +292,7 @@ void WindowAlpha::Editfield10_TextChanged()
     if (!doprocess)
         return;
     const QString strength = Editfield10->text();
-    ionicstrength[no2] = SeriesRecord::ionicStrengthOf(strength, ionicstrength[no2]);
+    ionicstrength[no2] = SeriesRecord::ionicStrengthOf(strength, ionicstrength[no2], largestCharge(no2));
     Companions::setText(Ports::metalIonicStrength, strength);
     Companions::setText(Ports::acidIonicStrength, strength);
     process();

@@ -75,6 +75,10 @@ private:
     // Fill the rows of series s; return how many rows they filled.
     int fillAlphaTable(int s);
     int fillDeltaTable(int s);
+    // Empties the result fields below the rows.
+    void emptyResults();
+    // The largest charge magnitude whose coefficient the table of series s uses.
+    static long long largestCharge(int s);
     // The free ligand the metal table stands at, from the chosen-value field.
     std::optional<double> chosenLigand() const;
     void writeRow(int row, double fraction, double total);
