@@ -163,7 +163,7 @@ void WindowAlpha::process()
         ProcessingOff writing;
         int filled = 0;
         // A strength the corrections cannot use leaves the table empty.
-        if (!SeriesRecord::workableAt(s, Editfield10->text(), largestCharge(s)))
+        if (!workable(s))
             emptyResults();
         else if (isAlphaSolve(itype))
             filled = fillAlphaTable(s);
@@ -187,6 +187,11 @@ void WindowAlpha::emptyResults()
 long long WindowAlpha::largestCharge(int s)
 {
     return isAlphaSolve(itype) ? largestAcidCharge(s) : largestComplexCharge(s);
+}
+
+bool WindowAlpha::workable(int s) const
+{
+    return SeriesRecord::workableAt(s, Editfield10->text(), largestCharge(s));
 }
 
 int WindowAlpha::rowsInUse(int s)
@@ -328,7 +333,7 @@ void WindowAlpha::refreshAlphaCaptions(int s)
     setControlsVisible({EditField8, StaticText8}, corrected);
     if (corrected) {
         StaticText8->setText(QStringLiteral("pH"));
-        showText(EditField8, str(-Module1::log10(f[1] * H[s])));
+        showText(EditField8, workable(s) ? str(-Module1::log10(f[1] * H[s])) : QString());
     }
     // The species names of the rows, which the keep record writes.
     const int n = rowsInUse(s) - 1;
