@@ -94,10 +94,14 @@ TableRows speciesTableRows(int plotType, int s)
     TableRows rows;
     if (!readsAsNumber(cursor_pos))
         return rows;
+    // A value beyond the single precision the fractions take lists nothing.
+    const double chosen = val(cursor_pos);
+    if (!std::isfinite(static_cast<float>(chosen)))
+        return rows;
     if (PlotTypes::isSpeciesSolve(plotType))
-        fillMasterIonRows(rows, s, val(cursor_pos));
+        fillMasterIonRows(rows, s, chosen);
     else if (PlotTypes::isRedoxFractionSolve(plotType))
-        fillRedoxRows(rows, s, static_cast<float>(val(cursor_pos)));
+        fillRedoxRows(rows, s, static_cast<float>(chosen));
     return rows;
 }
 

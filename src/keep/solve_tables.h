@@ -23,8 +23,8 @@ QStringList speciesTableNames(int s);
 // master ion, beside speciesTableNames; the redox-fraction solve (37, 38)
 // the fraction of every species, "solid" in row 0 for a solid lowest
 // species. Empty rows when the chosen value is not a number (nothing, or a
-// solve's message), and a row empty for a value that is not a finite number
-// of 0 or more.
+// solve's message) or lies beyond the single-precision numbers, and a row
+// empty for a value that is not a finite number of 0 or more.
 using TableRows = std::array<QString, 11>;
 TableRows speciesTableRows(int plotType, int s);
 

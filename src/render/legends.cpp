@@ -183,19 +183,46 @@ void drawPlotTitle(Surface &g)
     subscript(g, title, xw(1) - g.textWidth(title), 0.95 * g.textHeight());
 }
 
+namespace {
+
+// A message in place of the cursor, where a solve says it found nothing.
+void drawCursorMessage(Surface &g, const QString &message)
+{
+    g.drawText(message, xw(0), yh(0) - g.textHeight() / 5);
+}
+
+// A cursor this many plot widths from the frame lies off any canvas.
+constexpr double plotWidthsBeyondAnyCanvas = 100;
+
+// The chosen or found value as a labelled line across the plot. A value
+// beyond the numbers cannot be placed; one whose line falls off the canvas
+// draws nothing, and no pixel arithmetic runs far beyond it.
+void drawCursorLine(Surface &g, double v)
+{
+    if (!std::isfinite(v)) {
+        drawCursorMessage(g, QStringLiteral(" The chosen value cannot be used."));
+        return;
+    }
+    const double f = (v - minx) / (double(maxx) - minx);
+    if (!(std::abs(f) < plotWidthsBeyondAnyCanvas))
+        return;
+    const float x = xw(static_cast<float>(f));
+    if (!(x >= 0 && x <= canvaswidth))
+        return;
+    line(g, x, yh(0), x, yh(1));
+    const QString text = pValueText(v);
+    g.drawText(text, x - g.textWidth(text) / 2, yh(0) - g.textHeight() / 5);
+}
+
+} // namespace
+
 void drawSolveCursor(Surface &g)
 {
     g.setColor(ink());
-    const double h = g.textHeight();
-    if (icursor == 1) {
-        const double v = val(cursor_pos);
-        const double f = (v - minx) / (double(maxx) - minx);
-        line(g, xw(f), yh(0), xw(f), yh(1));
-        const QString text = pValueText(v);
-        g.drawText(text, xw(f) - g.textWidth(text) / 2, yh(0) - h / 5);
-    } else if (icursor == 2) {
-        g.drawText(cursor_pos, xw(0), yh(0) - h / 5);
-    }
+    if (icursor == 1)
+        drawCursorLine(g, val(cursor_pos));
+    else if (icursor == 2)
+        drawCursorMessage(g, cursor_pos);
 }
 
 } // namespace Render

@@ -31,9 +31,6 @@ struct WindowCase {
 
 // Fields whose mends are under way elsewhere, by window and design name.
 const QStringList pending = {
-    // a chosen value beyond numbers still sets a cursor at an infinite x
-    "WindowAlpha.EditField3", "WindowKa.EditField11", "WindowKf.EditField13",
-    "WindowFraction.EditField3", "WindowK.EditField10", "WindowE.EditField6",
     // a potential beyond any real couple runs the potential plots without end
     "WindowE.EditField4",
     // the redox titration painter's potential loop follows E°, pH and reference

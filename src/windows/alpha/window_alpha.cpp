@@ -164,7 +164,7 @@ void WindowAlpha::process()
         int filled = 0;
         // A strength the corrections cannot use leaves the table empty.
         if (!workable(s))
-            emptyResults();
+            clearResults();
         else if (isAlphaSolve(itype))
             filled = fillAlphaTable(s);
         else if (isMetalLigandSolve(itype))
@@ -176,12 +176,6 @@ void WindowAlpha::process()
     }
     requestRepaint();
     Shell::requestMainRepaint();
-}
-
-void WindowAlpha::emptyResults()
-{
-    for (QLineEdit *result : {EditField5, EditField6, EditField7, EditField8, EditField9})
-        showText(result, QString());
 }
 
 long long WindowAlpha::largestCharge(int s)
@@ -210,8 +204,10 @@ int WindowAlpha::fillAlphaTable(int s)
     // A pH that gives no [H+] usable in the fractions leaves the table
     // empty and the series' [H+] as it was.
     const std::optional<double> hydrogen = concentrationOfP(EditField3->text());
-    if (!hydrogen)
+    if (!hydrogen) {
+        clearResults();
         return 0;
+    }
     H[s] = *hydrogen;
     alpha(static_cast<float>(H[s]), s);
     for (int i = 0; i < rowsInUse(s); ++i)
@@ -219,6 +215,12 @@ int WindowAlpha::fillAlphaTable(int s)
     showText(EditField5, str(D0));
     showText(EditField6, str(nH[s]));
     return rowsInUse(s);
+}
+
+void WindowAlpha::clearResults()
+{
+    for (QLineEdit *result : {EditField5, EditField6, EditField7, EditField8, EditField9})
+        showText(result, QString());
 }
 
 std::optional<double> WindowAlpha::chosenLigand() const
@@ -233,7 +235,7 @@ int WindowAlpha::fillDeltaTable(int s)
 {
     const std::optional<double> chosen = chosenLigand();
     if (!chosen) {
-        emptyResults();
+        clearResults();
         return 0;
     }
     const auto ligand = static_cast<float>(*chosen);
@@ -333,7 +335,9 @@ void WindowAlpha::refreshAlphaCaptions(int s)
     setControlsVisible({EditField8, StaticText8}, corrected);
     if (corrected) {
         StaticText8->setText(QStringLiteral("pH"));
-        showText(EditField8, workable(s) ? str(-Module1::log10(f[1] * H[s])) : QString());
+        // Only beside the rows: a chosen value or a strength they cannot use shows no pH.
+        const std::optional<double> hydrogen = concentrationOfP(EditField3->text());
+        showText(EditField8, hydrogen && workable(s) ? str(-Module1::log10(f[1] * *hydrogen)) : QString());
     }
     // The species names of the rows, which the keep record writes.
     const int n = rowsInUse(s) - 1;

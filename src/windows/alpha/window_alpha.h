@@ -75,8 +75,8 @@ private:
     // Fill the rows of series s; return how many rows they filled.
     int fillAlphaTable(int s);
     int fillDeltaTable(int s);
-    // Empties the result fields below the rows.
-    void emptyResults();
+    // Empties the values below the rows, as the rows are emptied.
+    void clearResults();
     // The largest charge magnitude whose coefficient the table of series s uses.
     static long long largestCharge(int s);
     // Whether series s can be worked out at the typed ionic strength.

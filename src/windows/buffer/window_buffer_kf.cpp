@@ -202,10 +202,13 @@ void WindowBufferKf::process()
     store(no2);
     davies(no2);
     delta(static_cast<float>(val(EditField1->text())), 0);
-    const double formation = F0;
-    StaticText13->setText((otherLigandType() ? QStringLiteral("Other formation function = ")
-                                             : QStringLiteral("Buffer formation function = ")) +
-                          str(formation));
+    // Without a usable formation function the line shows no number.
+    std::optional<double> formation;
+    if (F0 > 0 && std::isfinite(F0))
+        formation = F0;
+    const QString caption = otherLigandType() ? QStringLiteral("Other formation function =")
+                                              : QStringLiteral("Buffer formation function =");
+    StaticText13->setText(formation ? caption + QLatin1Char(' ') + str(*formation) : caption);
     std::optional<QString> pH;
     if (const std::optional<double> hydrogen = bufferHydrogen()) {
         H[no2] = *hydrogen;
@@ -235,12 +238,14 @@ QString WindowBufferKf::bufferpHText(double hydrogen) const
     return pHTextOf(x);
 }
 
-void WindowBufferKf::handOn(double formation, const std::optional<QString> &pH)
+void WindowBufferKf::handOn(const std::optional<double> &formation, const std::optional<QString> &pH)
 {
     if (Companion *metal = Companions::open(Tool::Kf)) {
-        F0prime[no2] = formation;
-        // Read back by the metal window: in full single precision.
-        Companions::setText(Ports::metalOtherFormation, str(formation, 9));
+        if (formation) {
+            F0prime[no2] = *formation;
+            // Read back by the metal window: in full single precision.
+            Companions::setText(Ports::metalOtherFormation, str(*formation, 9));
+        }
         if (pH) {
             Companions::setText(Ports::metalLigandFractionCaption,
                                 QStringLiteral("Fraction of free ligand fully deprotonated at pH ") + *pH);

@@ -90,5 +90,7 @@ private:
     // concentration.
     std::optional<double> bufferHydrogen() const;
     QString bufferpHText(double hydrogen) const;
-    void handOn(double formation, const std::optional<QString> &pH);
+    // The formation function and the buffer pH into the open partners; a
+    // missing one is handed nowhere.
+    void handOn(const std::optional<double> &formation, const std::optional<QString> &pH);
 };

@@ -194,11 +194,12 @@ void WindowKf::storeNumbers(int k)
     aN[k] = SeriesRecord::numberOf(EditField9);
     F0prime[k] = SeriesRecord::numberOf<double>(EditField10);
     mL[k] = SeriesRecord::numberOf(EditField12);
-    // An empty chosen value keeps the series' free ligand.
-    if (!EditField13->text().isEmpty()) {
-        const double chosen = val(EditField13->text());
-        L[k] = static_cast<float>(pLog[no2] == 1 ? std::pow(10.0, -chosen) : chosen);
-    }
+    // An empty chosen value, or one beyond the numbers, keeps the series'
+    // free ligand.
+    const double chosen = val(EditField13->text());
+    const double ligand = pLog[no2] == 1 ? std::pow(10.0, -chosen) : chosen;
+    if (!EditField13->text().isEmpty() && std::isfinite(chosen) && std::isfinite(static_cast<float>(ligand)))
+        L[k] = static_cast<float>(ligand);
     chargeM[k] = SeriesRecord::chargeOf(EditField14->text());
     chargeL[k] = SeriesRecord::chargeOf(EditField15->text());
 }

@@ -50,6 +50,19 @@ double sum(const std::vector<double> &terms)
     return std::accumulate(terms.begin(), terms.end(), 0.0);
 }
 
+// Chosen values that give no concentration the fractions can take: beyond
+// the numbers, as many digits as a paste may hold, a concentration of 0 or
+// one beyond the numbers.
+const QStringList unusableChosen{"1e999", "-1e999", QString(40000, '9'), "400", "-400"};
+
+// Every field empty and none showing a value beyond the numbers.
+void expectEmpty(std::initializer_list<QLineEdit *> fields)
+{
+    for (QLineEdit *field : fields)
+        EXPECT_TRUE(field->text().isEmpty()) << field->objectName().toStdString() << " "
+                                             << field->text().toStdString();
+}
+
 void expectRelative(const QString &text, double expected)
 {
     EXPECT_NEAR(val(text), expected, 2e-6 * std::fabs(expected)) << text.toStdString();
@@ -242,6 +255,27 @@ TEST_F(AlphaTable, AConstantOrTotalBeyondNumbersIsRefusedAndNoCellShowsInfOrNaN)
     }
 }
 
+TEST_F(AlphaTable, AChosenPHWithoutAUsableHydrogenIonEmptiesTheRowsAndTheValuesBelow)
+{
+    openPhosphoricAcid("7");
+    acid->Checkboxf->setChecked(true);
+    QApplication::processEvents();
+    ASSERT_FALSE(table->EditField8->text().isEmpty());
+    for (const QString &pH : unusableChosen) {
+        SCOPED_TRACE(pH.left(20).toStdString());
+        type(table->EditField3, "7");
+        type(table->EditField3, pH);
+        QApplication::processEvents();
+        for (int row = 0; row < 8; ++row)
+            expectEmpty({table->EditField1[row], table->EditField2[row]});
+        expectEmpty({table->EditField5, table->EditField6, table->EditField8});
+    }
+    type(table->EditField3, "7");
+    QApplication::processEvents();
+    EXPECT_FALSE(table->EditField8->text().isEmpty());
+    expectAlphaRows(1e-7, 0.1);
+}
+
 TEST_F(AlphaTable, KeepWritesTheRecordOfThePlotTypeWithoutRecomputing)
 {
     openPhosphoricAcid("7");
@@ -366,6 +400,48 @@ TEST_F(DeltaTable, AChosenPLReachesTheMetalWindowAsItTakesIt)
     type(table->EditField4, "0.02");
     EXPECT_EQ(metal->EditField1->text(), "0.02");
     EXPECT_FLOAT_EQ(CM[1], 0.02f);
+}
+
+TEST_F(DeltaTable, AChosenPLWithoutAUsableFreeLigandEmptiesTheRowsAndTheValuesBelow)
+{
+    openCopperAmmonia();
+    const float ligand = L[1];
+    for (const QString &pL : unusableChosen) {
+        SCOPED_TRACE(pL.left(20).toStdString());
+        // Typed in the table, and in the metal window's own pL field.
+        for (QLineEdit *field : {table->EditField3, metal->EditField13}) {
+            type(metal->EditField13, "3");
+            apply(metal);
+            type(field, pL);
+            apply(metal);
+            for (int row = 0; row < 8; ++row)
+                expectEmpty({table->EditField1[row], table->EditField2[row]});
+            expectEmpty({table->EditField5, table->EditField6, table->EditField7, table->EditField8,
+                         table->EditField9});
+            EXPECT_TRUE(std::isfinite(L[1]));
+        }
+    }
+    type(metal->EditField13, "3");
+    apply(metal);
+    EXPECT_EQ(L[1], ligand);
+    expectDeltaRows(1e-3, 1);
+}
+
+TEST_F(DeltaTable, NoFreeLigandFullyDeprotonatedLeavesTheLigandTotalsEmpty)
+{
+    // Total L = nL CM + [L] / aN and Uncomplexed L = [L] / aN have no value
+    // at aN = 0, which every one of these reads as; the fractions stand.
+    openCopperAmmonia();
+    for (const char *fraction : {"0", "", "-", "nan"}) {
+        SCOPED_TRACE(fraction);
+        type(metal->EditField9, fraction);
+        apply(metal);
+        expectEmpty({table->EditField7, table->EditField8});
+        const std::vector<double> terms = complexTerms(logK, 1e-3);
+        expectRelative(table->EditField1[0]->text(), 1 / sum(terms));
+        expectRelative(table->EditField5->text(), sum(terms));
+        expectRelative(table->EditField9->text(), 1e-3);
+    }
 }
 
 TEST_F(DeltaTable, BesideTheMetalWindowWhenBothPartnersAreOpenAndClosedForGood)

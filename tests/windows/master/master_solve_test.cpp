@@ -240,4 +240,19 @@ TEST_F(MasterIonFaults, ABalanceThatNeverReachesZeroHasNoAnswer)
     EXPECT_NEAR(foundpX(), 4, 1e-3);
 }
 
+TEST_F(MasterIonFaults, AnExponentBeyondTheNumbersStillLetsTheScanFindTheBalance)
+{
+    // A chloride species of 1e-20 [Cl-]^n with n beyond the numbers: at
+    // [Cl-] = 1 its power is not a number, below 1 it is 0, so the balance
+    // is the example's own, neutral at pCl 2.000.
+    WindowK *w = openFromMenu("SolveMaster");
+    pressExample(w);
+    typeRow(w, 6, {"1", "Y-", "-20", "1e999"});
+    apply(w);
+    const double plain = neutralpX([](double x) { return chargeBalance(x, {}); });
+    EXPECT_NEAR(plain, 2.0, 1e-4);
+    EXPECT_NEAR(foundpX(), plain, 1e-3);
+    EXPECT_EQ(cursor_pos, "2.000");
+}
+
 } // namespace

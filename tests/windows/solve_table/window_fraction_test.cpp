@@ -137,6 +137,35 @@ TEST_F(SpeciesTable, AChosenValueThatIsNotANumberListsNothingAndMarksNothing)
     EXPECT_EQ(icursor, 1);
 }
 
+TEST_F(SpeciesTable, AChosenValueBeyondTheNumbersListsNothing)
+{
+    // A pCl or an E beyond the single-precision numbers: no [Cl-], no
+    // fraction of any couple. The owner's plot says the value cannot be used.
+    struct Owner {
+        const char *what;
+        void (*store)(int k);
+        const char *usable;
+    };
+    const Owner owners[] = {
+        {"species solve", [](int k) { storeMasterIonSeries(k); }, "2"},
+        {"redox fractions", storeIronSeries, "0.771"},
+    };
+    for (const Owner &owner : owners) {
+        SCOPED_TRACE(owner.what);
+        owner.store(1);
+        WindowFraction *w = showTable(owner.usable);
+        for (const QString &chosen : {QString("1e999"), QString("-1e999"), QString(40000, '9'), QString("1e39")}) {
+            SCOPED_TRACE(chosen.left(20).toStdString());
+            ownerProcess(owner.usable);
+            ASSERT_FALSE(w->EditField2[1]->text().isEmpty());
+            type(w->EditField3, chosen);
+            expectEmptyFrom(w, 0);
+        }
+        w->close();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(SpeciesTable, ARowThatTakesNoPartIsLeftOut)
 {
     // AgCl(aq) emptied, as the owner's store leaves it: its name stays,
