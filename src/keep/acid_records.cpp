@@ -11,6 +11,7 @@
 #include "state/plot_types.h"
 
 #include <cmath>
+#include <optional>
 
 namespace KeepRecord {
 
@@ -39,7 +40,7 @@ void writeTitrationInputs(Record &out, int s)
 
 QString chosenValue()
 {
-    return pValueText(val(cursor_pos));
+    return pValue(val(cursor_pos));
 }
 
 } // namespace
@@ -103,16 +104,20 @@ void alphaSolve(Record &out, int)
     }
     out.separator();
     // At the chosen pH written above, which the fraction table may not have
-    // turned into the series' [H+] yet.
-    alpha(static_cast<float>(std::pow(10.0, -val(cursor_pos))), s);
+    // turned into the series' [H+] yet; a pH that gives no usable [H+], as
+    // the table finds, defines no fraction.
+    const std::optional<double> hydrogen = concentrationOfP(cursor_pos);
+    if (hydrogen)
+        alpha(static_cast<float>(*hydrogen), s);
+    const auto defined = [&hydrogen](double value) { return hydrogen ? number(value) : notDefined; };
     const int last = lastConstant(s);
     for (int j = 0; j <= last; ++j) {
         const QString form = acidFormName(last - j, chargeH[s] - j);
-        out.line(QStringLiteral("a") + QString::number(j) + QStringLiteral(" = ") + number(a[j]) +
-                 QStringLiteral("    [") + form + QStringLiteral("] = ") + number(a[j] * double(C[s])));
+        out.line(QStringLiteral("a") + QString::number(j) + QStringLiteral(" = ") + defined(a[j]) +
+                 QStringLiteral("    [") + form + QStringLiteral("] = ") + defined(a[j] * double(C[s])));
     }
-    out.line(QStringLiteral("Dissociation function = ") + number(D0));
-    out.line(QStringLiteral("Protons lost = ") + single(nH[s]));
+    out.line(QStringLiteral("Dissociation function = ") + defined(D0));
+    out.line(QStringLiteral("Protons lost = ") + defined(nH[s]));
     out.separator();
 }
 

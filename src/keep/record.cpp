@@ -5,6 +5,7 @@
 #include "state/module1.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace KeepRecord {
 
@@ -70,17 +71,22 @@ void showTable(Tool table)
 
 QString single(float value)
 {
-    return Module1::str(value);
+    return number(value);
 }
 
 QString number(double value)
 {
-    return Module1::str(value);
+    return std::isfinite(value) ? Module1::str(value) : notDefined;
+}
+
+QString pValue(double p)
+{
+    return std::isfinite(p) ? Module1::pValueText(p) : notDefined;
 }
 
 QString solveResult(const QString &text)
 {
-    return Module1::readsAsNumber(text) ? Module1::pValueText(Module1::val(text)) : noAnswer;
+    return Module1::readsAsNumber(text) ? pValue(Module1::val(text)) : noAnswer;
 }
 
 } // namespace KeepRecord

@@ -49,9 +49,15 @@ void eachSeries(Record &out, const QString &shortHeading, const QString &longHea
 // skipped), so that the user sees the table the record holds.
 void showTable(Tool table);
 
-// The default conversion of a single-precision and a double-precision number.
+// What a record writes for a value that cannot be worked out.
+inline const QString notDefined = QStringLiteral("not defined");
+
+// The default conversion of a single-precision and a double-precision
+// number; notDefined for one that is not finite.
 QString single(float value);
 QString number(double value);
+// A p-value as every window shows it, or notDefined.
+QString pValue(double p);
 
 // What a record writes for a solve that found nothing.
 inline const QString noAnswer = QStringLiteral("No answer found.");

@@ -75,17 +75,24 @@ bool hasRecord(int kind)
     return writerOf(kind) != nullptr;
 }
 
-void textfile(int kind)
+QString recordText(int kind)
 {
     const Writer write = writerOf(kind);
     if (!write)
+        return QString();
+    Record out;
+    write(out, kind);
+    return out.contents();
+}
+
+void textfile(int kind)
+{
+    if (!hasRecord(kind))
         return;
     const QString path = Dialogs::saveFile(QStringLiteral("TEXT"), Render::defaultFileName(QStringLiteral("_keep.txt")));
     if (path.isEmpty())
         return;
-    Record out;
-    write(out, kind);
-    save(path, out.contents().toUtf8());
+    save(path, recordText(kind).toUtf8());
 }
 
 } // namespace KeepRecord

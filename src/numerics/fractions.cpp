@@ -122,4 +122,18 @@ LigandTotals deltaWithTotals(float L, int k)
     return {double(nL[k] * CM[k]) + uncomplexed, uncomplexed};
 }
 
+long long largestAcidCharge(int k)
+{
+    const long long zH = chargeH[k];
+    return std::max({1LL, std::llabs(zH), std::llabs(zH - constantsInUse(k))});
+}
+
+long long largestComplexCharge(int k)
+{
+    // The complex charge zM + i zL runs straight from i = 0 to nK.
+    const long long zM = chargeM[k];
+    const long long zL = chargeL[k];
+    return std::max({std::llabs(zM), std::llabs(zL), std::llabs(zM + constantsInUse(k) * zL)});
+}
+
 } // namespace Module1

@@ -30,4 +30,11 @@ struct LigandTotals {
 // Runs delta(L, k), so d, F0 and nL(k) hold the same point.
 LigandTotals deltaWithTotals(float L, int k);
 
+// The largest charge magnitude whose activity coefficient the acid fractions
+// of series k use: its forms and the hydrogen ion.
+long long largestAcidCharge(int k);
+// The same for the metal-ligand fractions: the metal, the ligand and the
+// complexes.
+long long largestComplexCharge(int k);
+
 } // namespace Module1

@@ -11,4 +11,7 @@ inline constexpr int speciesRows = 10;
 // Whether row j of series k has a K text, and so takes part.
 bool rowInUse(int j, int k);
 
+// The largest charge magnitude of series k's master ion and species in use.
+long long largestSpeciesCharge(int k);
+
 } // namespace Module1

@@ -4,6 +4,9 @@
 
 #include "state/module1.h"
 
+#include <limits>
+#include <optional>
+
 using namespace Module1;
 
 namespace {
@@ -132,4 +135,40 @@ TEST_F(AcidRecords, AlphaSolveWorksTheFractionsOutAtTheChosenPH)
                     "a1 = 0.5    [HA] = 0.05\n"
                     "a2 = 5e-9    [A-] = 5e-10\n"
                     "Dissociation function = 2\nProtons lost = -0.5\n \n");
+}
+
+TEST_F(AcidRecords, AlphaSolveAtAPHWithoutAUsableHydrogenIonSaysNotDefined)
+{
+    // pH 1e308 gives [H+] = 10^-1e308, 0 in any number: no fraction exists.
+    itype = 7;
+    name[0] = "glycine";
+    nK[1] = 1;
+    Ka[1][1] = 1e-2f;
+    chargeH[1] = 1;
+    no = 1;
+    for (const char *chosen : {"1e308", "-1e308", "1e999"}) {
+        SCOPED_TRACE(chosen);
+        cursor_pos = chosen;
+        const std::optional<QString> record = keep(7);
+        ASSERT_TRUE(record);
+        EXPECT_TRUE(record->contains("a0 = not defined    [HA+] = not defined\n"
+                                     "a1 = not defined    [A] = not defined\n"
+                                     "Dissociation function = not defined\nProtons lost = not defined\n"))
+            << record->toStdString();
+        EXPECT_FALSE(record->contains("inf", Qt::CaseInsensitive) || record->contains("nan", Qt::CaseInsensitive))
+            << record->toStdString();
+    }
+}
+
+TEST_F(AcidRecords, NumbersThatAreNotFiniteAreWrittenAsNotDefined)
+{
+    // No store holds such a number any more; the record still never echoes one.
+    C[1] = std::numeric_limits<float>::infinity();
+    Ka[1][1] = std::numeric_limits<float>::quiet_NaN();
+    Kalog[1] = 0;
+    no = 1;
+    const std::optional<QString> record = keep(2);
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(record->contains("Ka1 = not defined\n")) << record->toStdString();
+    EXPECT_TRUE(record->contains("Total acid, mol/L = not defined\n")) << record->toStdString();
 }

@@ -162,7 +162,10 @@ void WindowAlpha::process()
     {
         ProcessingOff writing;
         int filled = 0;
-        if (isAlphaSolve(itype))
+        // A strength the corrections cannot use leaves the table empty.
+        if (!workable(s))
+            clearResults();
+        else if (isAlphaSolve(itype))
             filled = fillAlphaTable(s);
         else if (isMetalLigandSolve(itype))
             filled = fillDeltaTable(s);
@@ -173,6 +176,16 @@ void WindowAlpha::process()
     }
     requestRepaint();
     Shell::requestMainRepaint();
+}
+
+long long WindowAlpha::largestCharge(int s)
+{
+    return isAlphaSolve(itype) ? largestAcidCharge(s) : largestComplexCharge(s);
+}
+
+bool WindowAlpha::workable(int s) const
+{
+    return SeriesRecord::workableAt(s, Editfield10->text(), largestCharge(s));
 }
 
 int WindowAlpha::rowsInUse(int s)
@@ -272,10 +285,10 @@ void WindowAlpha::EditField4_TextChanged()
         return;
     const QString total = EditField4->text();
     if (isAlphaSolve(itype)) {
-        C[no2] = static_cast<float>(val(total));
+        C[no2] = SeriesRecord::finiteSingleOf(total, C[no2]);
         Companions::setText(Ports::acidTotal, total);
     } else if (isMetalLigandSolve(itype)) {
-        CM[no2] = static_cast<float>(val(total));
+        CM[no2] = SeriesRecord::finiteSingleOf(total, CM[no2]);
         Companions::setText(Ports::metalTotal, total);
     }
     process();
@@ -286,7 +299,7 @@ void WindowAlpha::Editfield10_TextChanged()
     if (!doprocess)
         return;
     const QString strength = Editfield10->text();
-    ionicstrength[no2] = SeriesRecord::ionicStrengthOf(strength, ionicstrength[no2]);
+    ionicstrength[no2] = SeriesRecord::ionicStrengthOf(strength, ionicstrength[no2], largestCharge(no2));
     Companions::setText(Ports::metalIonicStrength, strength);
     Companions::setText(Ports::acidIonicStrength, strength);
     process();
@@ -322,9 +335,9 @@ void WindowAlpha::refreshAlphaCaptions(int s)
     setControlsVisible({EditField8, StaticText8}, corrected);
     if (corrected) {
         StaticText8->setText(QStringLiteral("pH"));
-        // Only beside the rows: a chosen value they cannot use shows no pH.
+        // Only beside the rows: a chosen value or a strength they cannot use shows no pH.
         const std::optional<double> hydrogen = concentrationOfP(EditField3->text());
-        showText(EditField8, hydrogen ? str(-Module1::log10(f[1] * *hydrogen)) : QString());
+        showText(EditField8, hydrogen && workable(s) ? str(-Module1::log10(f[1] * *hydrogen)) : QString());
     }
     // The species names of the rows, which the keep record writes.
     const int n = rowsInUse(s) - 1;

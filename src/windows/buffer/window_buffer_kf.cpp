@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegion>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -130,14 +131,14 @@ void WindowBufferKf::store(int k)
     // rewrites the shared flag from its box.
     const bool typedAsLog = CheckboxLogK->isChecked();
     // An empty Ka field means no buffer acid: no constant left from before.
-    Ka[0][0] = static_cast<float>(SeriesRecord::constantOrZero(EditField3->text(), typedAsLog));
+    Ka[0][0] = SeriesRecord::constantOf<float>(EditField3, typedAsLog);
     nK[0] = SeriesRecord::storeConstants(Kf, 0, {EditField4, EditField5, EditField6, EditField7,
                                                   EditField8, EditField9},
                                          typedAsLog);
     F0prime[0] = 1;
     chargeM[0] = SeriesRecord::chargeOf(EditField10->text());
     chargeL[0] = SeriesRecord::chargeOf(EditField11->text());
-    ionicstrength[k] = SeriesRecord::ionicStrengthOf(EditField12->text(), ionicstrength[k]);
+    ionicstrength[k] = SeriesRecord::ionicStrengthOf(EditField12->text(), ionicstrength[k], largestBufferCharge());
     if (Checkboxf->isChecked())
         storeCorrections(k);
     iDavies[0] = iDavies[k];
@@ -154,7 +155,12 @@ void WindowBufferKf::storeCorrections(int k)
         {{chargeM[0], tooLarge(QStringLiteral("A metal charge of "), EditField10->text())},
          {chargeL[0], tooLarge(QStringLiteral("A ligand charge of "), EditField11->text())},
          {chargeL[0] + 1, tooLarge(QStringLiteral("A buffer acid charge of "), str(chargeL[0] + 1))}},
-        EditField12->text());
+        EditField12->text(), largestBufferCharge());
+}
+
+long long WindowBufferKf::largestBufferCharge()
+{
+    return std::max(largestComplexCharge(0), std::llabs(chargeL[0] + 1LL));
 }
 
 void WindowBufferKf::retrieve(int k)

@@ -83,6 +83,8 @@ private:
     // Rows of the series record Kfbtext and the fields they keep.
     QList<SeriesRecord::Row> recordRows() const;
     void storeCorrections(int k);
+    // The largest charge magnitude of the buffer's ions and complexes.
+    static long long largestBufferCharge();
     void seedMirroredFields(int k);
     // [H+] set by the buffer's acid and base forms, when it is a usable
     // concentration.

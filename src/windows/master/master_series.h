@@ -11,11 +11,9 @@ namespace Module1 {
 // a distribution), number in the distribution (1 when none is typed), K
 // (read as log K while Kslog(k) is 1) and exponents; a row not in use is
 // cleared, so that nothing another window left in its storage takes part.
+// A text whose number is beyond single precision is emptied and stores 0.
 // nK(k) becomes the last row in use, 0 when there is none.
 void storeRows(int k);
-
-// The largest charge magnitude of series k's master ion and species in use.
-long long largestCharge(int k);
 
 // Corrects each constant of series k once for the activities at its ionic
 // strength: K_j f(|zX|)^n_j / f(|z_j|). Run on constants just stored, with

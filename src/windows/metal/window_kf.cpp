@@ -4,6 +4,7 @@
 #include "pl_solve.h"
 
 #include "numerics/activity.h"
+#include "numerics/fractions.h"
 #include "numerics/p_values.h"
 #include "numerics/text.h"
 #include "render/surface.h"
@@ -162,6 +163,9 @@ void WindowKf::store(int k)
     Kflog[k] = CheckboxLogK->isChecked() ? 1 : 0;
     pLog[k] = CheckboxpL->isChecked() ? 1 : 0;
     storeNumbers(k);
+    const QList<QLineEdit *> constants(EditField2.begin(), EditField2.end());
+    nK[k] = SeriesRecord::storeConstants(Kf, k, constants, Kflog[k] == 1);
+    ionicstrength[k] = SeriesRecord::ionicStrengthOf(EditField16->text(), ionicstrength[k], largestComplexCharge(k));
     if (Checkboxf->isChecked()) {
         // "acitivity" is misspelt on purpose: it is the program's own message.
         SeriesRecord::checkCorrections(
@@ -170,10 +174,8 @@ void WindowKf::store(int k)
                               QStringLiteral("  is too large for acitivity corrections!")},
              {chargeL[k], QStringLiteral("A ligand charge of ") + EditField15->text() +
                               QStringLiteral(" is too large for activity corrections!")}},
-            EditField16->text());
+            EditField16->text(), largestComplexCharge(k));
     }
-    const QList<QLineEdit *> constants(EditField2.begin(), EditField2.end());
-    nK[k] = SeriesRecord::storeConstants(Kf, k, constants, Kflog[k] == 1);
     Kftext[0][k] = name[1];
     SeriesRecord::storeTexts(Kftext, k, recordRows());
     storePHText(k);
@@ -186,11 +188,11 @@ void WindowKf::store(int k)
 
 void WindowKf::storeNumbers(int k)
 {
-    CM[k] = static_cast<float>(val(EditField1->text()));
-    CL[k] = static_cast<float>(val(EditField8->text()));
-    aN[k] = static_cast<float>(val(EditField9->text()));
-    F0prime[k] = val(EditField10->text());
-    mL[k] = static_cast<float>(val(EditField12->text()));
+    CM[k] = SeriesRecord::numberOf(EditField1);
+    CL[k] = SeriesRecord::numberOf(EditField8);
+    aN[k] = SeriesRecord::numberOf(EditField9);
+    F0prime[k] = SeriesRecord::numberOf<double>(EditField10);
+    mL[k] = SeriesRecord::numberOf(EditField12);
     // An empty chosen value, or one beyond the numbers, keeps the series'
     // free ligand.
     const double chosen = val(EditField13->text());
@@ -199,7 +201,6 @@ void WindowKf::storeNumbers(int k)
         L[k] = static_cast<float>(ligand);
     chargeM[k] = SeriesRecord::chargeOf(EditField14->text());
     chargeL[k] = SeriesRecord::chargeOf(EditField15->text());
-    ionicstrength[k] = SeriesRecord::ionicStrengthOf(EditField16->text(), ionicstrength[k]);
 }
 
 void WindowKf::storePHText(int k)

@@ -238,11 +238,11 @@ void WindowP::store(int k)
     for (const GridColumn &column : gridColumns()) {
         SeriesRecord::storeTexts(EHtext[column.textRow], k, textRows(*column.fields));
         for (int i = 1; i <= rows; ++i)
-            EH[column.numberRow][i][k] = static_cast<float>(val((*column.fields)[i]->text()));
+            EH[column.numberRow][i][k] = SeriesRecord::numberOf((*column.fields)[i]);
     }
     SeriesRecord::storeTexts(EHtext[0], k, limitRows());
-    maxy = static_cast<float>(val(EditField7->text()));
-    miny = static_cast<float>(val(EditField8->text()));
+    maxy = SeriesRecord::numberOf(EditField7);
+    miny = SeriesRecord::numberOf(EditField8);
     nK[k] = 0;
     for (int i = 1; i <= rows; ++i) {
         if (!EditField1[i]->text().isEmpty())

@@ -49,9 +49,9 @@ QList<SeriesRecord::Row> members(const std::array<QLineEdit *, N> &set)
     return rows;
 }
 
-float single(const QLineEdit *field)
+float single(QLineEdit *field)
 {
-    return static_cast<float>(val(field->text()));
+    return SeriesRecord::numberOf(field);
 }
 
 // A first species typed as a solid, "(s)" after at least one character.

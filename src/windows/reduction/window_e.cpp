@@ -8,6 +8,7 @@
 #include "state/module1.h"
 #include "state/plot_types.h"
 #include "windows/common/half_reaction.h"
+#include "windows/common/series_record.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -207,9 +208,9 @@ void WindowE::store(int k)
         for (const GridColumn &column : gridColumns())
             EEtext[column.textKind][j][k] = (this->*column.fields)[j]->text();
     }
-    pH[k] = static_cast<float>(val(EditField5->text()));
+    pH[k] = SeriesRecord::numberOf(EditField5);
     cursor_pos = EditField6->text();
-    C[k] = static_cast<float>(val(EditField7->text()));
+    C[k] = SeriesRecord::numberOf(EditField7);
     // The element goes with the species it picks, also into a series begun
     // by Overlay.
     iel[k] = std::max(elementGroup->checkedId(), 0);
@@ -225,7 +226,7 @@ void WindowE::storeCouples(int k)
         if (!EditField1[j + 1]->text().isEmpty())
             nK[k] = j;
         for (const GridColumn &column : gridColumns())
-            EE[column.numberColumn][j][k] = static_cast<float>(val((this->*column.fields)[j]->text()));
+            EE[column.numberColumn][j][k] = SeriesRecord::numberOf((this->*column.fields)[j]);
     }
 }
 

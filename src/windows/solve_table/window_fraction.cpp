@@ -2,6 +2,7 @@
 
 #include "keep/solve_tables.h"
 #include "numerics/activity.h"
+#include "numerics/species_rows.h"
 #include "numerics/text.h"
 #include "render/formula.h"
 #include "render/surface.h"
@@ -87,7 +88,10 @@ void WindowFraction::process()
     davies(s);
     {
         ProcessingOff filling;
-        const KeepRecord::TableRows rows = KeepRecord::speciesTableRows(itype, s);
+        // A strength the corrections cannot use leaves the rows empty.
+        const bool workable =
+            !isSpeciesSolve(itype) || SeriesRecord::workableAt(s, EditField1->text(), largestSpeciesCharge(s));
+        const KeepRecord::TableRows rows = workable ? KeepRecord::speciesTableRows(itype, s) : KeepRecord::TableRows();
         for (int i = 0; i < rowCount; ++i)
             EditField2[i]->setText(rows[i]);
     }
@@ -101,7 +105,7 @@ void WindowFraction::EditField1_TextChanged()
         return;
     const QString typed = EditField1->text();
     if (isSpeciesSolve(itype)) {
-        ionicstrength[no2] = SeriesRecord::ionicStrengthOf(typed, ionicstrength[no2]);
+        ionicstrength[no2] = SeriesRecord::ionicStrengthOf(typed, ionicstrength[no2], largestSpeciesCharge(no2));
         Companions::setText(Ports::masterIonicStrength, typed);
     } else if (isRedoxFractionSolve(itype)) {
         pH[no2] = SeriesRecord::finiteSingleOf(typed, pH[no2]);

@@ -212,6 +212,49 @@ TEST_F(AlphaTable, WithActivityCorrectionsTheTableShowsThePHOfTheActivity)
     EXPECT_EQ(table->StaticText3->text(), "Chosen pH");
 }
 
+TEST_F(AlphaTable, ALiveIonicStrengthThatCannotBeUsedIsNotStoredAndEmptiesTheTable)
+{
+    // Phosphate, charge 0 with three protons: its forms reach charge -3,
+    // whose coefficient at I = 20 is 10^(9 x 2.583), a number; at 1e20 even
+    // f1 is beyond numbers.
+    openPhosphoricAcid("7");
+    acid->Checkboxf->setChecked(true);
+    QApplication::processEvents();
+    type(table->Editfield10, "0.05");
+    for (const char *typed : {"-5", "1e38", "1e20", "1e999"}) {
+        SCOPED_TRACE(typed);
+        type(table->Editfield10, typed);
+        EXPECT_FLOAT_EQ(ionicstrength[1], 0.05f);
+        for (QLineEdit *cell : table->findChildren<QLineEdit *>()) {
+            if (cell != table->EditField3 && cell != table->EditField4 && cell != table->Editfield10) {
+                EXPECT_EQ(cell->text(), "") << cell->objectName().toStdString();
+            }
+        }
+    }
+    type(table->Editfield10, "20");
+    EXPECT_FLOAT_EQ(ionicstrength[1], 20.0f);
+    EXPECT_NE(table->EditField1[0]->text(), "");
+}
+
+TEST_F(AlphaTable, AConstantOrTotalBeyondNumbersIsRefusedAndNoCellShowsInfOrNaN)
+{
+    openPhosphoricAcid("7");
+    const QRegularExpression notFinite(QStringLiteral("inf|nan"), QRegularExpression::CaseInsensitiveOption);
+    struct Row { QLineEdit *field; const char *typed; };
+    const Row rows[] = {{acid->EditField2[0], "1e39"}, {acid->EditField2[1], "1e999"}, {acid->EditField1, "1e999"}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.typed);
+        type(row.field, row.typed);
+        apply(acid);
+        EXPECT_EQ(row.field->text(), "") << "refused: the field is emptied";
+        for (int j = 1; j <= 6; ++j)
+            EXPECT_TRUE(std::isfinite(Ka[j][1]));
+        EXPECT_TRUE(std::isfinite(C[1]));
+        for (const QLineEdit *cell : table->findChildren<QLineEdit *>())
+            EXPECT_FALSE(cell->text().contains(notFinite)) << cell->objectName().toStdString();
+    }
+}
+
 TEST_F(AlphaTable, AChosenPHWithoutAUsableHydrogenIonEmptiesTheRowsAndTheValuesBelow)
 {
     openPhosphoricAcid("7");
@@ -305,6 +348,29 @@ TEST_F(DeltaTable, ShowTableListsTheDeltaFractionsAtTheChosenPL)
     expectDeltaRows(1e-3, 1);
     // No second ligand: the row after the complexes stays empty.
     EXPECT_TRUE(table->EditField1[5]->text().isEmpty());
+}
+
+TEST_F(DeltaTable, AFormationConstantBeyondNumbersIsRefusedAndF0StaysANumber)
+{
+    // Log Kf 399 is a K of 1e399, which no number holds; the field is
+    // emptied and the series keeps no second constant.
+    openCopperAmmonia();
+    const QRegularExpression notFinite(QStringLiteral("inf|nan"), QRegularExpression::CaseInsensitiveOption);
+    for (const char *typed : {"399", "1e30", "99999999999"}) {
+        SCOPED_TRACE(typed);
+        type(metal->EditField2[1], typed);
+        apply(metal);
+        EXPECT_EQ(metal->EditField2[1]->text(), "");
+        EXPECT_EQ(Kf[2][1], 0.0);
+        for (const QLineEdit *cell : table->findChildren<QLineEdit *>())
+            EXPECT_FALSE(cell->text().contains(notFinite)) << cell->objectName().toStdString();
+        EXPECT_TRUE(std::isfinite(val(table->EditField5->text())));
+    }
+    type(metal->EditField1, "1e999");
+    apply(metal);
+    EXPECT_EQ(metal->EditField1->text(), "");
+    EXPECT_EQ(CM[1], 0.0f);
+    EXPECT_FALSE(metal->Label4->isHidden()) << "mol/L required";
 }
 
 TEST_F(DeltaTable, ASecondLigandTakesTheRowAfterTheComplexes)

@@ -110,7 +110,8 @@ TEST_F(DaviesWindowTest, OpensOnTheShownSeriesAndEditsOnlyIt)
 TEST_F(DaviesWindowTest, NegativeOrNonFiniteStrengthsAreRefused)
 {
     WindowDavies *w = open();
-    for (const char *text : {"-0.1", "-5", "1e999", "-1e999"}) {
+    // At 1e20 even f1 overflows; at 20 f5 = 10^(25 x 2.583) does.
+    for (const char *text : {"-0.1", "-5", "1e999", "-1e999", "1e20", "99999999999", "20"}) {
         SCOPED_TRACE(text);
         type(w->EditField3, "0.1");
         type(w->EditField3, text);
@@ -142,6 +143,19 @@ TEST_F(DaviesWindowTest, KeepWritesTheCoefficientsOfTheChosenStrength)
     EXPECT_EQ(keptKind, 29);
     EXPECT_FLOAT_EQ(keptStrength, 0.1f);
     EXPECT_NEAR(keptF1, 0.780676, 1e-5);
+}
+
+TEST_F(DaviesWindowTest, KeepAfterARefusedStrengthSaysSoAndWritesNothing)
+{
+    WindowDavies *w = open();
+    type(w->EditField3, "0.1");
+    type(w->EditField3, "1e30");
+    int kept = 0;
+    Keep::setWriter([&kept](int) { ++kept; });
+    w->BevelButtonKeep->click();
+    Keep::setWriter(nullptr);
+    EXPECT_EQ(kept, 0);
+    EXPECT_EQ(messages, QStringList{"An ionic strength of 1e30 cannot be used for activity corrections!"});
 }
 
 TEST_F(DaviesWindowTest, ClosingClearsTheMenuMark)

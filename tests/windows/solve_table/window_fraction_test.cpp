@@ -217,6 +217,26 @@ TEST_F(SpeciesTable, LiveEditsRoundTripWithTheMasterIonWindow)
     EXPECT_NEAR(row(w, 0), 1.8e-7, 1.8e-11) << "retrieve alone does not recompute";
 }
 
+TEST_F(SpeciesTable, ALiveIonicStrengthThatCannotBeUsedIsNotStoredAndListsNothing)
+{
+    // AgCl3-2 carries charge 2: at I = 20, f2 = 10^(4 x 2.583) is a number,
+    // at 1e20 not even f1 is.
+    openCompanion(Tool::K, "K");
+    storeMasterIonSeries(1);
+    iDavies[1] = 1;
+    ionicstrength[1] = 0.05f;
+    WindowFraction *w = showTable("2");
+    for (const char *typed : {"-5", "1e38", "1e20", "1e999"}) {
+        SCOPED_TRACE(typed);
+        type(w->EditField1, typed);
+        EXPECT_FLOAT_EQ(ionicstrength[1], 0.05f);
+        expectEmptyFrom(w, 0);
+    }
+    type(w->EditField1, "20");
+    EXPECT_FLOAT_EQ(ionicstrength[1], 20.0f);
+    EXPECT_NE(w->EditField2[0]->text(), "");
+}
+
 TEST_F(SpeciesTable, APXTypedWhileTheOwnerIsClosedChangesOnlyTheTable)
 {
     storeMasterIonSeries(1);
