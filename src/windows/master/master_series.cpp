@@ -40,7 +40,7 @@ void storeRow(int j, int k)
     Ks[Number][j][k] = storedText<float>(number, val(number));
     const bool leftOut = PlotTypes::isMasterIonDistribution(itype) && Ks[Number][j][k] == 0;
     speciesname[j][k] = leftOut ? QString() : name;
-    for (const auto [row, text] : {std::pair{ExponentN, NText}, std::pair{ExponentM, MText}}) {
+    for (const auto &[row, text] : {std::pair{ExponentN, NText}, std::pair{ExponentM, MText}}) {
         QString &exponent = Ktext[text][j][k];
         Ks[row][j][k] = storedText<float>(exponent, val(exponent));
     }
