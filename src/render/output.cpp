@@ -7,13 +7,13 @@
 #include "surface.h"
 
 #include "services/dialogs.h"
+#include "services/whole_file.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
 #include "services/shell.h"
 
 #include <QBuffer>
 #include <QDateTime>
-#include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QLocale>
@@ -241,8 +241,7 @@ void saveplotpdf()
     const QString path = Dialogs::saveFile(QStringLiteral("pdf"), defaultFileName(".pdf"));
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size())
+    if (WholeFile::save(path, document).has_value())
         Dialogs::message(QStringLiteral("The document could not be saved as ") + path + ".");
 }
 

@@ -2,12 +2,16 @@
 // kinds that have no record, and writing that fails or is refused.
 #include "keep_fixture.h"
 
+#include "services/keep.h"
 #include "state/module1.h"
+#include "support/file_limit.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <array>
+#include <sys/stat.h>
 
 using namespace Module1;
 
@@ -90,4 +94,50 @@ TEST_F(KeepWriter, AnExistingFileIsReplacedWholeOnlyWhenChosen)
     ASSERT_TRUE(replaced);
     EXPECT_TRUE(replaced->startsWith("acids\nAcid Base Distribution\n"));
     EXPECT_FALSE(replaced->contains('x'));
+}
+
+TEST_F(KeepWriter, AShortWriteLeavesTheOldFileAsItWasAndSaysWhy)
+{
+    QFile old(pathOf("record.txt"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the older record");
+    old.close();
+    mytitle[0] = "acids";
+    // The record is far longer than the 40 bytes the disk takes.
+    expectWithFileLimit(40, [this] {
+        QStringList problems;
+        const std::optional<QString> there = keep(1);
+        if (there != QStringLiteral("the older record"))
+            problems << "the older record was replaced by: " + there.value_or("nothing");
+        const QString said = QStringLiteral("could not write ") + pathOf("record.txt") + ": File too large";
+        if (messages != QStringList{said})
+            problems << "said: " + messages.join(" | ");
+        if (QDir(folder.path()).entryList(QDir::Files | QDir::Hidden) != QStringList{"record.txt"})
+            problems << "left: " + QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).join(", ");
+        return problems;
+    }, {&folder});
+}
+
+TEST_F(KeepWriter, APipeIsNotReplacedNorOneALinkLeadsTo)
+{
+    // A device is refused alike; none is put at risk here.
+    const QString pipe = pathOf("pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(pipe, pathOf("link")));
+    for (const QString file : {"pipe", "link"}) {
+        SCOPED_TRACE(file.toStdString());
+        Dialogs::Answers replies;
+        replies.message = [this](const QString &text) { messages << text; };
+        replies.saveFile = [this, file](const QString &, const QString &) { return pathOf(file); };
+        const Dialogs::ScopedAnswers answering(replies);
+        messages.clear();
+        Keep::textfile(1);
+        EXPECT_EQ(messages.join(" | ").toStdString(),
+                  ("could not write " + pathOf(file) + ": Not a regular file").toStdString());
+    }
+    struct stat status {};
+    ASSERT_EQ(lstat(QFile::encodeName(pipe).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "still the pipe, not a file";
+    EXPECT_TRUE(QFileInfo(pathOf("link")).isSymLink());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 2);
 }

@@ -139,9 +139,9 @@ void PackageDownload::start()
         fail(tr("The address is not an HTTPS address."));
         return;
     }
-    file = std::make_unique<QSaveFile>(target);
-    if (!file->open(QIODevice::WriteOnly)) {
-        fail(file->errorString());
+    file = std::make_unique<WholeFile>(target);
+    if (const WholeFile::Failure failure = file->open()) {
+        fail(*failure);
         return;
     }
     reply = network->get(request(url, connection().packageTimeoutMs));
@@ -167,8 +167,8 @@ void PackageDownload::writeArrived()
         fail(tr("The file received is not a zip archive."));
         return;
     }
-    if (file->write(data) != data.size()) {
-        fail(file->errorString());
+    if (const WholeFile::Failure failure = file->write(data)) {
+        fail(*failure);
         return;
     }
     written += data.size();
@@ -185,8 +185,8 @@ void PackageDownload::finish()
         return fail(tr("The file received is empty."));
     if (head != zipSignature)
         return fail(tr("The file received is not a zip archive."));
-    if (!file->commit())
-        return fail(file->errorString());
+    if (const WholeFile::Failure failure = file->commit())
+        return fail(*failure);
     done = true;
     file.reset();
     emit received(target);

@@ -3,10 +3,11 @@
 // package arrived whole. HTTPS only, with the server's certificate verified.
 #pragma once
 
+#include "services/whole_file.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QSaveFile>
 #include <QSslCertificate>
 #include <QString>
 #include <QUrl>
@@ -83,7 +84,7 @@ private:
     QUrl url;
     QString target;
     // Dropped on failure, which removes the temporary file at once.
-    std::unique_ptr<QSaveFile> file;
+    std::unique_ptr<WholeFile> file;
     QNetworkAccessManager *network;
     QPointer<QNetworkReply> reply;
     qint64 written = 0;

@@ -3,6 +3,7 @@
 // its checks, replacing and aborting. Version texts are compared as
 // versions.
 #include "https_server.h"
+#include "support/file_limit.h"
 #include "support/shell_fixture.h"
 
 #include "state/module1.h"
@@ -102,6 +103,13 @@ protected:
     }
 
     QString package() const { return desktop.filePath("Tavix(linux).zip"); }
+
+    // An older package on the desktop, reading "older package".
+    bool placeOlderPackage() const
+    {
+        QFile older(package());
+        return older.open(QIODevice::WriteOnly) && older.write("older package") == 13;
+    }
 
     static QByteArray contents(const QString &path)
     {
@@ -298,10 +306,7 @@ TEST_F(UpdateWindow, ABadPackageIsNotKept)
 TEST_F(UpdateWindow, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
 {
     server->answer(packagePath, {200, zipBody, false});
-    QFile older(package());
-    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
-    older.write("older package");
-    older.close();
+    ASSERT_TRUE(placeOlderPackage());
     QStringList asked;
     int answer = 3; // Cancel
     Dialogs::Answers replies;
@@ -355,4 +360,31 @@ TEST_F(UpdateWindow, ClosingDuringADownloadLeavesNothingBehind)
     QApplication::processEvents();
     EXPECT_TRUE(desktopFiles().isEmpty()) << desktopFiles().join(", ").toStdString();
     EXPECT_TRUE(opened.urls.isEmpty());
+}
+
+TEST_F(UpdateWindow, AShortWriteLeavesTheOlderPackageAsItWas)
+{
+    server->answer(packagePath, {200, zipBody, false});
+    ASSERT_TRUE(placeOlderPackage());
+    // The package is far longer than the 40 bytes the disk takes.
+    expectWithFileLimit(40, [this] {
+        Dialogs::Answers replies;
+        replies.choice = [](const QString &, const QString &, const QString &, const QString &,
+                            const QString &) { return 1; };
+        Dialogs::ScopedAnswers answering(replies);
+        QStringList problems;
+        WindowDownload *w = offerNewer();
+        w->PushButton2->click();
+        if (!waitFor([w] { return w->StaticText2->text().startsWith("Download failed."); }))
+            problems << "no failure shown";
+        if (w->StaticText2->text() != "Download failed.\nFile too large")
+            problems << "said: " + w->StaticText2->text();
+        if (contents(package()) != "older package")
+            problems << "the older package was replaced";
+        if (desktopFiles() != QStringList{"Tavix(linux).zip"})
+            problems << "left: " + desktopFiles().join(", ");
+        if (!opened.urls.isEmpty())
+            problems << "a package cut short was opened";
+        return problems;
+    }, {&desktop});
 }
