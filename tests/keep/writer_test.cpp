@@ -39,6 +39,15 @@ TEST_F(KeepWriter, ProposesTheDataNoteOfThePlotFamily)
         {"activity window, the plot family's note", 0, 29, {"acid"}, "acid_keep.txt"},
         {"folders and control characters", 1, 1, {"a/b\\c\td"}, "a_b_c_d_keep.txt"},
         {"blank note", 1, 1, {"   "}, "Tavix_keep.txt"},
+        {"the plain-text marker", 1, 1, {":a/b\\c"}, "a_b_c_keep.txt"},
+        {"a direction override", 1, 1, {"acid\u202etxt.exe"}, "acid_txt.exe_keep.txt"},
+        {"line and paragraph separators", 1, 1, {"a\u2028b\u2029c"}, "a_b_c_keep.txt"},
+        {"a note of 300 characters", 1, 1, {QString(300, 'x')}, QString(200, 'x') + "_keep.txt"},
+        {"a long note of two-byte letters, cut between letters", 1, 1, {QString(150, QChar(0x3b1))},
+         QString(100, QChar(0x3b1)) + "_keep.txt"},
+        {"a long note of four-byte signs, cut between signs", 1, 1,
+         {"x" + QString::fromUcs4(U"\U0001F600").repeated(60)},
+         "x" + QString::fromUcs4(U"\U0001F600").repeated(49) + "_keep.txt"},
     };
     for (const Row &row : rows) {
         std::copy(row.notes.begin(), row.notes.end(), name.begin());
