@@ -68,6 +68,15 @@ int chargeOf(const QString &text);
 // keeps `kept`, so that no series holds a value that is not finite.
 float finiteSingleOf(const QString &text, float kept);
 
+// A typed number in single precision when it lies within +-largest;
+// otherwise `kept`, so that no series holds a value its plots cannot reach.
+float boundedSingleOf(const QString &text, double largest, float kept);
+
+// The warning of a redox window whose typed potentials (E°, reference
+// electrode) or pH lie beyond what a series takes (see numerics/redox.h),
+// "Volts too large" or "pH too small" and the like, else an empty text.
+QString redoxRangeWarning(const QList<QLineEdit *> &potentials, const QString &pH);
+
 // A typed ionic strength in single precision; a text beyond the range of a
 // float keeps `kept`, so that no series holds a strength that is not finite.
 float ionicStrengthOf(const QString &text, float kept);
