@@ -156,6 +156,14 @@ TEST_F(UpdateWindow, TheVersionCheckSaysWhereThisVersionStands)
         {"an error status", "6.99", 404, linkProblem, false},
         {"a server error", "6.99", 500, linkProblem, false},
         {"too long", QByteArray(2000, '7'), 200, linkProblem, false},
+        // Only one line of printable characters reaches the message.
+        {"an escape sequence", "6.51\x1b[2J", 200, linkProblem, false},
+        {"a second line", "6.51\r\nDownload now", 200, linkProblem, false},
+        {"a carriage return", "6.51\rsafe", 200, linkProblem, false},
+        {"a NUL", QByteArray("6.51\0x", 6), 200, linkProblem, false},
+        {"a tab", "6.51\t2025", 200, linkProblem, false},
+        {"a direction override", "6.51 \u202e5202", 200, linkProblem, false},
+        {"a line separator", "6.51\u20282025", 200, linkProblem, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -185,6 +193,11 @@ TEST_F(UpdateWindow, NoAnswerSaysTheConnectionFailed)
              server->answer(versionPath, {200, {}, true});
              Update::connection().versionTimeoutMs = 300;
          }},
+        {"an answer dripping in, a byte at a time",
+         [this] {
+             server->answer(versionPath, {200, "6.99 March 7, 2025", false, 100});
+             Update::connection().versionTimeoutMs = 500;
+         }},
         {"a refused connection",
          [this] {
              const quint16 port = server->serverPort();
@@ -196,6 +209,9 @@ TEST_F(UpdateWindow, NoAnswerSaysTheConnectionFailed)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
+        // Each case from a connection that would succeed but for its own fault.
+        Update::connection() = Update::Connection();
+        Update::connection().trustedCertificates = QList<QSslCertificate>{identity().certificate};
         publish("6.99");
         c.arrange();
         WindowDownload *w = check();
