@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace Render::Redox {
@@ -95,8 +96,8 @@ void setRanges(std::array<double, 21> &factor)
         for (int i = 1; i <= oxidantCouples(k); ++i)
             widen(3 + i);
     }
-    maxy = static_cast<float>(std::ceil(maxy * 2) * 0.5);
-    miny = static_cast<float>(std::floor(miny * 2) * 0.5);
+    maxy = static_cast<float>(std::min(std::ceil(maxy * 2) * 0.5, farthestPotential));
+    miny = static_cast<float>(std::max(std::floor(miny * 2) * 0.5, -farthestPotential));
     if (maxy == miny) {
         maxy = 1.5f;
         miny = -1.5f;
@@ -166,8 +167,13 @@ void drawSeriesCurve(Surface &g, int k, double factor, int a)
     std::copy_n(p.begin(), 8, before.begin());
     if (PlotTypes::isStacked(itype))
         drawStackedKey(g, k);
-    const int first = static_cast<int>(static_cast<float>(ref[k] + miny) * a);
-    for (int l = first; l <= (ref[k] + maxy) * a; ++l) {
+    // The curve runs across the axis in steps of 1/a volt, counted in 64
+    // bits; a reference past the axis's reach puts none of it there.
+    if (!(std::abs(ref[k]) <= farthestPotential))
+        return;
+    const auto first = static_cast<std::int64_t>(static_cast<float>(ref[k] + miny) * a);
+    const auto last = static_cast<std::int64_t>(std::floor((ref[k] + maxy) * a));
+    for (std::int64_t l = first; l <= last; ++l) {
         double E = double(l) / a;
         rhoR(static_cast<float>(E), k);
         const double phi = fractionTitrated(k);

@@ -4,7 +4,9 @@
 
 #include "state/module1.h"
 #include "render/output.h"
+#include "support/file_limit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPrinter>
@@ -108,6 +110,41 @@ TEST_F(Output, AFileThatCannotBeWrittenIsReported)
     EXPECT_TRUE(messages[0].contains("could not be saved"));
     EXPECT_FLOAT_EQ(pf, 1.0f);
     EXPECT_EQ(canvasheight, 768);
+}
+
+TEST_F(Output, AShortWriteLeavesTheOlderPictureOrDocumentAsItWas)
+{
+    struct Case {
+        const char *file;
+        void (*save)();
+        const char *said;
+    };
+    const Case cases[] = {
+        {"plot.png", saveplotpng, "The picture could not be saved as "},
+        {"plot.pdf", saveplotpdf, "The document could not be saved as "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        QFile older(folder.filePath(c.file));
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("older");
+        older.close();
+        itype = 3;
+        answerSaveWith(folder.filePath(c.file));
+        expectWithFileLimit(40, [&] {
+            QStringList problems;
+            const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+            c.save();
+            if (messages != QStringList{c.said + folder.filePath(c.file) + "."})
+                problems << "said: " + messages.join(" | ");
+            QFile there(folder.filePath(c.file));
+            if (!there.open(QIODevice::ReadOnly) || there.readAll() != "older")
+                problems << "the older file was replaced";
+            if (QDir(folder.path()).entryList(QDir::Files | QDir::Hidden) != files)
+                problems << "left: " + QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).join(", ");
+            return problems;
+        }, {&folder});
+    }
 }
 
 TEST_F(Output, ACancelledSaveWritesNothing)

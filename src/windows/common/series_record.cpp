@@ -1,6 +1,7 @@
 #include "series_record.h"
 
 #include "numerics/activity.h"
+#include "numerics/redox.h"
 #include "numerics/text.h"
 #include "services/dialogs.h"
 #include "state/module1.h"
@@ -49,6 +50,35 @@ float finiteSingleOf(const QString &text, float kept)
 {
     const float value = singleOf(text);
     return std::isfinite(value) ? value : kept;
+}
+
+namespace {
+
+bool within(const QString &text, double largest)
+{
+    const float value = singleOf(text);
+    return std::isfinite(value) && std::abs(value) <= largest;
+}
+
+} // namespace
+
+float boundedSingleOf(const QString &text, double largest, float kept)
+{
+    return within(text, largest) ? singleOf(text) : kept;
+}
+
+QString redoxRangeWarning(const QList<QLineEdit *> &potentials, const QString &pH)
+{
+    const auto refused = [](const QString &what, const QString &text) {
+        return what + (singleOf(text) > 0 ? QStringLiteral(" too large") : QStringLiteral(" too small"));
+    };
+    for (const QLineEdit *field : potentials) {
+        if (!within(field->text(), Module1::largestPotential))
+            return refused(QStringLiteral("Volts"), field->text());
+    }
+    if (!within(pH, Module1::largestRedoxpH))
+        return refused(QStringLiteral("pH"), pH);
+    return QString();
 }
 
 bool usableIonicStrength(const QString &text, long long largestCharge)

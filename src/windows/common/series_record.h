@@ -125,6 +125,15 @@ bool usableIonicStrength(const QString &text, long long largestCharge);
 // corrected, or the strength can be used for it.
 bool workableAt(int k, const QString &ionicStrength, long long largestCharge);
 
+// A typed number in single precision when it lies within +-largest;
+// otherwise `kept`, so that no series holds a value its plots cannot reach.
+float boundedSingleOf(const QString &text, double largest, float kept);
+
+// The warning of a redox window whose typed potentials (E°, reference
+// electrode) or pH lie beyond what a series takes (see numerics/redox.h),
+// "Volts too large" or "pH too small" and the like, else an empty text.
+QString redoxRangeWarning(const QList<QLineEdit *> &potentials, const QString &pH);
+
 // One charge of a series and the message shown when it is too large.
 struct ChargeCheck {
     int charge;

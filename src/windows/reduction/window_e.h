@@ -114,6 +114,9 @@ private:
     static const std::array<GridColumn, 6> &gridColumns();
 
     void storeCouples(int k);
+    // The one warning of Label7: an E° or pH the series refused, then a
+    // missing concentration; empty when there is none.
+    QString warningText() const;
     // Index of the last species named, 0 when none is: the Frost element
     // never lies beyond it.
     int lastNamedSpecies() const;

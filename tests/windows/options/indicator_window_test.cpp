@@ -109,7 +109,11 @@ TEST_F(IndicatorWindowTest, TheFieldSwitchesTheBand)
         int ind;
         float value;
     };
-    const Row rows[] = {{"", 0, 5.0f}, {"4.2", 1, 4.2f}, {"", 0, 4.2f}, {"9", 1, 9.0f}};
+    const Row rows[] = {{"", 0, 5.0f}, {"4.2", 1, 4.2f}, {"", 0, 4.2f}, {"9", 1, 9.0f},
+                        // Beyond the range of numbers: no band, the value kept.
+                        {"1e999", 0, 9.0f}, {"1e308", 0, 9.0f}, {"-1e999", 0, 9.0f},
+                        // Far off the axis, yet numbers: kept, and drawn where on the axis.
+                        {"-2147483648", 1, -2147483648.0f}, {"99999999999999999999", 1, 1e20f}};
     for (const Row &row : rows) {
         SCOPED_TRACE(row.text);
         type(w->EditField1, row.text);

@@ -128,4 +128,18 @@ TEST_F(ReductionSeries, TheElementRadiosFollowTheSeriesShown)
     EXPECT_EQ(iel[3], 1);
 }
 
+// A potential or pH beyond what any couple reaches would stretch the plot
+// over a range without end: the series keeps what it held and the warning
+// says which value is too large or too small.
+TEST_F(ReductionSeries, PotentialsAndPHFarBeyondAnyCoupleAreRefused)
+{
+    for (const char *item : {"DistributionE", "LogConcE"}) {
+        SCOPED_TRACE(item);
+        WindowE *w = openFromMenu(item);
+        press(w->BevelButtonExample1);
+        expectBounded(w, {w->EditField4[2], &EE[0][2][1], 20, "Label7", "Volts"});
+        expectBounded(w, {w->EditField5, &pH[1], 50, "Label7", "pH"});
+    }
+}
+
 } // namespace
