@@ -20,6 +20,12 @@ constexpr double rangeTolerance = 0.0001;
 constexpr double diffusionLengths = 6; // grid extent
 // Formal potentials of an absent couple in the first and the second place.
 constexpr float firstAbsent = 12, secondAbsent = -12;
+constexpr int finestResolution = 4;
+
+QString tooLarge()
+{
+    return QStringLiteral("A number is too large.");
+}
 
 float number(int j, int series)
 {
@@ -170,6 +176,33 @@ void stepTime(const Parameters &p, const StartingState &start, int b, int c, dou
     }
 }
 
+bool shownAsIs(const std::vector<float> &values)
+{
+    // A NaN fails the comparison too.
+    return std::all_of(values.begin(), values.end(), [](float x) { return std::abs(x) <= largestResult; });
+}
+
+// Whether every time, potential, current and concentration of the work
+// arrays (sized to the run) can be shown.
+bool resultsShownAsIs()
+{
+    using namespace Module1;
+    if (!shownAsIs(vt) || !shownAsIs(vv) || !shownAsIs(vi))
+        return false;
+    for (int s = 0; s < speciesCount; ++s) {
+        if (!std::all_of(grid(s).begin(), grid(s).end(), [](const std::vector<float> &x) { return shownAsIs(x); }))
+            return false;
+    }
+    return true;
+}
+
+bool numbersFinite(const Parameters &p)
+{
+    const float numbers[] = {p.first.e, p.first.n, p.second.e, p.second.n, p.C, p.A, p.ke1, p.kc1, p.ke2, p.kc2,
+                             p.initial};
+    return std::all_of(std::begin(numbers), std::end(numbers), [](float x) { return std::isfinite(x); });
+}
+
 void setStartingConcentrations(const StartingState &start, float C, int b, int c)
 {
     for (int s = 0; s < speciesCount; ++s) {
@@ -185,7 +218,7 @@ void setStartingConcentrations(const StartingState &start, float C, int b, int c
 
 int timeSteps(int ires)
 {
-    return ires * 200 + 200;
+    return std::clamp(ires, 0, finestResolution) * 200 + 200;
 }
 
 int gridPoints(int ires)
@@ -242,11 +275,8 @@ double cycleTime(const Parameters &p)
 
 QString problem(const Parameters &p, int ires)
 {
-    for (float x : {p.first.e, p.first.n, p.second.e, p.second.n, p.C, p.A, p.ke1, p.kc1, p.ke2, p.kc2,
-                    p.initial}) {
-        if (!std::isfinite(x))
-            return QStringLiteral("A number is too large.");
-    }
+    if (!numbersFinite(p))
+        return tooLarge();
     if (p.ke1 < 0 || p.kc1 < 0 || p.ke2 < 0 || p.kc2 < 0)
         return QStringLiteral("Rate constants cannot be negative.");
     if (p.first.n < 0 || p.second.n < 0)
@@ -271,7 +301,7 @@ QString problem(const Parameters &p, int ires)
 
 QString warning(int series)
 {
-    return problem(readParameters(series), Module1::ires);
+    return simulate(series, Module1::ires).warning;
 }
 
 void resizeWorkArrays(int ires)
@@ -300,6 +330,7 @@ Run simulate(int series, int ires)
     run.dx = diffusionLengths * std::sqrt(double(p.D) * run.tmax) / (run.c - 1);
     run.startingCase = startingCase(p);
     run.warning = problem(p, ires);
+    run.numbersTooLarge = !numbersFinite(p);
     maxx = p.upper;
     minx = p.lower;
     vt[0] = 0;
@@ -312,7 +343,10 @@ Run simulate(int series, int ires)
     const double dt = run.tmax / run.b;
     sweep(p, run.b, dt);
     stepTime(p, start, run.b, run.c, dt, run.dx);
-    run.simulated = true;
+    run.numbersTooLarge = !resultsShownAsIs();
+    run.simulated = !run.numbersTooLarge;
+    if (run.numbersTooLarge)
+        run.warning = tooLarge();
     return run;
 }
 

@@ -7,6 +7,7 @@
 #include "numerics/cyclic_voltammetry.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -78,6 +79,9 @@ TEST_F(CyclicSimulation, GridFollowsTheResolution)
         EXPECT_EQ(CV::timeSteps(ires), 200 * ires + 200);
         EXPECT_EQ(CV::gridPoints(ires), 20 * (ires + 1));
     }
+    // No setting stretches the loops past the finest grid.
+    for (const auto &[ires, steps] : {std::pair{-1, 200}, {5, 1000}, {INT_MAX, 1000}, {INT_MIN, 200}})
+        EXPECT_EQ(CV::timeSteps(ires), steps) << ires;
 }
 
 // Measured (20 °C): resolution 1 gives a peak of 64.3 µA (76 % of the 84.5 µA
@@ -302,6 +306,12 @@ TEST_F(CyclicSimulation, InvalidInputIsNotSimulatedAndSaysWhy)
         {2, "-1", "n1 and n2 cannot be negative."},
         {4, "-2", "n1 and n2 cannot be negative."},
         {5, "-0.01", "Concentration cannot be negative."},
+        // Inputs that can be read but whose results leave the range a plot can scale.
+        {2, "1e38", "A number is too large."},
+        {5, "1e38", "A number is too large."},
+        {6, "1e38", "A number is too large."},
+        {14, "1e38", "A number is too large."},
+        {12, "1e-38", "A number is too large."},
     };
     for (const Case &c : cases) {
         put(reversible());

@@ -8,8 +8,10 @@
 #include "support/desktop_font.h"
 
 #include "app/window1.h"
+#include "keep/writer.h"
 #include "render/surface.h"
 #include "render/cyclic_data.h"
+#include "services/dialogs.h"
 #include "services/keep.h"
 #include "state/module1.h"
 #include "windows/cv/cv_examples.h"
@@ -18,14 +20,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSlider>
+#include <QTemporaryDir>
 
 using namespace Module1;
 
@@ -197,6 +202,95 @@ TEST_F(CyclicWindow, NegativeValuesWarnAndDrawNothing)
         EXPECT_FALSE(w->Label3->isHidden()) << c.field;
         EXPECT_EQ(w->Label3->text(), QString::fromLatin1(c.message)) << c.field;
         EXPECT_EQ(curveLines(), 0) << c.field;
+    }
+}
+
+// Values whose simulation leaves the range a plot can scale, or that cannot
+// be read as a number: the window warns, the series is drawn in no view
+// (neither curve nor profiles nor the inset's marker) and listed by its
+// heading row alone. Large values short of that are drawn in full. Either
+// way no label, table cell, record or plot text reads "inf" or "nan", and
+// everything drawn lies at finite coordinates.
+TEST_F(CyclicWindow, NumbersTooLargeAreWithheldFromPlotTableAndRecord)
+{
+    struct Case {
+        std::vector<std::pair<int, const char *>> typed; // field, text
+        const char *message;
+        bool draws;
+    };
+    const char *tooLarge = "A number is too large.";
+    const Case cases[] = {
+        {{{2, "1e38"}}, tooLarge, false}, // n1: a current beyond every number
+        {{{4, "1e38"}}, tooLarge, false}, // n2
+        {{{5, "1e38"}}, tooLarge, false}, // concentration
+        {{{5, "1e34"}}, tooLarge, false}, // a current of about 1e38 microamps
+        {{{6, "1e38"}}, tooLarge, false}, // electrode area
+        {{{14, "1e38"}}, tooLarge, false}, // upper volts: a cycle of 2e39 seconds
+        {{{15, "-1e38"}}, tooLarge, false},
+        {{{12, "1e-38"}}, tooLarge, false}, // scan rate: a cycle of 4e38 seconds
+        // A short cycle over potentials whose span a float cannot hold.
+        {{{14, "2e38"}, {15, "-2e38"}, {12, "1e10"}, {13, "0"}}, tooLarge, false},
+        {{{2, "1e999"}}, tooLarge, false},
+        {{{8, "1e999"}}, tooLarge, false},
+        {{{13, "1e999"}}, "Initial cannot be outside\nupper and lower range.", false},
+        // About 6e28 microamps; a scan to 1e29 V in 2e19 seconds.
+        {{{5, "1e25"}}, "", true},
+        {{{14, "1e29"}, {12, "1e10"}}, "Upper volts is too large\nfor a real solvent.", true},
+    };
+    const QRegularExpression notFinite(QStringLiteral("\\b(inf|nan)\\b"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("record.txt"));
+    Dialogs::Answers replies;
+    replies.saveFile = [path](const QString &, const QString &) { return path; };
+    const Dialogs::ScopedAnswers answering(replies);
+    KeepRecord::registerWriter();
+    WindowCyclic *w = open();
+    for (const Case &c : cases) {
+        std::string what;
+        press(w->RadioButton2[0]);
+        press(w->BevelButtonExample1);
+        press(w->PushButton7);
+        for (const auto &[field, text] : c.typed) {
+            type(w->parameterField(field), QString::fromLatin1(text));
+            what += std::to_string(field) + " " + text + " ";
+        }
+        apply(w);
+        const QString message = QString::fromLatin1(c.message);
+        EXPECT_EQ(w->Label3->isHidden(), message.isEmpty()) << what;
+        EXPECT_EQ(w->Label3->text(), message) << what;
+        for (int view : {0, 1, 2}) {
+            const std::string seen = what + "view " + std::to_string(view);
+            press(w->RadioButton2[view]);
+            // The voltammogram, in the profile view its inset: lines wider
+            // than the axes'.
+            paint();
+            const auto wide = std::count_if(recorded.items.begin(), recorded.items.end(), [](const Item &item) {
+                return item.kind == Item::Line && item.penSize > linethickness * 0.5;
+            });
+            EXPECT_EQ(wide > 300, c.draws) << seen;
+            if (!c.draws) {
+                EXPECT_EQ(std::count_if(recorded.items.begin(), recorded.items.end(),
+                                        [](const Item &item) { return item.kind == Item::Oval; }),
+                          0)
+                    << seen;
+            }
+            EXPECT_FALSE(allText().contains(notFinite)) << seen;
+            expectFiniteGeometry(seen.c_str());
+            if (view < 2) {
+                ASSERT_TRUE(WindowEDataisopen) << seen;
+                EXPECT_FALSE(Render::CyclicData::text().contains(notFinite)) << seen;
+                EXPECT_EQ(Render::CyclicData::rowCount(), c.draws ? 402 : 1) << seen;
+            }
+        }
+        press(w->RadioButton2[0]);
+        QFile::remove(path);
+        press(w->BevelButtonKeep);
+        QFile record(path);
+        ASSERT_TRUE(record.open(QIODevice::ReadOnly)) << what;
+        const QString written = QString::fromUtf8(record.readAll());
+        EXPECT_FALSE(written.contains(notFinite)) << what << ":\n" << written.toStdString();
+        EXPECT_TRUE(written.contains(QStringLiteral("\nIndex1\tSeconds\tApplied volts\tMicroamps\n"))) << what;
     }
 }
 
