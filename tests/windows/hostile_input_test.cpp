@@ -29,14 +29,6 @@ struct WindowCase {
     const char *item;
 };
 
-// Fields whose mends are under way elsewhere, by window and design name.
-const QStringList pending = {
-    // a potential beyond any real couple runs the potential plots without end
-    "WindowE.EditField4",
-    // the redox titration painter's potential loop follows E°, pH and reference
-    "WindowR.EditField4", "WindowR.EditField5", "WindowR.EditField6",
-};
-
 const WindowCase windowCases[] = {
     {"TitrateE"},
     {"Pourbaix"},
@@ -54,6 +46,7 @@ const WindowCase windowCases[] = {
     {"TitrateKs"},
     {"SolveRho"},
     {"DistributionE"},
+    {"CyclicVoltammetry"},
 };
 
 QStringList hostileValues()
@@ -191,7 +184,7 @@ TEST_F(HostileInput, NoFieldOfAnyWindowLetsANumberThatIsNotFiniteThrough)
         ASSERT_NE(opened, nullptr) << c.item;
         for (QWidget *w : toolWindows()) {
             for (QLineEdit *field : editableFields(w)) {
-                if (pending.contains(w->objectName() + QLatin1Char('.') + field->objectName()) || field->isHidden())
+                if (field->isHidden())
                     continue;
                 const QString original = field->text();
                 for (const QString &typed : values) {
