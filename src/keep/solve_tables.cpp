@@ -2,7 +2,7 @@
 
 #include "numerics/p_values.h"
 #include "numerics/redox.h"
-#include "numerics/species_rows.h"
+#include "numerics/table_rows.h"
 #include "numerics/text.h"
 #include "state/module1.h"
 #include "state/plot_types.h"

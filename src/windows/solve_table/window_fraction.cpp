@@ -2,7 +2,7 @@
 
 #include "keep/solve_tables.h"
 #include "numerics/activity.h"
-#include "numerics/species_rows.h"
+#include "numerics/table_rows.h"
 #include "numerics/text.h"
 #include "render/formula.h"
 #include "render/surface.h"

@@ -1,4 +1,4 @@
-#include "species_rows.h"
+#include "table_rows.h"
 
 #include "text.h"
 
