@@ -55,10 +55,12 @@ void PainterSurface::flush()
             }
         }
         painter.drawLines(segments);
+        penStale = true;
     }
     firstGroup += static_cast<int>(pending.size());
     pending.clear();
-    applyPen();
+    if (penStale)
+        applyPen();
 }
 
 const QFontMetricsF &PainterSurface::metrics()
@@ -75,12 +77,13 @@ void PainterSurface::applyPen()
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     painter.setPen(pen);
+    penStale = false;
 }
 
 void PainterSurface::setColor(const QColor &c)
 {
     color = c;
-    applyPen();
+    penStale = true;
 }
 
 void PainterSurface::setFontName(const QString &name)
@@ -122,7 +125,7 @@ void PainterSurface::setItalic(bool italic)
 void PainterSurface::setPenSize(double size)
 {
     penSize = size;
-    applyPen();
+    penStale = true;
 }
 
 namespace {
@@ -155,27 +158,54 @@ PainterSurface::Grid::Grid(const QPaintDevice *device)
     newest.assign(size_t(columns) * rows, 0);
 }
 
-template <typename Visit>
-void PainterSurface::Grid::forEachCell(QPointF start, QPointF end, double reach, Visit visit)
+int PainterSurface::Grid::cell(double v, int count) const
 {
-    auto cell = [&](double v, int count) {
-        const double c = std::floor(v / cellSize);
-        return std::isfinite(c) ? int(std::clamp(c, 0.0, double(count - 1))) : 0;
-    };
+    const double c = v / cellSize;
+    if (c >= 0 && c < count)
+        return int(c);
+    const double whole = std::floor(c);
+    return std::isfinite(whole) ? int(std::clamp(whole, 0.0, double(count - 1))) : 0;
+}
+
+void PainterSurface::Grid::reach(QPointF start, QPointF end, double reach)
+{
+    reached.clear();
     // Long lines are walked in pieces no longer than a cell, so that they
     // claim only the cells they pass through.
     const QPointF along = end - start;
-    const int pieces = std::clamp(int(std::hypot(along.x(), along.y()) / cellSize) + 1, 1, columns + rows);
+    const bool withinCell = std::abs(along.x()) + std::abs(along.y()) < cellSize;
+    const int pieces =
+        withinCell ? 1 : std::clamp(int(std::hypot(along.x(), along.y()) / cellSize) + 1, 1, columns + rows);
     for (int piece = 0; piece < pieces; ++piece) {
         const QPointF a = start + along * (double(piece) / pieces);
         const QPointF b = start + along * (double(piece + 1) / pieces);
-        const int left = cell(std::min(a.x(), b.x()) - reach, columns);
-        const int right = cell(std::max(a.x(), b.x()) + reach, columns);
-        const int top = cell(std::min(a.y(), b.y()) - reach, rows);
-        const int bottom = cell(std::max(a.y(), b.y()) + reach, rows);
-        for (int row = top; row <= bottom; ++row) {
-            for (int column = left; column <= right; ++column)
-                visit(newest[size_t(row) * columns + column]);
+        reached.push_back(Cells{cell(std::min(a.x(), b.x()) - reach, columns),
+                                cell(std::max(a.x(), b.x()) + reach, columns),
+                                cell(std::min(a.y(), b.y()) - reach, rows),
+                                cell(std::max(a.y(), b.y()) + reach, rows)});
+    }
+}
+
+int PainterSurface::Grid::latest() const
+{
+    int group = 0;
+    for (const Cells &cells : reached) {
+        for (int row = cells.top; row <= cells.bottom; ++row) {
+            for (int column = cells.left; column <= cells.right; ++column)
+                group = std::max(group, newest[size_t(row) * columns + column]);
+        }
+    }
+    return group;
+}
+
+void PainterSurface::Grid::claim(int group)
+{
+    for (const Cells &cells : reached) {
+        for (int row = cells.top; row <= cells.bottom; ++row) {
+            for (int column = cells.left; column <= cells.right; ++column) {
+                int &newestThere = newest[size_t(row) * columns + column];
+                newestThere = std::max(newestThere, group);
+            }
         }
     }
 }
@@ -185,9 +215,8 @@ void PainterSurface::drawLine(double x1, double y1, double x2, double y2)
     const QPointF start(x1, y1), end(x2, y2);
     const QRgb rgb = color.rgb();
     // Antialiased edges reach a pixel past the pen.
-    const double reach = penSize / 2 + 1;
-    int latest = 0;
-    grid.forEachCell(start, end, reach, [&](int group) { latest = std::max(latest, group); });
+    grid.reach(start, end, penSize / 2 + 1);
+    const int latest = grid.latest();
     // The line joins the last group of its style while that group's curve is
     // still being drawn, in turn with others (they keep the order in which
     // they began), or when no later group has drawn where the line goes:
@@ -204,7 +233,7 @@ void PainterSurface::drawLine(double x1, double y1, double x2, double y2)
     }
     style->lastLine = linesDrawn;
     const int number = groupNumber(style);
-    grid.forEachCell(start, end, reach, [&](int &group) { group = std::max(group, number); });
+    grid.claim(number);
     std::vector<QPolygonF> &polylines = style->polylines;
     if (polylines.empty() || polylines.back().last() != start) {
         polylines.push_back(QPolygonF({start, end}));

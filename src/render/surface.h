@@ -93,18 +93,32 @@ private:
     // the latest group that drew there (numbers count on across flushes).
     struct Grid {
         explicit Grid(const QPaintDevice *device);
-        // Calls visit(cell's group number) for each cell within reach of the line.
-        template <typename Visit>
-        void forEachCell(QPointF start, QPointF end, double reach, Visit visit);
+        // Finds the cells within reach of the line, for the two calls below.
+        void reach(QPointF start, QPointF end, double reach);
+        // The latest group number among the cells reached.
+        int latest() const;
+        // Marks the cells reached as drawn by the group.
+        void claim(int group);
 
         static constexpr int cellsAcross = 256;
         int cellSize = 16;
         int columns = 1;
         int rows = 1;
         std::vector<int> newest;
+
+    private:
+        struct Cells {
+            int left, right, top, bottom;
+        };
+        int cell(double v, int count) const;
+        // Kept from line to line, so that a line allocates nothing.
+        std::vector<Cells> reached;
     };
 
+    // Lines are held back, so the painter's pen is brought up to date only
+    // when the painter draws something itself (every such call flushes first).
     void applyPen();
+    bool penStale = true;
     const QFontMetricsF &metrics();
     QPainter &painter;
     QPagedPaintDevice *pages;
