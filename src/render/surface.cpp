@@ -155,12 +155,14 @@ PainterSurface::Grid::Grid(const QPaintDevice *device)
     cellSize = std::max(16, (std::max(width, height) + cellsAcross - 1) / cellsAcross);
     columns = width / cellSize + 1;
     rows = height / cellSize + 1;
+    if ((cellSize & (cellSize - 1)) == 0)
+        reciprocal = 1.0 / cellSize;
     newest.assign(size_t(columns) * rows, 0);
 }
 
 int PainterSurface::Grid::cell(double v, int count) const
 {
-    const double c = v / cellSize;
+    const double c = reciprocal != 0 ? v * reciprocal : v / cellSize;
     if (c >= 0 && c < count)
         return int(c);
     const double whole = std::floor(c);
@@ -173,17 +175,21 @@ void PainterSurface::Grid::reach(QPointF start, QPointF end, double reach)
     // Long lines are walked in pieces no longer than a cell, so that they
     // claim only the cells they pass through.
     const QPointF along = end - start;
-    const bool withinCell = std::abs(along.x()) + std::abs(along.y()) < cellSize;
-    const int pieces =
-        withinCell ? 1 : std::clamp(int(std::hypot(along.x(), along.y()) / cellSize) + 1, 1, columns + rows);
-    for (int piece = 0; piece < pieces; ++piece) {
-        const QPointF a = start + along * (double(piece) / pieces);
-        const QPointF b = start + along * (double(piece + 1) / pieces);
-        reached.push_back(Cells{cell(std::min(a.x(), b.x()) - reach, columns),
-                                cell(std::max(a.x(), b.x()) + reach, columns),
-                                cell(std::min(a.y(), b.y()) - reach, rows),
-                                cell(std::max(a.y(), b.y()) + reach, rows)});
+    if (std::abs(along.x()) + std::abs(along.y()) < cellSize) {
+        reachPiece(start, start + along, reach);
+        return;
     }
+    const int pieces = std::clamp(int(std::hypot(along.x(), along.y()) / cellSize) + 1, 1, columns + rows);
+    for (int piece = 0; piece < pieces; ++piece)
+        reachPiece(start + along * (double(piece) / pieces), start + along * (double(piece + 1) / pieces), reach);
+}
+
+void PainterSurface::Grid::reachPiece(QPointF a, QPointF b, double reach)
+{
+    reached.push_back(Cells{cell(std::min(a.x(), b.x()) - reach, columns),
+                            cell(std::max(a.x(), b.x()) + reach, columns),
+                            cell(std::min(a.y(), b.y()) - reach, rows),
+                            cell(std::max(a.y(), b.y()) + reach, rows)});
 }
 
 int PainterSurface::Grid::latest() const
@@ -200,6 +206,12 @@ int PainterSurface::Grid::latest() const
 
 void PainterSurface::Grid::claim(int group)
 {
+    // The cells of the last claim hold at least its group, and numbers in
+    // the grid only grow: a curve going on within the same cells changes nothing.
+    if (group <= lastGroup && reached == lastReached)
+        return;
+    lastGroup = group;
+    lastReached = reached;
     for (const Cells &cells : reached) {
         for (int row = cells.top; row <= cells.bottom; ++row) {
             for (int column = cells.left; column <= cells.right; ++column) {
@@ -216,7 +228,6 @@ void PainterSurface::drawLine(double x1, double y1, double x2, double y2)
     const QRgb rgb = color.rgb();
     // Antialiased edges reach a pixel past the pen.
     grid.reach(start, end, penSize / 2 + 1);
-    const int latest = grid.latest();
     // The line joins the last group of its style while that group's curve is
     // still being drawn, in turn with others (they keep the order in which
     // they began), or when no later group has drawn where the line goes:
@@ -226,7 +237,7 @@ void PainterSurface::drawLine(double x1, double y1, double x2, double y2)
     const auto groupNumber = [&](auto it) { return firstGroup + int(pending.rend() - it); };
     ++linesDrawn;
     const bool joins = style != pending.rend() &&
-                       (linesDrawn - style->lastLine <= interleavedLines || groupNumber(style) >= latest);
+                       (linesDrawn - style->lastLine <= interleavedLines || groupNumber(style) >= grid.latest());
     if (!joins) {
         pending.push_back(Style{rgb, penSize, {}, 0});
         style = pending.rbegin();

@@ -109,10 +109,17 @@ private:
     private:
         struct Cells {
             int left, right, top, bottom;
+            bool operator==(const Cells &) const = default;
         };
+        void reachPiece(QPointF a, QPointF b, double reach);
         int cell(double v, int count) const;
+        // 1 / cellSize where multiplying by it divides exactly (a power of
+        // two), else 0; a multiplication is many times quicker.
+        double reciprocal = 0;
         // Kept from line to line, so that a line allocates nothing.
         std::vector<Cells> reached;
+        std::vector<Cells> lastReached;
+        int lastGroup = 0;
     };
 
     // Lines are held back, so the painter's pen is brought up to date only
