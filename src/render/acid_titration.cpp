@@ -19,7 +19,6 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <optional>
 
 namespace Render::AcidBase {
 
@@ -168,11 +167,8 @@ void drawTitration(Surface &g, int steps)
         x0 = canvaswidth;
         canvasheight = h0;
     }
-    std::optional<StackedCopies> stacked;
-    if (PlotTypes::isStacked(itype)) {
-        stacked.emplace(stackedSeries, ab, Kw, chargeH, counter, H, mL, ionicstrength, iDavies, nK, Ka, C, B);
-        setStackedConcentrations();
-    }
+    const StackedCopies stacked(stackedSeries, setStackedConcentrations, ab, Kw, chargeH, counter, H, mL,
+                                ionicstrength, iDavies, nK, Ka, C, B);
     maxx = titrationRange();
     maxy = pHRange;
     if (ind >= 1)

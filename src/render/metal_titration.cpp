@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace Render::MetalLigand {
 
@@ -139,11 +138,8 @@ void drawTitration(Surface &g, int steps)
     miny = 0;
     if (itype == 14)
         ibord = 4;
-    std::optional<StackedCopies> stacked;
-    if (PlotTypes::isStacked(itype)) {
-        stacked.emplace(stackedSeries, nK, aN, F0prime, chargeM, chargeL, mL, ionicstrength, iDavies, Kf, CL, CM);
-        setStackedConcentrations();
-    }
+    const StackedCopies stacked(stackedSeries, setStackedConcentrations, nK, aN, F0prime, chargeM, chargeL, mL,
+                                ionicstrength, iDavies, Kf, CL, CM);
     maxx = fractionTitratedRange();
     maxy = pMRange(maxx);
     if (imL == 1)

@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace Render::MasterIon {
 
@@ -115,11 +114,7 @@ void drawSeriesCurves(Surface &g, int k, int steps)
 
 void drawPrecipitationTitration(Surface &g, int steps)
 {
-    std::optional<StackedCopies> stacked;
-    if (PlotTypes::isStacked(itype)) {
-        stacked.emplace(stackedSeries, B, C, Ks, mL);
-        setStackedConcentrations();
-    }
+    const StackedCopies stacked(stackedSeries, setStackedConcentrations, B, C, Ks, mL);
     minx = 0;
     miny = 0;
     maxx = imL == 1 ? millilitreRange([](int) { return 2.0; }, C, B) : 2;
