@@ -5,7 +5,7 @@
 #include "app/window1.h"
 #include "render/surface.h"
 #include "state/module1.h"
-#include "windows/cv/cv_examples.h"
+#include "numerics/cyclic_examples.h"
 #include "windows/cv/window_edata.h"
 
 #include <QApplication>

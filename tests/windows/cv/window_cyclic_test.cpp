@@ -14,7 +14,7 @@
 #include "services/dialogs.h"
 #include "services/keep.h"
 #include "state/module1.h"
-#include "windows/cv/cv_examples.h"
+#include "numerics/cyclic_examples.h"
 #include "windows/cv/window_cyclic.h"
 #include "windows/cv/window_edata.h"
 
