@@ -22,7 +22,6 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -121,8 +120,7 @@ TEST_F(CyclicWindow, EnterInAFieldStoresTheSeries)
 {
     WindowCyclic *w = open();
     type(w->EditField13, QStringLiteral("0.25"));
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(w->EditField13, &enter);
+    pressEnter(w->EditField13);
     QApplication::processEvents();
     EXPECT_EQ(cyclic[13][1], QStringLiteral("0.25"));
 }
