@@ -1,5 +1,8 @@
 #include "tool_fixture.h"
 
+#include "process_stores.h"
+
+#include "windows/common/companion.h"
 #include "windows/common/tool_window.h"
 
 namespace {
@@ -22,6 +25,15 @@ private:
 };
 
 } // namespace
+
+ToolFixture::ToolFixture()
+{
+    static const bool added = [] {
+        addProcessStoreReset([] { Companions::setMissingControlReport({}); });
+        return true;
+    }();
+    (void)added;
+}
 
 void ToolFixture::registerFakeWindows(std::initializer_list<Tool> tools)
 {

@@ -16,8 +16,11 @@ struct FakeToolLog {
     std::vector<Tool> closed;
 };
 
+// Every store is reset also of the window base (see addProcessStoreReset).
 class ToolFixture : public PlotFixture {
 protected:
+    ToolFixture();
+
     // Registers stand-in windows for these tools.
     void registerFakeWindows(std::initializer_list<Tool> tools);
 
