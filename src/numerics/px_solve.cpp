@@ -1,8 +1,8 @@
 #include "px_solve.h"
 
-#include "master_series.h"
+#include "table_rows.h"
+#include "text.h"
 
-#include "numerics/text.h"
 #include "state/module1.h"
 
 #include <array>

@@ -1,18 +1,17 @@
-#include "solve_tables.h"
+#include "species_table.h"
 
-#include "numerics/p_values.h"
-#include "numerics/redox.h"
-#include "numerics/table_rows.h"
-#include "numerics/text.h"
+#include "p_values.h"
+#include "redox.h"
+#include "table_rows.h"
+#include "text.h"
+
 #include "state/module1.h"
 #include "state/plot_types.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace KeepRecord {
-
-using namespace Module1;
+namespace Module1 {
 
 namespace {
 
@@ -29,7 +28,7 @@ double rowLevel(int j, int s)
 
 // A concentration or fraction into row `row`; a value that is not a finite
 // number of 0 or more shows none.
-void setRow(TableRows &rows, int row, double value)
+void setRow(SpeciesTableRows &rows, int row, double value)
 {
     if (row >= 0 && row < int(rows.size()) && std::isfinite(value) && value >= 0)
         rows[row] = str(value);
@@ -48,7 +47,7 @@ QList<int> speciesInUse(int s)
 
 // [S] = G [X]^n with [X] = 10^-pX: a product of 0 gives 0, a negative one
 // no concentration.
-void fillMasterIonRows(TableRows &rows, int s, double pX)
+void fillMasterIonRows(SpeciesTableRows &rows, int s, double pX)
 {
     int row = 0;
     for (int j : speciesInUse(s))
@@ -61,7 +60,7 @@ bool lowestIsSolid(int s)
     return speciesname[0][s].indexOf(QStringLiteral("(s)"), 1, Qt::CaseInsensitive) >= 1;
 }
 
-void fillRedoxRows(TableRows &rows, int s, float E)
+void fillRedoxRows(SpeciesTableRows &rows, int s, float E)
 {
     std::fill(p.begin(), p.end(), 0.0);
     rhoE(E, s);
@@ -89,9 +88,9 @@ QStringList speciesTableNames(int s)
     return names;
 }
 
-TableRows speciesTableRows(int plotType, int s)
+SpeciesTableRows speciesTableRows(int plotType, int s)
 {
-    TableRows rows;
+    SpeciesTableRows rows;
     if (!readsAsNumber(cursor_pos))
         return rows;
     // A value beyond the single precision the fractions take lists nothing.
@@ -112,4 +111,4 @@ QString speciesTableCaption()
     return iDavies[no2] == 1 ? QStringLiteral("Chosen -log[") + X + QLatin1Char(']') : QStringLiteral("Chosen p") + X;
 }
 
-} // namespace KeepRecord
+} // namespace Module1
