@@ -15,17 +15,6 @@ namespace Module1 {
 
 namespace {
 
-// K of row j times the constant species to its power: [S] where [X] is 1.
-// A power that is not a number counts as none.
-double rowLevel(int j, int s)
-{
-    const float K = Ks[1][j][s];
-    const float m = Ks[3][j][s];
-    if (m == 0 || std::isnan(m))
-        return K;
-    return static_cast<float>(double(K) * std::pow(double(constantspeciesvalue[s]), double(m)));
-}
-
 // A concentration or fraction into row `row`; a value that is not a finite
 // number of 0 or more shows none.
 void setRow(SpeciesTableRows &rows, int row, double value)
@@ -45,13 +34,14 @@ QList<int> speciesInUse(int s)
     return inUse;
 }
 
-// [S] = G [X]^n with [X] = 10^-pX: a product of 0 gives 0, a negative one
-// no concentration.
+// [S] = K [C]^m [X]^n with [X] = 10^-pX, the level K [C]^m in the single
+// precision of the constants: a product of 0 gives 0, a negative one no
+// concentration.
 void fillMasterIonRows(SpeciesTableRows &rows, int s, double pX)
 {
     int row = 0;
     for (int j : speciesInUse(s))
-        setRow(rows, row++, rowLevel(j, s) * std::pow(10.0, -pX * double(Ks[2][j][s])));
+        setRow(rows, row++, static_cast<float>(speciesLevel(j, s)) * std::pow(10.0, -pX * double(Ks[2][j][s])));
     setRow(rows, row, std::pow(10.0, -pX));
 }
 
