@@ -70,16 +70,18 @@ Window1::Window1()
     connect(canvas->Slider1, &QSlider::valueChanged, this, &Window1::Slider1_ValueChanged);
     bindMenuHandlers();
 
-    Shell::setMainWindow(
-        this, [this] { return contentSize(); }, [this] { requestRepaint(); });
-    Shell::setMainWindowHooks(
-        [this](QSize size) { resizeContent(size.width(), size.height()); },
-        [this](const QString &name, bool checked) {
-            if (QAction *marked = item(name))
-                marked->setChecked(checked);
-        });
+    Shell::MainWindowHooks hooks;
+    hooks.window = this;
+    hooks.drawingSize = [this] { return contentSize(); };
+    hooks.repaint = [this] { requestRepaint(); };
+    hooks.refreshMenus = [this] { Event_MenuBarSelected(); };
+    hooks.resizeDrawing = [this](QSize size) { resizeContent(size.width(), size.height()); };
+    hooks.markItem = [this](const QString &name, bool checked) {
+        if (QAction *marked = item(name))
+            marked->setChecked(checked);
+    };
+    Shell::setMainWindow(std::move(hooks));
     Render::setDefinitionPageRenderer([this](Surface &g) { display40(g); });
-    Shell::setMenuRefresh([this] { Event_MenuBarSelected(); });
     // Enabled to fit the plot type from the start, before any menu opens.
     Event_MenuBarSelected();
     Render::Cyclic::setTimeSlider({[this] { return canvas->Slider1->value(); },
@@ -91,8 +93,8 @@ Window1::Window1()
 
 Window1::~Window1()
 {
+    Shell::clearMainWindow();
     Render::setDefinitionPageRenderer(nullptr);
-    Shell::setMenuRefresh(nullptr);
     Render::Cyclic::setTimeSlider({});
 }
 

@@ -1,6 +1,6 @@
 #include "window_cyclic.h"
 
-#include "cv_examples.h"
+#include "numerics/cyclic_examples.h"
 
 #include "numerics/cyclic_voltammetry.h"
 #include "numerics/text.h"

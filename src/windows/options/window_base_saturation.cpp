@@ -104,7 +104,7 @@ void WindowBaseSaturation::Event_Opening()
 
 void WindowBaseSaturation::Event_Closing()
 {
-    Shell::setMenuMark(QStringLiteral("OptionBaseSaturation"), false);
+    Shell::setMenuMark(MenuItems::optionBaseSaturation, false);
     store(no2);
 }
 

@@ -89,7 +89,7 @@ void WindowDavies::Event_Opening()
 
 void WindowDavies::Event_Closing()
 {
-    Shell::setMenuMark(QStringLiteral("OptionDavies"), false);
+    Shell::setMenuMark(MenuItems::optionDavies, false);
 }
 
 // --- The live edit ---

@@ -109,7 +109,7 @@ void WindowIndicator::Event_Closing()
         ind = 2;
     // The band is gone, so the mark goes too: one choice of the item brings
     // both back.
-    Shell::setMenuMark(QStringLiteral("OptionIndicatorRange"), false);
+    Shell::setMenuMark(MenuItems::optionIndicatorRange, false);
 }
 
 void WindowIndicator::PushButton1_Pressed()

@@ -141,7 +141,7 @@ void WindowTitle::fillFromTitle()
 
 void WindowTitle::Event_Closing()
 {
-    Shell::setMenuMark(QStringLiteral("OptionTitle"), false);
+    Shell::setMenuMark(MenuItems::optionTitle, false);
 }
 
 // --- Following the notes ---
