@@ -24,7 +24,7 @@ void indicator(Surface &g)
     }
     if (!(maxy > miny))
         return;
-    const double value = ndicator[itype / 10];
+    const double value = ndicator[PlotTypes::indicatorSlot(itype)];
     const double halfWidth = PlotTypes::isRedoxTitration(itype) ? nernstSlope : 1.0;
     const double top = value + halfWidth;
     const double bottom = value - halfWidth;

@@ -11,6 +11,7 @@
 #include "surface.h"
 
 #include "state/module1.h"
+#include "state/plot_types.h"
 #include "numerics/activity.h"
 #include "numerics/table_rows.h"
 #include "numerics/text.h"
@@ -179,14 +180,15 @@ void display20(Surface &g)
     const int steps = stepsPerUnit();
     maxy = 0;
     minx = 0;
-    switch (itype) {
-    case 21: case 25: case 27:
+    using PlotTypes::Chart;
+    switch (PlotTypes::chart(itype)) {
+    case Chart::Distribution:
         drawDistribution(g, steps);
         break;
-    case 22: case 26: case 28:
+    case Chart::LogConc:
         drawLogConcentration(g);
         break;
-    case 23: case 24:
+    case Chart::Titration:
         drawPrecipitationTitration(g, steps);
         break;
     default:

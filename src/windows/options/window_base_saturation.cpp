@@ -9,6 +9,7 @@
 #include "services/shell.h"
 #include "services/tools.h"
 #include "state/module1.h"
+#include "state/plot_types.h"
 
 #include <QCheckBox>
 #include <QFontInfo>
@@ -21,7 +22,7 @@ using namespace Module1;
 namespace {
 
 // The keep-record kind of the calculator.
-constexpr int baseSaturationRecord = 30;
+constexpr int baseSaturationRecord = PlotTypes::BaseSaturationRecord;
 
 const QString logHeader = QStringLiteral("Log K values (leave blank if no value)");
 const QString kHeader = QStringLiteral("K values (may use E notation, leave blank if no value)");
