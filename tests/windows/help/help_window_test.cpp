@@ -37,7 +37,7 @@ protected:
     static RecordingSurface paint(WindowMessage *help)
     {
         RecordingSurface g;
-        help->Event_Paint(g);
+        help->paintOn(g);
         return g;
     }
 };
