@@ -2,8 +2,8 @@
 // titrations.
 #include "families.h"
 #include "record.h"
-#include "solve_tables.h"
 
+#include "numerics/species_table.h"
 #include "numerics/text.h"
 #include "state/module1.h"
 
@@ -103,7 +103,7 @@ void speciesSolve(Record &out, int kind)
 {
     showTable(Tool::Fraction);
     const int n = lastSeries();
-    const TableRows rows = speciesTableRows(kind, n);
+    const SpeciesTableRows rows = speciesTableRows(kind, n);
     writeSolveHeading(out, QStringLiteral("Solve species concentrations"));
     out.empty();
     out.line(labelled(speciesTableCaption(), cursor_pos));

@@ -2,8 +2,8 @@
 // redox-fraction solve) and of the redox titrations.
 #include "families.h"
 #include "record.h"
-#include "solve_tables.h"
 
+#include "numerics/species_table.h"
 #include "state/module1.h"
 
 #include <algorithm>
@@ -117,7 +117,7 @@ void redoxFractions(Record &out, int kind)
 {
     showTable(Tool::Fraction);
     const int n = lastSeries();
-    const TableRows rows = speciesTableRows(kind, n);
+    const SpeciesTableRows rows = speciesTableRows(kind, n);
     out.title(redoxTitle);
     out.line(QStringLiteral("Solve redox fractions"));
     out.line(name[3]);

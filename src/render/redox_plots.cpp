@@ -26,7 +26,6 @@ using namespace Module1;
 
 namespace {
 
-constexpr double nernstSlope = 0.05916;
 // The species of a chain that the fractions hold.
 constexpr int lastDissolved = 8;
 

@@ -1,11 +1,11 @@
 #include "window_ka.h"
 
 #include "acid_examples.h"
-#include "ph_solve.h"
 
 #include "numerics/activity.h"
 #include "numerics/fractions.h"
 #include "numerics/p_values.h"
+#include "numerics/ph_solve.h"
 #include "numerics/text.h"
 #include "render/formula.h"
 #include "render/surface.h"

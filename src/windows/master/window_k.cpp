@@ -1,10 +1,9 @@
 #include "window_k.h"
 
-#include "master_series.h"
-#include "px_solve.h"
-
-#include "keep/solve_tables.h"
 #include "numerics/activity.h"
+#include "numerics/master_series.h"
+#include "numerics/px_solve.h"
+#include "numerics/species_table.h"
 #include "numerics/text.h"
 #include "render/formula.h"
 #include "render/surface.h"
@@ -376,7 +375,7 @@ void WindowK::showNumberColumn()
 void WindowK::EditField5_TextChanged()
 {
     masterion[no2] = EditField5->text();
-    StaticText40->setText(KeepRecord::speciesTableCaption());
+    StaticText40->setText(speciesTableCaption());
     if (doprocess)
         requestRepaint();
 }
@@ -506,7 +505,7 @@ void WindowK::placeRowFields()
 
 void WindowK::refresh()
 {
-    StaticText40->setText(KeepRecord::speciesTableCaption());
+    StaticText40->setText(speciesTableCaption());
     placeRowFields();
 }
 

@@ -1,7 +1,6 @@
 #include "window_base_saturation.h"
 
-#include "base_saturation.h"
-
+#include "numerics/base_saturation.h"
 #include "numerics/text.h"
 #include "render/formula.h"
 #include "render/surface.h"
