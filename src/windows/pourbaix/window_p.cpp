@@ -7,13 +7,13 @@
 #include "render/formula.h"
 #include "render/surface.h"
 #include "state/module1.h"
+#include "state/plot_types.h"
 
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegion>
 
 using namespace Module1;
 
@@ -232,7 +232,7 @@ QList<SeriesRecord::Row> WindowP::limitRows() const
 void WindowP::store(int k)
 {
     trace("store", k);
-    EHtext[0][0][k] = name[3];
+    EHtext[0][0][k] = name[PlotTypes::NoteSlot::Redox];
     SeriesRecord::storeTexts(EHtext[1], k, speciesRows());
     SeriesRecord::storeTexts(speciesname, k, speciesRows());
     for (const GridColumn &column : gridColumns()) {
@@ -255,7 +255,7 @@ void WindowP::retrieve(int k)
     trace("retrieve", k);
     {
         ProcessingOff filling;
-        name[3] = EHtext[0][0][k];
+        name[PlotTypes::NoteSlot::Redox] = EHtext[0][0][k];
         SeriesRecord::retrieveTexts(EHtext[1], k, speciesRows());
         for (const GridColumn &column : gridColumns())
             SeriesRecord::retrieveTexts(EHtext[column.textRow], k, textRows(*column.fields));
@@ -290,8 +290,8 @@ void WindowP::clearFields()
     EditField6->setText(QStringLiteral("1"));
     EditField7->setText(QStringLiteral("2"));
     EditField8->setText(QStringLiteral("-2"));
-    name[3].clear();
-    mytitle[7].clear();
+    name[PlotTypes::NoteSlot::Redox].clear();
+    mytitle[PlotTypes::TitleSlot::Pourbaix].clear();
 }
 
 void WindowP::BevelButtonExample_Pressed(int button)
@@ -318,8 +318,8 @@ void WindowP::fillExample(int button)
     EditField6->setText(QStringLiteral("1.0"));
     EditField7->setText(QStringLiteral("2"));
     EditField8->setText(QStringLiteral("-2"));
-    name[3] = example.note;
-    mytitle[7] = name[3];
+    name[PlotTypes::NoteSlot::Redox] = example.note;
+    mytitle[PlotTypes::TitleSlot::Pourbaix] = name[PlotTypes::NoteSlot::Redox];
 }
 
 // --- Paint ---
@@ -347,21 +347,7 @@ void WindowP::paint(Surface &g)
     for (int i = 1; i <= rows; ++i)
         paintRow(g, i, lineStep + 35 * i);
     g.setFontSize(fontPixels() - 2);
-    paintDataNote(g, 3);
-}
-
-QRegion WindowP::drawnRegion() const
-{
-    // The gaps of the rows that the names and half-reactions are drawn in,
-    // around the coefficient and E° fields, and the strip of the data note.
-    const int top = rowTop(1) - 13;
-    const int bottom = rowTop(rows) + 35;
-    QRegion drawn;
-    for (const auto &[left, right] :
-         {std::pair{0, plusOtherLeft}, std::pair{94, plusMasterLeft}, std::pair{173, plusElectronsLeft},
-          std::pair{250, equalsLeft}, std::pair{283, 676}, std::pair{736, width()}})
-        drawn += QRect(left, top, right - left, bottom - top);
-    return drawn + QRect(0, 385, width(), height() - 385);
+    paintDataNote(g, PlotTypes::NoteSlot::Redox);
 }
 
 void WindowP::paintRow(Surface &g, int row, double baseline)
