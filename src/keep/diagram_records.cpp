@@ -89,7 +89,7 @@ void pourbaix(Record &out, int)
     constexpr int s = pourbaixSeries;
     out.title(pourbaixTitle);
     out.line(QStringLiteral("EH vs pH (Pourbaix diagrams)"));
-    out.line(EHtext[0][0][s]);
+    out.line(EHtext[PourbaixText::Series][NoteName][s]);
     out.line(labelled(QStringLiteral("Element"), speciesname[0][s]));
     out.line(QStringLiteral("Other species containing that element"));
     for (int j = 1; j <= pourbaixRows(); ++j)

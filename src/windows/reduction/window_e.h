@@ -104,11 +104,11 @@ private:
     // The five example buttons, by the number of their caption.
     void BevelButtonExample_Pressed(int example);
 
-    // One typed column of the half-reaction grid: its field set, the kind
-    // of text it keeps in EEtext and its column of numbers in EE.
+    // One typed column of the half-reaction grid: its field set, the row
+    // of EEtext that keeps its texts and its column of numbers in EE.
     struct GridColumn {
         RowSet WindowE::*fields;
-        int textKind;
+        int textRow;
         int numberColumn;
     };
     static const std::array<GridColumn, 6> &gridColumns();
