@@ -17,7 +17,6 @@ namespace {
 constexpr int cyclicTitle = 6;
 constexpr int pourbaixTitle = 7;
 constexpr int pourbaixSeries = 1;
-constexpr int lastPourbaixRow = 7;
 
 struct Parameter {
     const char *label;
@@ -61,7 +60,7 @@ QString pourbaixEquation(int j)
 
 int pourbaixRows()
 {
-    return std::clamp(nK[pourbaixSeries], 0, lastPourbaixRow);
+    return std::clamp(nK[pourbaixSeries], 0, PourbaixText::halfReactions);
 }
 
 } // namespace

@@ -16,8 +16,6 @@ namespace {
 
 constexpr int redoxTitle = 3;
 constexpr int titrationTitle = 5;
-// The reduction window has nine species joined by eight half-reactions.
-constexpr int lastHalfReaction = 8;
 
 // Half-reaction j of series s, joining species ox and red, from a redox
 // window's texts: "Ox + n e- + m H+ = Red + w H2O, Eo = E", every piece as
@@ -35,7 +33,7 @@ QString halfReaction(const Texts &texts, int ox, int red, int j, int s)
 // one whose oxidised species is named.
 int namedHalfReactions(int s)
 {
-    for (int k = lastHalfReaction; k >= 1; --k) {
+    for (int k = RedoxText::reductionHalfReactions; k >= 1; --k) {
         if (!EEtext[RedoxText::Species][k + 1][s].isEmpty())
             return k;
     }

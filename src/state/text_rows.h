@@ -75,6 +75,10 @@ enum Row : int {
     LastReduction = RedCoefficient,
     LastTitration = Water
 };
+// The reduction window's species 1..9, lowest oxidation state first, joined
+// by half-reactions 1..8.
+inline constexpr int reductionSpecies = 9;
+inline constexpr int reductionHalfReactions = reductionSpecies - 1;
 } // namespace RedoxText
 
 // EHtext(row, j, k): the Pourbaix window's species j and the texts of
@@ -91,6 +95,8 @@ enum Row : int {
 };
 // The E limits of the diagram beside the data note in row Series.
 enum SeriesLimit : int { Emax = NoteName + 1, Emin };
+// The Pourbaix window's half-reactions 1..7.
+inline constexpr int halfReactions = 7;
 } // namespace PourbaixText
 
 } // namespace Module1
