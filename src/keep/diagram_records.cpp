@@ -5,6 +5,7 @@
 #include "render/cyclic_data.h"
 #include "render/cyclic_voltammetry.h"
 #include "state/module1.h"
+#include "state/plot_types.h"
 
 #include <algorithm>
 
@@ -14,8 +15,8 @@ using namespace Module1;
 
 namespace {
 
-constexpr int cyclicTitle = 6;
-constexpr int pourbaixTitle = 7;
+constexpr int cyclicTitle = PlotTypes::TitleSlot::Cyclic;
+constexpr int pourbaixTitle = PlotTypes::TitleSlot::Pourbaix;
 constexpr int pourbaixSeries = 1;
 
 struct Parameter {

@@ -18,7 +18,7 @@ using namespace Module1;
 
 namespace {
 
-constexpr int metalTitle = 1;
+constexpr int metalTitle = PlotTypes::TitleSlot::Metal;
 // The second ligand's texts: its formation constants 1..6 stand in 4..9.
 constexpr int otherConstantsBefore = 3;
 constexpr int otherCharge = 11;
@@ -151,12 +151,12 @@ void writeSolvedFractions(Record &out, int s, int kind)
 
 void metalLigandPlot(Record &out, int kind)
 {
-    const QString heading = kind == 11 ? QStringLiteral("Metal Ligand Distribution")
+    const QString heading = kind == PlotTypes::MetalDistribution ? QStringLiteral("Metal Ligand Distribution")
                                        : QStringLiteral("Metal Ligand Logarithmic Concentration Diagram");
     out.title(metalTitle);
     eachSeries(out, heading, heading + QStringLiteral(", series "), [&](int s) {
         out.line(Kftext[KfText::Name][s]);
-        if (kind == 12)
+        if (kind == PlotTypes::MetalLogConc)
             out.line(labelled(QStringLiteral("Total metal, mol/L"), single(CM[s])));
         writeKf(out, s);
         if (iDavies[s] == 1) {
@@ -212,7 +212,7 @@ void deltaSolve(Record &out, int kind)
     davies(s);
     out.title(metalTitle);
     out.line(QStringLiteral("Solve delta"));
-    out.line(name[1]);
+    out.line(name[PlotTypes::NoteSlot::Metal]);
     if (iDavies[s] == 1) {
         writeDavies(out, s);
         writeCharges(out, s, QStringLiteral("Metal charge"), QStringLiteral("Ligand charge"));

@@ -2,9 +2,10 @@
 // redox-fraction solve) and of the redox titrations.
 #include "families.h"
 #include "record.h"
-#include "solve_tables.h"
 
+#include "numerics/species_table.h"
 #include "state/module1.h"
+#include "state/plot_types.h"
 
 #include <algorithm>
 
@@ -14,8 +15,8 @@ using namespace Module1;
 
 namespace {
 
-constexpr int redoxTitle = 3;
-constexpr int titrationTitle = 5;
+constexpr int redoxTitle = PlotTypes::TitleSlot::Redox;
+constexpr int titrationTitle = PlotTypes::TitleSlot::RedoxTitration;
 
 // Half-reaction j of series s, joining species ox and red, from a redox
 // window's texts: "Ox + n e- + m H+ = Red + w H2O, Eo = E", every piece as
@@ -54,8 +55,8 @@ void writeReductionSeries(Record &out, int s)
 QString redoxHeading(int kind)
 {
     switch (kind) {
-    case 31: return QStringLiteral("Redox distribution");
-    case 32: return QStringLiteral("Redox Logarithmic Concentration Diagram");
+    case PlotTypes::RedoxDistribution: return QStringLiteral("Redox distribution");
+    case PlotTypes::RedoxLogConc: return QStringLiteral("Redox Logarithmic Concentration Diagram");
     default: return QStringLiteral("Frost Oxidation State Diagram");
     }
 }
@@ -96,12 +97,12 @@ void redoxPlot(Record &out, int kind)
     out.title(redoxTitle);
     eachSeries(out, heading, heading + QStringLiteral(", series "), [&](int s) {
         writeReductionSeries(out, s);
-        if (kind != 35)
+        if (kind != PlotTypes::Frost)
             out.separator();
         out.line(labelled(QStringLiteral("pH "), single(pH[s])));
-        if (kind == 32)
+        if (kind == PlotTypes::RedoxLogConc)
             out.line(labelled(QStringLiteral("Concentration "), single(C[s])));
-        if (kind == 35)
+        if (kind == PlotTypes::Frost)
             out.line(QStringLiteral("Element is species ") + QString::number(iel[s] + 1));
         out.separator();
     });
@@ -111,10 +112,10 @@ void redoxFractions(Record &out, int kind)
 {
     showTable(Tool::Fraction);
     const int n = lastSeries();
-    const TableRows rows = speciesTableRows(kind, n);
+    const SpeciesTableRows rows = speciesTableRows(kind, n);
     out.title(redoxTitle);
     out.line(QStringLiteral("Solve redox fractions"));
-    out.line(name[3]);
+    out.line(name[PlotTypes::NoteSlot::Redox]);
     out.line(labelled(QStringLiteral("E"), cursor_pos));
     out.line(labelled(QStringLiteral("pH"), single(pH[n])));
     for (int j = 0; j <= namedHalfReactions(n); ++j)

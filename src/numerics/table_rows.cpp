@@ -5,6 +5,7 @@
 #include "state/module1.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace Module1 {
@@ -12,6 +13,11 @@ namespace Module1 {
 bool rowInUse(int j, int k)
 {
     return !Ktext[KText::K][j][k].isEmpty();
+}
+
+double speciesLevel(int j, int k)
+{
+    return Ks[1][j][k] * std::pow(double(constantspeciesvalue[k]), double(Ks[3][j][k]));
 }
 
 long long largestSpeciesCharge(int k)

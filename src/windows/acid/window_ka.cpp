@@ -1,11 +1,11 @@
 #include "window_ka.h"
 
 #include "acid_examples.h"
-#include "ph_solve.h"
 
 #include "numerics/activity.h"
 #include "numerics/fractions.h"
 #include "numerics/p_values.h"
+#include "numerics/ph_solve.h"
 #include "numerics/text.h"
 #include "render/formula.h"
 #include "render/surface.h"
@@ -169,7 +169,7 @@ void WindowKa::store(int k)
         if (std::isfinite(kw))
             Kw[k] = kw;
     }
-    Katext[KaText::Name][k] = name[0];
+    Katext[KaText::Name][k] = name[NoteSlot::Acid];
     SeriesRecord::storeTexts(Katext, k, recordRows());
     Katext[KaText::NoteLeft][k] = str(nameleft[0]);
     Companions::mirror(EditField13->text(), {Ports::bufferIonicStrength, Ports::metalIonicStrength,
@@ -216,8 +216,8 @@ void WindowKa::retrieve(int k)
     CheckboxLogK->setChecked(Kalog[k] == 1);
     Checkboxf->setChecked(iDavies[k] == 1);
     setControlsVisible({StaticText20, EditField13}, iDavies[k] == 1);
-    name[0] = Katext[KaText::Name][k];
-    mytitle[0] = name[0];
+    name[NoteSlot::Acid] = Katext[KaText::Name][k];
+    mytitle[TitleSlot::Acid] = name[NoteSlot::Acid];
     // The chosen pH and Kw of the record are shown as the state has them.
     SeriesRecord::retrieveTexts(Katext, k, recordRows());
     EditField11->setText(acidBaseType() ? pHTextOf(H[k]) : Kftext[KfText::LigandpH][k]);
@@ -319,14 +319,14 @@ void WindowKa::placeOnOpening()
 
 void WindowKa::configureForType()
 {
-    mytitle[0] = name[0];
+    mytitle[TitleSlot::Acid] = name[NoteSlot::Acid];
     CheckboxLogK->setChecked(Kalog[no2] == 1);
     EditFieldKw->setText(kwText(no2));
-    if (itype == 1) {
+    if (itype == AcidDistribution) {
         hideControls({StaticText13, EditField11, StaticText11, EditField9});
         setControlsVisible({StaticText1, EditField1}, ibuffercap == 1);
         CheckboxBuffer->setChecked(ibuffercap == 1);
-    } else if (itype == 2) {
+    } else if (itype == AcidLogConc) {
         hideControls({StaticText13, EditField11, StaticText11, EditField9});
         showControls({StaticText1, EditField1, CheckboxKw});
         CheckboxKw->setChecked(iKw == 1);
@@ -342,7 +342,7 @@ void WindowKa::configureForType()
 
 void WindowKa::configureTitration()
 {
-    if (itype == 10) {
+    if (itype == AcidTitrationLogConc) {
         CheckboxKw->setVisible(true);
         CheckboxKw->setChecked(iKw == 1);
     }
@@ -378,7 +378,7 @@ void WindowKa::configureSolve(bool alphaSolve)
     RadioButton1[0]->setText(QStringLiteral("distribution"));
     RadioButton1[1]->setText(QStringLiteral("log conc"));
     showControls({GroupBox1, RadioButton1[0], RadioButton1[1]});
-    if (itype == 7)
+    if (itype == AlphaSolveDistribution)
         hideControls({StaticText1, EditField1});
     CheckboxBuffer->setChecked(ibuffercap == 1);
 }
@@ -395,7 +395,7 @@ void WindowKa::configureLigandAcid()
 
 void WindowKa::RadioButton1_ValueChanged(int)
 {
-    switchSolveView(RadioButton1, ab[no2], 5, 7, {StaticText1, EditField1});
+    switchSolveView(RadioButton1, ab[no2], HydrogenIonSolveDistribution, AlphaSolveDistribution, {StaticText1, EditField1});
 }
 
 void WindowKa::clearFields()
@@ -405,10 +405,10 @@ void WindowKa::clearFields()
                              EditField12})
         field->clear();
     EditFieldKw->setText(CheckboxLogK->isChecked() ? QStringLiteral("-14") : QStringLiteral("1e-14"));
-    name[0].clear();
-    mytitle[0].clear();
+    name[NoteSlot::Acid].clear();
+    mytitle[TitleSlot::Acid].clear();
     if (!acidBaseType())
-        mytitle[1] = metalLigandTitle(false);
+        mytitle[TitleSlot::Metal] = metalLigandTitle(false);
     CheckboxKw->setChecked(true);
     Checkboxf->setChecked(false);
     if (!acidBaseType() && EditField11->text().isEmpty())
@@ -446,8 +446,8 @@ void WindowKa::fillAcidBase(int button)
     for (qsizetype j = 0; j < constants.size(); ++j)
         EditField2[j]->setText(constants[j]);
     EditFieldKw->setText(typedAsLog ? QStringLiteral("-14") : QStringLiteral("1e-14"));
-    name[0] = example.name;
-    mytitle[0] = name[0];
+    name[NoteSlot::Acid] = example.name;
+    mytitle[TitleSlot::Acid] = name[NoteSlot::Acid];
     EditField8->setText(concentration);
     EditField9->setText(example.chargeH);
     EditField10->setText(QStringLiteral("0"));
@@ -467,8 +467,8 @@ void WindowKa::fillLigandAcid(int button)
         EditField2[j]->setText(constants[j]);
     EditField9->setText(example.chargeH);
     EditField13->setText(QStringLiteral("0.1"));
-    name[0] = example.name;
-    mytitle[1] = metalLigandTitle(!name[0].isEmpty());
+    name[NoteSlot::Acid] = example.name;
+    mytitle[TitleSlot::Metal] = metalLigandTitle(!name[NoteSlot::Acid].isEmpty());
 }
 
 void WindowKa::CheckboxKw_ValueChanged()
@@ -494,7 +494,7 @@ void WindowKa::CheckboxBuffer_ValueChanged()
 {
     const bool checked = CheckboxBuffer->isChecked();
     ibuffercap = checked ? 1 : 0;
-    if (itype == 1)
+    if (itype == AcidDistribution)
         setControlsVisible({StaticText1, EditField1}, checked);
     if (doprocess)
         process();
@@ -547,7 +547,7 @@ void WindowKa::paint(Surface &g)
     }
     g.setFontSize(v - 2);
     paintExampleKey(g, static_cast<int>(g.textHeight() + 1));
-    paintDataNote(g, 0);
+    paintDataNote(g, NoteSlot::Acid);
     g.setFontSize(v + 1);
     paintChosenCaption(g);
 }

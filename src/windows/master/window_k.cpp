@@ -1,10 +1,9 @@
 #include "window_k.h"
 
-#include "master_series.h"
-#include "px_solve.h"
-
-#include "keep/solve_tables.h"
 #include "numerics/activity.h"
+#include "numerics/master_series.h"
+#include "numerics/px_solve.h"
+#include "numerics/species_table.h"
 #include "numerics/text.h"
 #include "render/formula.h"
 #include "render/surface.h"
@@ -255,7 +254,7 @@ void WindowK::fillEmptyNumbers()
 
 void WindowK::storeTexts(int k)
 {
-    Ktext[KText::Series][NoteName][k] = name[2];
+    Ktext[KText::Series][NoteName][k] = name[NoteSlot::Master];
     for (const TextColumn &column : textColumns(*this)) {
         for (int j = 0; j < rows; ++j)
             Ktext[column.row][j][k] = (*column.fields)[j]->text();
@@ -291,7 +290,7 @@ void WindowK::retrieve(int k)
     trace("retrieve", k);
     {
         ProcessingOff filling;
-        name[2] = Ktext[KText::Series][NoteName][k];
+        name[NoteSlot::Master] = Ktext[KText::Series][NoteName][k];
         EditField5->setText(masterion[k]);
         EditField6->setText(constantspeciesname[k]);
         EditField7->setText(str(constantspeciesvalue[k]));
@@ -358,7 +357,7 @@ void WindowK::placeOnOpening()
 
 void WindowK::configureForType()
 {
-    mytitle[2] = name[2];
+    mytitle[TitleSlot::Master] = name[NoteSlot::Master];
     CheckboxExp->setChecked(Kslog[no2] == 1);
     RadioButton1[dlc[no2] == 1 ? 1 : 0]->setChecked(true);
     // The view switch once, so that the plot code follows the selected
@@ -382,7 +381,7 @@ void WindowK::showNumberColumn()
 void WindowK::EditField5_TextChanged()
 {
     masterion[no2] = EditField5->text();
-    StaticText40->setText(KeepRecord::speciesTableCaption());
+    StaticText40->setText(speciesTableCaption());
     if (doprocess)
         requestRepaint();
 }
@@ -409,7 +408,7 @@ void WindowK::setWidthBesideMain(int width)
 
 void WindowK::RadioButton1_ValueChanged(int)
 {
-    switchSolveView(RadioButton1, dlc[no2], 25, 27, {});
+    switchSolveView(RadioButton1, dlc[no2], MasterIonSolveDistribution, SpeciesSolveDistribution, {});
     showNumberColumn();
 }
 
@@ -441,8 +440,8 @@ void WindowK::clearFields()
     emptyRows();
     for (QLineEdit *field : {EditField6, EditField7, EditField10})
         field->clear();
-    name[2].clear();
-    mytitle[2].clear();
+    name[NoteSlot::Master].clear();
+    mytitle[TitleSlot::Master].clear();
 }
 
 void WindowK::BevelButtonExample_Pressed()
@@ -464,8 +463,8 @@ void WindowK::BevelButtonExample_Pressed()
             EditField4[j]->setText(QLatin1String(row.n));
             ++j;
         }
-        name[2] = exampleName();
-        mytitle[2] = exampleName();
+        name[NoteSlot::Master] = exampleName();
+        mytitle[TitleSlot::Master] = exampleName();
     });
 }
 
@@ -512,7 +511,7 @@ void WindowK::placeRowFields()
 
 void WindowK::refresh()
 {
-    StaticText40->setText(KeepRecord::speciesTableCaption());
+    StaticText40->setText(speciesTableCaption());
     placeRowFields();
 }
 
@@ -531,5 +530,5 @@ void WindowK::Event_Paint(Surface &g)
             subscript(g, factor(constant), layout.cFactorX, y);
     }
     g.setFontSize(fontPixels() - 2);
-    paintDataNote(g, 2);
+    paintDataNote(g, NoteSlot::Master);
 }

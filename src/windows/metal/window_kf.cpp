@@ -1,11 +1,11 @@
 #include "window_kf.h"
 
 #include "metal_examples.h"
-#include "pl_solve.h"
 
 #include "numerics/activity.h"
 #include "numerics/fractions.h"
 #include "numerics/p_values.h"
+#include "numerics/pl_solve.h"
 #include "numerics/text.h"
 #include "render/surface.h"
 #include "services/tools.h"
@@ -37,8 +37,8 @@ const QString &fractionCaption()
 // is another ligand, with the titrations and solves a buffer.
 QString complexationClause()
 {
-    return itype == 11 || itype == 12 ? QStringLiteral(" additional complexation")
-                                      : QStringLiteral(" buffer complexation");
+    return isMetalLigandDiagram(itype) ? QStringLiteral(" additional complexation")
+                                       : QStringLiteral(" buffer complexation");
 }
 
 } // namespace
@@ -181,7 +181,7 @@ void WindowKf::store(int k)
                               QStringLiteral(" is too large for activity corrections!")}},
             EditField16->text(), largestComplexCharge(k));
     }
-    Kftext[KfText::Name][k] = name[1];
+    Kftext[KfText::Name][k] = name[NoteSlot::Metal];
     SeriesRecord::storeTexts(Kftext, k, recordRows());
     storePHText(k);
     Kftext[KfText::NoteLeft][k] = str(nameleft[1]);
@@ -224,7 +224,7 @@ void WindowKf::retrieve(int k)
         ProcessingOff filling;
         CheckboxLogK->setChecked(Kflog[k] == 1);
         CheckboxpL->setChecked(pLog[k] == 1);
-        name[1] = Kftext[KfText::Name][k];
+        name[NoteSlot::Metal] = Kftext[KfText::Name][k];
         SeriesRecord::retrieveTexts(Kftext, k, recordRows());
         EditField16->setText(str(ionicstrength[k]));
         nameleft[1] = wholePart(Kftext[KfText::NoteLeft][k]);
@@ -296,7 +296,7 @@ void WindowKf::afterSeriesStep()
 
 void WindowKf::configureForType()
 {
-    mytitle[1] = metalLigandTitle(aN[no2] < 1);
+    mytitle[TitleSlot::Metal] = metalLigandTitle(aN[no2] < 1);
     showLogKBox(Kflog[no2]);
     CheckboxpL->setChecked(pLog[no2] == 1);
     selectPlotStyle(no2);
@@ -325,19 +325,19 @@ void WindowKf::selectPlotStyle(int k)
 
 void WindowKf::configureConcentrations()
 {
-    if (itype == 11 || itype == 12) {
-        setControlsVisible({StaticText1, EditField1}, itype == 12);
+    if (isMetalLigandDiagram(itype)) {
+        setControlsVisible({StaticText1, EditField1}, itype == MetalLogConc);
         StaticText11->setText(QStringLiteral("Other formation function"));
-    } else if (itype == 19) {
+    } else if (itype == MetalStackedTitration) {
         StaticText1->setText(stackedConcentrationNote());
         StaticText1->setVisible(true);
-    } else if (itype == 13 || itype == 14 || isLigandSolve(itype)) {
+    } else if (isMetalTitration(itype) || isLigandSolve(itype)) {
         if (isLigandSolve(itype))
             StaticText9->setText(QStringLiteral("Total ligand, mol/L"));
         else
             StaticText1->setText(QStringLiteral("Initial metal, mol/L"));
         showControls({StaticText1, EditField1, StaticText9, EditField8});
-    } else if (itype == 18) {
+    } else if (itype == DeltaSolveLogConc) {
         showControls({StaticText1, EditField1});
     }
 }
@@ -381,7 +381,7 @@ void WindowKf::CheckboxmL_ValueChanged()
 void WindowKf::RadioButton1_ValueChanged(int)
 {
     // Recorded for series 1: the solves offer no overlay.
-    switchSolveView(RadioButton1, dlc[no], 15, 17, {StaticText1, EditField1});
+    switchSolveView(RadioButton1, dlc[no], LigandSolveDistribution, DeltaSolveDistribution, {StaticText1, EditField1});
 }
 
 void WindowKf::EditField1_TextChanged()
@@ -417,8 +417,8 @@ void WindowKf::clearFields()
         field->clear();
     EditField9->setText(QStringLiteral("1"));
     EditField10->setText(QStringLiteral("1"));
-    name[1].clear();
-    mytitle[1] = metalLigandTitle(aN[no2] < 1, complexationClause());
+    name[NoteSlot::Metal].clear();
+    mytitle[TitleSlot::Metal] = metalLigandTitle(aN[no2] < 1, complexationClause());
 }
 
 // --- Examples ---
@@ -432,7 +432,7 @@ void WindowKf::BevelButtonExample_Pressed(int button)
         if (metalExampleSet(itype) != MetalExampleSet::None)
             fillExample(button);
         // Composed from the values stored by the last Apply.
-        mytitle[1] = metalLigandTitle(aN[no2] < 1, complexationClause());
+        mytitle[TitleSlot::Metal] = metalLigandTitle(aN[no2] < 1, complexationClause());
     });
 }
 
@@ -443,7 +443,7 @@ void WindowKf::fillExample(int button)
     const std::array<const QPushButton *, 5> pressed{BevelButtonExample1, BevelButtonExample2,
                                                      BevelButtonExample3, BevelButtonExample4,
                                                      BevelButtonExample5};
-    name[1] = example.name;
+    name[NoteSlot::Metal] = example.name;
     nameleft[1] = metalExampleNoteLeft(example, pressed[button - 1]->x());
     const QStringList &constants = CheckboxLogK->isChecked() ? example.logK : example.K;
     for (qsizetype j = 0; j < constants.size(); ++j)
@@ -472,7 +472,7 @@ void WindowKf::paint(Surface &g)
 {
     paintConstantLabels(g, QStringLiteral("Kf"), 6, QString(), 0, Kflog[no2]);
     g.setFontSize(fontPixels() - 2);
-    paintDataNote(g, 1);
+    paintDataNote(g, NoteSlot::Metal);
 }
 
 QRegion WindowKf::drawnRegion() const
@@ -496,5 +496,5 @@ void WindowKf::refresh()
 
 bool WindowKf::offersSeriesCaption() const
 {
-    return itype <= 18;
+    return !isStacked(itype);
 }

@@ -1,7 +1,6 @@
 #include "window_base_saturation.h"
 
-#include "base_saturation.h"
-
+#include "numerics/base_saturation.h"
 #include "numerics/text.h"
 #include "render/formula.h"
 #include "render/surface.h"
@@ -10,6 +9,7 @@
 #include "services/shell.h"
 #include "services/tools.h"
 #include "state/module1.h"
+#include "state/plot_types.h"
 
 #include <QCheckBox>
 #include <QFontInfo>
@@ -22,7 +22,7 @@ using namespace Module1;
 namespace {
 
 // The keep-record kind of the calculator.
-constexpr int baseSaturationRecord = 30;
+constexpr int baseSaturationRecord = PlotTypes::BaseSaturationRecord;
 
 const QString logHeader = QStringLiteral("Log K values (leave blank if no value)");
 const QString kHeader = QStringLiteral("K values (may use E notation, leave blank if no value)");
@@ -105,7 +105,7 @@ void WindowBaseSaturation::Event_Opening()
 
 void WindowBaseSaturation::Event_Closing()
 {
-    Shell::setMenuMark(QStringLiteral("OptionBaseSaturation"), false);
+    Shell::setMenuMark(MenuItems::optionBaseSaturation, false);
     store(no2);
 }
 

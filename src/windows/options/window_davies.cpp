@@ -10,6 +10,7 @@
 #include "services/shell.h"
 #include "services/tools.h"
 #include "state/module1.h"
+#include "state/plot_types.h"
 #include "windows/common/series_record.h"
 
 #include <QLabel>
@@ -22,7 +23,7 @@ using namespace Module1;
 namespace {
 
 // The keep-record kind of the activity corrections.
-constexpr int activityRecord = 29;
+constexpr int activityRecord = PlotTypes::ActivityCorrectionsRecord;
 // The water ion product at zero ionic strength.
 constexpr double waterProduct = 1e-14;
 // The largest charge whose coefficient the window shows.
@@ -89,7 +90,7 @@ void WindowDavies::Event_Opening()
 
 void WindowDavies::Event_Closing()
 {
-    Shell::setMenuMark(QStringLiteral("OptionDavies"), false);
+    Shell::setMenuMark(MenuItems::optionDavies, false);
 }
 
 // --- The live edit ---

@@ -7,6 +7,7 @@
 #include "render/formula.h"
 #include "render/surface.h"
 #include "state/module1.h"
+#include "state/plot_types.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -236,7 +237,7 @@ QList<SeriesRecord::Row> WindowP::limitRows() const
 void WindowP::store(int k)
 {
     trace("store", k);
-    EHtext[PourbaixText::Series][NoteName][k] = name[3];
+    EHtext[PourbaixText::Series][NoteName][k] = name[PlotTypes::NoteSlot::Redox];
     SeriesRecord::storeTexts(EHtext[PourbaixText::Species], k, speciesRows());
     SeriesRecord::storeTexts(speciesname, k, speciesRows());
     for (const GridColumn &column : gridColumns()) {
@@ -259,7 +260,7 @@ void WindowP::retrieve(int k)
     trace("retrieve", k);
     {
         ProcessingOff filling;
-        name[3] = EHtext[PourbaixText::Series][NoteName][k];
+        name[PlotTypes::NoteSlot::Redox] = EHtext[PourbaixText::Series][NoteName][k];
         SeriesRecord::retrieveTexts(EHtext[PourbaixText::Species], k, speciesRows());
         for (const GridColumn &column : gridColumns())
             SeriesRecord::retrieveTexts(EHtext[column.textRow], k, textRows(*column.fields));
@@ -294,8 +295,8 @@ void WindowP::clearFields()
     EditField6->setText(QStringLiteral("1"));
     EditField7->setText(QStringLiteral("2"));
     EditField8->setText(QStringLiteral("-2"));
-    name[3].clear();
-    mytitle[7].clear();
+    name[PlotTypes::NoteSlot::Redox].clear();
+    mytitle[PlotTypes::TitleSlot::Pourbaix].clear();
 }
 
 void WindowP::BevelButtonExample_Pressed(int button)
@@ -322,8 +323,8 @@ void WindowP::fillExample(int button)
     EditField6->setText(QStringLiteral("1.0"));
     EditField7->setText(QStringLiteral("2"));
     EditField8->setText(QStringLiteral("-2"));
-    name[3] = example.note;
-    mytitle[7] = name[3];
+    name[PlotTypes::NoteSlot::Redox] = example.note;
+    mytitle[PlotTypes::TitleSlot::Pourbaix] = name[PlotTypes::NoteSlot::Redox];
 }
 
 // --- Paint ---
@@ -351,7 +352,7 @@ void WindowP::paint(Surface &g)
     for (int i = 1; i <= rows; ++i)
         paintRow(g, i, lineStep + 35 * i);
     g.setFontSize(fontPixels() - 2);
-    paintDataNote(g, 3);
+    paintDataNote(g, PlotTypes::NoteSlot::Redox);
 }
 
 QRegion WindowP::drawnRegion() const

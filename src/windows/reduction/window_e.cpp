@@ -202,7 +202,7 @@ void WindowE::store(int k)
     trace("store", k);
     // A solid is marked by "(s)" after its formula, never before it.
     iMs[k] = EditField1[1]->text().indexOf(QLatin1String("(s)"), 0, Qt::CaseInsensitive) >= 1 ? 1 : 0;
-    EEtext[RedoxText::Series][NoteName][k] = name[3];
+    EEtext[RedoxText::Series][NoteName][k] = name[NoteSlot::Redox];
     // Every species slot is written, the empty ones too, so that no name
     // another window left there shows in this series' keys.
     for (int i = 1; i <= speciesCount; ++i) {
@@ -245,7 +245,7 @@ void WindowE::retrieve(int k)
     trace("retrieve", k);
     {
         ProcessingOff filling;
-        name[3] = EEtext[RedoxText::Series][NoteName][k];
+        name[NoteSlot::Redox] = EEtext[RedoxText::Series][NoteName][k];
         for (int i = 1; i <= speciesCount; ++i)
             EditField1[i]->setText(EEtext[RedoxText::Species][i][k]);
         for (int j = 1; j <= rowCount; ++j) {
@@ -280,8 +280,8 @@ void WindowE::emptyfields()
     EditField5->setText(QStringLiteral("0"));
     EditField6->clear();
     EditField7->clear();
-    name[3].clear();
-    mytitle[3].clear();
+    name[NoteSlot::Redox].clear();
+    mytitle[TitleSlot::Redox].clear();
 }
 
 // --- Processing ---
@@ -307,22 +307,22 @@ void WindowE::configureForType()
 {
     selectPlotStyle();
     switch (itype) {
-    case 31:
+    case RedoxDistribution:
         hideControls({Label6, EditField7, Label5, EditField6});
         break;
-    case 32:
+    case RedoxLogConc:
         showControls({Label6, EditField7});
         hideControls({Label5, EditField6});
         break;
-    case 35:
+    case Frost:
         hideControls({Label6, EditField7, Label5, EditField6});
         Label1->setText(QStringLiteral(
             "List species from lowest to highest oxidation state and select the element to be (0,0)."));
         for (QRadioButton *element : RadioButton2)
             element->setVisible(true);
         break;
-    case 37:
-    case 38:
+    case RedoxFractionSolveDistribution:
+    case RedoxFractionSolveLogConc:
         showControls({Label5, EditField6, GroupBox1, RadioButton1[0], RadioButton1[1], PushButton6});
         // The solve opens in the view its switch shows, also when the switch
         // was already selected and raised no change.
@@ -352,7 +352,7 @@ void WindowE::EditField1_TextChanged()
 void WindowE::RadioButton1_ValueChanged()
 {
     // Recorded for the last series drawn, as the solve offers no overlay.
-    switchSolveView(RadioButton1, dlc[no], 37, {Label6, EditField7});
+    switchSolveView(RadioButton1, dlc[no], RedoxFractionSolveDistribution, {Label6, EditField7});
 }
 
 void WindowE::RadioButton2_ValueChanged(int index)
@@ -398,8 +398,8 @@ void WindowE::fillExample(int example)
     EditField5->setText(QStringLiteral("0"));
     EditField6->setText(QStringLiteral(".5"));
     EditField7->setText(QStringLiteral("0.1"));
-    name[3] = data.element;
-    mytitle[3] = name[3];
+    name[NoteSlot::Redox] = data.element;
+    mytitle[TitleSlot::Redox] = name[NoteSlot::Redox];
 }
 
 // --- Paint and the controls that follow the state ---
@@ -420,7 +420,7 @@ void WindowE::paint(Surface &g)
     for (int j = 1; j <= rowCount; ++j)
         HalfReaction::drawEquilibriumArrow(g, arrowLeft, rowPitch * j + 44);
     g.setFontSize(fontPixels() - 2);
-    paintDataNote(g, 3);
+    paintDataNote(g, NoteSlot::Redox);
 }
 
 QRegion WindowE::drawnRegion() const

@@ -199,7 +199,7 @@ void WindowPreferences::Event_Opening()
 
 void WindowPreferences::Event_Closing()
 {
-    Shell::setMenuMark(QStringLiteral("OptionPreferences"), false);
+    Shell::setMenuMark(MenuItems::optionPreferences, false);
 }
 
 // Against the main window's right edge with its bottom level with the main

@@ -1,10 +1,10 @@
 #include "master_series.h"
 
-#include "numerics/activity.h"
-#include "numerics/text.h"
+#include "activity.h"
+#include "text.h"
+
 #include "state/module1.h"
 #include "state/plot_types.h"
-#include "windows/common/series_record.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +32,6 @@ void storeRow(int j, int k)
     QString &number = Ktext[KText::Number][j][k];
     if (number.isEmpty())
         number = QStringLiteral("1");
-    using SeriesRecord::storedText;
     QString &K = Ktext[KText::K][j][k];
     Ks[Constant][j][k] = storedText<float>(K, constantOf(K, Kslog[k] == 1));
     Ks[Number][j][k] = storedText<float>(number, val(number));
