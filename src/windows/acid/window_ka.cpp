@@ -23,7 +23,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegion>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -550,16 +549,6 @@ void WindowKa::paint(Surface &g)
     paintDataNote(g, NoteSlot::Acid);
     g.setFontSize(v + 1);
     paintChosenCaption(g);
-}
-
-QRegion WindowKa::drawnRegion() const
-{
-    QRegion drawn(0, 20, 70, 250);   // the row labels
-    drawn += QRect(100, 277, 50, 22); // the Kw caption
-    drawn += QRect(211, 300, 159, 135); // the key of examples
-    drawn += QRect(214, 150, 156, 24); // the chosen pH caption
-    drawn += QRect(0, 490, width(), height() - 490); // the example name
-    return drawn;
 }
 
 void WindowKa::paintExampleKey(Surface &g, int lineStep)

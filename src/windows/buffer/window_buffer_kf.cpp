@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegion>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -340,13 +339,6 @@ void WindowBufferKf::EditField12_TextChanged()
 }
 
 // --- Paint ---
-
-QRegion WindowBufferKf::drawnRegion() const
-{
-    QRegion drawn(0, 20, 70, 260);                   // the row labels
-    drawn += QRect(0, 388, width(), height() - 388); // the example name
-    return drawn;
-}
 
 void WindowBufferKf::paint(Surface &g)
 {

@@ -20,7 +20,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegion>
 #include <QSlider>
 #include <algorithm>
 #include <cmath>
@@ -440,9 +439,3 @@ void WindowCyclic::paintNote(Surface &g) const
     g.setFontSize(fontPixels());
 }
 
-QRegion WindowCyclic::drawnRegion() const
-{
-    QRegion drawn(0, 30, 85, 345);                    // the captions of the left column
-    drawn += QRect(170, 495, width() - 170, height() - 495); // the data note
-    return drawn;
-}

@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegion>
 #include <cmath>
 
 using namespace Module1;
@@ -473,13 +472,6 @@ void WindowKf::paint(Surface &g)
     paintConstantLabels(g, QStringLiteral("Kf"), 6, QString(), 0, Kflog[no2]);
     g.setFontSize(fontPixels() - 2);
     paintDataNote(g, NoteSlot::Metal);
-}
-
-QRegion WindowKf::drawnRegion() const
-{
-    QRegion drawn(0, 20, 70, 220);                    // the row labels
-    drawn += QRect(0, 510, width(), height() - 510); // the example name
-    return drawn;
 }
 
 void WindowKf::refresh()

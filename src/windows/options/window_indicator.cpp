@@ -51,18 +51,17 @@ float &transitionValue()
 } // namespace
 
 WindowIndicator::WindowIndicator()
-    : OptionWindow(Tool::Indicator, QStringLiteral("Indicator"), 250, 80)
+    : ToolWindow(Tool::Indicator, QStringLiteral("Indicator"), 250, 80, Keyboard::TabStopsOnly)
 {
     setObjectName(QStringLiteral("WindowIndicator"));
     build({
-        {StaticText3, {"StaticText3", {187, 6, 36, 36}, "Live Edit", Shown | MultiLine}},
+        {StaticText3, {"StaticText3", {187, 6, 36, 36}, "Live Edit", Shown | MultiLine | Disabled}},
         {StaticText1, {"StaticText1", {8, 13, 94, 20}, "Indicator pKa", Shown | RightAligned}},
         {EditField1, {"EditField1", {107, 13, 70, 22}, QString(), Shown}},
         {StaticText2, {"StaticText2", {21, 45, 134, 20}, "range = \u00b11 p-unit", Shown}},
         {PushButton1, {"PushButton1", {168, 44, 60, 20}, "Close", Shown}},
         {LabelEnter, {"LabelEnter", {156, 66, 94, 15}, "(keyboard = enter)", Hidden, 10}},
     });
-    StaticText3->setEnabled(false);
     setTabStops({EditField1});
 
     connect(PushButton1, &QPushButton::clicked, this, &WindowIndicator::PushButton1_Pressed);

@@ -4,9 +4,9 @@
 #include "services/tools.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
+#include "windows/common/processing_guard.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,7 +63,7 @@ bool anyInputWindowOpen()
 } // namespace
 
 WindowTitle::WindowTitle()
-    : OptionWindow(Tool::Title, QStringLiteral("Edit Plot Title and Data Note"), designWidth, 150)
+    : ToolWindow(Tool::Title, QStringLiteral("Edit Plot Title and Data Note"), designWidth, 150, Keyboard::TabStopsOnly)
 {
     setObjectName(QStringLiteral("WindowTitle"));
     build({
@@ -146,14 +146,7 @@ void WindowTitle::Event_Closing()
 
 // --- Following the notes ---
 
-bool WindowTitle::event(QEvent *event)
-{
-    // A redraw of the window (a blinking cursor included) leaves the fields
-    // alone: only a refresh request brings them into step with the notes.
-    return ToolWindow::event(event);
-}
-
-void WindowTitle::refresh()
+void WindowTitle::refreshControls()
 {
     ProcessingOff filling;
     if (metalLigand(itype)) {
@@ -176,7 +169,7 @@ void WindowTitle::resizeEvent(QResizeEvent *event)
     EditField1->resize(width() - EditField1->x() - 6, EditField1->height());
     for (QLineEdit *field : {EditField2, EditField3})
         field->resize(width() - field->x() - 5, field->height());
-    OptionWindow::resizeEvent(event);
+    ToolWindow::resizeEvent(event);
 }
 
 // --- Controls ---

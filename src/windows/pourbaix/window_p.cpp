@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegion>
 
 using namespace Module1;
 
@@ -353,20 +352,6 @@ void WindowP::paint(Surface &g)
         paintRow(g, i, lineStep + 35 * i);
     g.setFontSize(fontPixels() - 2);
     paintDataNote(g, PlotTypes::NoteSlot::Redox);
-}
-
-QRegion WindowP::drawnRegion() const
-{
-    // The gaps of the rows that the names and half-reactions are drawn in,
-    // around the coefficient and E° fields, and the strip of the data note.
-    const int top = rowTop(1) - 13;
-    const int bottom = rowTop(rows) + 35;
-    QRegion drawn;
-    for (const auto &[left, right] :
-         {std::pair{0, plusOtherLeft}, std::pair{94, plusMasterLeft}, std::pair{173, plusElectronsLeft},
-          std::pair{250, equalsLeft}, std::pair{283, 676}, std::pair{736, width()}})
-        drawn += QRect(left, top, right - left, bottom - top);
-    return drawn + QRect(0, 385, width(), height() - 385);
 }
 
 void WindowP::paintRow(Surface &g, int row, double baseline)

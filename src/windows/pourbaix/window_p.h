@@ -74,7 +74,6 @@ public:
 protected:
     void clearFields() override;
     void paint(Surface &g) override;
-    QRegion drawnRegion() const override;
 
 private:
     void createControls();

@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegion>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -421,13 +420,6 @@ void WindowE::paint(Surface &g)
         HalfReaction::drawEquilibriumArrow(g, arrowLeft, rowPitch * j + 44);
     g.setFontSize(fontPixels() - 2);
     paintDataNote(g, NoteSlot::Redox);
-}
-
-QRegion WindowE::drawnRegion() const
-{
-    QRegion drawn(0, rowTop[1] - 10, width(), rowTop[rowCount] - rowTop[1] + 40); // the rows
-    drawn += QRect(0, 471, width(), height() - 471);                          // the data note
-    return drawn;
 }
 
 QString WindowE::warningText() const

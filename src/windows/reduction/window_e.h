@@ -84,7 +84,6 @@ protected:
     void finishOpening() override { process(); }
     void clearFields() override { emptyfields(); }
     void refresh() override;
-    QRegion drawnRegion() const override;
 
 private:
     void createControls();

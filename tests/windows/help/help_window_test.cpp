@@ -36,7 +36,7 @@ protected:
     static RecordingSurface paint(WindowMessage *help)
     {
         RecordingSurface g;
-        help->Event_Paint(g);
+        help->paintOn(g);
         return g;
     }
 };
