@@ -53,7 +53,7 @@ void acidBasePlot(Record &out, int kind)
                                         : QStringLiteral("Acid Base Logarithmic Concentration Diagram");
     out.title(acidTitle);
     eachSeries(out, heading, heading + QStringLiteral(", series "), [&](int s) {
-        out.line(Katext[0][s]);
+        out.line(Katext[KaText::Name][s]);
         if (titration) {
             writeTitrationInputs(out, s);
         } else {
@@ -72,7 +72,7 @@ void hydrogenIonSolve(Record &out, int)
     out.title(acidTitle);
     out.line(QStringLiteral("Solve pH"));
     eachSeries(out, QStringLiteral("Acid "), QStringLiteral("Acid, series  "), [&](int s) {
-        out.line(Katext[0][s]);
+        out.line(Katext[KaText::Name][s]);
         writeKa(out, s);
         out.line(QStringLiteral("CA = ") + single(C[s]));
         writeCharges(out, s);

@@ -39,11 +39,11 @@ void writeSpecies(Record &out, int s, bool withNumbers)
     const QString equals = Kslog[s] == 1 ? QStringLiteral("] = 10^") : QStringLiteral("] = ");
     for (int j = 0; j <= lastSpeciesRow(s); ++j) {
         if (withNumbers)
-            out.line(QStringLiteral("number in distribution: ") + Ktext[1][j][s]);
-        QString equation = QLatin1Char('[') + Ktext[2][j][s] + equals + Ktext[3][j][s] + QStringLiteral(" x [") +
-                           masterion[s] + QStringLiteral("]^") + Ktext[4][j][s];
+            out.line(QStringLiteral("number in distribution: ") + Ktext[KText::Number][j][s]);
+        QString equation = QLatin1Char('[') + Ktext[KText::Species][j][s] + equals + Ktext[KText::K][j][s] +
+                           QStringLiteral(" x [") + masterion[s] + QStringLiteral("]^") + Ktext[KText::N][j][s];
         if (!constant.isEmpty())
-            equation += QStringLiteral(" x [") + constant + QStringLiteral("]^") + Ktext[5][j][s];
+            equation += QStringLiteral(" x [") + constant + QStringLiteral("]^") + Ktext[KText::M][j][s];
         out.line(equation);
     }
 }
@@ -66,7 +66,7 @@ void masterIonPlot(Record &out, int kind)
     out.title(masterIonTitle);
     for (int s = 1; s <= seriesCount(); ++s) {
         out.line(masterIonHeading(lead, s));
-        out.line(Ktext[0][0][s]);
+        out.line(Ktext[KText::Series][NoteName][s]);
         writeSpecies(out, s, kind == PlotTypes::MasterDistribution);
         out.empty();
     }

@@ -43,7 +43,7 @@ public:
         : zX(formulacharge(masterion[s]))
     {
         for (int j = 0; j < speciesRows; ++j) {
-            const int z = formulacharge(Ktext[2][j][s]);
+            const int z = formulacharge(Ktext[KText::Species][j][s]);
             // A neutral species or one without a constant adds nothing.
             if (!rowInUse(j, s) || z == 0 || Ks[1][j][s] == 0)
                 continue;

@@ -73,7 +73,7 @@ QStringList speciesTableNames(int s)
 {
     QStringList names;
     for (int j : speciesInUse(s))
-        names << Ktext[2][j][s];
+        names << Ktext[KText::Species][j][s];
     names << masterion[s];
     return names;
 }

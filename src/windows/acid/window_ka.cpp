@@ -168,9 +168,9 @@ void WindowKa::store(int k)
         if (std::isfinite(kw))
             Kw[k] = kw;
     }
-    Katext[0][k] = name[NoteSlot::Acid];
+    Katext[KaText::Name][k] = name[NoteSlot::Acid];
     SeriesRecord::storeTexts(Katext, k, recordRows());
-    Katext[14][k] = str(nameleft[0]);
+    Katext[KaText::NoteLeft][k] = str(nameleft[0]);
     Companions::mirror(EditField13->text(), {Ports::bufferIonicStrength, Ports::metalIonicStrength,
                                              Ports::tableIonicStrength});
     davies(k);
@@ -185,10 +185,14 @@ void WindowKa::store(int k)
 
 QList<SeriesRecord::Row> WindowKa::recordRows() const
 {
-    return {{1, EditField1},   {2, EditField2[0]}, {3, EditField2[1]}, {4, EditField2[2]},
-            {5, EditField2[3]}, {6, EditField2[4]}, {7, EditField2[5]}, {8, EditField8},
-            {9, EditField9},   {10, EditField10},  {11, EditField11},  {12, EditField12},
-            {13, EditFieldKw}};
+    using SeriesRecord::Row;
+    return QList<Row>{{KaText::Acid, EditField1}} + SeriesRecord::rowsFrom(KaText::Ka1, EditField2) +
+           QList<Row>{{KaText::Titrant, EditField8},
+                      {KaText::ChargeH, EditField9},
+                      {KaText::Spectator, EditField10},
+                      {KaText::ChosenpH, EditField11},
+                      {KaText::Volume, EditField12},
+                      {KaText::Kw, EditFieldKw}};
 }
 
 void WindowKa::storeCorrections(int k)
@@ -211,14 +215,15 @@ void WindowKa::retrieve(int k)
     CheckboxLogK->setChecked(Kalog[k] == 1);
     Checkboxf->setChecked(iDavies[k] == 1);
     setControlsVisible({StaticText20, EditField13}, iDavies[k] == 1);
-    name[NoteSlot::Acid] = Katext[0][k];
+    name[NoteSlot::Acid] = Katext[KaText::Name][k];
     mytitle[TitleSlot::Acid] = name[NoteSlot::Acid];
     // The chosen pH and Kw of the record are shown as the state has them.
     SeriesRecord::retrieveTexts(Katext, k, recordRows());
-    EditField11->setText(acidBaseType() ? pHTextOf(H[k]) : Kftext[11][k]);
+    EditField11->setText(acidBaseType() ? pHTextOf(H[k]) : Kftext[KfText::LigandpH][k]);
     EditField13->setText(str(ionicstrength[k]));
-    EditFieldKw->setText(Katext[13][k].isEmpty() ? kwText(k) : Katext[13][k]);
-    nameleft[0] = wholePart(Katext[14][k]);
+    const QString &kw = Katext[KaText::Kw][k];
+    EditFieldKw->setText(kw.isEmpty() ? kwText(k) : kw);
+    nameleft[0] = wholePart(Katext[KaText::NoteLeft][k]);
     selectRadioForType(k);
     requestRepaint();
 }
@@ -270,7 +275,7 @@ void WindowKa::showSolvedpH()
 {
     if (!showSolveCursor(solvepH(no2), QStringLiteral(" No answer found.")))
         return;
-    Katext[11][no2] = cursor_pos;
+    Katext[KaText::ChosenpH][no2] = cursor_pos;
     H[no2] = std::pow(10.0, -val(cursor_pos));
 }
 

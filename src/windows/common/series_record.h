@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QString>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -24,6 +25,16 @@ struct Row {
     int row;
     QLineEdit *field;
 };
+
+// Rows first, first + 1, ... keeping the fields of a control set in turn.
+template <std::size_t N>
+QList<Row> rowsFrom(int first, const std::array<QLineEdit *, N> &fields)
+{
+    QList<Row> rows;
+    for (int i = 0; i < int(N); ++i)
+        rows.append({first + i, fields[i]});
+    return rows;
+}
 
 // The fields' texts into series k of the table.
 template <typename Table>

@@ -193,10 +193,19 @@ void WindowK::bindHandlers()
 
 namespace {
 
-// The row fields in the order of their texts in Ktext(1..5, j, k).
-std::array<const WindowK::RowFields *, 5> textColumns(const WindowK &w)
+// A column of row fields and the row of Ktext(row, j, k) that keeps its texts.
+struct TextColumn {
+    const WindowK::RowFields *fields;
+    int row;
+};
+
+std::array<TextColumn, 5> textColumns(const WindowK &w)
 {
-    return {&w.EditField1, &w.EditField2, &w.EditField3, &w.EditField4, &w.EditField8};
+    return {{{&w.EditField1, KText::Number},
+             {&w.EditField2, KText::Species},
+             {&w.EditField3, KText::K},
+             {&w.EditField4, KText::N},
+             {&w.EditField8, KText::M}}};
 }
 
 } // namespace
@@ -226,11 +235,10 @@ void WindowK::store(int k)
 void WindowK::showRefusedTexts(int k)
 {
     ProcessingOff filling;
-    const auto columns = textColumns(*this);
-    for (std::size_t c = 0; c < columns.size(); ++c) {
+    for (const TextColumn &column : textColumns(*this)) {
         for (int j = 0; j < rows; ++j) {
-            if (Ktext[c + 1][j][k].isEmpty())
-                (*columns[c])[j]->clear();
+            if (Ktext[column.row][j][k].isEmpty())
+                (*column.fields)[j]->clear();
         }
     }
 }
@@ -246,11 +254,10 @@ void WindowK::fillEmptyNumbers()
 
 void WindowK::storeTexts(int k)
 {
-    Ktext[0][0][k] = name[NoteSlot::Master];
-    const auto columns = textColumns(*this);
-    for (std::size_t c = 0; c < columns.size(); ++c) {
+    Ktext[KText::Series][NoteName][k] = name[NoteSlot::Master];
+    for (const TextColumn &column : textColumns(*this)) {
         for (int j = 0; j < rows; ++j)
-            Ktext[c + 1][j][k] = (*columns[c])[j]->text();
+            Ktext[column.row][j][k] = (*column.fields)[j]->text();
     }
 }
 
@@ -283,16 +290,15 @@ void WindowK::retrieve(int k)
     trace("retrieve", k);
     {
         ProcessingOff filling;
-        name[NoteSlot::Master] = Ktext[0][0][k];
+        name[NoteSlot::Master] = Ktext[KText::Series][NoteName][k];
         EditField5->setText(masterion[k]);
         EditField6->setText(constantspeciesname[k]);
         EditField7->setText(str(constantspeciesvalue[k]));
         Editfield9->setText(str(ionicstrength[k]));
         EditField10->setText(cursor_pos);
-        const auto columns = textColumns(*this);
-        for (std::size_t c = 0; c < columns.size(); ++c) {
+        for (const TextColumn &column : textColumns(*this)) {
             for (int j = 0; j < rows; ++j)
-                (*columns[c])[j]->setText(Ktext[c + 1][j][k]);
+                (*column.fields)[j]->setText(Ktext[column.row][j][k]);
         }
     }
     requestRepaint();
@@ -422,8 +428,8 @@ void WindowK::PushButton6_Pressed()
 
 void WindowK::emptyRows()
 {
-    for (const RowFields *column : textColumns(*this)) {
-        for (QLineEdit *field : *column)
+    for (const TextColumn &column : textColumns(*this)) {
+        for (QLineEdit *field : *column.fields)
             field->clear();
     }
 }

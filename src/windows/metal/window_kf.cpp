@@ -150,10 +150,15 @@ void WindowKf::bindHandlers()
 
 QList<SeriesRecord::Row> WindowKf::recordRows() const
 {
-    return {{1, EditField1},   {2, EditField2[0]}, {3, EditField2[1]}, {4, EditField2[2]},
-            {5, EditField2[3]}, {6, EditField2[4]}, {7, EditField2[5]}, {8, EditField8},
-            {9, EditField9},   {10, EditField10},  {12, EditField12},  {13, EditField13},
-            {14, EditField14}, {15, EditField15}};
+    using SeriesRecord::Row;
+    return QList<Row>{{KfText::Metal, EditField1}} + SeriesRecord::rowsFrom(KfText::Kf1, EditField2) +
+           QList<Row>{{KfText::Ligand, EditField8},
+                      {KfText::LigandFraction, EditField9},
+                      {KfText::OtherFormation, EditField10},
+                      {KfText::Volume, EditField12},
+                      {KfText::ChosenLigand, EditField13},
+                      {KfText::ChargeM, EditField14},
+                      {KfText::ChargeL, EditField15}};
 }
 
 void WindowKf::store(int k)
@@ -175,10 +180,10 @@ void WindowKf::store(int k)
                               QStringLiteral(" is too large for activity corrections!")}},
             EditField16->text(), largestComplexCharge(k));
     }
-    Kftext[0][k] = name[NoteSlot::Metal];
+    Kftext[KfText::Name][k] = name[NoteSlot::Metal];
     SeriesRecord::storeTexts(Kftext, k, recordRows());
     storePHText(k);
-    Kftext[16][k] = str(nameleft[1]);
+    Kftext[KfText::NoteLeft][k] = str(nameleft[1]);
     Companions::mirror(EditField16->text(), {Ports::bufferIonicStrength, Ports::acidIonicStrength,
                                              Ports::tableIonicStrength});
     Companions::mirror(EditField14->text(), {Ports::bufferMetalCharge});
@@ -207,7 +212,7 @@ void WindowKf::storePHText(int k)
     // A series whose [H+] was never set keeps its pH text: -log of 0 would
     // read as pH 0.
     if (H[k] > 0 && std::isfinite(H[k]))
-        Kftext[11][k] = pHTextOf(H[k]);
+        Kftext[KfText::LigandpH][k] = pHTextOf(H[k]);
 }
 
 void WindowKf::retrieve(int k)
@@ -218,10 +223,10 @@ void WindowKf::retrieve(int k)
         ProcessingOff filling;
         CheckboxLogK->setChecked(Kflog[k] == 1);
         CheckboxpL->setChecked(pLog[k] == 1);
-        name[NoteSlot::Metal] = Kftext[0][k];
+        name[NoteSlot::Metal] = Kftext[KfText::Name][k];
         SeriesRecord::retrieveTexts(Kftext, k, recordRows());
         EditField16->setText(str(ionicstrength[k]));
-        nameleft[1] = wholePart(Kftext[16][k]);
+        nameleft[1] = wholePart(Kftext[KfText::NoteLeft][k]);
     }
     requestRepaint();
 }
@@ -252,7 +257,7 @@ void WindowKf::solveFreeLigand()
     if (!showSolveCursor(pL, QStringLiteral(" No answer was found in plot range. Please check entered values.")))
         return;
     // In the form the chosen-value field is read back in.
-    Kftext[13][no] = pLog[no2] == 1 ? cursor_pos : str(std::pow(10.0, -static_cast<double>(*pL)));
+    Kftext[KfText::ChosenLigand][no] = pLog[no2] == 1 ? cursor_pos : str(std::pow(10.0, -static_cast<double>(*pL)));
 }
 
 void WindowKf::placeDeltaCursor()
@@ -338,7 +343,7 @@ void WindowKf::configureConcentrations()
 
 void WindowKf::configureLigandAcid()
 {
-    QString &pHText = Kftext[11][no2];
+    QString &pHText = Kftext[KfText::LigandpH][no2];
     if (pHText.startsWith(QLatin1String("NAN"), Qt::CaseInsensitive))
         pHText = QStringLiteral("14.000");
     StaticText10->setText(fractionCaption() + pHText);

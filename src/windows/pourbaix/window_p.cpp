@@ -205,7 +205,11 @@ void WindowP::bindHandlers()
 
 std::array<WindowP::GridColumn, 4> WindowP::gridColumns() const
 {
-    return {{{2, 1, &EditField4}, {3, 2, &EditField3}, {4, 0, &EditField5}, {5, 3, &EditField2}}};
+    using namespace PourbaixText;
+    return {{{Electrons, 1, &EditField4},
+             {MasterIon, 2, &EditField3},
+             {Potential, 0, &EditField5},
+             {Other, 3, &EditField2}}};
 }
 
 QList<SeriesRecord::Row> WindowP::textRows(const std::array<QLineEdit *, rows + 1> &fields) const
@@ -226,21 +230,21 @@ QList<SeriesRecord::Row> WindowP::speciesRows() const
 
 QList<SeriesRecord::Row> WindowP::limitRows() const
 {
-    return {{1, EditField7}, {2, EditField8}};
+    return {{PourbaixText::Emax, EditField7}, {PourbaixText::Emin, EditField8}};
 }
 
 void WindowP::store(int k)
 {
     trace("store", k);
-    EHtext[0][0][k] = name[PlotTypes::NoteSlot::Redox];
-    SeriesRecord::storeTexts(EHtext[1], k, speciesRows());
+    EHtext[PourbaixText::Series][NoteName][k] = name[PlotTypes::NoteSlot::Redox];
+    SeriesRecord::storeTexts(EHtext[PourbaixText::Species], k, speciesRows());
     SeriesRecord::storeTexts(speciesname, k, speciesRows());
     for (const GridColumn &column : gridColumns()) {
         SeriesRecord::storeTexts(EHtext[column.textRow], k, textRows(*column.fields));
         for (int i = 1; i <= rows; ++i)
             EH[column.numberRow][i][k] = SeriesRecord::numberOf((*column.fields)[i]);
     }
-    SeriesRecord::storeTexts(EHtext[0], k, limitRows());
+    SeriesRecord::storeTexts(EHtext[PourbaixText::Series], k, limitRows());
     maxy = SeriesRecord::numberOf(EditField7);
     miny = SeriesRecord::numberOf(EditField8);
     nK[k] = 0;
@@ -255,11 +259,11 @@ void WindowP::retrieve(int k)
     trace("retrieve", k);
     {
         ProcessingOff filling;
-        name[PlotTypes::NoteSlot::Redox] = EHtext[0][0][k];
-        SeriesRecord::retrieveTexts(EHtext[1], k, speciesRows());
+        name[PlotTypes::NoteSlot::Redox] = EHtext[PourbaixText::Series][NoteName][k];
+        SeriesRecord::retrieveTexts(EHtext[PourbaixText::Species], k, speciesRows());
         for (const GridColumn &column : gridColumns())
             SeriesRecord::retrieveTexts(EHtext[column.textRow], k, textRows(*column.fields));
-        SeriesRecord::retrieveTexts(EHtext[0], k, limitRows());
+        SeriesRecord::retrieveTexts(EHtext[PourbaixText::Series], k, limitRows());
     }
     // The drawn names and half-reactions follow the series now shown.
     requestRepaint();

@@ -267,10 +267,10 @@ struct RowColumn {
 };
 
 constexpr int potentialColumn = 0; // E°
-constexpr std::array rowColumns{RowColumn{2, 1, &WindowR::EditField2},
-                                RowColumn{3, 2, &WindowR::EditField3},
-                                RowColumn{4, potentialColumn, &WindowR::EditField4},
-                                RowColumn{5, 3, &WindowR::EditField10}};
+constexpr std::array rowColumns{RowColumn{RedoxText::Electrons, 1, &WindowR::EditField2},
+                                RowColumn{RedoxText::Protons, 2, &WindowR::EditField3},
+                                RowColumn{RedoxText::Potential, potentialColumn, &WindowR::EditField4},
+                                RowColumn{RedoxText::Water, 3, &WindowR::EditField10}};
 
 } // namespace
 
@@ -278,8 +278,8 @@ void WindowR::store(int k)
 {
     trace("store", k);
     iMs[k] = typedAsSolid(EditField1[1]->text()) ? 1 : 0;
-    ERtext[0][0][k] = name[PlotTypes::NoteSlot::Redox];
-    SeriesRecord::storeTexts(ERtext[1], k, members(EditField1));
+    ERtext[RedoxText::Series][NoteName][k] = name[PlotTypes::NoteSlot::Redox];
+    SeriesRecord::storeTexts(ERtext[RedoxText::Species], k, members(EditField1));
     for (int s = 1; s <= speciesCount; ++s)
         speciesname[s - 1][k] = EditField1[s]->text();
     for (const RowColumn &column : rowColumns) {
@@ -319,8 +319,8 @@ void WindowR::retrieve(int k)
     trace("retrieve", k);
     {
         ProcessingOff filling;
-        name[PlotTypes::NoteSlot::Redox] = ERtext[0][0][k];
-        SeriesRecord::retrieveTexts(ERtext[1], k, members(EditField1));
+        name[PlotTypes::NoteSlot::Redox] = ERtext[RedoxText::Series][NoteName][k];
+        SeriesRecord::retrieveTexts(ERtext[RedoxText::Species], k, members(EditField1));
         for (const RowColumn &column : rowColumns)
             SeriesRecord::retrieveTexts(ERtext[column.text], k, members(this->*column.fields));
         EditField5->setText(str(pH[k]));

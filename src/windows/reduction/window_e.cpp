@@ -184,13 +184,14 @@ void WindowE::bindHandlers()
 
 const std::array<WindowE::GridColumn, 6> &WindowE::gridColumns()
 {
+    using namespace RedoxText;
     static const std::array<GridColumn, 6> columns{{
-        {&WindowE::EditField2, 2, 1},  // electrons
-        {&WindowE::EditField3, 3, 2},  // protons
-        {&WindowE::EditField4, 4, potentialColumn},
-        {&WindowE::EditField8, 5, 3},  // water
-        {&WindowE::EditField9, 6, 4},  // oxidised coefficient
-        {&WindowE::EditField10, 7, 5}, // reduced coefficient
+        {&WindowE::EditField2, Electrons, 1},
+        {&WindowE::EditField3, Protons, 2},
+        {&WindowE::EditField4, Potential, potentialColumn},
+        {&WindowE::EditField8, Water, 3},
+        {&WindowE::EditField9, OxCoefficient, 4},
+        {&WindowE::EditField10, RedCoefficient, 5},
     }};
     return columns;
 }
@@ -200,16 +201,16 @@ void WindowE::store(int k)
     trace("store", k);
     // A solid is marked by "(s)" after its formula, never before it.
     iMs[k] = EditField1[1]->text().indexOf(QLatin1String("(s)"), 0, Qt::CaseInsensitive) >= 1 ? 1 : 0;
-    EEtext[0][0][k] = name[NoteSlot::Redox];
+    EEtext[RedoxText::Series][NoteName][k] = name[NoteSlot::Redox];
     // Every species slot is written, the empty ones too, so that no name
     // another window left there shows in this series' keys.
     for (int i = 1; i <= speciesCount; ++i) {
-        EEtext[1][i][k] = EditField1[i]->text();
+        EEtext[RedoxText::Species][i][k] = EditField1[i]->text();
         speciesname[i - 1][k] = EditField1[i]->text();
     }
     for (int j = 1; j <= rowCount; ++j) {
         for (const GridColumn &column : gridColumns())
-            EEtext[column.textKind][j][k] = (this->*column.fields)[j]->text();
+            EEtext[column.textRow][j][k] = (this->*column.fields)[j]->text();
     }
     pH[k] = SeriesRecord::boundedSingleOf(EditField5->text(), largestRedoxpH, pH[k]);
     cursor_pos = EditField6->text();
@@ -243,12 +244,12 @@ void WindowE::retrieve(int k)
     trace("retrieve", k);
     {
         ProcessingOff filling;
-        name[NoteSlot::Redox] = EEtext[0][0][k];
+        name[NoteSlot::Redox] = EEtext[RedoxText::Series][NoteName][k];
         for (int i = 1; i <= speciesCount; ++i)
-            EditField1[i]->setText(EEtext[1][i][k]);
+            EditField1[i]->setText(EEtext[RedoxText::Species][i][k]);
         for (int j = 1; j <= rowCount; ++j) {
             for (const GridColumn &column : gridColumns())
-                (this->*column.fields)[j]->setText(EEtext[column.textKind][j][k]);
+                (this->*column.fields)[j]->setText(EEtext[column.textRow][j][k]);
         }
         EditField5->setText(str(pH[k]));
         EditField6->setText(cursor_pos);
