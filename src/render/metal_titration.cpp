@@ -120,7 +120,7 @@ void drawSeriesCurve(Surface &g, int k, const std::vector<float> &levels, Previo
         TitrationPoint q{imL == 1 ? phi * mL[k] * CM[k] / CL[k] : phi, {pMetal(phi, k), 0}};
         if (clipToXRange(p, q, maxx)) {
             line(g, xw(p.x / maxx), yh(1 - p.y[0] / maxy), xw(q.x / maxx), yh(1 - q.y[0] / maxy));
-            if (itype == 14)
+            if (itype == PlotTypes::MetalTitrationDistribution)
                 drawComplexes(g, k, p.x, q.x, previous);
         }
         p = q;
@@ -135,7 +135,7 @@ void drawTitration(Surface &g, int steps)
 {
     minx = 0;
     miny = 0;
-    if (itype == 14)
+    if (itype == PlotTypes::MetalTitrationDistribution)
         ibord = 4;
     const StackedCopies stacked(stackedSeries, setStackedConcentrations, nK, aN, F0prime, chargeM, chargeL, mL,
                                 ionicstrength, iDavies, Kf, CL, CM);
