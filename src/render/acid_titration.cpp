@@ -19,7 +19,6 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <optional>
 
 namespace Render::AcidBase {
 
@@ -125,13 +124,13 @@ bool clipToRange(double &xp, double &pHp, double &xq, double &pHq)
     return true;
 }
 
-void drawSeriesCurve(Surface &g, int k, int steps)
+void drawSeriesCurve(Surface &g, int k, int steps, const std::vector<float> &levels)
 {
     double xp = 0, pHp = 0;
     std::array<double, 7> previousFractions{};
-    for (int i = 0; i <= pHRange * steps; ++i) {
+    for (int i = 0; i < static_cast<int>(levels.size()); ++i) {
         const double pHValue = double(i) / steps;
-        const float hydrogen = i == 0 ? 1.0f : static_cast<float>(std::pow(10.0, -pHValue));
+        const float hydrogen = levels[i];
         alpha(hydrogen, k);
         const double excess = hydrogen - Kw[k] / hydrogen;
         const double phi = (nH[k] - excess / C[k]) / (ab[k] + excess / B[k]);
@@ -168,16 +167,14 @@ void drawTitration(Surface &g, int steps)
         x0 = canvaswidth;
         canvasheight = h0;
     }
-    std::optional<StackedCopies> stacked;
-    if (PlotTypes::isStacked(itype)) {
-        stacked.emplace(stackedSeries, ab, Kw, chargeH, counter, H, mL, ionicstrength, iDavies, nK, Ka, C, B);
-        setStackedConcentrations();
-    }
+    const StackedCopies stacked(stackedSeries, setStackedConcentrations, ab, Kw, chargeH, counter, H, mL,
+                                ionicstrength, iDavies, nK, Ka, C, B);
     maxx = titrationRange();
     maxy = pHRange;
     if (ind >= 1)
         indicator(g);
     g.setFontSize(textfontsize - 3 * pf);
+    const std::vector<float> levels = decadeLevels(pHRange * steps, steps);
     for (int k = 1; k <= no; ++k) {
         if (!(C[k] > 0) || !(B[k] > 0))
             continue;
@@ -186,7 +183,7 @@ void drawTitration(Surface &g, int steps)
         if (PlotTypes::isStacked(itype))
             drawStackedLabel(g, k);
         if (!drawSameKindTitration(g, k))
-            drawSeriesCurve(g, k, steps);
+            drawSeriesCurve(g, k, steps, levels);
     }
     g.setColor(ink());
     g.setFontSize(textfontsize);

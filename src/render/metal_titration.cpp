@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace Render::MetalLigand {
 
@@ -112,11 +111,10 @@ void drawComplexes(Surface &g, int k, double xp, double xq, const PreviousFracti
         line(g, xw(xp / maxx), yh(1 - previous.otherLigand), xw(xq / maxx), yh(1 - otherLigandShare(k)));
 }
 
-void drawSeriesCurve(Surface &g, int k, int steps, PreviousFractions &previous)
+void drawSeriesCurve(Surface &g, int k, const std::vector<float> &levels, PreviousFractions &previous)
 {
     TitrationPoint p;
-    for (int i = 0; i <= lastPL * steps; ++i) {
-        const float L = i == 0 ? 1.0f : static_cast<float>(std::pow(10.0, -double(i) / steps));
+    for (const float L : levels) {
         delta(L, k);
         const double phi = fractionTitrated(L, k);
         TitrationPoint q{imL == 1 ? phi * mL[k] * CM[k] / CL[k] : phi, {pMetal(phi, k), 0}};
@@ -139,11 +137,8 @@ void drawTitration(Surface &g, int steps)
     miny = 0;
     if (itype == PlotTypes::MetalTitrationDistribution)
         ibord = 4;
-    std::optional<StackedCopies> stacked;
-    if (PlotTypes::isStacked(itype)) {
-        stacked.emplace(stackedSeries, nK, aN, F0prime, chargeM, chargeL, mL, ionicstrength, iDavies, Kf, CL, CM);
-        setStackedConcentrations();
-    }
+    const StackedCopies stacked(stackedSeries, setStackedConcentrations, nK, aN, F0prime, chargeM, chargeL, mL,
+                                ionicstrength, iDavies, Kf, CL, CM);
     maxx = fractionTitratedRange();
     maxy = pMRange(maxx);
     if (imL == 1)
@@ -152,6 +147,7 @@ void drawTitration(Surface &g, int steps)
         indicator(g);
     g.setFontSize(textfontsize - 3 * pf);
     PreviousFractions previous;
+    const std::vector<float> levels = decadeLevels(lastPL * steps, steps);
     for (int k = 1; k <= no; ++k) {
         davies(k);
         if (!titratable(k))
@@ -159,7 +155,7 @@ void drawTitration(Surface &g, int steps)
         g.setColor(seriesColor(k));
         if (PlotTypes::isStacked(itype))
             drawConcentrationLabel(g, CL[k], yh(1) - g.textHeight() * k);
-        drawSeriesCurve(g, k, steps, previous);
+        drawSeriesCurve(g, k, levels, previous);
     }
     g.setFontSize(textfontsize);
     const QString xtitle = imL == 1 ? QStringLiteral("mL") : symbol_phi;

@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace Render::MasterIon {
 
@@ -90,15 +89,14 @@ void drawSegment(Surface &g, int k, const TitrationPoint &p, const TitrationPoin
         line(g, xw(p.x / maxx), yh(1 + p.y[1] / maxy), xw(q.x / maxx), yh(1 + q.y[1] / maxy));
 }
 
-void drawSeriesCurves(Surface &g, int k, int steps)
+void drawSeriesCurves(Surface &g, int k, int steps, const std::vector<float> &levels)
 {
     const bool labelled = PlotTypes::isStacked(itype) && solubilityProduct(k) > 0;
     bool drawn = false;
     TitrationPoint p;
-    for (int i = 0; i <= maxy * steps; ++i) {
+    for (int i = 0; i < static_cast<int>(levels.size()); ++i) {
         const double pX = double(i) / steps;
-        const float X = i == 0 ? 1.0f : static_cast<float>(std::pow(10.0, -pX));
-        TitrationPoint q = pointAt(X, pX, k);
+        TitrationPoint q = pointAt(levels[i], pX, k);
         if (clipToXRange(p, q, maxx)) {
             g.setColor(seriesColor(k));
             if (labelled && !drawn)
@@ -115,11 +113,7 @@ void drawSeriesCurves(Surface &g, int k, int steps)
 
 void drawPrecipitationTitration(Surface &g, int steps)
 {
-    std::optional<StackedCopies> stacked;
-    if (PlotTypes::isStacked(itype)) {
-        stacked.emplace(stackedSeries, B, C, Ks, mL);
-        setStackedConcentrations();
-    }
+    const StackedCopies stacked(stackedSeries, setStackedConcentrations, B, C, Ks, mL);
     minx = 0;
     miny = 0;
     maxx = imL == 1 ? millilitreRange([](int) { return 2.0; }, C, B) : 2;
@@ -127,9 +121,10 @@ void drawPrecipitationTitration(Surface &g, int steps)
     if (ind >= 1)
         indicator(g);
     g.setFontSize(textfontsize - 3 * pf);
+    const std::vector<float> levels = decadeLevels(maxy * steps, steps);
     for (int k = 1; k <= no; ++k) {
         if (titratable(k))
-            drawSeriesCurves(g, k, steps);
+            drawSeriesCurves(g, k, steps, levels);
     }
     g.setFontSize(textfontsize);
     const QString xtitle = imL == 1 ? QStringLiteral("mL") : symbol_phi;

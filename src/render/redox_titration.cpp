@@ -19,7 +19,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <optional>
 
 namespace Render::Redox {
 
@@ -211,11 +210,7 @@ void drawTitration(Surface &g)
 {
     if (itype == PlotTypes::RedoxTitrationDistribution)
         ibord = 5;
-    std::optional<StackedCopies> stacked;
-    if (PlotTypes::isStacked(itype)) {
-        stacked.emplace(stackedSeries, pH, ref, C, B, mL, ior, nK, nK2, iMs, ER);
-        setStackedPH();
-    }
+    const StackedCopies stacked(stackedSeries, setStackedPH, pH, ref, C, B, mL, ior, nK, nK2, iMs, ER);
     std::array<double, 21> factor{};
     setRanges(factor);
     const int a = 200 + 100 * ires;

@@ -1,15 +1,19 @@
 // A stacked titration draws copies of series 1 in the places of the first
-// series and in the series count. StackedCopies keeps the arrays it is given
-// whole, with the count, fills series 2 to count of each with series 1, and
-// puts everything back when the drawing ends, so that no window shows,
-// stores or records the copies: the user's series and count stay as typed.
+// series and in the series count. On a stacked plot, StackedCopies keeps the
+// arrays it is given whole, with the count, fills series 2 to count of each
+// with series 1, lets `vary` set what differs from copy to copy, and puts
+// everything back when the drawing ends, so that no window shows, stores or
+// records the copies: the user's series and count stay as typed. On any
+// other plot it leaves everything alone.
 #pragma once
 
 #include "state/module1.h"
+#include "state/plot_types.h"
 
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace Render {
@@ -23,17 +27,22 @@ inline constexpr bool isArray<std::array<T, N>> = true;
 
 class StackedCopies {
 public:
-    template <typename... Arrays>
-    explicit StackedCopies(int count, Arrays &...arrays) : savedNo(Module1::no)
+    template <typename Vary, typename... Arrays>
+    StackedCopies(int count, Vary vary, Arrays &...arrays)
     {
+        if (!PlotTypes::isStacked(Module1::itype))
+            return;
+        savedNo = Module1::no;
         (keep(arrays, count), ...);
         Module1::no = count;
+        vary();
     }
     ~StackedCopies()
     {
         for (const std::function<void()> &restore : restores)
             restore();
-        Module1::no = savedNo;
+        if (savedNo)
+            Module1::no = *savedNo;
     }
     StackedCopies(const StackedCopies &) = delete;
     StackedCopies &operator=(const StackedCopies &) = delete;
@@ -60,7 +69,7 @@ private:
     }
 
     std::vector<std::function<void()>> restores;
-    int savedNo;
+    std::optional<int> savedNo;
 };
 
 } // namespace Render

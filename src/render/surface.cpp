@@ -55,10 +55,12 @@ void PainterSurface::flush()
             }
         }
         painter.drawLines(segments);
+        penStale = true;
     }
     firstGroup += static_cast<int>(pending.size());
     pending.clear();
-    applyPen();
+    if (penStale)
+        applyPen();
 }
 
 const QFontMetricsF &PainterSurface::metrics()
@@ -75,12 +77,13 @@ void PainterSurface::applyPen()
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     painter.setPen(pen);
+    penStale = false;
 }
 
 void PainterSurface::setColor(const QColor &c)
 {
     color = c;
-    applyPen();
+    penStale = true;
 }
 
 void PainterSurface::setFontName(const QString &name)
@@ -122,7 +125,7 @@ void PainterSurface::setItalic(bool italic)
 void PainterSurface::setPenSize(double size)
 {
     penSize = size;
-    applyPen();
+    penStale = true;
 }
 
 namespace {
@@ -152,30 +155,69 @@ PainterSurface::Grid::Grid(const QPaintDevice *device)
     cellSize = std::max(16, (std::max(width, height) + cellsAcross - 1) / cellsAcross);
     columns = width / cellSize + 1;
     rows = height / cellSize + 1;
+    if ((cellSize & (cellSize - 1)) == 0)
+        reciprocal = 1.0 / cellSize;
     newest.assign(size_t(columns) * rows, 0);
 }
 
-template <typename Visit>
-void PainterSurface::Grid::forEachCell(QPointF start, QPointF end, double reach, Visit visit)
+int PainterSurface::Grid::cell(double v, int count) const
 {
-    auto cell = [&](double v, int count) {
-        const double c = std::floor(v / cellSize);
-        return std::isfinite(c) ? int(std::clamp(c, 0.0, double(count - 1))) : 0;
-    };
+    const double c = reciprocal != 0 ? v * reciprocal : v / cellSize;
+    if (c >= 0 && c < count)
+        return int(c);
+    const double whole = std::floor(c);
+    return std::isfinite(whole) ? int(std::clamp(whole, 0.0, double(count - 1))) : 0;
+}
+
+void PainterSurface::Grid::reach(QPointF start, QPointF end, double reach)
+{
+    reached.clear();
     // Long lines are walked in pieces no longer than a cell, so that they
     // claim only the cells they pass through.
     const QPointF along = end - start;
+    if (std::abs(along.x()) + std::abs(along.y()) < cellSize) {
+        reachPiece(start, start + along, reach);
+        return;
+    }
     const int pieces = std::clamp(int(std::hypot(along.x(), along.y()) / cellSize) + 1, 1, columns + rows);
-    for (int piece = 0; piece < pieces; ++piece) {
-        const QPointF a = start + along * (double(piece) / pieces);
-        const QPointF b = start + along * (double(piece + 1) / pieces);
-        const int left = cell(std::min(a.x(), b.x()) - reach, columns);
-        const int right = cell(std::max(a.x(), b.x()) + reach, columns);
-        const int top = cell(std::min(a.y(), b.y()) - reach, rows);
-        const int bottom = cell(std::max(a.y(), b.y()) + reach, rows);
-        for (int row = top; row <= bottom; ++row) {
-            for (int column = left; column <= right; ++column)
-                visit(newest[size_t(row) * columns + column]);
+    for (int piece = 0; piece < pieces; ++piece)
+        reachPiece(start + along * (double(piece) / pieces), start + along * (double(piece + 1) / pieces), reach);
+}
+
+void PainterSurface::Grid::reachPiece(QPointF a, QPointF b, double reach)
+{
+    reached.push_back(Cells{cell(std::min(a.x(), b.x()) - reach, columns),
+                            cell(std::max(a.x(), b.x()) + reach, columns),
+                            cell(std::min(a.y(), b.y()) - reach, rows),
+                            cell(std::max(a.y(), b.y()) + reach, rows)});
+}
+
+int PainterSurface::Grid::latest() const
+{
+    int group = 0;
+    for (const Cells &cells : reached) {
+        for (int row = cells.top; row <= cells.bottom; ++row) {
+            for (int column = cells.left; column <= cells.right; ++column)
+                group = std::max(group, newest[size_t(row) * columns + column]);
+        }
+    }
+    return group;
+}
+
+void PainterSurface::Grid::claim(int group)
+{
+    // The cells of the last claim hold at least its group, and numbers in
+    // the grid only grow: a curve going on within the same cells changes nothing.
+    if (group <= lastGroup && reached == lastReached)
+        return;
+    lastGroup = group;
+    lastReached = reached;
+    for (const Cells &cells : reached) {
+        for (int row = cells.top; row <= cells.bottom; ++row) {
+            for (int column = cells.left; column <= cells.right; ++column) {
+                int &newestThere = newest[size_t(row) * columns + column];
+                newestThere = std::max(newestThere, group);
+            }
         }
     }
 }
@@ -185,9 +227,7 @@ void PainterSurface::drawLine(double x1, double y1, double x2, double y2)
     const QPointF start(x1, y1), end(x2, y2);
     const QRgb rgb = color.rgb();
     // Antialiased edges reach a pixel past the pen.
-    const double reach = penSize / 2 + 1;
-    int latest = 0;
-    grid.forEachCell(start, end, reach, [&](int group) { latest = std::max(latest, group); });
+    grid.reach(start, end, penSize / 2 + 1);
     // The line joins the last group of its style while that group's curve is
     // still being drawn, in turn with others (they keep the order in which
     // they began), or when no later group has drawn where the line goes:
@@ -197,14 +237,14 @@ void PainterSurface::drawLine(double x1, double y1, double x2, double y2)
     const auto groupNumber = [&](auto it) { return firstGroup + int(pending.rend() - it); };
     ++linesDrawn;
     const bool joins = style != pending.rend() &&
-                       (linesDrawn - style->lastLine <= interleavedLines || groupNumber(style) >= latest);
+                       (linesDrawn - style->lastLine <= interleavedLines || groupNumber(style) >= grid.latest());
     if (!joins) {
         pending.push_back(Style{rgb, penSize, {}, 0});
         style = pending.rbegin();
     }
     style->lastLine = linesDrawn;
     const int number = groupNumber(style);
-    grid.forEachCell(start, end, reach, [&](int &group) { group = std::max(group, number); });
+    grid.claim(number);
     std::vector<QPolygonF> &polylines = style->polylines;
     if (polylines.empty() || polylines.back().last() != start) {
         polylines.push_back(QPolygonF({start, end}));

@@ -93,18 +93,39 @@ private:
     // the latest group that drew there (numbers count on across flushes).
     struct Grid {
         explicit Grid(const QPaintDevice *device);
-        // Calls visit(cell's group number) for each cell within reach of the line.
-        template <typename Visit>
-        void forEachCell(QPointF start, QPointF end, double reach, Visit visit);
+        // Finds the cells within reach of the line, for the two calls below.
+        void reach(QPointF start, QPointF end, double reach);
+        // The latest group number among the cells reached.
+        int latest() const;
+        // Marks the cells reached as drawn by the group.
+        void claim(int group);
 
         static constexpr int cellsAcross = 256;
         int cellSize = 16;
         int columns = 1;
         int rows = 1;
         std::vector<int> newest;
+
+    private:
+        struct Cells {
+            int left, right, top, bottom;
+            bool operator==(const Cells &) const = default;
+        };
+        void reachPiece(QPointF a, QPointF b, double reach);
+        int cell(double v, int count) const;
+        // 1 / cellSize where multiplying by it divides exactly (a power of
+        // two), else 0; a multiplication is many times quicker.
+        double reciprocal = 0;
+        // Kept from line to line, so that a line allocates nothing.
+        std::vector<Cells> reached;
+        std::vector<Cells> lastReached;
+        int lastGroup = 0;
     };
 
+    // Lines are held back, so the painter's pen is brought up to date only
+    // when the painter draws something itself (every such call flushes first).
     void applyPen();
+    bool penStale = true;
     const QFontMetricsF &metrics();
     QPainter &painter;
     QPagedPaintDevice *pages;

@@ -73,6 +73,14 @@ void drawConcentrationLabel(Surface &g, double concentration, double y)
     g.drawText(text, Module1::xw(1) - g.textWidth(text), y);
 }
 
+std::vector<float> decadeLevels(double last, int steps)
+{
+    std::vector<float> levels;
+    for (int i = 0; i <= last; ++i)
+        levels.push_back(i == 0 ? 1.0f : static_cast<float>(std::pow(10.0, -(double(i) / steps))));
+    return levels;
+}
+
 float stackedConcentration(int k)
 {
     return static_cast<float>(std::pow(10.0, -(k - 1) / 2.0));

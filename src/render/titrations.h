@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class Surface;
 
@@ -29,6 +30,12 @@ bool clipToXRange(TitrationPoint &p, TitrationPoint &q, double right);
 float millilitreRange(const std::function<double(int)> &equivalents,
                       const Module1::Arr<float, Module1::maxSeries> &analyte,
                       const Module1::Arr<float, Module1::maxSeries> &titrant);
+
+// The levels 10^(-i / steps) for i = 0, 1, ... while i <= last, in single
+// precision as the fraction routines take them, and 1 at i = 0: the free
+// H+, ligand or titrant a titration steps through. Every series steps
+// through the same levels, so a plot works them out once.
+std::vector<float> decadeLevels(double last, int steps);
 
 // A stacked titration's concentration label, flush with the plot's right edge.
 void drawConcentrationLabel(Surface &g, double concentration, double y);
