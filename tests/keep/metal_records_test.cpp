@@ -30,13 +30,10 @@ protected:
         Kfbtext[4][1] = "2";
         Kfbtext[6][1] = "1.5";
         Kfbtext[11][1] = "-1";
-        ionicstrength[1] = 0.1f;
-        f = {1, 0.78f, 0.37f, 0.11f, 0.02f, 0.003f};
+        chooseCorrections(1);
     }
 };
 
-const QString corrections =
-    "Chosen ionic strength = 0.1\nf1 = 0.78\nf2 = 0.37\nf3 = 0.11\nf4 = 0.02\nf5 = 0.003\n";
 
 } // namespace
 
@@ -49,8 +46,8 @@ TEST_F(MetalRecords, PlotsListConstantsChargesAndTheSecondLigand)
     const Row rows[] = {
         {11, 0, "Copper ammine\nMetal Ligand Distribution\ncopper ammonia\n" + constants + other + " \n"},
         {12, 1, "Copper ammine\nMetal Ligand Logarithmic Concentration Diagram\ncopper ammonia\n"
-                "Total metal, mol/L = 0.01\n" + constants + "metal charge = 2\nligand charge = 0\n" + corrections +
-                other + "other ligand charge = -1\n \n"},
+                "Total metal, mol/L = 0.01\n" + constants + "metal charge = 2\nligand charge = 0\n" +
+                chosenCorrections + other + "other ligand charge = -1\n \n"},
     };
     for (const Row &row : rows) {
         iDavies[1] = row.corrected;
