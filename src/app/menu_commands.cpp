@@ -80,8 +80,8 @@ void closingEffect(Tool tool)
 }
 
 // An option item has lost its mark. Its window, when open, closes later in
-// closewindows; one that is not open (closed by its close box, or one the
-// program lacks) leaves the state as its closing would.
+// closewindows; one that is not open (one the program lacks) leaves the
+// state as its closing would.
 void markCleared(const QString &item)
 {
     for (const OptionWindow &option : optionWindows) {

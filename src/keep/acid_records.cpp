@@ -5,11 +5,13 @@
 
 #include "numerics/activity.h"
 #include "numerics/fractions.h"
+#include "numerics/p_values.h"
 #include "numerics/text.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
 
 #include <cmath>
+#include <optional>
 
 namespace KeepRecord {
 
@@ -38,7 +40,7 @@ void writeTitrationInputs(Record &out, int s)
 
 QString chosenValue()
 {
-    return format(val(cursor_pos), QStringLiteral("-0.000"));
+    return pValue(val(cursor_pos));
 }
 
 } // namespace
@@ -80,7 +82,7 @@ void hydrogenIonSolve(Record &out, int)
     if (corrected)
         writeDavies(out, no);
     out.line((corrected ? QStringLiteral("Found -log[H+] = ") : QStringLiteral("Found pH = ")) +
-             solveResult(cursor_pos, QStringLiteral("-0.000")));
+             solveResult(cursor_pos));
 }
 
 void alphaSolve(Record &out, int)
@@ -102,16 +104,20 @@ void alphaSolve(Record &out, int)
     }
     out.separator();
     // At the chosen pH written above, which the fraction table may not have
-    // turned into the series' [H+] yet.
-    alpha(static_cast<float>(std::pow(10.0, -val(cursor_pos))), s);
+    // turned into the series' [H+] yet; a pH that gives no usable [H+], as
+    // the table finds, defines no fraction.
+    const std::optional<double> hydrogen = concentrationOfP(cursor_pos);
+    if (hydrogen)
+        alpha(static_cast<float>(*hydrogen), s);
+    const auto defined = [&hydrogen](double value) { return hydrogen ? number(value) : notDefined; };
     const int last = lastConstant(s);
     for (int j = 0; j <= last; ++j) {
         const QString form = acidFormName(last - j, chargeH[s] - j);
-        out.line(QStringLiteral("a") + QString::number(j) + QStringLiteral(" = ") + number(a[j]) +
-                 QStringLiteral("    [") + form + QStringLiteral("] = ") + number(a[j] * double(C[s])));
+        out.line(QStringLiteral("a") + QString::number(j) + QStringLiteral(" = ") + defined(a[j]) +
+                 QStringLiteral("    [") + form + QStringLiteral("] = ") + defined(a[j] * double(C[s])));
     }
-    out.line(QStringLiteral("Dissociation function = ") + number(D0));
-    out.line(QStringLiteral("Protons lost = ") + single(nH[s]));
+    out.line(QStringLiteral("Dissociation function = ") + defined(D0));
+    out.line(QStringLiteral("Protons lost = ") + defined(nH[s]));
     out.separator();
 }
 

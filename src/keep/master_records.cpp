@@ -95,7 +95,7 @@ void masterIonSolve(Record &out, int)
 {
     writeSolveHeading(out, QStringLiteral("Solve master ion, ") + masterion[no2]);
     out.line(labelled(QStringLiteral("Found p") + beforeCharge(masterion[no2]),
-                      solveResult(cursor_pos, QStringLiteral("-0.000"))));
+                      solveResult(cursor_pos)));
     out.empty();
 }
 
@@ -107,9 +107,9 @@ void speciesSolve(Record &out, int kind)
     writeSolveHeading(out, QStringLiteral("Solve species concentrations"));
     out.empty();
     out.line(labelled(speciesTableCaption(), cursor_pos));
-    for (int j = 0; j <= lastSpeciesRow(n); ++j)
-        out.line(QLatin1Char('[') + Ktext[2][j][n] + QStringLiteral("] = ") + rows[j]);
-    out.line(QLatin1Char('[') + masterion[no2] + QStringLiteral("] = ") + rows[lastSpeciesRow(n) + 1]);
+    const QStringList names = speciesTableNames(n);
+    for (qsizetype i = 0; i < names.size(); ++i)
+        out.line(QLatin1Char('[') + names[i] + QStringLiteral("] = ") + rows[i]);
 }
 
 } // namespace KeepRecord

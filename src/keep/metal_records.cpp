@@ -5,6 +5,7 @@
 
 #include "numerics/activity.h"
 #include "numerics/fractions.h"
+#include "numerics/p_values.h"
 #include "numerics/text.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
@@ -92,19 +93,45 @@ QString chosenLigandValue(int kind)
     return PlotTypes::isLigandSolve(kind) && !readsAsNumber(cursor_pos) ? noAnswer : cursor_pos;
 }
 
-// [L] / aN: the free ligand in all its acid forms; none when no ligand is
-// fully deprotonated.
-std::optional<double> uncomplexedLigand(int s)
+// The free ligand the fractions are listed at: the delta solve's chosen
+// value, which the fraction table makes the series' [L]; the free ligand
+// solve's answer, which is not written into the series. None when the solve
+// found nothing.
+std::optional<float> listedLigand(int kind, int s)
 {
-    if (aN[s] == 0)
+    if (!PlotTypes::isLigandSolve(kind))
+        return L[s];
+    const std::optional<double> found = concentrationOfFoundP(cursor_pos);
+    if (!found)
         return std::nullopt;
-    return double(L[s]) / double(aN[s]);
+    return static_cast<float>(*found);
 }
 
 const QString notDefined = QStringLiteral("not defined, no ligand is fully deprotonated (aN = 0)");
 
-// The solve's inputs from the formation constants on, its fractions at the
-// series' free ligand, and the ligand totals.
+QString definedOrNot(const std::optional<double> &value)
+{
+    return value ? number(*value) : notDefined;
+}
+
+// The fractions at free ligand `ligand` and the ligand totals.
+void writeFractionsAt(Record &out, int s, float ligand)
+{
+    const LigandTotals totals = deltaWithTotals(ligand, s);
+    for (int j = 0; j <= lastConstant(s); ++j) {
+        const QString index = QString::number(j);
+        out.line(QStringLiteral("d") + index + QLatin1Char(' ') + number(d[j]) + QStringLiteral("    ML") +
+                 index + QLatin1Char(' ') + number(d[j] * double(CM[s])));
+    }
+    out.line(labelled(QStringLiteral("Formation function"), number(F0)));
+    out.line(labelled(QStringLiteral("Ligands gained"), single(nL[s])));
+    out.line(labelled(QStringLiteral("Total L"), definedOrNot(totals.total)));
+    out.line(labelled(QStringLiteral("Uncomplexed L"), definedOrNot(totals.uncomplexed)));
+    out.line(labelled(QStringLiteral("[L]"), single(ligand)));
+}
+
+// The solve's inputs from the formation constants on, then its fractions
+// and ligand totals at the chosen or found free ligand.
 void writeSolvedFractions(Record &out, int s, int kind)
 {
     for (int j = 1; j <= lastConstant(s); ++j)
@@ -113,21 +140,10 @@ void writeSolvedFractions(Record &out, int s, int kind)
     out.line(labelled(QStringLiteral("pL"), single(-Module1::log10(L[s]))));
     out.line(labelled(QStringLiteral("aN"), single(aN[s])));
     out.line(labelled(QStringLiteral("F0prime"), number(F0prime[s])));
-    delta(L[s], s);
     out.empty();
     out.line(labelled(chosenLigandCaption(), chosenLigandValue(kind)));
-    for (int j = 0; j <= lastConstant(s); ++j) {
-        const QString index = QString::number(j);
-        out.line(QStringLiteral("d") + index + QLatin1Char(' ') + number(d[j]) + QStringLiteral("    ML") +
-                 index + QLatin1Char(' ') + number(d[j] * double(CM[s])));
-    }
-    out.line(labelled(QStringLiteral("Formation function"), number(F0)));
-    out.line(labelled(QStringLiteral("Ligands gained"), single(nL[s])));
-    const std::optional<double> uncomplexed = uncomplexedLigand(s);
-    out.line(labelled(QStringLiteral("Total L"),
-                      uncomplexed ? number(double(nL[s] * CM[s]) + *uncomplexed) : notDefined));
-    out.line(labelled(QStringLiteral("Uncomplexed L"), uncomplexed ? number(*uncomplexed) : notDefined));
-    out.line(labelled(QStringLiteral("[L]"), single(L[s])));
+    if (const std::optional<float> ligand = listedLigand(kind, s))
+        writeFractionsAt(out, s, *ligand);
     out.separator();
 }
 

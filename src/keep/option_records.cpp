@@ -23,9 +23,11 @@ QString correctedKw()
     return number(1e-14 / std::pow(double(f[1]), 2));
 }
 
+// Nothing for a constant not given (held as 0) or one with no logarithm,
+// as the window shows none.
 QString logConstant(int j)
 {
-    return format(Module1::log10(KBS[j]), QStringLiteral("0.000"));
+    return formatFinite(std::log10(double(KBS[j])), QStringLiteral("0.000"));
 }
 
 } // namespace
@@ -38,6 +40,8 @@ void activityCorrections(Record &out, int)
     out.line(labelled(QStringLiteral("Kw"), correctedKw()));
 }
 
+// A result that could not be worked out is written as the window shows it:
+// with no number.
 void baseSaturation(Record &out, int)
 {
     const QString threeDecimals = QStringLiteral("0.000");
@@ -45,9 +49,10 @@ void baseSaturation(Record &out, int)
     out.line(labelled(QStringLiteral("log KAl "), logConstant(1)));
     out.line(labelled(QStringLiteral("log KAl/Ca"), logConstant(2)));
     out.line(labelled(QStringLiteral("log KH/Ca"), logConstant(3)));
-    out.line(labelled(QStringLiteral("HX"), format(CaX[1], threeDecimals)));
-    out.line(labelled(QStringLiteral("AlX3"), format(CaX[2], threeDecimals)));
-    out.line(QStringLiteral("[Ca+2] = 10^") + format(CaX[3], QStringLiteral("+0.000")) + QStringLiteral(" [H+]2"));
+    out.line(labelled(QStringLiteral("HX"), formatFinite(CaX[1], threeDecimals)));
+    out.line(labelled(QStringLiteral("AlX3"), formatFinite(CaX[2], threeDecimals)));
+    out.line(QStringLiteral("[Ca+2] = 10^") + formatFinite(CaX[3], QStringLiteral("+0.000")) +
+             QStringLiteral(" [H+]2"));
 }
 
 } // namespace KeepRecord

@@ -1,10 +1,11 @@
 #include "record.h"
 
+#include "numerics/p_values.h"
 #include "numerics/text.h"
 #include "state/module1.h"
 
-#include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 
 namespace KeepRecord {
 
@@ -70,23 +71,22 @@ void showTable(Tool table)
 
 QString single(float value)
 {
-    return Module1::str(value);
+    return number(value);
 }
 
 QString number(double value)
 {
-    return Module1::str(value);
+    return std::isfinite(value) ? Module1::str(value) : notDefined;
 }
 
-bool readsAsNumber(const QString &text)
+QString pValue(double p)
 {
-    static const QRegularExpression startsWithNumber(QStringLiteral("^\\s*[+-]?(\\d|\\.\\d)"));
-    return startsWithNumber.match(text).hasMatch();
+    return std::isfinite(p) ? Module1::pValueText(p) : notDefined;
 }
 
-QString solveResult(const QString &text, const QString &pattern)
+QString solveResult(const QString &text)
 {
-    return readsAsNumber(text) ? Module1::format(Module1::val(text), pattern) : noAnswer;
+    return Module1::readsAsNumber(text) ? pValue(Module1::val(text)) : noAnswer;
 }
 
 } // namespace KeepRecord

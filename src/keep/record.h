@@ -49,18 +49,21 @@ void eachSeries(Record &out, const QString &shortHeading, const QString &longHea
 // skipped), so that the user sees the table the record holds.
 void showTable(Tool table);
 
-// The default conversion of a single-precision and a double-precision number.
+// What a record writes for a value that cannot be worked out.
+inline const QString notDefined = QStringLiteral("not defined");
+
+// The default conversion of a single-precision and a double-precision
+// number; notDefined for one that is not finite.
 QString single(float value);
 QString number(double value);
+// A p-value as every window shows it, or notDefined.
+QString pValue(double p);
 
 // What a record writes for a solve that found nothing.
 inline const QString noAnswer = QStringLiteral("No answer found.");
 
-// Whether a text begins with a number (a solve that found nothing leaves its
-// message in the cursor text instead).
-bool readsAsNumber(const QString &text);
-
-// A solve result by a pattern, or noAnswer when the text is not a number.
-QString solveResult(const QString &text, const QString &pattern);
+// A solve's answer as a p-value, or noAnswer when the solve left its
+// message in the text instead.
+QString solveResult(const QString &text);
 
 } // namespace KeepRecord

@@ -1,6 +1,8 @@
 #include "solve_tables.h"
 
+#include "numerics/p_values.h"
 #include "numerics/redox.h"
+#include "numerics/table_rows.h"
 #include "numerics/text.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
@@ -33,14 +35,25 @@ void setRow(TableRows &rows, int row, double value)
         rows[row] = str(value);
 }
 
+// The species rows of series s that take part, in order.
+QList<int> speciesInUse(int s)
+{
+    QList<int> inUse;
+    for (int j = 0; j <= lastSpeciesRow(s); ++j) {
+        if (rowInUse(j, s))
+            inUse << j;
+    }
+    return inUse;
+}
+
 // [S] = G [X]^n with [X] = 10^-pX: a product of 0 gives 0, a negative one
 // no concentration.
 void fillMasterIonRows(TableRows &rows, int s, double pX)
 {
-    const int last = lastSpeciesRow(s);
-    for (int j = 0; j <= last; ++j)
-        setRow(rows, j, rowLevel(j, s) * std::pow(10.0, -pX * double(Ks[2][j][s])));
-    setRow(rows, last + 1, std::pow(10.0, -pX));
+    int row = 0;
+    for (int j : speciesInUse(s))
+        setRow(rows, row++, rowLevel(j, s) * std::pow(10.0, -pX * double(Ks[2][j][s])));
+    setRow(rows, row, std::pow(10.0, -pX));
 }
 
 bool lowestIsSolid(int s)
@@ -64,19 +77,31 @@ void fillRedoxRows(TableRows &rows, int s, float E)
 
 int lastSpeciesRow(int s)
 {
-    constexpr int speciesRows = 10;
     return std::clamp(nK[s], 0, speciesRows - 1);
+}
+
+QStringList speciesTableNames(int s)
+{
+    QStringList names;
+    for (int j : speciesInUse(s))
+        names << Ktext[2][j][s];
+    names << masterion[s];
+    return names;
 }
 
 TableRows speciesTableRows(int plotType, int s)
 {
     TableRows rows;
-    if (cursor_pos.isEmpty())
+    if (!readsAsNumber(cursor_pos))
+        return rows;
+    // A value beyond the single precision the fractions take lists nothing.
+    const double chosen = val(cursor_pos);
+    if (!std::isfinite(static_cast<float>(chosen)))
         return rows;
     if (PlotTypes::isSpeciesSolve(plotType))
-        fillMasterIonRows(rows, s, val(cursor_pos));
+        fillMasterIonRows(rows, s, chosen);
     else if (PlotTypes::isRedoxFractionSolve(plotType))
-        fillRedoxRows(rows, s, static_cast<float>(val(cursor_pos)));
+        fillRedoxRows(rows, s, static_cast<float>(chosen));
     return rows;
 }
 

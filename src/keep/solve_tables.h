@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace KeepRecord {
@@ -12,12 +13,18 @@ namespace KeepRecord {
 // The last master-ion species row of series s in use, 0 to 9.
 int lastSpeciesRow(int s);
 
+// The names of the species table's rows in the species solve, for series s:
+// each species row that takes part, then the master ion.
+QStringList speciesTableNames(int s);
+
 // The species table's rows 0..10 at the chosen value of the current solve
 // (Module1::cursor_pos) for series s: the species solve (types 27, 28) the
-// concentration of every species row and then of the free master ion; the
-// redox-fraction solve (37, 38) the fraction of every species, "solid" in
-// row 0 for a solid lowest species. Empty rows when no value is chosen, and
-// for a value that is not a finite number of 0 or more.
+// concentration of each species row that takes part and then of the free
+// master ion, beside speciesTableNames; the redox-fraction solve (37, 38)
+// the fraction of every species, "solid" in row 0 for a solid lowest
+// species. Empty rows when the chosen value is not a number (nothing, or a
+// solve's message) or lies beyond the single-precision numbers, and a row
+// empty for a value that is not a finite number of 0 or more.
 using TableRows = std::array<QString, 11>;
 TableRows speciesTableRows(int plotType, int s);
 

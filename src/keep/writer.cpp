@@ -6,8 +6,8 @@
 #include "render/output.h"
 #include "services/dialogs.h"
 #include "services/keep.h"
+#include "services/whole_file.h"
 
-#include <QSaveFile>
 #include <initializer_list>
 
 namespace KeepRecord {
@@ -53,14 +53,12 @@ Writer writerOf(int kind)
     return nullptr;
 }
 
-// Written whole through a temporary file, so that a failure leaves no half
-// record and any file already there untouched.
+// Written whole, so that a failure leaves no half record and any file
+// already there untouched.
 void save(const QString &path, const QByteArray &contents)
 {
-    QSaveFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.commit();
-    if (!saved)
-        Dialogs::message(QStringLiteral("could not write ") + path + QStringLiteral(": ") + file.errorString());
+    if (const WholeFile::Failure failure = WholeFile::save(path, contents))
+        Dialogs::message(WholeFile::failureMessage(path, *failure));
 }
 
 } // namespace
@@ -75,17 +73,24 @@ bool hasRecord(int kind)
     return writerOf(kind) != nullptr;
 }
 
-void textfile(int kind)
+QString recordText(int kind)
 {
     const Writer write = writerOf(kind);
     if (!write)
+        return QString();
+    Record out;
+    write(out, kind);
+    return out.contents();
+}
+
+void textfile(int kind)
+{
+    if (!hasRecord(kind))
         return;
     const QString path = Dialogs::saveFile(QStringLiteral("TEXT"), Render::defaultFileName(QStringLiteral("_keep.txt")));
     if (path.isEmpty())
         return;
-    Record out;
-    write(out, kind);
-    save(path, out.contents().toUtf8());
+    save(path, recordText(kind).toUtf8());
 }
 
 } // namespace KeepRecord

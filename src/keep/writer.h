@@ -4,6 +4,8 @@
 // the record of that kind as a plain text file.
 #pragma once
 
+#include <QString>
+
 namespace KeepRecord {
 
 // Hands the writer to the keep buttons (Keep::textfile); once at start-up.
@@ -11,6 +13,10 @@ void registerWriter();
 
 // Whether a keep kind has a record.
 bool hasRecord(int kind);
+
+// The text of the record of a kind, as textfile writes it; empty for a
+// kind without a record.
+QString recordText(int kind);
 
 // Asks for the file and writes the record; a kind without a record asks
 // nothing, and a cancelled dialog writes nothing.

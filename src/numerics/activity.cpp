@@ -4,10 +4,35 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 
 namespace Module1 {
 
 static_assert(f.size() == largestCorrectableCharge + 1, "f holds one coefficient per charge");
+
+namespace {
+
+// The Davies exponent: log10 f(z) = -z^2 u.
+double daviesExponent(double I)
+{
+    const double rootI = std::sqrt(I);
+    return 0.51 * rootI / (rootI + 1.0) - 0.15 * I;
+}
+
+// The coefficient of charge z in double precision.
+double coefficient(double u, int z)
+{
+    return std::pow(10.0, -(z * z) * u);
+}
+
+// Whether a coefficient fits the single precision of f as a number above 0.
+bool fitsSingle(double coefficient)
+{
+    return coefficient > 0 && coefficient <= std::numeric_limits<float>::max();
+}
+
+} // namespace
 
 void davies(int k, Corrections corrections)
 {
@@ -18,12 +43,27 @@ void davies(int k, Corrections corrections)
     }
     // A negative ionic strength has no meaning; treat it as zero rather than
     // letting a square root of a negative number poison every coefficient.
-    const double I = std::max(0.0, static_cast<double>(ionicstrength[k]));
-    const double rootI = std::sqrt(I);
-    const double u = 0.51 * rootI / (rootI + 1.0) - 0.15 * I;
+    const double u = daviesExponent(std::max(0.0, static_cast<double>(ionicstrength[k])));
     f[0] = 1.0f;
-    for (int z = 1; z <= largestCorrectableCharge; ++z)
-        f[z] = static_cast<float>(std::pow(10.0, -(z * z) * u));
+    // A coefficient beyond single precision is the infinity it rounds to;
+    // the windows refuse every strength that needs one.
+    for (int z = 1; z <= largestCorrectableCharge; ++z) {
+        const double c = coefficient(u, z);
+        f[z] = fitsSingle(c) || c == 0 ? static_cast<float>(c) : std::numeric_limits<float>::infinity();
+    }
+}
+
+bool usableIonicStrength(double I, long long largestCharge)
+{
+    if (!(I >= 0) || !std::isfinite(I))
+        return false;
+    const double u = daviesExponent(I);
+    const long long last = std::clamp<long long>(largestCharge, 0, largestCorrectableCharge);
+    for (int z = 1; z <= last; ++z) {
+        if (!fitsSingle(coefficient(u, z)))
+            return false;
+    }
+    return true;
 }
 
 } // namespace Module1

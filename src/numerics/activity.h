@@ -22,4 +22,11 @@ enum class Corrections { AsSwitched, Forced };
 // ionic strength when its corrections are on (or forced), all ones otherwise.
 void davies(int k, Corrections corrections = Corrections::AsSwitched);
 
+// Whether the series can be corrected at ionic strength I: a number, 0 or
+// more, at which the coefficient of every charge magnitude up to `largestCharge`
+// (at most the last index of f) is a finite number above 0 in the
+// single precision f holds. A huge strength overflows the coefficients of
+// the highly charged ions first.
+bool usableIonicStrength(double I, long long largestCharge);
+
 } // namespace Module1

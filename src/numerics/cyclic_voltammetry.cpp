@@ -18,6 +18,14 @@ constexpr double temperature = 293.0;
 constexpr double alpha = 0.5;        // transfer coefficient of both couples
 constexpr double rangeTolerance = 0.0001;
 constexpr double diffusionLengths = 6; // grid extent
+// Formal potentials of an absent couple in the first and the second place.
+constexpr float firstAbsent = 12, secondAbsent = -12;
+constexpr int finestResolution = 4;
+
+QString tooLarge()
+{
+    return QStringLiteral("A number is too large.");
+}
 
 float number(int j, int series)
 {
@@ -168,6 +176,33 @@ void stepTime(const Parameters &p, const StartingState &start, int b, int c, dou
     }
 }
 
+bool shownAsIs(const std::vector<float> &values)
+{
+    // A NaN fails the comparison too.
+    return std::all_of(values.begin(), values.end(), [](float x) { return std::abs(x) <= largestResult; });
+}
+
+// Whether every time, potential, current and concentration of the work
+// arrays (sized to the run) can be shown.
+bool resultsShownAsIs()
+{
+    using namespace Module1;
+    if (!shownAsIs(vt) || !shownAsIs(vv) || !shownAsIs(vi))
+        return false;
+    for (int s = 0; s < speciesCount; ++s) {
+        if (!std::all_of(grid(s).begin(), grid(s).end(), [](const std::vector<float> &x) { return shownAsIs(x); }))
+            return false;
+    }
+    return true;
+}
+
+bool numbersFinite(const Parameters &p)
+{
+    const float numbers[] = {p.first.e, p.first.n, p.second.e, p.second.n, p.C, p.A, p.ke1, p.kc1, p.ke2, p.kc2,
+                             p.initial};
+    return std::all_of(std::begin(numbers), std::end(numbers), [](float x) { return std::isfinite(x); });
+}
+
 void setStartingConcentrations(const StartingState &start, float C, int b, int c)
 {
     for (int s = 0; s < speciesCount; ++s) {
@@ -183,7 +218,7 @@ void setStartingConcentrations(const StartingState &start, float C, int b, int c
 
 int timeSteps(int ires)
 {
-    return ires * 200 + 200;
+    return std::clamp(ires, 0, finestResolution) * 200 + 200;
 }
 
 int gridPoints(int ires)
@@ -196,13 +231,18 @@ Parameters readParameters(int i)
     Parameters p;
     const bool present1 = !isEmpty(1, i) && !isEmpty(2, i);
     const bool present2 = !isEmpty(3, i) && !isEmpty(4, i);
-    p.first = {isEmpty(1, i) ? 12.0f : number(1, i), number(2, i), present1};
-    p.second = {isEmpty(3, i) ? -12.0f : number(3, i), number(4, i), present2};
+    p.first = {present1 ? number(1, i) : firstAbsent, number(2, i), present1};
+    p.second = {present2 ? number(3, i) : secondAbsent, number(4, i), present2};
     if (p.first.e < p.second.e) {
-        // Read crosswise again, without the stand-ins for an empty potential.
         p.first = {number(3, i), number(4, i), present2};
         p.second = {number(1, i), number(2, i), present1};
     }
+    // An absent couple lies beyond every scan on its own side, so that the
+    // starting species is the one the present couple acts on.
+    if (!p.first.present)
+        p.first.e = firstAbsent;
+    if (!p.second.present)
+        p.second.e = secondAbsent;
     p.C = number(5, i);
     p.A = number(6, i);
     p.D = number(7, i);
@@ -235,13 +275,16 @@ double cycleTime(const Parameters &p)
 
 QString problem(const Parameters &p, int ires)
 {
-    for (float x : {p.first.e, p.first.n, p.second.e, p.second.n, p.C, p.A, p.ke1, p.kc1, p.ke2, p.kc2,
-                    p.initial}) {
-        if (!std::isfinite(x))
-            return QStringLiteral("A number is too large.");
-    }
+    if (!numbersFinite(p))
+        return tooLarge();
     if (p.ke1 < 0 || p.kc1 < 0 || p.ke2 < 0 || p.kc2 < 0)
         return QStringLiteral("Rate constants cannot be negative.");
+    if (p.first.n < 0 || p.second.n < 0)
+        return QStringLiteral("n1 and n2 cannot be negative.");
+    if (p.C < 0)
+        return QStringLiteral("Concentration cannot be negative.");
+    if (p.v < 0)
+        return QStringLiteral("Scan rate must be more than 0.");
     if (!(p.upper > p.lower))
         return QStringLiteral("Upper must be more positive than lower volts.");
     if (!(p.D > 0))
@@ -258,7 +301,7 @@ QString problem(const Parameters &p, int ires)
 
 QString warning(int series)
 {
-    return problem(readParameters(series), Module1::ires);
+    return simulate(series, Module1::ires).warning;
 }
 
 void resizeWorkArrays(int ires)
@@ -287,6 +330,7 @@ Run simulate(int series, int ires)
     run.dx = diffusionLengths * std::sqrt(double(p.D) * run.tmax) / (run.c - 1);
     run.startingCase = startingCase(p);
     run.warning = problem(p, ires);
+    run.numbersTooLarge = !numbersFinite(p);
     maxx = p.upper;
     minx = p.lower;
     vt[0] = 0;
@@ -299,7 +343,10 @@ Run simulate(int series, int ires)
     const double dt = run.tmax / run.b;
     sweep(p, run.b, dt);
     stepTime(p, start, run.b, run.c, dt, run.dx);
-    run.simulated = true;
+    run.numbersTooLarge = !resultsShownAsIs();
+    run.simulated = !run.numbersTooLarge;
+    if (run.numbersTooLarge)
+        run.warning = tooLarge();
     return run;
 }
 

@@ -13,13 +13,19 @@ namespace CyclicVoltammetry {
 // Time steps between two drawn concentration profiles.
 constexpr int profileStride = 10;
 
-// Time steps b of one cycle and grid points c at a drawing resolution.
+// No time, potential, current or concentration of a series shown lies
+// beyond this, so that scaling one for the plot (mmol/L, axis limits
+// rounded outwards, ranges) stays within the numbers a float holds.
+constexpr double largestResult = 1e30;
+
+// Time steps b of one cycle and grid points c at a drawing resolution
+// (taken within 0..4, so that no setting can stretch the loops).
 int timeSteps(int ires);
 int gridPoints(int ires);
 
 // One electron transfer: formal potential (V) and electrons. A couple is
 // absent when its own potential or electron text is empty; it then carries
-// no current.
+// no current and its potential lies beyond every scan on its own side.
 struct Couple {
     float e = 0;
     float n = 0;
@@ -52,6 +58,9 @@ double cycleTime(const Parameters &p);
 // What keeps a series from being simulated, as the parameter window shows
 // it; empty when it can be simulated at that resolution.
 QString problem(const Parameters &p, int ires);
+// The same for the texts of a series and, when they can be simulated, what
+// keeps the results from being shown: the series is simulated into the
+// work arrays for it.
 QString warning(int series);
 
 // One simulated series, as its plots and profiles need it.
@@ -61,8 +70,9 @@ struct Run {
     double dx = 0, tmax = 0;
     float C = 0;
     int startingCase = 0;
-    bool simulated = false; // false: only the starting values are set
-    QString warning;        // why it was not simulated
+    bool simulated = false;       // false: only the starting values are set
+    bool numbersTooLarge = false; // to show anything of the series, even its start
+    QString warning;              // why it was not simulated
 };
 
 // Sizes the work arrays for a resolution (kept when already that size).

@@ -112,4 +112,28 @@ void delta(float L, int k)
     }
 }
 
+LigandTotals deltaWithTotals(float L, int k)
+{
+    delta(L, k);
+    if (aN[k] == 0)
+        return {};
+    const double uncomplexed = double(L) / double(aN[k]);
+    // The bound ligand in single precision, as the arrays hold it.
+    return {double(nL[k] * CM[k]) + uncomplexed, uncomplexed};
+}
+
+long long largestAcidCharge(int k)
+{
+    const long long zH = chargeH[k];
+    return std::max({1LL, std::llabs(zH), std::llabs(zH - constantsInUse(k))});
+}
+
+long long largestComplexCharge(int k)
+{
+    // The complex charge zM + i zL runs straight from i = 0 to nK.
+    const long long zM = chargeM[k];
+    const long long zL = chargeL[k];
+    return std::max({std::llabs(zM), std::llabs(zL), std::llabs(zM + constantsInUse(k) * zL)});
+}
+
 } // namespace Module1

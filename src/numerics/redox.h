@@ -7,6 +7,13 @@
 
 namespace Module1 {
 
+// The largest potential, in volts either side of 0, that a series takes as
+// an E° or a reference electrode: tens of volts past any real couple.
+inline constexpr double largestPotential = 20;
+// The largest pH, either side of 0, that a redox series takes: far outside
+// the pH scale.
+inline constexpr double largestRedoxpH = 50;
+
 // One chain from the couples EE rows iMs+1..nK of series k: p(i) is the
 // fraction of dissolved species i + iMs(k). At most 9 species (p holds 9:
 // the nine species of the reduction window) and rows up to 9 are used.

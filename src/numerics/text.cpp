@@ -218,13 +218,6 @@ QString scientific(Digits d, int decimals)
     return fixed(d, 1, decimals) + exponentText(exponent);
 }
 
-QString notFinite(double value)
-{
-    if (std::isnan(value))
-        return QStringLiteral("NaN");
-    return value < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
-}
-
 struct Pattern {
     bool plus = false;
     int minInt = 0;
@@ -256,18 +249,19 @@ Pattern parse(const QString &text)
 
 QString format(double value, const QString &pattern)
 {
+    if (!std::isfinite(value))
+        return QString();
     const Pattern p = parse(pattern);
-    if (std::isnan(value))
-        return notFinite(value);
-    QString body;
-    if (std::isinf(value))
-        body = notFinite(value);
-    else
-        body = p.scientific ? scientific(digitsOf(value), p.decimals) : fixed(digitsOf(value), p.minInt, p.decimals);
+    QString body = p.scientific ? scientific(digitsOf(value), p.decimals) : fixed(digitsOf(value), p.minInt, p.decimals);
     // A value that rounds to zero has lost its minus sign and takes the "+".
     if (p.plus && !body.startsWith(QLatin1Char('-')))
         body.prepend(QLatin1Char('+'));
     return body;
+}
+
+QString formatFinite(double value, const QString &pattern)
+{
+    return format(value, pattern);
 }
 
 QString str(double value)
@@ -278,7 +272,7 @@ QString str(double value)
 QString str(double value, int significant)
 {
     if (!std::isfinite(value))
-        return notFinite(value);
+        return QString();
     Digits d = digitsOf(value);
     roundTo(d, significant);
     while (!d.digits.empty() && d.digits.back() == '0')

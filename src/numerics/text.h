@@ -50,12 +50,17 @@ double constantOf(const QString &text, bool typedAsLog);
 // for scientific notation with one leading digit and an exponent written as
 // "e", a sign and at least one digit ("1.80e-5"). Rounding is half away from
 // zero on the shortest decimal form of the value; a value that rounds to
-// zero is printed without a minus sign. Not finite: "NaN", "Inf", "-Inf".
+// zero is printed without a minus sign. A value that is not finite could not
+// be worked out and shows no number: nothing is printed.
 QString format(double value, const QString &pattern);
+// The same, named where a caller counts on a value that is not finite
+// showing nothing.
+QString formatFinite(double value, const QString &pattern);
 
 // The default text of a number: rounded to 7 significant digits, trailing
 // zeros dropped, fixed notation for decimal exponents -4..6 ("0.0314",
-// "14", "-1") and otherwise scientific as in format() ("1e-14", "1.5e+7").
+// "14", "-1") and otherwise scientific as in format() ("1e-14", "1.5e+7");
+// nothing for a value that is not finite, as format().
 QString str(double value);
 // The same with `significant` digits: 9 give back every float exactly, so a
 // value read back from its text keeps single precision.

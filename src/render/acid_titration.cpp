@@ -6,10 +6,12 @@
 #include "curves.h"
 #include "geometry.h"
 #include "indicator.h"
+#include "stacked_series.h"
 #include "surface.h"
 #include "titrations.h"
 
 #include "state/module1.h"
+#include "state/plot_types.h"
 #include "numerics/activity.h"
 #include "numerics/fractions.h"
 #include "numerics/text.h"
@@ -17,6 +19,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace Render::AcidBase {
 
@@ -26,22 +29,11 @@ namespace {
 
 constexpr float pHRange = 14;
 
-// The stacked titration: series 1 at fifteen concentrations, 10^((2 - k)/2) mol/L.
-void prepareStackedSeries()
+// The stacked titration: copies of series 1 at fifteen concentrations,
+// 10^((2 - k)/2) mol/L.
+void setStackedConcentrations()
 {
-    no = stackedSeries;
     for (int k = 1; k <= stackedSeries; ++k) {
-        ab[k] = ab[1];
-        Kw[k] = Kw[1];
-        chargeH[k] = chargeH[1];
-        counter[k] = counter[1];
-        H[k] = H[1];
-        mL[k] = mL[1];
-        ionicstrength[k] = ionicstrength[1];
-        iDavies[k] = iDavies[1];
-        nK[k] = nK[1];
-        for (int j = 1; j <= 6; ++j)
-            Ka[j][k] = Ka[j][1];
         C[k] = static_cast<float>(std::pow(10.0, (2.0 - k) / 2.0));
         B[k] = C[k];
     }
@@ -176,8 +168,11 @@ void drawTitration(Surface &g, int steps)
         x0 = canvaswidth;
         canvasheight = h0;
     }
-    if (itype == 9)
-        prepareStackedSeries();
+    std::optional<StackedCopies> stacked;
+    if (PlotTypes::isStacked(itype)) {
+        stacked.emplace(stackedSeries, ab, Kw, chargeH, counter, H, mL, ionicstrength, iDavies, nK, Ka, C, B);
+        setStackedConcentrations();
+    }
     maxx = titrationRange();
     maxy = pHRange;
     if (ind >= 1)
@@ -188,7 +183,7 @@ void drawTitration(Surface &g, int steps)
             continue;
         davies(k);
         g.setColor(seriesColor(k));
-        if (itype == 9)
+        if (PlotTypes::isStacked(itype))
             drawStackedLabel(g, k);
         if (!drawSameKindTitration(g, k))
             drawSeriesCurve(g, k, steps);

@@ -68,6 +68,13 @@ QColor seriesInk(int i)
     return i >= 2 ? paletteColor(i) : ink();
 }
 
+// Whether a limit read from a series' texts can set an axis: a series
+// scanning or running beyond it shows nothing.
+bool withinResults(double x)
+{
+    return std::abs(x) <= CyclicVoltammetry::largestResult;
+}
+
 // The union of the potential ranges of every series whose range can be drawn.
 void potentialRangeOfAll()
 {
@@ -75,7 +82,7 @@ void potentialRangeOfAll()
     bool any = false;
     for (int k = 1; k <= no; ++k) {
         const float upper = float(val(cyclic[14][k])), lower = float(val(cyclic[15][k]));
-        if (!(upper > lower) || !std::isfinite(upper) || !std::isfinite(lower))
+        if (!(upper > lower) || !withinResults(upper) || !withinResults(lower))
             continue;
         maxx = any ? std::max(maxx, upper) : upper;
         minx = any ? std::min(minx, lower) : lower;
@@ -157,7 +164,7 @@ float timeAxisLength(const Run &run)
     for (int k = 1; k <= no; ++k) {
         const double s = val(cyclic[12][k]);
         const double span = (val(cyclic[14][k]) - val(cyclic[15][k])) * 2 / s;
-        if (s > 0 && std::isfinite(span))
+        if (s > 0 && withinResults(span))
             tend = std::max(tend, span);
     }
     return tend > 0 ? float(tend) : 1.0f;
@@ -209,9 +216,11 @@ void drawProfileView(Surface &g, const Run &run)
 CyclicData::Block tableBlock(const Run &run)
 {
     using namespace Module1;
-    const int last = run.simulated ? run.b : 0;
     CyclicData::Block block;
     block.series = run.series;
+    if (run.numbersTooLarge)
+        return block;
+    const int last = run.simulated ? run.b : 0;
     block.seconds.assign(vt.begin(), vt.begin() + last + 1);
     block.volts.assign(vv.begin(), vv.begin() + last + 1);
     block.current.assign(vi.begin(), vi.begin() + last + 1);
@@ -227,11 +236,10 @@ void forEachRun(bool table, Each each)
     namespace Data = CyclicData;
     if (table)
         Data::clear();
-    const int resolution = std::clamp(ires, 0, 4);
     for (int i = 1; i <= no; ++i) {
         if (icyclic >= 2 && i != no2)
             continue;
-        const Run run = CyclicVoltammetry::simulate(i, resolution);
+        const Run run = CyclicVoltammetry::simulate(i, ires);
         if (table)
             Data::add(tableBlock(run));
         each(run);

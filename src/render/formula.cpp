@@ -5,6 +5,7 @@
 #include "numerics/text.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace Module1 {
 
@@ -55,6 +56,27 @@ void subscript(Surface &g, const QString &text, float x, float y)
             drawFormulaWord(g, prefix, word, x, y);
         prefix += word + QLatin1Char(' ');
     }
+}
+
+int fittingSize(Surface &g, const QString &text, double width, int size)
+{
+    g.setFontSize(size);
+    const double wide = g.textWidth(text);
+    if (wide <= width)
+        return size;
+    // Widths grow with the size: start from the proportional size.
+    int fitting = std::max(smallestFittedPixels, std::min(size - 1, static_cast<int>(size * width / wide)));
+    g.setFontSize(fitting);
+    while (g.textWidth(text) > width && fitting > smallestFittedPixels)
+        g.setFontSize(--fitting);
+    return fitting;
+}
+
+void subscriptWithin(Surface &g, const QString &text, float x, float y, double width, int size)
+{
+    fittingSize(g, text, width, size);
+    subscript(g, text, x, y);
+    g.setFontSize(size);
 }
 
 } // namespace Module1

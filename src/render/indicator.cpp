@@ -5,7 +5,10 @@
 #include "surface.h"
 
 #include "state/module1.h"
+#include "state/plot_types.h"
 #include "services/shell.h"
+
+#include <algorithm>
 
 namespace Module1 {
 
@@ -20,18 +23,25 @@ void indicator(Surface &g)
     }
     if (!(maxy > miny))
         return;
-    const float value = ndicator[itype / 10];
-    const float halfWidth = itype < 31 ? 1.0f : 0.05916f;
-    auto below = [](float u) { return (u - miny) / (maxy - miny); };
-    const double upper = yh(1 - below(value + halfWidth));
-    const double lower = yh(1 - below(value - halfWidth));
+    const double value = ndicator[itype / 10];
+    const double halfWidth = PlotTypes::isRedoxTitration(itype) ? 0.05916 : 1.0;
+    const double top = value + halfWidth;
+    const double bottom = value - halfWidth;
+    // Only the part of the band on the axis is drawn; a band beside it, or
+    // at no number, leaves nothing.
+    if (!(bottom < maxy && top > miny))
+        return;
+    auto down = [](double u) { return yh(static_cast<float>(1 - (u - miny) / (double(maxy) - miny))); };
+    const double upper = down(std::min<double>(top, maxy));
+    const double lower = down(std::max<double>(bottom, miny));
     g.setPenSize(1);
     g.setColor(QColor(255, 255, 150));
-    g.fillRect(xw(0) + 1, upper, xw(1) - xw(0) - 1,
-               yh(below(value + halfWidth)) - yh(below(value - halfWidth)) + 1);
+    g.fillRect(xw(0) + 1, upper, xw(1) - xw(0) - 1, lower - upper + 1);
     g.setColor(Render::ink());
-    Render::line(g, xw(0), upper, xw(1), upper);
-    Render::line(g, xw(0), lower, xw(1), lower);
+    if (top <= maxy)
+        Render::line(g, xw(0), upper, xw(1), upper);
+    if (bottom >= miny)
+        Render::line(g, xw(0), lower, xw(1), lower);
     g.setPenSize(linethickness * pf);
 }
 

@@ -24,6 +24,11 @@ void drawRow(Surface &g, const QString &prefix, const QString &name, int row, in
     subscript(g, rest, leftMargin + g.textWidth(prefix + name.left(2)), y);
 }
 
+QString prefixOf(int logFlag)
+{
+    return logFlag == 1 ? QStringLiteral("Log ") : QString();
+}
+
 void drawGroup(Surface &g, const QString &prefix, const QString &name, int count, int firstRow, int h)
 {
     if (count == 1) {
@@ -42,10 +47,30 @@ void drawGroup(Surface &g, const QString &prefix, const QString &name, int count
 void label(Surface &g, const QString &name1, int count1, const QString &name2, int count2,
            int logFlag)
 {
-    const QString prefix = logFlag == 1 ? QStringLiteral("Log ") : QString();
+    const QString prefix = prefixOf(logFlag);
     const int h = static_cast<int>(g.textHeight());
     drawGroup(g, prefix, name1, count1, 1, h);
     drawGroup(g, prefix, name2, count2, count1 + 1, h);
+}
+
+int labelSize(Surface &g, const QString &name1, int count1, const QString &name2, int count2, int logFlag,
+              double right, int size)
+{
+    int fitting = size;
+    // A group's widest row is its last: a bold one without a number, or
+    // the one with the highest number.
+    const auto fitGroup = [&](const QString &name, int count) {
+        if (name.isEmpty() || count <= 0)
+            return;
+        g.setBold(count == 1);
+        const QString widest = prefixOf(logFlag) + name + (count == 1 ? QString() : QString::number(count));
+        fitting = fittingSize(g, widest, right - leftMargin, fitting);
+        g.setBold(false);
+    };
+    fitGroup(name1, count1);
+    fitGroup(name2, count2);
+    g.setFontSize(size);
+    return fitting;
 }
 
 } // namespace Module1

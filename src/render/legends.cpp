@@ -6,8 +6,9 @@
 #include "geometry.h"
 #include "surface.h"
 
-#include "state/module1.h"
+#include "numerics/p_values.h"
 #include "numerics/text.h"
+#include "state/module1.h"
 
 #include <cmath>
 
@@ -31,13 +32,20 @@ double keyRowY(Surface &g, int i, int count, double offset = 0.25)
     return yh(0.5) + g.textHeight() * (2 * i + offset - count);
 }
 
+// A name in legend row `row` right of the frame, in a smaller size where it
+// would run off the canvas.
+void drawLegendName(Surface &g, const QString &name, double row)
+{
+    subscriptWithin(g, QStringLiteral(" ") + name, xw(1), legendRowY(g, row), canvaswidth - xw(1),
+                    textfontsize);
+}
+
 // The names of series l's species, in their palette colours, from legend row `row` on.
 void drawSpeciesNames(Surface &g, int l, int row)
 {
     for (int m = 0; m <= nK[l]; ++m) {
         g.setColor(paletteColor(m));
-        subscript(g, QStringLiteral(" ") + speciesname[std::min(m, lastSpeciesIndex)][l], xw(1),
-                  legendRowY(g, row + m));
+        drawLegendName(g, speciesname[std::min(m, lastSpeciesIndex)][l], row + m);
     }
 }
 
@@ -105,7 +113,7 @@ void drawLogSpeciesLegend(Surface &g)
     int row = 0;
     if (itype >= 21 && itype <= 29) {
         g.setColor(ink());
-        subscript(g, QStringLiteral(" ") + masterion[no], xw(1), legendRowY(g, row));
+        drawLegendName(g, masterion[no], row);
         row = 1;
     }
     for (int l = 1; l <= no; ++l) {
@@ -113,7 +121,7 @@ void drawLogSpeciesLegend(Surface &g)
         row += nK[l] + 1;
         if (constantspeciesvalue[l] > 0) {
             g.setColor(paletteColor(nK[l] + 1));
-            subscript(g, QStringLiteral(" ") + constantspeciesname[l], xw(1), legendRowY(g, row));
+            drawLegendName(g, constantspeciesname[l], row);
             ++row;
         }
         ++row;
@@ -182,19 +190,46 @@ void drawPlotTitle(Surface &g)
     subscript(g, title, xw(1) - g.textWidth(title), 0.95 * g.textHeight());
 }
 
+namespace {
+
+// A message in place of the cursor, where a solve says it found nothing.
+void drawCursorMessage(Surface &g, const QString &message)
+{
+    g.drawText(message, xw(0), yh(0) - g.textHeight() / 5);
+}
+
+// A cursor this many plot widths from the frame lies off any canvas.
+constexpr double plotWidthsBeyondAnyCanvas = 100;
+
+// The chosen or found value as a labelled line across the plot. A value
+// beyond the numbers cannot be placed; one whose line falls off the canvas
+// draws nothing, and no pixel arithmetic runs far beyond it.
+void drawCursorLine(Surface &g, double v)
+{
+    if (!std::isfinite(v)) {
+        drawCursorMessage(g, QStringLiteral(" The chosen value cannot be used."));
+        return;
+    }
+    const double f = (v - minx) / (double(maxx) - minx);
+    if (!(std::abs(f) < plotWidthsBeyondAnyCanvas))
+        return;
+    const float x = xw(static_cast<float>(f));
+    if (!(x >= 0 && x <= canvaswidth))
+        return;
+    line(g, x, yh(0), x, yh(1));
+    const QString text = pValueText(v);
+    g.drawText(text, x - g.textWidth(text) / 2, yh(0) - g.textHeight() / 5);
+}
+
+} // namespace
+
 void drawSolveCursor(Surface &g)
 {
     g.setColor(ink());
-    const double h = g.textHeight();
-    if (icursor == 1) {
-        const double v = val(cursor_pos);
-        const double f = (v - minx) / (double(maxx) - minx);
-        line(g, xw(f), yh(0), xw(f), yh(1));
-        const QString text = format(v, QStringLiteral("-0.000"));
-        g.drawText(text, xw(f) - g.textWidth(text) / 2, yh(0) - h / 5);
-    } else if (icursor == 2) {
-        g.drawText(cursor_pos, xw(0), yh(0) - h / 5);
-    }
+    if (icursor == 1)
+        drawCursorLine(g, val(cursor_pos));
+    else if (icursor == 2)
+        drawCursorMessage(g, cursor_pos);
 }
 
 } // namespace Render

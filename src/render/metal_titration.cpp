@@ -7,16 +7,19 @@
 #include "curves.h"
 #include "geometry.h"
 #include "indicator.h"
+#include "stacked_series.h"
 #include "surface.h"
 #include "titrations.h"
 
 #include "state/module1.h"
+#include "state/plot_types.h"
 #include "numerics/activity.h"
 #include "numerics/fractions.h"
 #include "numerics/text.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Render::MetalLigand {
 
@@ -27,22 +30,11 @@ namespace {
 // The free ligand is followed from 1 mol/L down to 1e-40 mol/L.
 constexpr int lastPL = 40;
 
-// The stacked titration: series 1 at fifteen concentrations, metal and
-// ligand alike.
-void prepareStackedSeries()
+// The stacked titration: copies of series 1 at fifteen concentrations,
+// metal and ligand alike.
+void setStackedConcentrations()
 {
-    no = stackedSeries;
     for (int k = 1; k <= stackedSeries; ++k) {
-        nK[k] = nK[1];
-        aN[k] = aN[1];
-        F0prime[k] = F0prime[1];
-        chargeM[k] = chargeM[1];
-        chargeL[k] = chargeL[1];
-        mL[k] = mL[1];
-        ionicstrength[k] = ionicstrength[1];
-        iDavies[k] = iDavies[1];
-        for (int j = 1; j <= 6; ++j)
-            Kf[j][k] = Kf[j][1];
         CL[k] = stackedConcentration(k);
         CM[k] = CL[k];
     }
@@ -147,8 +139,11 @@ void drawTitration(Surface &g, int steps)
     miny = 0;
     if (itype == 14)
         ibord = 4;
-    if (itype == 19)
-        prepareStackedSeries();
+    std::optional<StackedCopies> stacked;
+    if (PlotTypes::isStacked(itype)) {
+        stacked.emplace(stackedSeries, nK, aN, F0prime, chargeM, chargeL, mL, ionicstrength, iDavies, Kf, CL, CM);
+        setStackedConcentrations();
+    }
     maxx = fractionTitratedRange();
     maxy = pMRange(maxx);
     if (imL == 1)
@@ -162,7 +157,7 @@ void drawTitration(Surface &g, int steps)
         if (!titratable(k))
             continue;
         g.setColor(seriesColor(k));
-        if (itype == 19)
+        if (PlotTypes::isStacked(itype))
             drawConcentrationLabel(g, CL[k], yh(1) - g.textHeight() * k);
         drawSeriesCurve(g, k, steps, previous);
     }

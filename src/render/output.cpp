@@ -7,13 +7,13 @@
 #include "surface.h"
 
 #include "services/dialogs.h"
+#include "services/whole_file.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
 #include "services/shell.h"
 
 #include <QBuffer>
 #include <QDateTime>
-#include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QLocale>
@@ -164,15 +164,54 @@ void drawSavedPlot(QPainter &painter, QPagedPaintDevice *pages, const QString &w
     drawStamp(g, when, false);
 }
 
-// A data note as a file name: no folder separators or control characters,
-// and "Tavix" for a note that leaves nothing.
+// Characters a file name must not hold: folder separators, and control,
+// format (such as a direction override) and line or paragraph separators,
+// which would hide or reorder what the save dialog shows.
+bool unsafeInFileName(QChar c)
+{
+    switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return c == QLatin1Char('/') || c == QLatin1Char('\\');
+    }
+}
+
+// The longest file name base in UTF-8 bytes: with the longest extension,
+// "_keep.txt", it stays well inside the 255 bytes a file system allows.
+constexpr qsizetype longestBaseBytes = 200;
+
+// The text cut after its last whole character within that many UTF-8 bytes.
+QString cutToBytes(const QString &text, qsizetype bytes)
+{
+    qsizetype used = 0;
+    qsizetype end = 0;
+    while (end < text.size()) {
+        const bool pair = text[end].isHighSurrogate() && end + 1 < text.size() && text[end + 1].isLowSurrogate();
+        const qsizetype step = pair ? 2 : 1;
+        used += QStringView(text).mid(end, step).toUtf8().size();
+        if (used > bytes)
+            break;
+        end += step;
+    }
+    return text.left(end);
+}
+
+// A data note as a file name: without the plain-text marker ":" in front,
+// unsafe characters made "_", cut to a length every file system takes, and
+// "Tavix" for a note that leaves nothing.
 QString safeFileBase(QString note)
 {
+    if (note.startsWith(QLatin1Char(':')))
+        note.remove(0, 1);
     for (QChar &c : note) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+        if (unsafeInFileName(c))
             c = QLatin1Char('_');
     }
-    note = note.trimmed();
+    note = cutToBytes(note.trimmed(), longestBaseBytes).trimmed();
     return note.isEmpty() ? QStringLiteral("Tavix") : note;
 }
 
@@ -241,8 +280,7 @@ void saveplotpdf()
     const QString path = Dialogs::saveFile(QStringLiteral("pdf"), defaultFileName(".pdf"));
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size())
+    if (WholeFile::save(path, document).has_value())
         Dialogs::message(QStringLiteral("The document could not be saved as ") + path + ".");
 }
 

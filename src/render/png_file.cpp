@@ -1,7 +1,8 @@
 #include "png_file.h"
 
+#include "services/whole_file.h"
+
 #include <QImage>
-#include <QSaveFile>
 #include <QtEndian>
 #include <zlib.h>
 
@@ -172,10 +173,10 @@ bool writePng(const QImage &image, const QString &path)
     for (const Strip &strip : strips)
         adler = adler32_combine(adler, strip.adler, z_off_t(strip.rawSize));
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    WholeFile file(path);
+    if (file.open().has_value())
         return false;
-    file.write("\x89PNG\r\n\x1a\n", 8);
+    file.write(QByteArray("\x89PNG\r\n\x1a\n", 8));
     file.write(header(picture, alpha));
     // A zlib header for the fastest level, the strips, then the checksum.
     file.write(chunk("IDAT", QByteArray("\x78\x01", 2)));
@@ -183,7 +184,7 @@ bool writePng(const QImage &image, const QString &path)
         file.write(chunk("IDAT", strip.compressed));
     file.write(chunk("IDAT", bigEndian(quint32(adler))));
     file.write(chunk("IEND", QByteArray()));
-    return file.commit();
+    return !file.commit().has_value();
 }
 
 } // namespace Render

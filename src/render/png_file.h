@@ -15,7 +15,8 @@ namespace Render {
 // far more than drawing the plot.
 QImage blankPicture(int width, int height);
 
-// True when the whole file was written; on failure no file is left at path.
+// True when the whole file was written; on failure no new file is left at
+// path and an older one stays untouched.
 bool writePng(const QImage &picture, const QString &path);
 
 } // namespace Render

@@ -7,14 +7,17 @@
 #include "curves.h"
 #include "geometry.h"
 #include "indicator.h"
+#include "stacked_series.h"
 #include "surface.h"
 #include "titrations.h"
 
 #include "state/module1.h"
+#include "state/plot_types.h"
 #include "numerics/text.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Render::MasterIon {
 
@@ -28,16 +31,13 @@ float &solubilityProduct(int k)
     return Ks[1][1][k];
 }
 
-// The stacked titration: series 1's salt at fifteen concentrations, analyte
-// and titrant alike.
-void prepareStackedSeries()
+// The stacked titration: copies of series 1's salt at fifteen
+// concentrations, analyte and titrant alike.
+void setStackedConcentrations()
 {
-    no = stackedSeries;
     for (int k = 1; k <= stackedSeries; ++k) {
         B[k] = stackedConcentration(k);
         C[k] = B[k];
-        solubilityProduct(k) = solubilityProduct(1);
-        mL[k] = mL[1];
     }
 }
 
@@ -92,7 +92,7 @@ void drawSegment(Surface &g, int k, const TitrationPoint &p, const TitrationPoin
 
 void drawSeriesCurves(Surface &g, int k, int steps)
 {
-    const bool labelled = itype == 24 && solubilityProduct(k) > 0;
+    const bool labelled = PlotTypes::isStacked(itype) && solubilityProduct(k) > 0;
     bool drawn = false;
     TitrationPoint p;
     for (int i = 0; i <= maxy * steps; ++i) {
@@ -115,8 +115,11 @@ void drawSeriesCurves(Surface &g, int k, int steps)
 
 void drawPrecipitationTitration(Surface &g, int steps)
 {
-    if (itype == 24)
-        prepareStackedSeries();
+    std::optional<StackedCopies> stacked;
+    if (PlotTypes::isStacked(itype)) {
+        stacked.emplace(stackedSeries, B, C, Ks, mL);
+        setStackedConcentrations();
+    }
     minx = 0;
     miny = 0;
     maxx = imL == 1 ? millilitreRange([](int) { return 2.0; }, C, B) : 2;

@@ -5,6 +5,11 @@ class Surface;
 
 namespace Render::Redox {
 
+// How far a potential axis reaches either side of 0, in volts: past every
+// potential a series takes, so that neither an axis nor the count of steps
+// along it follows a value without bound.
+inline constexpr double farthestPotential = 50;
+
 // Distribution (31, 37) and log-concentration (32, 38) plots against potential.
 void drawDistribution(Surface &g);
 void drawLogConcentration(Surface &g);

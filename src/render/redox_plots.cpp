@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 namespace Render::Redox {
@@ -35,7 +36,7 @@ int stepsPerVolt()
 }
 
 // Whole volts around the first and last half-reactions of every series,
-// always holding 0 V; never of zero width.
+// always holding 0 V, within the axis's reach; never of zero width.
 void setPotentialRange()
 {
     minx = maxx = miny = maxy = 0;
@@ -47,6 +48,8 @@ void setPotentialRange()
         if (std::isfinite(first))
             minx = std::min(minx, static_cast<float>(std::floor(first - 0.5)));
     }
+    maxx = static_cast<float>(std::min<double>(maxx, farthestPotential));
+    minx = static_cast<float>(std::max<double>(minx, -farthestPotential));
     if (maxx == minx) {
         minx = -1;
         maxx = 1;
@@ -58,10 +61,11 @@ double acrossAt(double E)
     return xw((E - minx) / (double(maxx) - minx));
 }
 
-// Dissolved species of series k: p(i) belongs to species i + iMs(k).
-int dissolvedCount(int k)
+// The last dissolved species of series k as an index of p, where p(i)
+// belongs to species i + iMs(k); negative for a lone solid, which has none.
+int lastDissolvedIndex(int k)
 {
-    return std::clamp(nK[k] - iMs[k], 0, lastDissolved);
+    return std::min(nK[k] - iMs[k], lastDissolved);
 }
 
 void clearFractions()
@@ -83,17 +87,20 @@ double solidLimit(int k)
 // left out.
 void drawSpeciesCurves(Surface &g, int k, const std::function<double(int i, double E, bool start)> &place)
 {
+    const int last = lastDissolvedIndex(k);
+    if (last < 0)
+        return;
     const int a = stepsPerVolt();
     clearFractions();
     rhoE(minx, k);
     std::array<double, 10> previous{};
-    for (int i = 0; i <= dissolvedCount(k); ++i)
+    for (int i = 0; i <= last; ++i)
         previous[i] = place(i, minx, true);
     double previousE = minx;
-    for (int j = static_cast<int>(minx * a); j <= maxx * a; ++j) {
+    for (auto j = static_cast<std::int64_t>(minx * a); j <= maxx * a; ++j) {
         const double E = double(j) / a;
         rhoE(static_cast<float>(E), k);
-        for (int i = 0; i <= dissolvedCount(k); ++i) {
+        for (int i = 0; i <= last; ++i) {
             g.setColor(paletteColor(i + iMs[k]));
             const double v = place(i, E, false);
             if (v <= 1 && previous[i] <= 1)

@@ -7,15 +7,18 @@
 #include "curves.h"
 #include "geometry.h"
 #include "indicator.h"
+#include "stacked_series.h"
 #include "surface.h"
 
 #include "state/module1.h"
+#include "state/plot_types.h"
 #include "numerics/redox.h"
 #include "numerics/text.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace Render::Redox {
@@ -34,70 +37,12 @@ double n(int row, int k) { return ER[1][row][k]; }
 int reductantCouples(int k) { return std::clamp(nK[k], 0, lastCouples); }
 int oxidantCouples(int k) { return std::clamp(nK2[k], 0, lastCouples); }
 
-// The stacked titration draws series 1 at pH 0 to 8 in the places of series
-// 1 to 9 and the series count, and puts the user's series and count back
-// when the drawing ends, so that no window shows or stores the copies.
-class StackedSeries {
-public:
-    StackedSeries()
-    {
-        savedNo = no;
-        for (int k = 1; k <= stackedSeries; ++k)
-            saved[k] = cellsOf(k);
-        Cells copy = saved[1];
-        for (int k = 1; k <= stackedSeries; ++k) {
-            copy.pH = static_cast<float>(k - 1);
-            put(copy, k);
-        }
-        no = stackedSeries;
-    }
-    ~StackedSeries()
-    {
-        for (int k = 1; k <= stackedSeries; ++k)
-            put(saved[k], k);
-        no = savedNo;
-    }
-    StackedSeries(const StackedSeries &) = delete;
-    StackedSeries &operator=(const StackedSeries &) = delete;
-
-private:
-    // What the titration reads of one series.
-    struct Cells {
-        float pH, ref, C, B, mL;
-        int ior, nK, nK2, iMs;
-        std::array<std::array<float, 7>, 4> ER;
-    };
-
-    static Cells cellsOf(int k)
-    {
-        Cells cells{pH[k], ref[k], C[k], B[k], mL[k], ior[k], nK[k], nK2[k], iMs[k], {}};
-        for (int r = 0; r <= 3; ++r) {
-            for (int j = 1; j <= 6; ++j)
-                cells.ER[r][j] = ER[r][j][k];
-        }
-        return cells;
-    }
-
-    static void put(const Cells &cells, int k)
-    {
-        pH[k] = cells.pH;
-        ref[k] = cells.ref;
-        C[k] = cells.C;
-        B[k] = cells.B;
-        mL[k] = cells.mL;
-        ior[k] = cells.ior;
-        nK[k] = cells.nK;
-        nK2[k] = cells.nK2;
-        iMs[k] = cells.iMs;
-        for (int r = 0; r <= 3; ++r) {
-            for (int j = 1; j <= 6; ++j)
-                ER[r][j][k] = cells.ER[r][j];
-        }
-    }
-
-    std::array<Cells, stackedSeries + 1> saved{};
-    int savedNo = 1;
-};
+// The stacked titration: copies of series 1 at pH 0 to 8.
+void setStackedPH()
+{
+    for (int k = 1; k <= stackedSeries; ++k)
+        pH[k] = static_cast<float>(k - 1);
+}
 
 // Electrons of a chain in units of its first couple's electrons.
 double reductantSum(int k)
@@ -151,8 +96,8 @@ void setRanges(std::array<double, 21> &factor)
         for (int i = 1; i <= oxidantCouples(k); ++i)
             widen(3 + i);
     }
-    maxy = static_cast<float>(std::ceil(maxy * 2) * 0.5);
-    miny = static_cast<float>(std::floor(miny * 2) * 0.5);
+    maxy = static_cast<float>(std::min(std::ceil(maxy * 2) * 0.5, farthestPotential));
+    miny = static_cast<float>(std::max(std::floor(miny * 2) * 0.5, -farthestPotential));
     if (maxy == miny) {
         maxy = 1.5f;
         miny = -1.5f;
@@ -220,10 +165,15 @@ void drawSeriesCurve(Surface &g, int k, double factor, int a)
     double previousE = miny;
     Fractions before{};
     std::copy_n(p.begin(), 8, before.begin());
-    if (itype == 40)
+    if (PlotTypes::isStacked(itype))
         drawStackedKey(g, k);
-    const int first = static_cast<int>(static_cast<float>(ref[k] + miny) * a);
-    for (int l = first; l <= (ref[k] + maxy) * a; ++l) {
+    // The curve runs across the axis in steps of 1/a volt, counted in 64
+    // bits; a reference past the axis's reach puts none of it there.
+    if (!(std::abs(ref[k]) <= farthestPotential))
+        return;
+    const auto first = static_cast<std::int64_t>(static_cast<float>(ref[k] + miny) * a);
+    const auto last = static_cast<std::int64_t>(std::floor((ref[k] + maxy) * a));
+    for (std::int64_t l = first; l <= last; ++l) {
         double E = double(l) / a;
         rhoR(static_cast<float>(E), k);
         const double phi = fractionTitrated(k);
@@ -261,9 +211,11 @@ void drawTitration(Surface &g)
 {
     if (itype == 34)
         ibord = 5;
-    std::optional<StackedSeries> stacked;
-    if (itype == 40)
-        stacked.emplace();
+    std::optional<StackedCopies> stacked;
+    if (PlotTypes::isStacked(itype)) {
+        stacked.emplace(stackedSeries, pH, ref, C, B, mL, ior, nK, nK2, iMs, ER);
+        setStackedPH();
+    }
     std::array<double, 21> factor{};
     setRanges(factor);
     const int a = 200 + 100 * ires;

@@ -266,16 +266,32 @@ double PainterSurface::ascent()
     return metrics().ascent();
 }
 
+namespace {
+
+// Far beyond any page, yet far inside what a pixel count holds.
+constexpr double farthestPixel = 1 << 24;
+
+double onPage(double v)
+{
+    return std::clamp(v, -farthestPixel, farthestPixel);
+}
+
+} // namespace
+
 void PainterSurface::fillRect(double x, double y, double width, double height)
 {
     flush();
+    // A rectangle at no number fills nothing; one reaching beyond the page
+    // is cut where it can be counted in pixels.
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(width) || !std::isfinite(height))
+        return;
+    const QRectF exact(QPointF(onPage(x), onPage(y)), QPointF(onPage(x + width), onPage(y + height)));
     if (!fastStrokes) {
-        painter.fillRect(QRectF(x, y, width, height), color);
+        painter.fillRect(exact, color);
         return;
     }
     // On a pixel device a rectangle is filled on whole pixels: a solid fill
     // instead of a blended one, and no seams between neighbouring cells.
-    const QRectF exact(x, y, width, height);
     const QRect pixels(QPoint(qRound(exact.left()), qRound(exact.top())),
                        QPoint(qRound(exact.right()) - 1, qRound(exact.bottom()) - 1));
     painter.fillRect(pixels, color);

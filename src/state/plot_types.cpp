@@ -63,6 +63,11 @@ bool isDeltaSolve(int t)
     return t == 17 || t == 18;
 }
 
+bool isMetalLigandSolve(int t)
+{
+    return isLigandSolve(t) || isDeltaSolve(t);
+}
+
 bool isMasterIonSolve(int t)
 {
     return t == 25 || t == 26;
@@ -121,9 +126,12 @@ int dataNoteSlot(int t)
 {
     if (t == 10)
         return 0;
-    // The stacked redox titration is typed in the redox titration window.
+    // The stacked redox titration is typed in the redox titration window,
+    // the precipitation titrations in the solubility window.
     if (t == 40)
         return 3;
+    if (family(t) == Family::Precipitation)
+        return 4;
     return t / 10;
 }
 

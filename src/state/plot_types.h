@@ -23,6 +23,9 @@ bool isMetalTitration(int t);
 bool isLigandSolve(int t);
 // The delta-fraction solve, both views (17, 18).
 bool isDeltaSolve(int t);
+// The metal-ligand solves, free ligand and delta fraction (15..18), whose
+// fraction table lists the delta fractions.
+bool isMetalLigandSolve(int t);
 // The master-ion solve for the free master ion, both views (25, 26).
 bool isMasterIonSolve(int t);
 // The species-concentration solve at a chosen pX, both views (27, 28).
@@ -42,8 +45,9 @@ bool offersOverlay(int t);
 int titleSlot(int t);
 // The slot of the data note Module1::name that names the default file of a
 // saved plot or keep record: the plot family (code / 10), with type 10, an
-// acid-base plot, taking the acid window's note, and type 40, a redox
-// titration, the redox windows' note.
+// acid-base plot, taking the acid window's note, type 40, a redox
+// titration, the redox windows' note, and the precipitation titrations
+// (23, 24) the solubility window's note.
 int dataNoteSlot(int t);
 
 } // namespace PlotTypes

@@ -2,6 +2,7 @@
 #include "support/shell_fixture.h"
 
 #include "dark_desktop.h"
+#include "support/desktop_font.h"
 
 #include "app/about.h"
 #include "state/module1.h"
@@ -110,23 +111,44 @@ Contrast contrastOf(WindowIntro *intro)
     return seen;
 }
 
+// Where the label's text stands in the window, laid out as the label lays it out.
+QRect textArea(const QLabel *label)
+{
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect laidOut = label->fontMetrics().boundingRect(label->contentsRect(), flags, label->text());
+    return laidOut.translated(label->pos());
+}
+
 } // namespace
 
-TEST_F(IntroWindow, TheLabelsAreReadableOnALightAndADarkDesktop)
+TEST_F(IntroWindow, TheLabelsShowWholeAndReadableOnALightAndADarkDesktopAtEachFont)
 {
-    for (bool darkDesktop : {false, true}) {
-        SCOPED_TRACE(darkDesktop ? "dark desktop" : "light desktop");
-        std::optional<DarkDesktop> dark;
-        if (darkDesktop)
-            dark.emplace();
-        about();
-        const Contrast seen = contrastOf(windowIntro());
-        EXPECT_LT(seen.ink, 60) << "black labels";
-        EXPECT_GT(seen.background - seen.ink, 150);
-        EXPECT_EQ(windowIntro()->Label3->text().contains("dark mode"), darkDesktop);
-        windowIntro()->close();
-        QApplication::processEvents();
-    }
+    atEachDesktopFont([](double) {
+        for (bool darkDesktop : {false, true}) {
+            SCOPED_TRACE(darkDesktop ? "dark desktop" : "light desktop");
+            std::optional<DarkDesktop> dark;
+            if (darkDesktop)
+                dark.emplace();
+            about();
+            WindowIntro *intro = windowIntro();
+            QApplication::processEvents();
+            QApplication::sendPostedEvents();
+            const Contrast seen = contrastOf(intro);
+            EXPECT_LT(seen.ink, 60) << "black labels";
+            EXPECT_GT(seen.background - seen.ink, 150);
+            EXPECT_EQ(intro->Label3->text().contains("dark mode"), darkDesktop);
+            for (const QLabel *label : {intro->Label1, intro->Label2, intro->Label3}) {
+                const QRect text = textArea(label);
+                // Sizes are whole pixels rounded up: a pixel more is still inside.
+                EXPECT_TRUE(label->geometry().adjusted(-1, -1, 1, 1).contains(text))
+                    << label->objectName().toStdString() << " needs " << text.height() << " of " << label->height();
+                for (const QPushButton *button : {intro->PushButton1, intro->PushButton2})
+                    EXPECT_FALSE(text.intersects(button->geometry())) << label->objectName().toStdString();
+            }
+            intro->close();
+            QApplication::processEvents();
+        }
+    });
 }
 
 TEST_F(IntroWindow, TheDesktopTurningDarkWhileItIsOpenKeepsItReadable)

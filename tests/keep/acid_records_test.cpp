@@ -4,6 +4,9 @@
 
 #include "state/module1.h"
 
+#include <limits>
+#include <optional>
+
 using namespace Module1;
 
 namespace {
@@ -35,12 +38,15 @@ protected:
         counter[2] = 1;
         ab[2] = -1;
         iDavies[2] = 1;
-        chooseCorrections(2);
+        ionicstrength[2] = 0.1f;
+        f = {1, 0.78f, 0.37f, 0.11f, 0.02f, 0.003f};
     }
 };
 
 const QString acetic = "acetic acid\nLog Ka1 = -5\nLog Kw = -14\n";
 const QString oxalic = "oxalic acid\nKa1 = 0.056\nKa2 = 0.00015\nKw = 1e-14\n";
+const QString corrections =
+    "Chosen ionic strength = 0.1\nf1 = 0.78\nf2 = 0.37\nf3 = 0.11\nf4 = 0.02\nf5 = 0.003\n";
 
 } // namespace
 
@@ -49,10 +55,10 @@ TEST_F(AcidRecords, PlotsListEachSeriesUnderItsHeading)
     struct Row { int kind; QString expected; };
     const Row rows[] = {
         {1, "Weak acids\nAcid Base Distribution, series 1\n" + acetic + " \n" +
-                "Acid Base Distribution, series 2\n" + oxalic + chosenCorrections + " \n"},
+                "Acid Base Distribution, series 2\n" + oxalic + corrections + " \n"},
         {2, "Weak acids\nAcid Base Logarithmic Concentration Diagram, series 1\n" + acetic +
                 "Total acid, mol/L = 0.1\n \nAcid Base Logarithmic Concentration Diagram, series 2\n" + oxalic +
-                "Total acid, mol/L = 0.05\n" + chosenCorrections + " \n"},
+                "Total acid, mol/L = 0.05\n" + corrections + " \n"},
     };
     no = 2;
     for (const Row &row : rows) {
@@ -75,7 +81,7 @@ TEST_F(AcidRecords, TitrationsNameTheTitrantAndTheVolume)
                              "Initial analyte, mol/L = 0.05\nTitrant, mol/L = 0.2\nTitrate with strong acid\n"
                              "Ka1 = 0.056\nKa2 = 0.00015\nKw = 1e-14\nFully protonated charge = 0\n"
                              "Spectator ion charge = 1\nInitial volume, mL = 10.5\n" +
-                             chosenCorrections + " \n";
+                             corrections + " \n";
     for (int kind : {3, 4, 9, 10})
         expectRecord(kind, expected);
 }
@@ -96,8 +102,7 @@ TEST_F(AcidRecords, AHydrogenIonSolveThatFoundNothingSaysSo)
         {"plain", 0, "Acid, series  2\n" + oxalic +
                           "CA = 0.05\nFully protonated charge = 0\nSpectator ion charge = 1\n \n"
                           "Found pH = No answer found.\n"},
-        {"corrected", 1,
-         "Spectator ion charge = 1\n \n" + chosenCorrections + "Found -log[H+] = No answer found.\n"},
+        {"corrected", 1, "Spectator ion charge = 1\n \n" + corrections + "Found -log[H+] = No answer found.\n"},
     };
     itype = 6;
     no = 2;
@@ -130,4 +135,40 @@ TEST_F(AcidRecords, AlphaSolveWorksTheFractionsOutAtTheChosenPH)
                     "a1 = 0.5    [HA] = 0.05\n"
                     "a2 = 5e-9    [A-] = 5e-10\n"
                     "Dissociation function = 2\nProtons lost = -0.5\n \n");
+}
+
+TEST_F(AcidRecords, AlphaSolveAtAPHWithoutAUsableHydrogenIonSaysNotDefined)
+{
+    // pH 1e308 gives [H+] = 10^-1e308, 0 in any number: no fraction exists.
+    itype = 7;
+    name[0] = "glycine";
+    nK[1] = 1;
+    Ka[1][1] = 1e-2f;
+    chargeH[1] = 1;
+    no = 1;
+    for (const char *chosen : {"1e308", "-1e308", "1e999"}) {
+        SCOPED_TRACE(chosen);
+        cursor_pos = chosen;
+        const std::optional<QString> record = keep(7);
+        ASSERT_TRUE(record);
+        EXPECT_TRUE(record->contains("a0 = not defined    [HA+] = not defined\n"
+                                     "a1 = not defined    [A] = not defined\n"
+                                     "Dissociation function = not defined\nProtons lost = not defined\n"))
+            << record->toStdString();
+        EXPECT_FALSE(record->contains("inf", Qt::CaseInsensitive) || record->contains("nan", Qt::CaseInsensitive))
+            << record->toStdString();
+    }
+}
+
+TEST_F(AcidRecords, NumbersThatAreNotFiniteAreWrittenAsNotDefined)
+{
+    // No store holds such a number any more; the record still never echoes one.
+    C[1] = std::numeric_limits<float>::infinity();
+    Ka[1][1] = std::numeric_limits<float>::quiet_NaN();
+    Kalog[1] = 0;
+    no = 1;
+    const std::optional<QString> record = keep(2);
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(record->contains("Ka1 = not defined\n")) << record->toStdString();
+    EXPECT_TRUE(record->contains("Total acid, mol/L = not defined\n")) << record->toStdString();
 }

@@ -2,7 +2,6 @@
 
 #include "keep/writer.h"
 #include "services/keep.h"
-#include "state/module1.h"
 
 #include <QFile>
 #include <QStringList>
@@ -12,12 +11,6 @@ void KeepFixture::SetUp()
 {
     PlotFixture::SetUp();
     KeepRecord::registerWriter();
-}
-
-void KeepFixture::chooseCorrections(int series)
-{
-    Module1::ionicstrength[series] = 0.1f;
-    Module1::f = {1, 0.78f, 0.37f, 0.11f, 0.02f, 0.003f};
 }
 
 QString KeepFixture::pathOf(const QString &file) const

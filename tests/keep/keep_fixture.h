@@ -22,12 +22,6 @@ protected:
     // Keeps a kind and compares the file, line by line, with the expected text.
     void expectRecord(int kind, const QString &expected);
 
-    // Activity corrections chosen for a series at an ionic strength of 0.1,
-    // and the lines a record writes for them.
-    static void chooseCorrections(int series);
-    static inline const QString chosenCorrections =
-        "Chosen ionic strength = 0.1\nf1 = 0.78\nf2 = 0.37\nf3 = 0.11\nf4 = 0.02\nf5 = 0.003\n";
-
     QTemporaryDir folder;
     // What the save dialog was asked, when it was asked.
     std::optional<QString> proposedName;

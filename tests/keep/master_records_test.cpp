@@ -97,6 +97,34 @@ TEST_F(MasterRecords, SpeciesSolveWorksTheTableOutAtTheChosenPX)
                      "[Cl-] = 0.01\n");
 }
 
+TEST_F(MasterRecords, SpeciesSolveListsTheRowsThatTakePartAtANumberOnly)
+{
+    // AgCl emptied (its K text and numbers gone, its name kept): at pCl 2
+    // only [AgCl2-] = 1e2 x (1e-2)^2 and [Cl-]. A solve's message as the
+    // chosen value gives no concentrations.
+    itype = 27;
+    struct Case { const char *chosen; bool emptied; QString results; };
+    const Case cases[] = {
+        {"2", true, "\nChosen pCl = 2\n[AgCl2-] = 0.01\n[Cl-] = 0.01\n"},
+        {" No answer found.", false, "\nChosen pCl =  No answer found.\n[AgCl] = \n[AgCl2-] = \n[Cl-] = \n"},
+        {"abc", false, "\nChosen pCl = abc\n[AgCl] = \n[AgCl2-] = \n[Cl-] = \n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.chosen);
+        cursor_pos = c.chosen;
+        if (c.emptied) {
+            Ktext[3][0][1].clear();
+            for (int r = 0; r < 4; ++r)
+                Ks[r][0][1] = 0;
+        } else {
+            row(0, 1, "1", "AgCl", "-3", "1", 1e-3f, 1);
+        }
+        const std::optional<QString> written = keep(27);
+        ASSERT_TRUE(written);
+        EXPECT_TRUE(written->endsWith(c.results)) << written->toStdString();
+    }
+}
+
 TEST_F(MasterRecords, SpeciesSolveWithActivityCorrectionsNamesTheLogCaption)
 {
     itype = 28;

@@ -30,10 +30,13 @@ protected:
         Kfbtext[4][1] = "2";
         Kfbtext[6][1] = "1.5";
         Kfbtext[11][1] = "-1";
-        chooseCorrections(1);
+        ionicstrength[1] = 0.1f;
+        f = {1, 0.78f, 0.37f, 0.11f, 0.02f, 0.003f};
     }
 };
 
+const QString corrections =
+    "Chosen ionic strength = 0.1\nf1 = 0.78\nf2 = 0.37\nf3 = 0.11\nf4 = 0.02\nf5 = 0.003\n";
 
 } // namespace
 
@@ -46,8 +49,8 @@ TEST_F(MetalRecords, PlotsListConstantsChargesAndTheSecondLigand)
     const Row rows[] = {
         {11, 0, "Copper ammine\nMetal Ligand Distribution\ncopper ammonia\n" + constants + other + " \n"},
         {12, 1, "Copper ammine\nMetal Ligand Logarithmic Concentration Diagram\ncopper ammonia\n"
-                "Total metal, mol/L = 0.01\n" + constants + "metal charge = 2\nligand charge = 0\n" +
-                chosenCorrections + other + "other ligand charge = -1\n \n"},
+                "Total metal, mol/L = 0.01\n" + constants + "metal charge = 2\nligand charge = 0\n" + corrections +
+                other + "other ligand charge = -1\n \n"},
     };
     for (const Row &row : rows) {
         iDavies[1] = row.corrected;
@@ -111,17 +114,30 @@ TEST_F(MetalRecords, DeltaSolveWorksTheFractionsOutAtTheFreeLigand)
 
 TEST_F(MetalRecords, LigandSolveWithNoFullyDeprotonatedLigandSaysSo)
 {
+    // With no ligand fully deprotonated the solve finds nothing, and the
+    // record lists nothing at a made-up point; a pL chosen in the fraction
+    // table still has fractions, but no ligand totals.
     itype = 15;
     nK[1] = 1;
     Kf[1][1] = 1e3;
     L[1] = 1e-3f;
     aN[1] = 0;
-    cursor_pos = " No answer was found in plot range. Please check entered values.";
-    const std::optional<QString> written = keep(15);
-    ASSERT_TRUE(written);
-    EXPECT_TRUE(written->contains("\nChosen pL = No answer found.\n")) << written->toStdString();
-    EXPECT_TRUE(written->contains("\nTotal L = not defined, no ligand is fully deprotonated (aN = 0)\n"));
-    EXPECT_TRUE(written->contains("\nUncomplexed L = not defined, no ligand is fully deprotonated (aN = 0)\n"));
-    EXPECT_FALSE(written->contains("inf"));
-    EXPECT_FALSE(written->contains("nan", Qt::CaseInsensitive));
+    struct Case { const char *chosen; QString results; };
+    const Case cases[] = {
+        {" No answer was found in plot range. Please check entered values.",
+         "\nF0prime = 1\n\nChosen pL = No answer found.\n \n"},
+        {"3", "\nChosen pL = 3\nd0 0.5    ML0 0.005\nd1 0.5    ML1 0.005\nFormation function = 2\n"
+              "Ligands gained = 0.5\n"
+              "Total L = not defined, no ligand is fully deprotonated (aN = 0)\n"
+              "Uncomplexed L = not defined, no ligand is fully deprotonated (aN = 0)\n[L] = 0.001\n \n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.chosen);
+        cursor_pos = c.chosen;
+        const std::optional<QString> written = keep(15);
+        ASSERT_TRUE(written);
+        EXPECT_TRUE(written->endsWith(c.results)) << written->toStdString();
+        EXPECT_FALSE(written->contains("inf"));
+        EXPECT_FALSE(written->contains("nan", Qt::CaseInsensitive));
+    }
 }

@@ -2,12 +2,16 @@
 // kinds that have no record, and writing that fails or is refused.
 #include "keep_fixture.h"
 
+#include "services/keep.h"
 #include "state/module1.h"
+#include "support/file_limit.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <array>
+#include <sys/stat.h>
 
 using namespace Module1;
 
@@ -30,11 +34,21 @@ TEST_F(KeepWriter, ProposesTheDataNoteOfThePlotFamily)
         {"acid note", 2, 2, {"acetic acid"}, "acetic acid_keep.txt"},
         {"type 10, acid note first", 10, 10, {"acid", "metal"}, "acid_keep.txt"},
         {"type 10, else the metal note", 10, 10, {"", "metal"}, "metal_keep.txt"},
-        {"precipitation, master-ion note", 23, 23, {"", "", "master", "", "silver"}, "master_keep.txt"},
+        {"precipitation, solubility note", 23, 23, {"", "", "master", "", "silver"}, "silver_keep.txt"},
+        {"stacked precipitation, solubility note", 24, 24, {"", "", "master", "", "iodide"}, "iodide_keep.txt"},
         {"stacked redox titration, redox note", 40, 40, {"", "", "", "iron", "silver"}, "iron_keep.txt"},
         {"activity window, the plot family's note", 0, 29, {"acid"}, "acid_keep.txt"},
         {"folders and control characters", 1, 1, {"a/b\\c\td"}, "a_b_c_d_keep.txt"},
         {"blank note", 1, 1, {"   "}, "Tavix_keep.txt"},
+        {"the plain-text marker", 1, 1, {":a/b\\c"}, "a_b_c_keep.txt"},
+        {"a direction override", 1, 1, {"acid\u202etxt.exe"}, "acid_txt.exe_keep.txt"},
+        {"line and paragraph separators", 1, 1, {"a\u2028b\u2029c"}, "a_b_c_keep.txt"},
+        {"a note of 300 characters", 1, 1, {QString(300, 'x')}, QString(200, 'x') + "_keep.txt"},
+        {"a long note of two-byte letters, cut between letters", 1, 1, {QString(150, QChar(0x3b1))},
+         QString(100, QChar(0x3b1)) + "_keep.txt"},
+        {"a long note of four-byte signs, cut between signs", 1, 1,
+         {"x" + QString::fromUcs4(U"\U0001F600").repeated(60)},
+         "x" + QString::fromUcs4(U"\U0001F600").repeated(49) + "_keep.txt"},
     };
     for (const Row &row : rows) {
         std::copy(row.notes.begin(), row.notes.end(), name.begin());
@@ -90,4 +104,50 @@ TEST_F(KeepWriter, AnExistingFileIsReplacedWholeOnlyWhenChosen)
     ASSERT_TRUE(replaced);
     EXPECT_TRUE(replaced->startsWith("acids\nAcid Base Distribution\n"));
     EXPECT_FALSE(replaced->contains('x'));
+}
+
+TEST_F(KeepWriter, AShortWriteLeavesTheOldFileAsItWasAndSaysWhy)
+{
+    QFile old(pathOf("record.txt"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the older record");
+    old.close();
+    mytitle[0] = "acids";
+    // The record is far longer than the 40 bytes the disk takes.
+    expectWithFileLimit(40, [this] {
+        QStringList problems;
+        const std::optional<QString> there = keep(1);
+        if (there != QStringLiteral("the older record"))
+            problems << "the older record was replaced by: " + there.value_or("nothing");
+        const QString said = QStringLiteral("could not write ") + pathOf("record.txt") + ": File too large";
+        if (messages != QStringList{said})
+            problems << "said: " + messages.join(" | ");
+        if (QDir(folder.path()).entryList(QDir::Files | QDir::Hidden) != QStringList{"record.txt"})
+            problems << "left: " + QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).join(", ");
+        return problems;
+    }, {&folder});
+}
+
+TEST_F(KeepWriter, APipeIsNotReplacedNorOneALinkLeadsTo)
+{
+    // A device is refused alike; none is put at risk here.
+    const QString pipe = pathOf("pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(pipe, pathOf("link")));
+    for (const QString file : {"pipe", "link"}) {
+        SCOPED_TRACE(file.toStdString());
+        Dialogs::Answers replies;
+        replies.message = [this](const QString &text) { messages << text; };
+        replies.saveFile = [this, file](const QString &, const QString &) { return pathOf(file); };
+        const Dialogs::ScopedAnswers answering(replies);
+        messages.clear();
+        Keep::textfile(1);
+        EXPECT_EQ(messages.join(" | ").toStdString(),
+                  ("could not write " + pathOf(file) + ": Not a regular file").toStdString());
+    }
+    struct stat status {};
+    ASSERT_EQ(lstat(QFile::encodeName(pipe).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "still the pipe, not a file";
+    EXPECT_TRUE(QFileInfo(pathOf("link")).isSymLink());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 2);
 }

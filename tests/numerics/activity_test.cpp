@@ -7,6 +7,7 @@
 #include "numerics/activity.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace Module1;
 
@@ -40,3 +41,21 @@ TEST(Davies, CorrectsBySwitchOrWhenForced)
 }
 
 } // namespace
+
+TEST(Davies, AStrengthIsUsableWhileEveryNeededCoefficientIsAFiniteSingle)
+{
+    // log10 f(z) = -z^2 u with u = 0.51 sqrt(I) / (1 + sqrt(I)) - 0.15 I; a
+    // float holds up to 10^38.53. At I = 20, u = -2.583: f(3) = 10^23.2,
+    // f(4) = 10^41.3. At I = 5, u = -0.398: f(5) = 10^9.95, f(10) = 10^39.8.
+    struct Row { double I; long long largestCharge; bool usable; };
+    const Row rows[] = {
+        {0.1, 10, true},      {0, 10, true},       {20, 3, true},  {20, 4, false},
+        {5, 5, true},         {5, 10, false},      {5, 99, false}, // beyond f: its last
+        {1e20, 1, false},     {99999999999, 1, false},
+        {1e30, 0, true},      // no charged ion needs a coefficient
+        {-0.1, 1, false},     {std::numeric_limits<double>::infinity(), 1, false},
+        {std::numeric_limits<double>::quiet_NaN(), 1, false},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(usableIonicStrength(row.I, row.largestCharge), row.usable) << row.I << " " << row.largestCharge;
+}

@@ -7,6 +7,7 @@
 #include "numerics/cyclic_voltammetry.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -78,6 +79,9 @@ TEST_F(CyclicSimulation, GridFollowsTheResolution)
         EXPECT_EQ(CV::timeSteps(ires), 200 * ires + 200);
         EXPECT_EQ(CV::gridPoints(ires), 20 * (ires + 1));
     }
+    // No setting stretches the loops past the finest grid.
+    for (const auto &[ires, steps] : {std::pair{-1, 200}, {5, 1000}, {INT_MAX, 1000}, {INT_MIN, 200}})
+        EXPECT_EQ(CV::timeSteps(ires), steps) << ires;
 }
 
 // Measured (20 °C): resolution 1 gives a peak of 64.3 µA (76 % of the 84.5 µA
@@ -154,7 +158,8 @@ TEST_F(CyclicSimulation, CouplesAreOrderedByFormalPotentialKeepingTheirRateConst
 }
 
 // A couple is absent when its own potential or electron text is empty,
-// wherever the ordering puts it.
+// wherever the ordering puts it, and then lies far beyond every scan on
+// its own side: +12 V in the first place, -12 V in the second.
 TEST_F(CyclicSimulation, CoupleAbsenceTravelsWithTheCouple)
 {
     struct Case {
@@ -165,11 +170,12 @@ TEST_F(CyclicSimulation, CoupleAbsenceTravelsWithTheCouple)
     const Case cases[] = {
         {".337", "1", "-.255", "1", true, true, 0.337f, -0.255f},
         {".337", "1", "", "", true, false, 0.337f, -12},
-        {".337", "1", "-.255", "", true, false, 0.337f, -0.255f},
+        {".337", "1", "-.255", "", true, false, 0.337f, -12},
         {"", "", "-.255", "1", false, true, 12, -0.255f},
-        {"-0.5", "", "0.2", "1", true, false, 0.2f, -0.5f},
-        {"-0.5", "1", "0.2", "", false, true, 0.2f, -0.5f},
+        {"-0.5", "", "0.2", "1", false, true, 12, 0.2f},
+        {"-0.5", "1", "0.2", "", true, false, -0.5f, -12},
         {"", "1", "0.2", "1", false, true, 12, 0.2f},
+        {"", "1", "15", "1", true, false, 15, -12},
     };
     for (const Case &c : cases) {
         put(reversible());
@@ -186,9 +192,9 @@ TEST_F(CyclicSimulation, CoupleAbsenceTravelsWithTheCouple)
     }
 }
 
-// A lone couple whose texts sit in the second place after ordering still
-// carries its current.
-TEST_F(CyclicSimulation, PresentCoupleCarriesCurrentAfterExchange)
+// A lone couple whose texts sit in the second place still carries its
+// current.
+TEST_F(CyclicSimulation, PresentCoupleInTheSecondPlaceCarriesCurrent)
 {
     put(reversible());
     cyclic[1][series] = QStringLiteral("-0.5");
@@ -198,6 +204,47 @@ TEST_F(CyclicSimulation, PresentCoupleCarriesCurrentAfterExchange)
     const CV::Run run = CV::simulate(series, 1);
     ASSERT_TRUE(run.simulated);
     EXPECT_GT(peaksOf(run).cathodic, 0.74 * randlesSevcik());
+}
+
+// One couple left without its electron count: the other couple alone
+// carries the current, as it does when the absent couple's potential is
+// emptied instead. The bulk holds the form of the present couple that is stable at
+// the initial potential, so the first sweep gives a Randles-Sevcik peak of
+// the sign of that reaction and the return sweep a peak of the other sign.
+// Over a 2 V cycle at resolution 1 the grid is coarse: the forward peak
+// comes to about 0.68 of Randles-Sevcik (84.5 µA) and lies about 50 mV
+// past E° (28 mV on a fine grid).
+TEST_F(CyclicSimulation, AbsentCoupleLeavesTheOtherToCarryTheCurrent)
+{
+    struct Case {
+        const char *what, *e1, *n1, *e2, *n2, *initial, *direction;
+        double formal;
+        int reduction; // +1: the bulk species is reduced first, -1 oxidised
+    };
+    const Case cases[] = {
+        {"example 1, n2 empty", ".337", "1", "-.255", "", "-0.7", "rising", 0.337, -1},
+        {"example 2, n1 empty", ".337", "", "-.255", "1", "0.7", "falling", -0.255, 1},
+        {"E2 above E1, n2 empty", "0.2", "1", "0.5", "", "0.7", "falling", 0.2, 1},
+    };
+    for (const Case &c : cases) {
+        put(vanadium(c.initial, c.direction));
+        cyclic[1][series] = QString::fromLatin1(c.e1);
+        cyclic[2][series] = QString::fromLatin1(c.n1);
+        cyclic[3][series] = QString::fromLatin1(c.e2);
+        cyclic[4][series] = QString::fromLatin1(c.n2);
+        const CV::Run run = CV::simulate(series, 1);
+        ASSERT_TRUE(run.simulated) << c.what;
+        const Peaks p = peaksOf(run);
+        const double forward = c.reduction > 0 ? p.cathodic : -p.anodic;
+        const double back = c.reduction > 0 ? -p.anodic : p.cathodic;
+        const double ePeak = c.reduction > 0 ? p.eCathodic : p.eAnodic;
+        EXPECT_GT(forward, 0.6 * randlesSevcik()) << c.what;
+        EXPECT_LT(forward, 1.02 * randlesSevcik()) << c.what;
+        EXPECT_GT(back, 0.3 * randlesSevcik()) << c.what;
+        // Past E° in the direction of the sweep.
+        EXPECT_GT(-c.reduction * (ePeak - c.formal), 0.01) << c.what;
+        EXPECT_LT(-c.reduction * (ePeak - c.formal), 0.08) << c.what;
+    }
 }
 
 // Fast follow-up reactions (k dt = 100 and 10000, far past the explicit
@@ -255,6 +302,16 @@ TEST_F(CyclicSimulation, InvalidInputIsNotSimulatedAndSaysWhy)
         {9, "-1e39", "A number is too large."},
         {9, "-1000", "Rate constants cannot be negative."},
         {8, "-1", "Rate constants cannot be negative."},
+        {12, "-0.1", "Scan rate must be more than 0."},
+        {2, "-1", "n1 and n2 cannot be negative."},
+        {4, "-2", "n1 and n2 cannot be negative."},
+        {5, "-0.01", "Concentration cannot be negative."},
+        // Inputs that can be read but whose results leave the range a plot can scale.
+        {2, "1e38", "A number is too large."},
+        {5, "1e38", "A number is too large."},
+        {6, "1e38", "A number is too large."},
+        {14, "1e38", "A number is too large."},
+        {12, "1e-38", "A number is too large."},
     };
     for (const Case &c : cases) {
         put(reversible());

@@ -10,7 +10,7 @@ using namespace Module1;
 
 namespace {
 
-constexpr int redoxSeries = 2;
+constexpr int k = 2;
 constexpr float slope = 0.05916f;
 constexpr double untouched = -1.0;
 
@@ -24,15 +24,15 @@ protected:
 
     static void reduction(int row, float E0, float n, float m = 0)
     {
-        EE[0][row][redoxSeries] = E0;
-        EE[1][row][redoxSeries] = n;
-        EE[2][row][redoxSeries] = m;
+        EE[0][row][k] = E0;
+        EE[1][row][k] = n;
+        EE[2][row][k] = m;
     }
     static void titration(int row, float E0, float n, float m = 0)
     {
-        ER[0][row][redoxSeries] = E0;
-        ER[1][row][redoxSeries] = n;
-        ER[2][row][redoxSeries] = m;
+        ER[0][row][k] = E0;
+        ER[1][row][k] = n;
+        ER[2][row][k] = m;
     }
     static double sum(int first, int last)
     {
@@ -58,9 +58,9 @@ TEST_F(RedoxFractions, OneCoupleFollowsNernst)
     };
     for (const Case &c : cases) {
         reduction(1, 0.771f, c.n, c.m);
-        nK[redoxSeries] = 1;
-        pH[redoxSeries] = c.pH;
-        rhoE(0.771f + c.shift, redoxSeries);
+        nK[k] = 1;
+        pH[k] = c.pH;
+        rhoE(0.771f + c.shift, k);
         EXPECT_NEAR(p[1] / p[0], c.ratio, 1e-4 * c.ratio) << c.name;
         EXPECT_NEAR(p[0] + p[1], 1.0, 1e-12) << c.name;
     }
@@ -69,8 +69,8 @@ TEST_F(RedoxFractions, OneCoupleFollowsNernst)
 TEST_F(RedoxFractions, HalfAndHalfAtTheStandardPotential)
 {
     reduction(1, 0.771f, 1);
-    nK[redoxSeries] = 1;
-    rhoE(0.771f, redoxSeries);
+    nK[k] = 1;
+    rhoE(0.771f, k);
     EXPECT_DOUBLE_EQ(p[0], 0.5);
     EXPECT_DOUBLE_EQ(p[1], 0.5);
 }
@@ -81,8 +81,8 @@ TEST_F(RedoxFractions, ThreeSpeciesBetweenTwoCouples)
     // inverse; terms 1, 49.0153, 1; p0 = p2 = 1/51.0153 = 0.0196020.
     reduction(1, 0.2f, 1);
     reduction(2, 0.4f, 1);
-    nK[redoxSeries] = 2;
-    rhoE(0.3f, redoxSeries);
+    nK[k] = 2;
+    rhoE(0.3f, k);
     EXPECT_NEAR(p[0], 0.0196020, 1e-6);
     EXPECT_NEAR(p[1], 49.0153 / 51.0153, 1e-6);
     EXPECT_NEAR(p[2], 0.0196020, 1e-6);
@@ -104,9 +104,9 @@ TEST_F(RedoxFractions, ASolidLeavesTheDissolvedSpeciesOnly)
         p.fill(untouched);
         reduction(1, -0.44f, 2);
         reduction(2, 0.5f, 1);
-        nK[redoxSeries] = c.couples;
-        iMs[redoxSeries] = c.solid;
-        rhoE(c.E, redoxSeries);
+        nK[k] = c.couples;
+        iMs[k] = c.solid;
+        rhoE(c.E, k);
         EXPECT_DOUBLE_EQ(p[0], c.p0) << c.name;
         EXPECT_DOUBLE_EQ(p[1], c.p1) << c.name;
     }
@@ -124,8 +124,8 @@ TEST_F(RedoxFractions, HugeFactorsGiveFiniteFractions)
     for (const Case &c : cases) {
         reduction(1, c.E0a, 6);
         reduction(2, c.E0b, 6);
-        nK[redoxSeries] = 2;
-        rhoE(c.E, redoxSeries);
+        nK[k] = 2;
+        rhoE(c.E, k);
         for (int i = 0; i <= 2; ++i)
             EXPECT_TRUE(std::isfinite(p[i])) << c.name << " species " << i;
         EXPECT_NEAR(p[c.top], 1.0, 1e-12) << c.name;
@@ -145,9 +145,9 @@ TEST_F(RedoxFractions, CoupleCountsBeyondTheResultStopAtItsEnd)
         p.fill(untouched);
         for (int row = 1; row <= 9; ++row)
             reduction(row, 0.1f, 1);
-        nK[redoxSeries] = c.couples;
-        iMs[redoxSeries] = c.solid;
-        rhoE(0.1f, redoxSeries);
+        nK[k] = c.couples;
+        iMs[k] = c.solid;
+        rhoE(0.1f, k);
         for (int i = 0; i <= c.last; ++i)
             EXPECT_NEAR(p[i], 1.0 / (c.last + 1), 1e-12) << "couples " << c.couples << " species " << i;
         for (int i = c.last + 1; i <= 8; ++i)
@@ -166,9 +166,9 @@ TEST_F(TitrationFractions, OxidantCouplesRunFromItsHighestDown)
     titration(4, -2 * slope, 1);
     titration(5, 0.0f, 1);
     titration(6, -slope, 1);
-    nK[redoxSeries] = 1;
-    nK2[redoxSeries] = 3;
-    rhoR(0.0f, redoxSeries);
+    nK[k] = 1;
+    nK2[k] = 3;
+    rhoR(0.0f, k);
     EXPECT_DOUBLE_EQ(p[0], 0.5);
     EXPECT_DOUBLE_EQ(p[1], 0.5);
     const double expected[] = {1 / 1021.0, 10 / 1021.0, 10 / 1021.0, 1000 / 1021.0};
@@ -180,9 +180,9 @@ TEST_F(TitrationFractions, OxidantCouplesRunFromItsHighestDown)
 TEST_F(TitrationFractions, WithoutOxidantCouplesOnlyTheReductantChanges)
 {
     titration(1, 0.0f, 1);
-    nK[redoxSeries] = 1;
-    nK2[redoxSeries] = 0;
-    rhoR(slope, redoxSeries);
+    nK[k] = 1;
+    nK2[k] = 0;
+    rhoR(slope, k);
     EXPECT_NEAR(p[1] / p[0], 10.0, 1e-3);
     for (int i = 2; i <= 7; ++i)
         EXPECT_DOUBLE_EQ(p[i], untouched) << "entry " << i;
@@ -194,9 +194,9 @@ TEST_F(TitrationFractions, ChainsStayInTheirHalves)
     // four species, rows 1..3 and 4..6; equal couples at E = E° share equally.
     for (int row = 1; row <= 6; ++row)
         titration(row, 0.2f, 1);
-    nK[redoxSeries] = 5;
-    nK2[redoxSeries] = 5;
-    rhoR(0.2f, redoxSeries);
+    nK[k] = 5;
+    nK2[k] = 5;
+    rhoR(0.2f, k);
     for (int i = 0; i <= 7; ++i)
         EXPECT_NEAR(p[i], 0.25, 1e-12) << "entry " << i;
 }
@@ -205,9 +205,9 @@ TEST_F(TitrationFractions, HugeOxidantFactorGivesFiniteFractions)
 {
     titration(1, 0.0f, 1);
     titration(4, 0.0f, 6);
-    nK[redoxSeries] = 1;
-    nK2[redoxSeries] = 1;
-    rhoR(40.0f, redoxSeries);
+    nK[k] = 1;
+    nK2[k] = 1;
+    rhoR(40.0f, k);
     EXPECT_NEAR(p[1], 1.0, 1e-12);
     EXPECT_NEAR(p[5], 1.0, 1e-12);
     EXPECT_TRUE(std::isfinite(p[4]));

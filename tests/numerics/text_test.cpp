@@ -145,12 +145,14 @@ TEST(Format, PatternsTheProgramUses)
         EXPECT_EQ(Module1::format(c.value, c.pattern), c.expected) << c.value << " by " << c.pattern;
 }
 
-TEST(Format, ValuesThatAreNotFinite)
+TEST(Format, ValuesThatAreNotFiniteShowNoNumber)
 {
-    EXPECT_EQ(Module1::format(nan, "+0.000"), "NaN");
-    EXPECT_EQ(Module1::format(inf, "+0.000"), "+Inf");
-    EXPECT_EQ(Module1::format(inf, "0.000"), "Inf");
-    EXPECT_EQ(Module1::format(-inf, "#.00e"), "-Inf");
+    EXPECT_EQ(Module1::format(nan, "+0.000"), "");
+    EXPECT_EQ(Module1::format(inf, "+0.000"), "");
+    EXPECT_EQ(Module1::format(inf, "0.000"), "");
+    EXPECT_EQ(Module1::format(-inf, "#.00e"), "");
+    EXPECT_EQ(Module1::str(nan), "");
+    EXPECT_EQ(Module1::str(-inf, 9), "");
 }
 
 TEST(Str, ShortestUsualFormWithSevenSignificantDigits)
@@ -161,7 +163,7 @@ TEST(Str, ShortestUsualFormWithSevenSignificantDigits)
         {0, "0"}, {-0.0, "0"}, {1.8e-5, "1.8e-5"}, {0.0001, "0.0001"},
         {1234567, "1234567"}, {12345678, "1.234568e+7"}, {1e7, "1e+7"},
         {2.0 / 3.0, "0.6666667"}, {0.1f, "0.1"}, {4.744727f, "4.744727"},
-        {9.9999999, "10"}, {-123.45, "-123.45"}, {nan, "NaN"}, {-inf, "-Inf"},
+        {9.9999999, "10"}, {-123.45, "-123.45"}, {nan, ""}, {-inf, ""},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Module1::str(c.value), c.expected) << c.value;

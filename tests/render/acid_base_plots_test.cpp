@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
+#include <vector>
 
 #include <cmath>
 
@@ -163,12 +165,10 @@ TEST_F(AcidBasePlots, StackedTitrationDrawsFifteenConcentrations)
 {
     itype = 9;
     paint();
-    EXPECT_EQ(no, 15);
-    EXPECT_NEAR(C[1], 3.162, 0.001);
-    EXPECT_FLOAT_EQ(C[2], 1);
-    EXPECT_NEAR(C[15], std::pow(10.0, -6.5), 1e-9);
+    // 10^((2 - k)/2) mol/L: 3.16 for the first copy down to 10^-6.5 for the fifteenth.
     EXPECT_TRUE(drew("3.16e+0 M"));
     EXPECT_TRUE(drew("1.00e+0 M"));
+    EXPECT_TRUE(drew("3.16e-7 M"));
     EXPECT_TRUE(savePicture("type09_stacked_titration"));
 }
 
@@ -284,6 +284,47 @@ TEST_F(AcidBasePlots, IndicatorBandCoversOnePHEitherSideOfItsValue)
     }
     EXPECT_TRUE(band);
     EXPECT_TRUE(savePicture("type03_indicator"));
+}
+
+TEST_F(AcidBasePlots, AnIndicatorBandFarOffTheAxisDrawsOnlyWhatLiesOnIt)
+{
+    struct Case {
+        const char *what;
+        float value;
+        double top, bottom; // pH of the band's edges on the 0 to 14 axis; none when equal
+    };
+    const Case cases[] = {
+        {"partly above the axis", 14.5f, 14, 13.5},
+        {"partly below", -0.25f, 0.75, 0},
+        {"just above", 15, 0, 0},
+        {"twenty nines", 1e20f, 0, 0},
+        {"the lowest int", -2147483648.0f, 0, 0},
+        {"beyond the range of numbers", std::numeric_limits<float>::infinity(), 0, 0},
+        {"no number", std::numeric_limits<float>::quiet_NaN(), 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        itype = 3;
+        ind = 1;
+        ndicator[0] = c.value;
+        paint();
+        expectFiniteGeometry(c.what);
+        std::vector<QRectF> band;
+        for (const Item &item : recorded.items) {
+            if (item.kind == Item::Rect && item.color == QColor(255, 255, 150))
+                band.push_back(item.rect);
+        }
+        if (c.top == c.bottom) {
+            EXPECT_TRUE(band.empty());
+            continue;
+        }
+        ASSERT_EQ(band.size(), 1u);
+        EXPECT_NEAR(pHDown(band[0].top()), c.top, 0.01);
+        EXPECT_NEAR(pHDown(band[0].bottom() - 1), c.bottom, 0.01);
+    }
+    // Painted on a picture too, where a rectangle is counted in whole pixels.
+    ndicator[0] = 1e20f;
+    EXPECT_TRUE(savePicture("type03_indicator_far_off"));
 }
 
 TEST_F(AcidBasePlots, OverlaidSeriesWrapAroundThePalette)

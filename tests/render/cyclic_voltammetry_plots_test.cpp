@@ -117,6 +117,8 @@ TEST_F(CyclicPlots, InvalidSeriesAreNotDrawn)
         {"no diffusion", 7, "0"},
         {"step out of range", 14, "1e39"},
         {"start outside the range", 13, "1.5"},
+        {"current beyond every number", 2, "1e38"},
+        {"cycle too long to time", 12, "1e-38"},
     };
     for (int view : {0, 1}) {
         for (const Case &c : cases) {

@@ -2,6 +2,8 @@
 // where, for the ranges the plots use.
 #include "support/plot_fixture.h"
 
+#include "series_examples.h"
+
 #include "state/module1.h"
 #include "render/axes.h"
 #include "render/formula.h"
@@ -10,6 +12,7 @@
 #include "numerics/text.h"
 
 #include <cmath>
+#include <functional>
 
 using namespace Module1;
 using Item = RecordingSurface::Item;
@@ -308,6 +311,55 @@ TEST_F(Frame, LogLegendRowsOfTwoMasterIonSeries)
         if (item.text == "Ag") {
             EXPECT_EQ(item.color, kolor[2]) << "the constant species takes the next colour";
         }
+    }
+}
+
+// Names too wide for the margin right of the frame are drawn smaller, whole
+// and inside the canvas: the redox plots leave two border units (76 pixels
+// on the 1024-pixel canvas) and the master-ion plots three (114 pixels).
+TEST_F(Frame, LongNamesInTheKeyEndInsideTheCanvas)
+{
+    struct Case {
+        int type;
+        std::function<void()> series;
+        QStringList names;
+    };
+    const auto redoxCouple = [](const char *reduced, const char *oxidised, float E0, float n) {
+        return [=] {
+            nK[1] = 1;
+            EE[0][1][1] = E0;
+            EE[1][1][1] = n;
+            C[1] = 0.01f;
+            pH[1] = 0;
+            speciesname[0][1] = reduced;
+            speciesname[1][1] = oxidised;
+        };
+    };
+    const auto thiosulfate = [] {
+        Examples::silverOverChloride(1);
+        masterion[1] = "S2O3-2";
+        speciesname[1][1] = "Ag(S2O3)-";
+        speciesname[2][1] = "Ag(S2O3)2-3";
+    };
+    const Case cases[] = {
+        {31, redoxCouple("NH4+", "NH3OH+", 1.35f, 2), {"NH4+", "NH3OH+"}},
+        {32, redoxCouple("MnO4-2", "MnO4-", 0.56f, 1), {"MnO4-2", "MnO4-"}},
+        {21, thiosulfate, {"Ag+", "Ag(S2O3)-", "Ag(S2O3)2-3"}},
+        {22, thiosulfate, {"S2O3-2", "Ag+", "Ag(S2O3)-", "Ag(S2O3)2-3"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.type);
+        itype = c.type;
+        c.series();
+        paint();
+        for (const Item &item : recorded.items) {
+            // The recording surface's characters are 0.6 of the font size wide.
+            if (item.kind == Item::Text) {
+                EXPECT_LE(item.rect.x() + 0.6 * item.fontSize * item.text.size(), canvaswidth) << item.text.toStdString();
+            }
+        }
+        for (const QString &name : c.names)
+            EXPECT_TRUE(drew(name)) << name.toStdString();
     }
 }
 

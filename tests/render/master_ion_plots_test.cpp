@@ -246,10 +246,6 @@ TEST_F(MasterIonPlots, StackedPrecipitationAllMeetAtHalfPKspWhileConcentrated)
     silverTitration();
     ititrant = 0;
     paint();
-    EXPECT_EQ(no, 15);
-    EXPECT_FLOAT_EQ(B[1], 1);
-    EXPECT_NEAR(C[15], 1e-7, 1e-13);
-    EXPECT_FLOAT_EQ(Ks[1][1][15], static_cast<float>(Ksp));
     EXPECT_TRUE(drew("1.00e+0 M"));
     EXPECT_TRUE(drew("3.16e-4 M"));
     for (int k : {1, 3, 5, 7}) {

@@ -269,13 +269,8 @@ TEST_F(MetalLigandPlots, StackedTitrationJumpsLessAsTheSolutionsGetMoreDilute)
     itype = 19;
     strongOneToOne(1);
     paint();
-    EXPECT_EQ(no, 15);
-    EXPECT_FLOAT_EQ(CL[1], 1);
-    EXPECT_NEAR(CL[2], std::pow(10.0, -0.5), 1e-7);
-    EXPECT_NEAR(CL[15], 1e-7, 1e-13);
-    EXPECT_FLOAT_EQ(CM[15], CL[15]);
-    EXPECT_DOUBLE_EQ(Kf[1][15], 1e10);
     EXPECT_TRUE(drew("1.00e+0 M"));
+    EXPECT_TRUE(drew("3.16e-1 M"));
     EXPECT_TRUE(drew("1.00e-7 M"));
     // At equivalence pM = (log Kf - log C') / 2 with C' = C / 2.
     for (int k : {1, 3, 5, 7}) {

@@ -4,7 +4,9 @@
 
 #include "state/module1.h"
 #include "render/output.h"
+#include "support/file_limit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPrinter>
@@ -86,9 +88,10 @@ TEST_F(Output, DefaultNamesFollowTheDataNoteOfThePlotsWindow)
     name[2] = "master";
     name[3] = "redox";
     name[4] = "silver";
-    // The stacked redox titration, type 40, takes the redox windows' note.
-    const Row rows[] = {{10, "metal.png"}, {13, "metal.png"}, {23, "master.png"},
-                        {40, "redox.png"}, {33, "redox.png"}, {5, "Tavix.png"}};
+    // The stacked redox titration, type 40, takes the redox windows' note,
+    // the precipitation titrations the solubility window's.
+    const Row rows[] = {{10, "metal.png"}, {13, "metal.png"}, {23, "silver.png"}, {24, "silver.png"},
+                        {22, "master.png"}, {40, "redox.png"}, {33, "redox.png"}, {5, "Tavix.png"}};
     for (const Row &row : rows) {
         itype = row.code;
         EXPECT_EQ(Render::defaultFileName(".png"), row.expected) << "code " << row.code;
@@ -107,6 +110,41 @@ TEST_F(Output, AFileThatCannotBeWrittenIsReported)
     EXPECT_TRUE(messages[0].contains("could not be saved"));
     EXPECT_FLOAT_EQ(pf, 1.0f);
     EXPECT_EQ(canvasheight, 768);
+}
+
+TEST_F(Output, AShortWriteLeavesTheOlderPictureOrDocumentAsItWas)
+{
+    struct Case {
+        const char *file;
+        void (*save)();
+        const char *said;
+    };
+    const Case cases[] = {
+        {"plot.png", saveplotpng, "The picture could not be saved as "},
+        {"plot.pdf", saveplotpdf, "The document could not be saved as "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        QFile older(folder.filePath(c.file));
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("older");
+        older.close();
+        itype = 3;
+        answerSaveWith(folder.filePath(c.file));
+        expectWithFileLimit(40, [&] {
+            QStringList problems;
+            const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+            c.save();
+            if (messages != QStringList{c.said + folder.filePath(c.file) + "."})
+                problems << "said: " + messages.join(" | ");
+            QFile there(folder.filePath(c.file));
+            if (!there.open(QIODevice::ReadOnly) || there.readAll() != "older")
+                problems << "the older file was replaced";
+            if (QDir(folder.path()).entryList(QDir::Files | QDir::Hidden) != files)
+                problems << "left: " + QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).join(", ");
+            return problems;
+        }, {&folder});
+    }
 }
 
 TEST_F(Output, ACancelledSaveWritesNothing)

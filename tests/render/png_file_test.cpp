@@ -1,6 +1,7 @@
 // The program's PNG writer: what it writes reads back pixel for pixel, and
 // a file it cannot write is reported as not written.
 #include "render/png_file.h"
+#include "support/file_limit.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,4 +101,29 @@ TEST(PngFile, BlankPictureIsWhiteAndTakesAPlot)
         EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), picture);
     }
     EXPECT_TRUE(Render::blankPicture(0, 0).isNull());
+}
+
+TEST(PngFile, AShortWriteLeavesTheOlderFileAsItWas)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("plot.png"));
+    QFile older(path);
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.write("an older picture");
+    older.close();
+    QImage picture(20, 10, QImage::Format_RGB32);
+    plotLike(picture);
+    // Even so small a picture is longer than the 40 bytes the disk takes.
+    expectWithFileLimit(40, [&] {
+        QStringList problems;
+        if (Render::writePng(picture, path))
+            problems << "a picture cut short was reported as written";
+        QFile there(path);
+        if (!there.open(QIODevice::ReadOnly) || there.readAll() != "an older picture")
+            problems << "the older picture was replaced";
+        const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+        if (files != QStringList{"plot.png"})
+            problems << "left: " + files.join(", ");
+        return problems;
+    }, {&folder});
 }

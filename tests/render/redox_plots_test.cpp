@@ -106,6 +106,24 @@ TEST_F(RedoxPlots, SolidElementFollowsItsOwnEquilibriumBelowItsLimit)
     EXPECT_TRUE(savePicture("type32_redox_with_solid"));
 }
 
+// A chain of one solid has no dissolved species: neither plot draws a
+// curve for the species slots after it, whatever their colours.
+TEST_F(RedoxPlots, LoneSolidDrawsNoDissolvedCurve)
+{
+    for (const int type : {31, 32}) {
+        itype = type;
+        margin = 4;
+        nK[1] = 0;
+        iMs[1] = 1;
+        speciesname[0][1] = "Fe(s)";
+        C[1] = 0.1f;
+        paint();
+        for (int s = 1; s <= 8; ++s)
+            EXPECT_TRUE(linesIn(kolor[s]).empty()) << type << " species " << s;
+        EXPECT_TRUE(drew("Fe(s)")) << type;
+    }
+}
+
 TEST_F(RedoxPlots, FrostDiagramOfIron)
 {
     itype = 35;
@@ -332,4 +350,41 @@ TEST_F(RedoxPlots, AwkwardInputsDrawWithoutNonFiniteLinesOrHanging)
         {"Frost products beyond the range of numbers", 35,
          [] { nK[1] = 1; EE[1][1][1] = 1e38f; EE[0][1][1] = 1e38f; }},
     });
+}
+
+// A potential or pH far beyond any couple once drew millions of steps, or
+// looped without end where the count of steps overflowed. The axis reaches
+// no further than 50 V either side of 0, with steps of 1/200 V on the
+// potential plots (1/300 V on the titrations) at the default resolution:
+// at most 101 V × 300 steps for each of at most nine curves, 272 709
+// segments, whatever the value.
+TEST_F(RedoxPlots, PotentialsAndPHFarBeyondAnyCoupleDrawABoundedCurve)
+{
+    constexpr float huge = 1e30f;
+    const auto bounded = [this](const char *what) {
+        for (float end : {minx, maxx, miny, maxy})
+            EXPECT_LE(std::abs(end), 50.5f) << what;
+        long lines = 0;
+        for (const Item &item : recorded.items)
+            lines += item.kind == Item::Line ? 1 : 0;
+        EXPECT_LE(lines, 272709 + 1000) << what << ": one step per segment, and the frame";
+    };
+    paintEach({
+        {"last E° of 2000 V", 31, [] { EE[0][1][1] = 2000; }},
+        {"last E° of 1e5 V", 31, [] { EE[0][1][1] = 1e5f; }},
+        {"first E° of -1e5 V", 32, [] { EE[0][1][1] = -1e5f; }},
+        {"E° of 1e30 V", 37, [] { EE[0][1][1] = huge; }},
+        {"E° of -2147483648 V", 38, [] { EE[0][1][1] = -2147483648.0f; }},
+    }, [this] { ironCouple(); }, bounded);
+    paintEach({
+        {"reference of 1e4 V", 33, [] { ref[1] = 1e4f; }},
+        {"reference of 1e5 V", 34, [] { ref[1] = 1e5f; }},
+        {"reference of 1e30 V", 33, [] { ref[1] = huge; }},
+        {"reference of -2147483648 V", 33, [] { ref[1] = -2147483648.0f; }},
+        {"reference beyond the range of numbers", 33, [] { ref[1] = std::numeric_limits<float>::infinity(); }},
+        {"reference at no number", 33, [] { ref[1] = std::numeric_limits<float>::quiet_NaN(); }},
+        {"oxidant's E° of 1e5 V", 34, [] { ER[0][4][1] = 1e5f; }},
+        {"oxidant's E° of twenty nines", 40, [] { ER[0][4][1] = 1e20f; }},
+        {"pH of 1e5 with protons", 33, [] { ER[2][1][1] = 4; pH[1] = 1e5f; }},
+    }, [this] { tinWithIron(); }, bounded);
 }

@@ -79,3 +79,50 @@ TEST_F(SolveViews, CursorStandsAtTheChosenValueBesideSeriesOne)
         TearDown();
     }
 }
+
+TEST_F(SolveViews, AChosenValueBeyondTheNumbersDrawsNoCursorAndSaysItCannotBeUsed)
+{
+    struct View {
+        int type;
+        void (*series)(int k);
+    };
+    // Fe+2 / Fe+3, E° 0.77 V, one electron.
+    const auto ironCouple = [](int k) {
+        nK[k] = 1;
+        EE[0][1][k] = 0.77f;
+        EE[1][1][k] = 1;
+        speciesname[0][k] = "Fe+2";
+        speciesname[1][k] = "Fe+3";
+    };
+    const View views[] = {
+        {8, Examples::aceticAcid},
+        {18, Examples::twoStepComplexes},
+        {28, Examples::silverOverChloride},
+        {38, ironCouple},
+    };
+    struct Chosen {
+        QString text;
+        bool beyondTheNumbers; // else finite, but off any canvas
+    };
+    const Chosen chosen[] = {
+        {"1e999", true}, {"-1e999", true}, {QString(40000, '9'), true}, {"1e300", false}, {"-1e30", false},
+    };
+    for (const View &view : views) {
+        for (const Chosen &c : chosen) {
+            SCOPED_TRACE(view.type);
+            SCOPED_TRACE(c.text.left(20).toStdString());
+            SetUp();
+            view.series(1);
+            itype = view.type;
+            icursor = 1;
+            cursor_pos = c.text;
+            paint();
+            EXPECT_FALSE(cursorLine().has_value());
+            EXPECT_EQ(drew("The chosen value cannot be used."), c.beyondTheNumbers);
+            const QString text = allText().toLower();
+            EXPECT_FALSE(text.contains("inf") || text.contains("nan")) << text.toStdString();
+            expectFiniteGeometry("the chosen value");
+            TearDown();
+        }
+    }
+}

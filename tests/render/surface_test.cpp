@@ -1,11 +1,13 @@
 // The painter surface on a picture: lines look as a real pen of their width
-// draws them, and what is drawn later lies on top of what was drawn before.
+// draws them, what is drawn later lies on top of what was drawn before, and
+// a rectangle far past the page or at no number fills no more than the page.
 #include "render/surface.h"
 
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -140,5 +142,46 @@ TEST(PainterSurface, LaterLinesLieOverEarlierOnesOfAnotherStyle)
         EXPECT_EQ(picture.pixelColor(200, 300).red(), picture.pixelColor(100, 300).red()) << c.what;
         EXPECT_LT(picture.pixelColor(200, 300).red(), 60) << c.what << ": the later line is on top";
         EXPECT_GT(picture.pixelColor(200, 50).red(), 200) << c.what << ": the red line is over the first";
+    }
+}
+
+TEST(PainterSurface, ARectangleBeyondThePageFillsToItsEdgeAndOneAtNoNumberNothing)
+{
+    struct Case {
+        const char *what;
+        QRectF rect;
+        QRect filled; // empty: nothing
+    };
+    const double huge = 1e20;
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    const double endless = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {"far past every edge", {-huge, -huge, 2 * huge, 2 * huge}, {0, 0, 400, 400}},
+        {"a band reaching far down", {10, 100, 50, huge}, {10, 100, 50, 300}},
+        {"a band from far above to far below", {10, -huge, 50, 2 * huge}, {10, 0, 50, 400}},
+        {"past the lowest int", {-2147483648.0 * 4, 0, 2147483648.0 * 4 + 20, 10}, {0, 0, 20, 10}},
+        {"at no number", {none, 10, 10, 10}, {}},
+        {"of endless height", {10, 10, 10, endless}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage picture = whitePicture();
+        {
+            QPainter painter(&picture);
+            PainterSurface g(painter);
+            g.setColor(ink);
+            g.fillRect(c.rect.x(), c.rect.y(), c.rect.width(), c.rect.height());
+        }
+        int outside = 0, inside = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const bool dark = picture.pixel(x, y) != qRgb(255, 255, 255);
+                const bool wanted = c.filled.contains(x, y);
+                outside += dark && !wanted ? 1 : 0;
+                inside += !dark && wanted ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(outside, 0);
+        EXPECT_EQ(inside, 0);
     }
 }

@@ -7,7 +7,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace {
 
@@ -69,6 +72,17 @@ void ShellFixture::run(const char *item)
 bool ShellFixture::checked(const char *item) const
 {
     return menuItem(QString::fromLatin1(item))->isChecked();
+}
+
+bool ShellFixture::namesADefinitionsItem(const QString &note)
+{
+    static const QRegularExpression pointer(QStringLiteral("See menu Definitions/(.+) for details\\.$"));
+    const QRegularExpressionMatch match = pointer.match(note);
+    if (!match.hasMatch())
+        return false;
+    const QList<QAction *> items = menuItem(QStringLiteral("DefinitionsMenu"))->menu()->actions();
+    return std::any_of(items.begin(), items.end(),
+                       [&](const QAction *item) { return item->text() == match.captured(1); });
 }
 
 std::vector<QString> ShellFixture::checkedItems() const

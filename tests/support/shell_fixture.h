@@ -8,6 +8,7 @@
 
 #include "services/tools.h"
 
+#include <QString>
 #include <vector>
 
 class Window1;
@@ -33,6 +34,9 @@ protected:
     // Runs an item's command whatever its enabled state.
     void run(const char *item);
     bool checked(const char *item) const;
+    // Whether a note "... See menu Definitions/ITEM for details." names an
+    // item that the Definitions menu has.
+    static bool namesADefinitionsItem(const QString &note);
     std::vector<QString> checkedItems() const;
 
     Window1 *window = nullptr;

@@ -5,9 +5,9 @@
 
 #include "numerics/activity.h"
 #include "numerics/fractions.h"
+#include "numerics/p_values.h"
 #include "numerics/text.h"
 #include "render/formula.h"
-#include "render/labels.h"
 #include "render/surface.h"
 #include "services/dialogs.h"
 #include "services/shell.h"
@@ -15,7 +15,6 @@
 #include "state/module1.h"
 #include "state/plot_types.h"
 #include "windows/common/metal_title.h"
-#include "windows/common/p_values.h"
 #include "windows/common/series_record.h"
 
 #include <QCheckBox>
@@ -150,19 +149,19 @@ void WindowKa::store(int k)
 {
     trace("store", k);
     Kalog[k] = CheckboxLogK->isChecked() ? 1 : 0;
-    C[k] = static_cast<float>(val(EditField1->text()));
-    B[k] = static_cast<float>(val(EditField8->text()));
+    C[k] = SeriesRecord::numberOf(EditField1);
+    B[k] = SeriesRecord::numberOf(EditField8);
     chargeH[k] = SeriesRecord::chargeOf(EditField9->text());
     counter[k] = SeriesRecord::chargeOf(EditField10->text());
     // The metal window keeps its own solve cursor.
     if (acidBaseType())
         cursor_pos = EditField11->text();
-    mL[k] = static_cast<float>(val(EditField12->text()));
-    ionicstrength[k] = SeriesRecord::ionicStrengthOf(EditField13->text(), ionicstrength[k]);
-    if (Checkboxf->isChecked())
-        storeCorrections(k);
+    mL[k] = SeriesRecord::numberOf(EditField12);
     const QList<QLineEdit *> constants(EditField2.begin(), EditField2.end());
     nK[k] = SeriesRecord::storeConstants(Ka, k, constants, Kalog[k] == 1);
+    ionicstrength[k] = SeriesRecord::ionicStrengthOf(EditField13->text(), ionicstrength[k], largestAcidCharge(k));
+    if (Checkboxf->isChecked())
+        storeCorrections(k);
     // An empty Kw field, or one beyond the range of numbers, keeps the
     // series' water constant.
     if (!EditFieldKw->text().isEmpty()) {
@@ -203,7 +202,7 @@ void WindowKa::storeCorrections(int k)
                           QStringLiteral(" is too large for activity corrections!")},
          {counter[k], QStringLiteral("A spectator ion charge of ") + EditField10->text() +
                           QStringLiteral(" is too large for acitivty corrections!")}},
-        EditField13->text());
+        EditField13->text(), largestAcidCharge(k));
 }
 
 void WindowKa::retrieve(int k)
@@ -535,7 +534,7 @@ void WindowKa::PushButton6_Pressed()
 void WindowKa::paint(Surface &g)
 {
     const int v = fontPixels();
-    label(g, QStringLiteral("Ka"), 6, QStringLiteral("Kw"), 1, Kalog[no2]);
+    paintConstantLabels(g, QStringLiteral("Ka"), 6, QStringLiteral("Kw"), 1, Kalog[no2]);
     if (visible(CheckboxKw)) {
         const QString plotK = QStringLiteral("Plot K");
         g.drawText(plotK, 100, 292);

@@ -2,6 +2,7 @@
 
 #include "numerics/activity.h"
 #include "numerics/fractions.h"
+#include "numerics/p_values.h"
 #include "numerics/text.h"
 #include "render/formula.h"
 #include "render/surface.h"
@@ -9,7 +10,6 @@
 #include "services/shell.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
-#include "windows/common/p_values.h"
 #include "windows/common/series_record.h"
 
 #include <QLabel>
@@ -116,8 +116,9 @@ void WindowAlpha::createControls()
         {BevelButtonKeep, {"BevelButtonKeep", {309, 471, 50, 20}, "keep", Shown}},
         {StaticText10, {"StaticText10", {20, 464, 100, 34}, "Chosen ionic\nstrength", RightAligned}},
         {Editfield10, {"Editfield10", {133, 471, 120, 22}, QString()}},
-        {LabelExample, {"LabelExample", {105, 497, 260, 12}, "See menu Definitions/fractions for details.",
-                        Shown | RightAligned, 10}},
+        // The note spans the window: the metal partner's note is the longest.
+        {LabelExample, {"LabelExample", {5, 497, 360, 12},
+                        "See menu Definitions/Acid alpha fractions for details.", Shown | RightAligned, 10}},
         {StaticText11, {"StaticText11", {256, 417, 114, 47},
                         "Fraction free ligand\nfully deprotonated\nwas chosen as 1.", MultiLine, 11}},
     });
@@ -132,7 +133,7 @@ void WindowAlpha::placeOnOpening()
 {
     const std::optional<Tool> partner = placeBesideFirstOpen({Tool::Kf, Tool::Ka});
     if (partner == Tool::Kf)
-        LabelExample->setText(QStringLiteral("See menu Definitions/Metal ligand fractions for details."));
+        LabelExample->setText(QStringLiteral("See menu Definitions/Metal ligand delta fractions for details."));
     else if (partner == Tool::Ka)
         LabelExample->setText(QStringLiteral("See menu Definitions/Acid alpha fractions for details."));
     else
@@ -149,7 +150,7 @@ void WindowAlpha::retrieve(int k)
     showText(Editfield10, str(ionicstrength[k]));
     if (isAlphaSolve(itype))
         showText(EditField4, str(C[k]));
-    else if (isDeltaSolve(itype))
+    else if (isMetalLigandSolve(itype))
         showText(EditField4, str(CM[k]));
 }
 
@@ -161,9 +162,12 @@ void WindowAlpha::process()
     {
         ProcessingOff writing;
         int filled = 0;
-        if (isAlphaSolve(itype))
+        // A strength the corrections cannot use leaves the table empty.
+        if (!workable(s))
+            clearResults();
+        else if (isAlphaSolve(itype))
             filled = fillAlphaTable(s);
-        else if (isDeltaSolve(itype))
+        else if (isMetalLigandSolve(itype))
             filled = fillDeltaTable(s);
         for (int row = filled; row < tableRows; ++row) {
             showText(EditField1[row], QString());
@@ -172,6 +176,16 @@ void WindowAlpha::process()
     }
     requestRepaint();
     Shell::requestMainRepaint();
+}
+
+long long WindowAlpha::largestCharge(int s)
+{
+    return isAlphaSolve(itype) ? largestAcidCharge(s) : largestComplexCharge(s);
+}
+
+bool WindowAlpha::workable(int s) const
+{
+    return SeriesRecord::workableAt(s, Editfield10->text(), largestCharge(s));
 }
 
 int WindowAlpha::rowsInUse(int s)
@@ -190,8 +204,10 @@ int WindowAlpha::fillAlphaTable(int s)
     // A pH that gives no [H+] usable in the fractions leaves the table
     // empty and the series' [H+] as it was.
     const std::optional<double> hydrogen = concentrationOfP(EditField3->text());
-    if (!hydrogen)
+    if (!hydrogen) {
+        clearResults();
         return 0;
+    }
     H[s] = *hydrogen;
     alpha(static_cast<float>(H[s]), s);
     for (int i = 0; i < rowsInUse(s); ++i)
@@ -201,13 +217,33 @@ int WindowAlpha::fillAlphaTable(int s)
     return rowsInUse(s);
 }
 
+void WindowAlpha::clearResults()
+{
+    for (QLineEdit *result : {EditField5, EditField6, EditField7, EditField8, EditField9})
+        showText(result, QString());
+}
+
+std::optional<double> WindowAlpha::chosenLigand() const
+{
+    // The free ligand solve's answer, or its message when it found none.
+    if (isLigandSolve(itype))
+        return concentrationOfFoundP(EditField3->text());
+    return concentrationOfP(EditField3->text());
+}
+
 int WindowAlpha::fillDeltaTable(int s)
 {
-    const std::optional<double> ligand = concentrationOfP(EditField3->text());
-    if (!ligand)
+    const std::optional<double> chosen = chosenLigand();
+    if (!chosen) {
+        clearResults();
         return 0;
-    L[s] = static_cast<float>(*ligand);
-    delta(L[s], s);
+    }
+    const auto ligand = static_cast<float>(*chosen);
+    // The chosen value of the delta solve is the series' free ligand; the
+    // free ligand solve's answer stays out of the series.
+    if (isDeltaSolve(itype))
+        L[s] = ligand;
+    const LigandTotals totals = deltaWithTotals(ligand, s);
     const int rows = rowsInUse(s);
     for (int i = 0; i < rows; ++i)
         writeRow(i, d[i], CM[s]);
@@ -215,12 +251,12 @@ int WindowAlpha::fillDeltaTable(int s)
     int filled = rows;
     if (F0prime[s] > 1)
         writeRow(filled++, (F0prime[s] - 1) / F0, CM[s]);
-    const double uncomplexed = L[s] / static_cast<double>(aN[s]);
+    const auto definedOrEmpty = [](const std::optional<double> &value) { return value ? str(*value) : QString(); };
     showText(EditField5, str(F0));
     showText(EditField6, str(nL[s]));
-    showText(EditField7, str(static_cast<float>(nL[s] * CM[s]) + uncomplexed));
-    showText(EditField8, str(uncomplexed));
-    showText(EditField9, str(L[s]));
+    showText(EditField7, definedOrEmpty(totals.total));
+    showText(EditField8, definedOrEmpty(totals.uncomplexed));
+    showText(EditField9, str(ligand));
     StaticText11->setVisible(aN[s] == 1);
     return filled;
 }
@@ -249,10 +285,10 @@ void WindowAlpha::EditField4_TextChanged()
         return;
     const QString total = EditField4->text();
     if (isAlphaSolve(itype)) {
-        C[no2] = static_cast<float>(val(total));
+        C[no2] = SeriesRecord::finiteSingleOf(total, C[no2]);
         Companions::setText(Ports::acidTotal, total);
-    } else if (isDeltaSolve(itype)) {
-        CM[no2] = static_cast<float>(val(total));
+    } else if (isMetalLigandSolve(itype)) {
+        CM[no2] = SeriesRecord::finiteSingleOf(total, CM[no2]);
         Companions::setText(Ports::metalTotal, total);
     }
     process();
@@ -263,7 +299,7 @@ void WindowAlpha::Editfield10_TextChanged()
     if (!doprocess)
         return;
     const QString strength = Editfield10->text();
-    ionicstrength[no2] = SeriesRecord::ionicStrengthOf(strength, ionicstrength[no2]);
+    ionicstrength[no2] = SeriesRecord::ionicStrengthOf(strength, ionicstrength[no2], largestCharge(no2));
     Companions::setText(Ports::metalIonicStrength, strength);
     Companions::setText(Ports::acidIonicStrength, strength);
     process();
@@ -281,7 +317,7 @@ void WindowAlpha::refresh()
     const int s = no2;
     if (isAlphaSolve(itype))
         refreshAlphaCaptions(s);
-    else if (isDeltaSolve(itype))
+    else if (isMetalLigandSolve(itype))
         refreshDeltaCaptions(s);
 }
 
@@ -299,7 +335,9 @@ void WindowAlpha::refreshAlphaCaptions(int s)
     setControlsVisible({EditField8, StaticText8}, corrected);
     if (corrected) {
         StaticText8->setText(QStringLiteral("pH"));
-        showText(EditField8, str(-Module1::log10(f[1] * H[s])));
+        // Only beside the rows: a chosen value or a strength they cannot use shows no pH.
+        const std::optional<double> hydrogen = concentrationOfP(EditField3->text());
+        showText(EditField8, hydrogen && workable(s) ? str(-Module1::log10(f[1] * *hydrogen)) : QString());
     }
     // The species names of the rows, which the keep record writes.
     const int n = rowsInUse(s) - 1;
@@ -339,7 +377,7 @@ void WindowAlpha::paint(Surface &g)
     const int s = no2;
     if (isAlphaSolve(itype))
         paintAlphaLabels(g, s);
-    else if (isDeltaSolve(itype))
+    else if (isMetalLigandSolve(itype))
         paintDeltaLabels(g, s);
 }
 

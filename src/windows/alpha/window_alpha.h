@@ -1,15 +1,17 @@
 // WindowAlpha: the fraction table of the alpha-fraction solve (types 7 and
 // 8, beside the acid window) and of the delta-fraction solve (17 and 18,
-// beside the metal window). It lists, for the series shown, the fraction and
-// concentration of each form at the chosen pH or pL with a few derived
-// values; the chosen value, the total and the ionic strength are live
-// fields that write the shared state and the partner windows. It keeps no
-// data of its own.
+// beside the metal window); the free ligand solve (15 and 16) lists its
+// delta fractions at the pL it found. It lists, for the series shown, the
+// fraction and concentration of each form at the chosen pH or pL with a few
+// derived values; the chosen value, the total and the ionic strength are
+// live fields that write the shared state and the partner windows. It keeps
+// no data of its own.
 #pragma once
 
 #include "windows/common/input_window.h"
 
 #include <array>
+#include <optional>
 
 class WindowAlpha : public InputWindow, public SharedWindow<WindowAlpha, Tool::Alpha> {
     Q_OBJECT
@@ -73,6 +75,14 @@ private:
     // Fill the rows of series s; return how many rows they filled.
     int fillAlphaTable(int s);
     int fillDeltaTable(int s);
+    // Empties the values below the rows, as the rows are emptied.
+    void clearResults();
+    // The largest charge magnitude whose coefficient the table of series s uses.
+    static long long largestCharge(int s);
+    // Whether series s can be worked out at the typed ionic strength.
+    bool workable(int s) const;
+    // The free ligand the metal table stands at, from the chosen-value field.
+    std::optional<double> chosenLigand() const;
     void writeRow(int row, double fraction, double total);
     void refreshAlphaCaptions(int s);
     void refreshDeltaCaptions(int s);

@@ -4,19 +4,19 @@
 
 #include "numerics/activity.h"
 #include "numerics/fractions.h"
+#include "numerics/p_values.h"
 #include "numerics/text.h"
-#include "render/labels.h"
 #include "render/surface.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
 #include "windows/common/metal_title.h"
-#include "windows/common/p_values.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegion>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -131,14 +131,14 @@ void WindowBufferKf::store(int k)
     // rewrites the shared flag from its box.
     const bool typedAsLog = CheckboxLogK->isChecked();
     // An empty Ka field means no buffer acid: no constant left from before.
-    Ka[0][0] = static_cast<float>(SeriesRecord::constantOrZero(EditField3->text(), typedAsLog));
+    Ka[0][0] = SeriesRecord::constantOf<float>(EditField3, typedAsLog);
     nK[0] = SeriesRecord::storeConstants(Kf, 0, {EditField4, EditField5, EditField6, EditField7,
                                                   EditField8, EditField9},
                                          typedAsLog);
     F0prime[0] = 1;
     chargeM[0] = SeriesRecord::chargeOf(EditField10->text());
     chargeL[0] = SeriesRecord::chargeOf(EditField11->text());
-    ionicstrength[k] = SeriesRecord::ionicStrengthOf(EditField12->text(), ionicstrength[k]);
+    ionicstrength[k] = SeriesRecord::ionicStrengthOf(EditField12->text(), ionicstrength[k], largestBufferCharge());
     if (Checkboxf->isChecked())
         storeCorrections(k);
     iDavies[0] = iDavies[k];
@@ -155,7 +155,12 @@ void WindowBufferKf::storeCorrections(int k)
         {{chargeM[0], tooLarge(QStringLiteral("A metal charge of "), EditField10->text())},
          {chargeL[0], tooLarge(QStringLiteral("A ligand charge of "), EditField11->text())},
          {chargeL[0] + 1, tooLarge(QStringLiteral("A buffer acid charge of "), str(chargeL[0] + 1))}},
-        EditField12->text());
+        EditField12->text(), largestBufferCharge());
+}
+
+long long WindowBufferKf::largestBufferCharge()
+{
+    return std::max(largestComplexCharge(0), std::llabs(chargeL[0] + 1LL));
 }
 
 void WindowBufferKf::retrieve(int k)
@@ -196,10 +201,13 @@ void WindowBufferKf::process()
     store(no2);
     davies(no2);
     delta(static_cast<float>(val(EditField1->text())), 0);
-    const double formation = F0;
-    StaticText13->setText((otherLigandType() ? QStringLiteral("Other formation function = ")
-                                             : QStringLiteral("Buffer formation function = ")) +
-                          str(formation));
+    // Without a usable formation function the line shows no number.
+    std::optional<double> formation;
+    if (F0 > 0 && std::isfinite(F0))
+        formation = F0;
+    const QString caption = otherLigandType() ? QStringLiteral("Other formation function =")
+                                              : QStringLiteral("Buffer formation function =");
+    StaticText13->setText(formation ? caption + QLatin1Char(' ') + str(*formation) : caption);
     std::optional<QString> pH;
     if (const std::optional<double> hydrogen = bufferHydrogen()) {
         H[no2] = *hydrogen;
@@ -229,12 +237,14 @@ QString WindowBufferKf::bufferpHText(double hydrogen) const
     return pHTextOf(x);
 }
 
-void WindowBufferKf::handOn(double formation, const std::optional<QString> &pH)
+void WindowBufferKf::handOn(const std::optional<double> &formation, const std::optional<QString> &pH)
 {
     if (Companion *metal = Companions::open(Tool::Kf)) {
-        F0prime[no2] = formation;
-        // Read back by the metal window: in full single precision.
-        Companions::setText(Ports::metalOtherFormation, str(formation, 9));
+        if (formation) {
+            F0prime[no2] = *formation;
+            // Read back by the metal window: in full single precision.
+            Companions::setText(Ports::metalOtherFormation, str(*formation, 9));
+        }
         if (pH) {
             Companions::setText(Ports::metalLigandFractionCaption,
                                 QStringLiteral("Fraction of free ligand fully deprotonated at pH ") + *pH);
@@ -340,8 +350,8 @@ QRegion WindowBufferKf::drawnRegion() const
 
 void WindowBufferKf::paint(Surface &g)
 {
-    label(g, otherLigandType() ? QString() : QStringLiteral("Ka"), 1, QStringLiteral("Kf"), 6,
-          CheckboxLogK->isChecked() ? 1 : 0);
+    paintConstantLabels(g, otherLigandType() ? QString() : QStringLiteral("Ka"), 1, QStringLiteral("Kf"), 6,
+                        CheckboxLogK->isChecked() ? 1 : 0);
     g.setFontSize(fontPixels() - 2);
     paintDataNote(g, 5);
 }

@@ -83,10 +83,14 @@ private:
     // Rows of the series record Kfbtext and the fields they keep.
     QList<SeriesRecord::Row> recordRows() const;
     void storeCorrections(int k);
+    // The largest charge magnitude of the buffer's ions and complexes.
+    static long long largestBufferCharge();
     void seedMirroredFields(int k);
     // [H+] set by the buffer's acid and base forms, when it is a usable
     // concentration.
     std::optional<double> bufferHydrogen() const;
     QString bufferpHText(double hydrogen) const;
-    void handOn(double formation, const std::optional<QString> &pH);
+    // The formation function and the buffer pH into the open partners; a
+    // missing one is handed nowhere.
+    void handOn(const std::optional<double> &formation, const std::optional<QString> &pH);
 };

@@ -1,9 +1,9 @@
 #include "input_window.h"
 
-#include "p_values.h"
-
+#include "numerics/p_values.h"
 #include "numerics/text.h"
 #include "render/formula.h"
+#include "render/labels.h"
 #include "render/surface.h"
 #include "services/keep.h"
 #include "services/shell.h"
@@ -78,6 +78,9 @@ namespace {
 // The design's sizes are points on a desktop whose system font has 13.
 constexpr double designSystemFontSize = 13;
 
+// The left edge of the constant fields, beside their drawn labels.
+constexpr int constantFieldsLeft = 70;
+
 void scaleFont(QFont &font, int designSize)
 {
     const double scale = designSize / designSystemFontSize;
@@ -131,13 +134,22 @@ void InputWindow::buildConstantColumn(std::array<QLineEdit *, 6> &fields,
 {
     const int pitch = 35;
     for (int row = 0; row < 6; ++row)
-        fields[row] = addField({"EditField2", {70, top + row * pitch, 80, 22}, QString(), Shown});
+        fields[row] = addField({"EditField2", {constantFieldsLeft, top + row * pitch, 80, 22}, QString(), Shown});
     for (int row = 5; row >= 0; --row) {
         const QByteArray name = QStringLiteral("StaticText%1").arg(row + 2).toLatin1();
         *sixthToFirstLabel[5 - row] =
             addLabel({name.constData(), {labelLeft, top + row * pitch, 52, 20},
                       QStringLiteral("Log %1%2").arg(QLatin1String(symbol)).arg(row + 1)});
     }
+}
+
+void InputWindow::paintConstantLabels(Surface &g, const QString &name1, int count1, const QString &name2,
+                                      int count2, int logFlag) const
+{
+    const int size = fontPixels();
+    g.setFontSize(Module1::labelSize(g, name1, count1, name2, count2, logFlag, constantFieldsLeft - 2, size));
+    Module1::label(g, name1, count1, name2, count2, logFlag);
+    g.setFontSize(size);
 }
 
 template <typename Control>
@@ -300,8 +312,14 @@ QString InputWindow::stackedConcentrationNote()
 bool InputWindow::showSolveCursor(std::optional<float> found, const QString &noAnswer)
 {
     Module1::icursor = found ? 1 : 2;
-    Module1::cursor_pos = found ? pValueText(*found) : noAnswer;
+    Module1::cursor_pos = found ? Module1::pValueText(*found) : noAnswer;
     return found.has_value();
+}
+
+void InputWindow::markChosenValue(const QString &chosen)
+{
+    Module1::cursor_pos = chosen;
+    Module1::icursor = Module1::readsAsNumber(chosen) ? 1 : 0;
 }
 
 void InputWindow::switchSolveView(const std::array<QRadioButton *, 2> &radio, int &style,
@@ -616,6 +634,11 @@ void InputWindow::paintEvent(QPaintEvent *)
     trace("Paint");
     QPainter painter(this);
     PainterSurface g(painter);
+    paintOn(g);
+}
+
+void InputWindow::paintOn(Surface &g)
+{
     g.setFontSize(fontPixels());
     setInk(g);
     paint(g);

@@ -45,6 +45,9 @@ public:
 
     // Refreshes the controls that follow the shared state, then repaints.
     void requestRepaint();
+    // Draws the window's own texts on `g` as its repaint does: at the
+    // window's font size, in white ink under a dark appearance.
+    void paintOn(Surface &g);
 
 protected:
     InputWindow(Tool tool, const QString &title, int width, int height);
@@ -98,6 +101,10 @@ protected:
     void buildConstantColumn(std::array<QLineEdit *, 6> &fields,
                              const std::array<QLabel **, 6> &sixthToFirstLabel, const char *symbol,
                              int labelLeft, int top);
+    // The column of constant labels ("Log Ka1" ...) beside the constant
+    // fields at x 70, in a smaller size where a row would reach the fields.
+    void paintConstantLabels(Surface &g, const QString &name1, int count1, const QString &name2, int count2,
+                             int logFlag) const;
 
     // The standard controls of an input window, bound by bindStandardControls.
     // A button left out has no body bound; the series caption, frame, < and
@@ -214,6 +221,9 @@ protected:
     // The solve cursor: a line at the found value, or the no-answer text
     // printed in the plot; true when a value was found.
     static bool showSolveCursor(std::optional<float> found, const QString &noAnswer);
+    // The solve cursor at a chosen value: a line where it is a number, none
+    // where it is not (nothing chosen, or a solve's message carried over).
+    static void markChosenValue(const QString &chosen);
     // The plot-style pair of a solve as its radio pair shows it, member 0
     // the distribution: records -1 or 1 in `style`, resets the scale toggle,
     // turns the plot type into the chosen view of its pair (distribution

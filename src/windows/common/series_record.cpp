@@ -1,6 +1,7 @@
 #include "series_record.h"
 
 #include "numerics/activity.h"
+#include "numerics/redox.h"
 #include "numerics/text.h"
 #include "services/dialogs.h"
 #include "state/module1.h"
@@ -8,14 +9,10 @@
 #include <QCheckBox>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace SeriesRecord {
-
-double constantOrZero(const QString &text, bool typedAsLog)
-{
-    return text.isEmpty() ? 0.0 : Module1::constantOf(text, typedAsLog);
-}
 
 int chargeOf(const QString &text)
 {
@@ -24,28 +21,26 @@ int chargeOf(const QString &text)
 
 namespace {
 
-// The typed text as the float a series stores.
+// The typed text as the float a series stores; beyond the range of a float,
+// the infinity of its sign.
 float singleOf(const QString &text)
 {
-    return static_cast<float>(Module1::val(text));
-}
-
-bool usableIonicStrength(const QString &text)
-{
-    const float strength = singleOf(text);
-    return std::isfinite(strength) && strength >= 0;
+    const double value = Module1::val(text);
+    if (std::fabs(value) > double(std::numeric_limits<float>::max()))
+        return std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(value > 0 ? 1 : -1));
+    return static_cast<float>(value);
 }
 
 // The message of the first input that rules the corrections out, if any.
-std::optional<QString> refusal(std::initializer_list<ChargeCheck> checks, const QString &ionicStrength)
+std::optional<QString> refusal(std::initializer_list<ChargeCheck> checks, const QString &ionicStrength,
+                               long long largestCharge)
 {
     for (const ChargeCheck &check : checks) {
         if (!Module1::correctableCharge(check.charge))
             return check.message;
     }
-    if (!usableIonicStrength(ionicStrength))
-        return QStringLiteral("An ionic strength of ") + ionicStrength +
-               QStringLiteral(" cannot be used for activity corrections!");
+    if (!usableIonicStrength(ionicStrength, largestCharge))
+        return unusableIonicStrength(ionicStrength);
     return std::nullopt;
 }
 
@@ -57,16 +52,61 @@ float finiteSingleOf(const QString &text, float kept)
     return std::isfinite(value) ? value : kept;
 }
 
-float ionicStrengthOf(const QString &text, float kept)
+namespace {
+
+bool within(const QString &text, double largest)
 {
-    return finiteSingleOf(text, kept);
+    const float value = singleOf(text);
+    return std::isfinite(value) && std::abs(value) <= largest;
+}
+
+} // namespace
+
+float boundedSingleOf(const QString &text, double largest, float kept)
+{
+    return within(text, largest) ? singleOf(text) : kept;
+}
+
+QString redoxRangeWarning(const QList<QLineEdit *> &potentials, const QString &pH)
+{
+    const auto refused = [](const QString &what, const QString &text) {
+        return what + (singleOf(text) > 0 ? QStringLiteral(" too large") : QStringLiteral(" too small"));
+    };
+    for (const QLineEdit *field : potentials) {
+        if (!within(field->text(), Module1::largestPotential))
+            return refused(QStringLiteral("Volts"), field->text());
+    }
+    if (!within(pH, Module1::largestRedoxpH))
+        return refused(QStringLiteral("pH"), pH);
+    return QString();
+}
+
+bool usableIonicStrength(const QString &text, long long largestCharge)
+{
+    return Module1::usableIonicStrength(singleOf(text), largestCharge);
+}
+
+bool workableAt(int k, const QString &ionicStrength, long long largestCharge)
+{
+    return Module1::iDavies[k] != 1 || usableIonicStrength(ionicStrength, largestCharge);
+}
+
+float ionicStrengthOf(const QString &text, float kept, long long largestCharge)
+{
+    return usableIonicStrength(text, largestCharge) ? singleOf(text) : kept;
+}
+
+QString unusableIonicStrength(const QString &ionicStrength)
+{
+    return QStringLiteral("An ionic strength of ") + ionicStrength +
+           QStringLiteral(" cannot be used for activity corrections!");
 }
 
 void checkCorrections(int k, QCheckBox *activityBox, std::initializer_list<ChargeCheck> checks,
-                      const QString &ionicStrength)
+                      const QString &ionicStrength, long long largestCharge)
 {
     Module1::iDavies[k] = 0;
-    if (const std::optional<QString> message = refusal(checks, ionicStrength)) {
+    if (const std::optional<QString> message = refusal(checks, ionicStrength, largestCharge)) {
         Dialogs::message(*message);
         activityBox->setChecked(false);
         return;

@@ -5,11 +5,14 @@
 // activity-corrected.
 #pragma once
 
+#include "numerics/text.h"
 
 #include <QLineEdit>
 #include <QList>
 #include <QString>
+#include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <type_traits>
 
 class QCheckBox;
@@ -38,8 +41,51 @@ void retrieveTexts(const Table &table, int k, const QList<Row> &rows)
         each.field->setText(table[each.row][k]);
 }
 
-// A constant field as K: 0 when empty.
-double constantOrZero(const QString &text, bool typedAsLog);
+// Whether a table of `Value` holds the value as a finite number.
+template <typename Value>
+bool fits(double value)
+{
+    return std::isfinite(value) && std::fabs(value) <= double(std::numeric_limits<Value>::max());
+}
+
+// The value of a typed text as a table of `Value` stores it. A value beyond
+// the range of `Value` is refused: the text is emptied and 0 stored, as for
+// a text left empty, so that no series holds a value that is not finite.
+template <typename Value>
+Value storedText(QString &text, double value)
+{
+    if (fits<Value>(value))
+        return static_cast<Value>(value);
+    text.clear();
+    return Value(0);
+}
+
+// The same for the text of a field.
+template <typename Value>
+Value storedValue(QLineEdit *field, double value)
+{
+    if (fits<Value>(value))
+        return static_cast<Value>(value);
+    field->clear();
+    return Value(0);
+}
+
+// A typed number, stored as storedValue does.
+template <typename Value = float>
+Value numberOf(QLineEdit *field)
+{
+    return storedValue<Value>(field, Module1::val(field->text()));
+}
+
+// A constant field as K, stored as storedValue does (a K of 10^log K beyond
+// the range is refused too); 0 when empty.
+template <typename Value>
+Value constantOf(QLineEdit *field, bool typedAsLog)
+{
+    if (field->text().isEmpty())
+        return Value(0);
+    return storedValue<Value>(field, Module1::constantOf(field->text(), typedAsLog));
+}
 
 // Constants 1..n of series k from the fields (field j-1 gives constant j),
 // in the number type of the table, and the number of the highest constant
@@ -50,7 +96,7 @@ int storeConstants(Table &table, int k, const QList<QLineEdit *> &fields, bool t
     using Value = std::remove_reference_t<decltype(table[1][k])>;
     int highest = 0;
     for (int j = 1; j <= fields.size(); ++j) {
-        table[j][k] = static_cast<Value>(constantOrZero(fields[j - 1]->text(), typedAsLog));
+        table[j][k] = constantOf<Value>(fields[j - 1], typedAsLog);
         if (table[j][k] > 0)
             highest = j;
     }
@@ -68,9 +114,25 @@ int chargeOf(const QString &text);
 // keeps `kept`, so that no series holds a value that is not finite.
 float finiteSingleOf(const QString &text, float kept);
 
-// A typed ionic strength in single precision; a text beyond the range of a
-// float keeps `kept`, so that no series holds a strength that is not finite.
-float ionicStrengthOf(const QString &text, float kept);
+// A typed ionic strength in single precision; a strength that cannot be
+// used for a series whose largest charge magnitude is `largestCharge` (see
+// Module1::usableIonicStrength) keeps `kept`.
+float ionicStrengthOf(const QString &text, float kept, long long largestCharge);
+
+// Whether a typed ionic strength can be used for such a series.
+bool usableIonicStrength(const QString &text, long long largestCharge);
+// Whether series k can be worked out at a typed ionic strength: it is not
+// corrected, or the strength can be used for it.
+bool workableAt(int k, const QString &ionicStrength, long long largestCharge);
+
+// A typed number in single precision when it lies within +-largest;
+// otherwise `kept`, so that no series holds a value its plots cannot reach.
+float boundedSingleOf(const QString &text, double largest, float kept);
+
+// The warning of a redox window whose typed potentials (E°, reference
+// electrode) or pH lie beyond what a series takes (see numerics/redox.h),
+// "Volts too large" or "pH too small" and the like, else an empty text.
+QString redoxRangeWarning(const QList<QLineEdit *> &potentials, const QString &pH);
 
 // One charge of a series and the message shown when it is too large.
 struct ChargeCheck {
@@ -79,11 +141,14 @@ struct ChargeCheck {
 };
 
 // Turns the corrections of series k on when every charge can be corrected
-// and the typed ionic strength is a finite number, 0 or more. Otherwise the
-// first charge too large, or else the ionic strength, has its message
-// shown, the corrections stay off and the "f" box is unchecked (its handler
-// runs as a user's click would).
+// and the typed ionic strength can be used for the series' largest charge
+// magnitude. Otherwise the first charge too large, or else the ionic
+// strength, has its message shown, the corrections stay off and the "f" box
+// is unchecked (its handler runs as a user's click would).
 void checkCorrections(int k, QCheckBox *activityBox, std::initializer_list<ChargeCheck> checks,
-                      const QString &ionicStrength);
+                      const QString &ionicStrength, long long largestCharge);
+
+// The message of an ionic strength that cannot be used.
+QString unusableIonicStrength(const QString &ionicStrength);
 
 } // namespace SeriesRecord

@@ -1,5 +1,7 @@
 #include "tool_window.h"
 
+#include "caption_fit.h"
+
 #include "state/module1.h"
 #include "services/shell.h"
 
@@ -52,6 +54,21 @@ void ToolWindow::moveContentTo(int left, int top)
     move(QPoint(left, top) - frameOffset);
 }
 
+bool ToolWindow::event(QEvent *event)
+{
+    // Every repaint, of the window or of one of its controls, starts here.
+    if (event->type() == QEvent::UpdateRequest)
+        fitCaptions();
+    return QWidget::event(event);
+}
+
+void ToolWindow::fitCaptions()
+{
+    // Hidden ones too: a caption is ready before it shows.
+    for (QWidget *control : findChildren<QWidget *>())
+        CaptionFit::fit(control);
+}
+
 void ToolWindow::keyPressEvent(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -82,6 +99,8 @@ void ToolWindow::showEvent(QShowEvent *event)
         Event_Opening();
         Shell::refreshMenus();
     }
+    // Before the first paint.
+    fitCaptions();
 }
 
 void ToolWindow::closeEvent(QCloseEvent *event)

@@ -2,7 +2,8 @@
 // with a close box, 30-pixel push buttons, the "(keyboard = enter)" hint
 // under the default button shown while the window is active, Enter pressing
 // the default button, its open flag in the shared state, and placement
-// beside the main window.
+// beside the main window, and captions that fit their controls at any
+// desktop font.
 #pragma once
 
 #include <QList>
@@ -36,12 +37,17 @@ protected:
     virtual void Event_Opening() {}
     virtual void Event_Closing() {}
 
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Fits each caption to its control; run before every repaint, so that
+    // changed texts fit too.
+    void fitCaptions();
+
     bool *openFlag;
     bool opened = false;
     QPushButton *defaultPushButton = nullptr;

@@ -32,6 +32,10 @@ namespace {
 constexpr int noteSlot = 3;
 constexpr int titleSlot = 6;
 
+// The drawn captions of the left column, which ends where its fields begin.
+constexpr int captionLeft = 15;
+constexpr int captionRight = 82;
+
 // The main window's time slider of the profiles and the caption under it,
 // by their design names; nullptr while there is no main window.
 template <typename Control>
@@ -368,14 +372,16 @@ QString WindowCyclic::checkMessage() const
         return QStringLiteral("Upper must be more positive than lower volts.");
     if (initial > maxx || initial < minx)
         return twoLines("Initial cannot be outside", "upper and lower range.");
+    // Why the series draws nothing comes before advice on values that draw.
+    if (QString problem = CyclicVoltammetry::warning(no2); !problem.isEmpty())
+        return problem;
     if (maxx > 2.0f)
         return twoLines("Upper volts is too large", "for a real solvent.");
     if (minx < -2.5f)
         return twoLines("Lower volts is too small", "for a real solvent.");
     if (!cyclic[13][no2].isEmpty() && closeToFormalPotential(no2, initial))
         return twoLines("Initial volts should not be", "close to a redox potential.");
-    // Values the checks let pass that still cannot be simulated.
-    return CyclicVoltammetry::warning(no2);
+    return QString();
 }
 
 void WindowCyclic::refresh()
@@ -412,8 +418,15 @@ void WindowCyclic::paintCaptions(Surface &g) const
         {QStringLiteral("  e"), 344},         {QStringLiteral("k  2, s-1"), 366},
         {QStringLiteral("  c"), 369},
     };
+    // The column ends where the fields begin; where a caption is too wide
+    // for it, the column is drawn in the size that fits the widest.
+    int size = fontPixels();
     for (const Caption &caption : captions)
-        subscript(g, caption.text, 15, caption.y);
+        size = fittingSize(g, caption.text, captionRight - captionLeft, size);
+    g.setFontSize(size);
+    for (const Caption &caption : captions)
+        subscript(g, caption.text, captionLeft, caption.y);
+    g.setFontSize(fontPixels());
 }
 
 void WindowCyclic::paintNote(Surface &g) const

@@ -4,6 +4,7 @@
 #include "numerics/text.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
+#include "windows/common/series_record.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,20 +34,19 @@ void storeRow(int j, int k)
     QString &number = Ktext[NumberText][j][k];
     if (number.isEmpty())
         number = QStringLiteral("1");
-    Ks[Constant][j][k] = static_cast<float>(constantOf(Ktext[KText][j][k], Kslog[k] == 1));
-    Ks[Number][j][k] = static_cast<float>(val(number));
+    using SeriesRecord::storedText;
+    QString &K = Ktext[KText][j][k];
+    Ks[Constant][j][k] = storedText<float>(K, constantOf(K, Kslog[k] == 1));
+    Ks[Number][j][k] = storedText<float>(number, val(number));
     const bool leftOut = PlotTypes::isMasterIonDistribution(itype) && Ks[Number][j][k] == 0;
     speciesname[j][k] = leftOut ? QString() : name;
-    Ks[ExponentN][j][k] = static_cast<float>(val(Ktext[NText][j][k]));
-    Ks[ExponentM][j][k] = static_cast<float>(val(Ktext[MText][j][k]));
+    for (const auto &[row, text] : {std::pair{ExponentN, NText}, std::pair{ExponentM, MText}}) {
+        QString &exponent = Ktext[text][j][k];
+        Ks[row][j][k] = storedText<float>(exponent, val(exponent));
+    }
 }
 
 } // namespace
-
-bool rowInUse(int j, int k)
-{
-    return !Ktext[KText][j][k].isEmpty();
-}
 
 void storeRows(int k)
 {
@@ -59,16 +59,6 @@ void storeRows(int k)
         storeRow(j, k);
         nK[k] = j;
     }
-}
-
-long long largestCharge(int k)
-{
-    long long largest = std::llabs(formulacharge(masterion[k]));
-    for (int j = 0; j < speciesRows; ++j) {
-        if (rowInUse(j, k))
-            largest = std::max(largest, std::llabs(formulacharge(Ktext[NameText][j][k])));
-    }
-    return largest;
 }
 
 void correctConstants(int k)

@@ -114,10 +114,11 @@ std::optional<float> solvepX(int s)
     const auto &grid = masterIonGrid();
     // The scan starts at [X] = 1, the first grid point; a tie keeps the
     // earlier point, the smaller pX. A balance that is not a number never
-    // compares smaller.
+    // compares smaller, nor is it kept as the start: an exponent beyond the
+    // numbers gives 0 times infinity at [X] = 1 alone.
     int best = 0;
-    double smallest = std::abs(balance.at(grid[0]).balance);
-    for (int k = 1; k < gridPoints; ++k) {
+    double smallest = std::numeric_limits<double>::infinity();
+    for (int k = 0; k < gridPoints; ++k) {
         const double residual = std::abs(balance.at(grid[k]).balance);
         if (residual < smallest) {
             smallest = residual;

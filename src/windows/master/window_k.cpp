@@ -207,7 +207,7 @@ void WindowK::store(int k)
     trace("store", k);
     fillEmptyNumbers();
     storeTexts(k);
-    ionicstrength[k] = SeriesRecord::ionicStrengthOf(Editfield9->text(), ionicstrength[k]);
+    ionicstrength[k] = SeriesRecord::ionicStrengthOf(Editfield9->text(), ionicstrength[k], largestSpeciesCharge(k));
     {
         // The species table's own handler must not recompute.
         ProcessingOff mirroring;
@@ -221,6 +221,19 @@ void WindowK::store(int k)
     cursor_pos = EditField10->text();
     storeShared(k);
     storeRows(k);
+    showRefusedTexts(k);
+}
+
+void WindowK::showRefusedTexts(int k)
+{
+    ProcessingOff filling;
+    const auto columns = textColumns(*this);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        for (int j = 0; j < rows; ++j) {
+            if (Ktext[c + 1][j][k].isEmpty())
+                (*columns[c])[j]->clear();
+        }
+    }
 }
 
 void WindowK::fillEmptyNumbers()
@@ -247,15 +260,16 @@ void WindowK::checkCorrections(int k)
     // Every charge must have an activity coefficient in the table. Only
     // the "f" box sets the switch; this can only turn it off.
     if (iDavies[k] == 1) {
-        const auto largest = static_cast<int>(std::min<long long>(largestCharge(k), INT_MAX));
-        SeriesRecord::checkCorrections(k, Checkboxf, {{largest, chargesTooLarge()}}, Editfield9->text());
+        const long long largest = largestSpeciesCharge(k);
+        const auto charge = static_cast<int>(std::min<long long>(largest, INT_MAX));
+        SeriesRecord::checkCorrections(k, Checkboxf, {{charge, chargesTooLarge()}}, Editfield9->text(), largest);
     }
 }
 
 void WindowK::storeShared(int k)
 {
     constantspeciesname[k] = EditField6->text();
-    constantspeciesvalue[k] = static_cast<float>(val(EditField7->text()));
+    constantspeciesvalue[k] = SeriesRecord::numberOf(EditField7);
     // The series of a master-ion solve are one solution.
     if (no >= 2 && isMasterIonSolve(itype)) {
         for (int i = 1; i <= no; ++i) {
@@ -296,8 +310,7 @@ void WindowK::process()
     if (isMasterIonSolve(itype)) {
         showSolveCursor(solvepX(no2), QStringLiteral(" No answer found."));
     } else if (isSpeciesSolve(itype)) {
-        icursor = 1;
-        cursor_pos = EditField10->text();
+        markChosenValue(EditField10->text());
     }
     Companions::refresh(Tool::Fraction);
     repaintAfterProcess(true);
@@ -320,7 +333,7 @@ void WindowK::correctActivities()
             continue;
         // The master ion, shared by every series, may have changed since
         // the series was checked.
-        if (!correctableCharge(largestCharge(i))) {
+        if (!correctableCharge(largestSpeciesCharge(i))) {
             Dialogs::message(chargesTooLarge());
             iDavies[i] = 0;
             continue;

@@ -103,6 +103,8 @@ private:
     void fillEmptyNumbers();
     void checkCorrections(int k);
     void storeShared(int k);
+    // Empties the row fields whose texts the series refused as beyond its numbers.
+    void showRefusedTexts(int k);
     void restoreOtherSeries();
     void correctActivities();
     void emptyRows();

@@ -4,14 +4,14 @@
 #include "pl_solve.h"
 
 #include "numerics/activity.h"
+#include "numerics/fractions.h"
+#include "numerics/p_values.h"
 #include "numerics/text.h"
-#include "render/labels.h"
 #include "render/surface.h"
 #include "services/tools.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
 #include "windows/common/metal_title.h"
-#include "windows/common/p_values.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -163,6 +163,9 @@ void WindowKf::store(int k)
     Kflog[k] = CheckboxLogK->isChecked() ? 1 : 0;
     pLog[k] = CheckboxpL->isChecked() ? 1 : 0;
     storeNumbers(k);
+    const QList<QLineEdit *> constants(EditField2.begin(), EditField2.end());
+    nK[k] = SeriesRecord::storeConstants(Kf, k, constants, Kflog[k] == 1);
+    ionicstrength[k] = SeriesRecord::ionicStrengthOf(EditField16->text(), ionicstrength[k], largestComplexCharge(k));
     if (Checkboxf->isChecked()) {
         // "acitivity" is misspelt on purpose: it is the program's own message.
         SeriesRecord::checkCorrections(
@@ -171,10 +174,8 @@ void WindowKf::store(int k)
                               QStringLiteral("  is too large for acitivity corrections!")},
              {chargeL[k], QStringLiteral("A ligand charge of ") + EditField15->text() +
                               QStringLiteral(" is too large for activity corrections!")}},
-            EditField16->text());
+            EditField16->text(), largestComplexCharge(k));
     }
-    const QList<QLineEdit *> constants(EditField2.begin(), EditField2.end());
-    nK[k] = SeriesRecord::storeConstants(Kf, k, constants, Kflog[k] == 1);
     Kftext[0][k] = name[1];
     SeriesRecord::storeTexts(Kftext, k, recordRows());
     storePHText(k);
@@ -187,19 +188,19 @@ void WindowKf::store(int k)
 
 void WindowKf::storeNumbers(int k)
 {
-    CM[k] = static_cast<float>(val(EditField1->text()));
-    CL[k] = static_cast<float>(val(EditField8->text()));
-    aN[k] = static_cast<float>(val(EditField9->text()));
-    F0prime[k] = val(EditField10->text());
-    mL[k] = static_cast<float>(val(EditField12->text()));
-    // An empty chosen value keeps the series' free ligand.
-    if (!EditField13->text().isEmpty()) {
-        const double chosen = val(EditField13->text());
-        L[k] = static_cast<float>(pLog[no2] == 1 ? std::pow(10.0, -chosen) : chosen);
-    }
+    CM[k] = SeriesRecord::numberOf(EditField1);
+    CL[k] = SeriesRecord::numberOf(EditField8);
+    aN[k] = SeriesRecord::numberOf(EditField9);
+    F0prime[k] = SeriesRecord::numberOf<double>(EditField10);
+    mL[k] = SeriesRecord::numberOf(EditField12);
+    // An empty chosen value, or one beyond the numbers, keeps the series'
+    // free ligand.
+    const double chosen = val(EditField13->text());
+    const double ligand = pLog[no2] == 1 ? std::pow(10.0, -chosen) : chosen;
+    if (!EditField13->text().isEmpty() && std::isfinite(chosen) && std::isfinite(static_cast<float>(ligand)))
+        L[k] = static_cast<float>(ligand);
     chargeM[k] = SeriesRecord::chargeOf(EditField14->text());
     chargeL[k] = SeriesRecord::chargeOf(EditField15->text());
-    ionicstrength[k] = SeriesRecord::ionicStrengthOf(EditField16->text(), ionicstrength[k]);
 }
 
 void WindowKf::storePHText(int k)
@@ -304,7 +305,7 @@ void WindowKf::configureForType()
         configureTitration();
     if (isDeltaSolve(itype))
         showControls({StaticText14, CheckboxpL, EditField13, PushButton7});
-    if (isLigandSolve(itype) || isDeltaSolve(itype))
+    if (isMetalLigandSolve(itype))
         showControls({GroupBox1, RadioButton1[0], RadioButton1[1]});
 }
 
@@ -313,7 +314,7 @@ void WindowKf::selectPlotStyle(int k)
     RadioButton1[dlc[k] == 1 ? 1 : 0]->setChecked(true);
     // A solve opens in the view the radio shows, also when the radio was
     // already selected and raised no change.
-    if (isLigandSolve(itype) || isDeltaSolve(itype))
+    if (isMetalLigandSolve(itype))
         RadioButton1_ValueChanged(0);
 }
 
@@ -464,7 +465,7 @@ void WindowKf::fillExample(int button)
 
 void WindowKf::paint(Surface &g)
 {
-    label(g, QStringLiteral("Kf"), 6, QString(), 0, Kflog[no2]);
+    paintConstantLabels(g, QStringLiteral("Kf"), 6, QString(), 0, Kflog[no2]);
     g.setFontSize(fontPixels() - 2);
     paintDataNote(g, 1);
 }

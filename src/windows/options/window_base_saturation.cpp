@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cmath>
 
 using namespace Module1;
 
@@ -37,16 +36,10 @@ std::optional<double> typedConstant(const QString &text, bool typedAsLog)
     return constantOf(text, typedAsLog);
 }
 
-// A result by its pattern; one that cannot be worked out shows no number.
-QString shown(float value, const QString &pattern)
-{
-    return std::isfinite(value) ? format(value, pattern) : QString();
-}
-
 } // namespace
 
 WindowBaseSaturation::WindowBaseSaturation()
-    : OptionWindow(Tool::BaseSaturation, QStringLiteral("Base Saturation"), 370, 420)
+    : OptionWindow(Tool::BaseSaturation, QStringLiteral("Base Saturation"), 370, 465)
 {
     setObjectName(QStringLiteral("WindowBaseSaturation"));
     build({
@@ -65,10 +58,12 @@ WindowBaseSaturation::WindowBaseSaturation()
     if (const PictureSet *picture = eqnCaPNG())
         ImageWell1->setPixmap(picture->forScale(devicePixelRatioF()));
     build({
-        {BevelButtonClear, {"BevelButtonClear", {266, 385, 50, 20}, "clear", Shown}},
-        {BevelButtonExample, {"BevelButtonExample", {201, 385, 65, 20}, "example", Shown}},
-        {BevelButtonKeep, {"BevelButtonKeep", {316, 385, 50, 20}, "keep", Shown}},
-        {LabelExample, {"LabelExample", {9, 406, 356, 12}, plainNote, Shown | RightAligned, 10}},
+        // The buttons sit below the answer line, with room for it to grow
+        // with a larger desktop font.
+        {BevelButtonClear, {"BevelButtonClear", {266, 428, 50, 20}, "clear", Shown}},
+        {BevelButtonExample, {"BevelButtonExample", {201, 428, 65, 20}, "example", Shown}},
+        {BevelButtonKeep, {"BevelButtonKeep", {316, 428, 50, 20}, "keep", Shown}},
+        {LabelExample, {"LabelExample", {9, 449, 356, 14}, plainNote, Shown | RightAligned, 10}},
         {StaticText26, {"StaticText26", {216, 25, 150, 20}, "Use decimal not %.", Bold | Warning}},
         {CheckboxLogK, {"CheckboxLogK", {216, 106, 64, 20}, "Log K", Shown}},
         {LabelX, {"LabelX", {308, 190, 60, 50}, "X is an ion exchange site", Shown | MultiLine, 10}},
@@ -213,8 +208,8 @@ void WindowBaseSaturation::Event_Paint(Surface &g)
     const int h = static_cast<int>(g.textHeight());
     paintRowLabels(g, h);
     subscript(g, QStringLiteral(" = CaX2"), 300, h + 70);
-    subscript(g, QStringLiteral("HX = ") + shown(CaX[1], QStringLiteral("0.000")), 15, h + 356);
-    subscript(g, QStringLiteral("AlX3 = ") + shown(CaX[2], QStringLiteral("0.000")), 140, h + 356);
+    subscript(g, QStringLiteral("HX = ") + formatFinite(CaX[1], QStringLiteral("0.000")), 15, h + 356);
+    subscript(g, QStringLiteral("AlX3 = ") + formatFinite(CaX[2], QStringLiteral("0.000")), 140, h + 356);
     paintCalcium(g, h);
 }
 
@@ -237,7 +232,7 @@ void WindowBaseSaturation::paintCalcium(Surface &g, int h)
     g.setFontSize(size + 2);
     g.setBold(true);
     subscript(g, QStringLiteral("[Ca+2] = \\10"), 10, h + 385);
-    const QString exponent = shown(CaX[3], QStringLiteral("+0.000"));
+    const QString exponent = formatFinite(CaX[3], QStringLiteral("+0.000"));
     if (!exponent.isEmpty())
         subscript(g, QStringLiteral("\\") + exponent, g.textWidth(QStringLiteral("[Ca+2] = 10")) + 10, h + 380);
     subscript(g, QStringLiteral(" [H+]2"), g.textWidth(QStringLiteral("[Ca+2] = 10+0.000 ")) + 10, h + 385);

@@ -4,11 +4,13 @@
 #include "numerics/text.h"
 #include "render/formula.h"
 #include "render/surface.h"
+#include "services/dialogs.h"
 #include "services/keep.h"
 #include "services/resources.h"
 #include "services/shell.h"
 #include "services/tools.h"
 #include "state/module1.h"
+#include "windows/common/series_record.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +25,8 @@ namespace {
 constexpr int activityRecord = 29;
 // The water ion product at zero ionic strength.
 constexpr double waterProduct = 1e-14;
+// The largest charge whose coefficient the window shows.
+constexpr int largestShownCharge = 5;
 
 } // namespace
 
@@ -92,10 +96,10 @@ void WindowDavies::Event_Closing()
 
 std::optional<float> WindowDavies::chosenStrength() const
 {
-    const auto strength = static_cast<float>(val(EditField3->text()));
-    if (!std::isfinite(strength) || strength < 0)
+    const QString typed = EditField3->text();
+    if (!SeriesRecord::usableIonicStrength(typed, largestShownCharge))
         return std::nullopt;
-    return strength;
+    return static_cast<float>(val(typed));
 }
 
 bool WindowDavies::applyChosenStrength()
@@ -150,9 +154,12 @@ void WindowDavies::BevelButtonClear_Pressed()
 void WindowDavies::BevelButtonKeep_Pressed()
 {
     // The record lists the coefficients of the strength it names, whatever
-    // a repaint of the plot has left in the shared table since.
-    if (!applyChosenStrength())
-        davies(no2, Corrections::Forced);
+    // a repaint of the plot has left in the shared table since; a strength
+    // that cannot be used has no record.
+    if (!applyChosenStrength()) {
+        Dialogs::message(SeriesRecord::unusableIonicStrength(EditField3->text()));
+        return;
+    }
     Keep::textfile(activityRecord);
 }
 

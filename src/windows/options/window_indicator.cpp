@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cmath>
 
 using namespace Module1;
 
@@ -106,6 +107,9 @@ void WindowIndicator::Event_Closing()
 {
     if (ind == 1)
         ind = 2;
+    // The band is gone, so the mark goes too: one choice of the item brings
+    // both back.
+    Shell::setMenuMark(QStringLiteral("OptionIndicatorRange"), false);
 }
 
 void WindowIndicator::PushButton1_Pressed()
@@ -116,11 +120,14 @@ void WindowIndicator::PushButton1_Pressed()
 void WindowIndicator::EditField1_TextChanged()
 {
     const QString text = EditField1->text();
-    if (text.isEmpty()) {
+    const auto value = static_cast<float>(val(text));
+    // A value beyond the range of numbers is no transition: like an empty
+    // field it shows no band, and the slot keeps its value.
+    if (text.isEmpty() || !std::isfinite(value)) {
         ind = 0;
     } else {
         ind = 1;
-        transitionValue() = static_cast<float>(val(text));
+        transitionValue() = value;
     }
     process();
 }

@@ -1,7 +1,7 @@
 // WindowIndicator: the transition value of the indicator of a titration
 // plot, per plot family, drawn by the titration plots as a band while
 // Module1::ind is 1. Every edit takes effect at once; closing the window
-// hides the band and leaves the menu mark.
+// hides the band and clears the menu mark.
 #pragma once
 
 #include "windows/common/shared_window.h"

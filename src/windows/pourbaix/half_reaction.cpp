@@ -20,7 +20,12 @@ struct Term {
     QString typed; // the coefficient as typed
     QString name;
 
-    double value() const { return Module1::val(typed); }
+    // A coefficient beyond the range of numbers takes no part, as one not typed.
+    double value() const
+    {
+        const double v = Module1::val(typed);
+        return std::isfinite(v) ? v : 0;
+    }
 
     // " + n name" on the side its sign puts it: a positive coefficient as
     // typed, a negative one as its magnitude, 1 as the bare name, 0 not at all.

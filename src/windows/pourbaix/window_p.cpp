@@ -45,13 +45,29 @@ constexpr std::array<RowLabels, WindowP::rows> rowLabels{{
     {"StaticText75", "StaticText73", "StaticText29", "StaticText74", "StaticText76"},
 }};
 
-// Where the paint writes the names the grid leaves out.
+// The left edges of a grid row's labels: "+" before each coefficient
+// field, "=" and "E° =".
+constexpr int plusOtherLeft = 48;
+constexpr int plusMasterLeft = 126;
+constexpr int plusElectronsLeft = 203;
+constexpr int equalsLeft = 273;
+constexpr int potentialLeft = 642;
+// The line between the species and the half-reactions.
+constexpr int separatorLeft = 359;
+
+// Where the paint writes the names the grid leaves out: the element ends
+// at its right edge, the rest fill a column that ends clear of what
+// follows it, in a smaller size where they would not fit.
 constexpr double elementRight = 45;
-constexpr double otherLeft = 97;
-constexpr double masterLeft = 176;
-constexpr double electronLeft = 253;
-constexpr double speciesLeft = 290;
-constexpr double reactionLeft = 365;
+struct Column {
+    double left;
+    double right;
+};
+constexpr Column otherColumn{97, plusMasterLeft - 2};
+constexpr Column masterColumn{176, plusElectronsLeft - 2};
+constexpr Column electronColumn{253, equalsLeft - 2};
+constexpr Column speciesColumn{290, separatorLeft - 2};
+constexpr Column reactionColumn{365, potentialLeft - 6};
 
 } // namespace
 
@@ -132,7 +148,7 @@ void WindowP::createControls()
     Separator1 = new QFrame(this);
     Separator1->setObjectName(QStringLiteral("Separator1"));
     Separator1->setFrameShape(QFrame::VLine);
-    Separator1->setGeometry(359, 45, 1, 246);
+    Separator1->setGeometry(separatorLeft, 45, 1, 246);
 }
 
 void WindowP::createSpeciesFields()
@@ -162,14 +178,14 @@ void WindowP::createGridRow(int i)
     const RowLabels &names = rowLabels[i - 1];
     QLabel *label = nullptr;
     build({
-        {label, {names.plusOther, {48, top, 10, 20}, "+", Shown}},
+        {label, {names.plusOther, {plusOtherLeft, top, 10, 20}, "+", Shown}},
         {EditField2[i], {"EditField2", {64, top, 30, 22}, QString(), Shown}},
-        {label, {names.plusMaster, {126, top, 10, 20}, "+", Shown}},
+        {label, {names.plusMaster, {plusMasterLeft, top, 10, 20}, "+", Shown}},
         {EditField3[i], {"EditField3", {143, top, 30, 22}, QString(), Shown}},
-        {label, {names.plusElectrons, {203, top, 10, 20}, "+", Shown}},
+        {label, {names.plusElectrons, {plusElectronsLeft, top, 10, 20}, "+", Shown}},
         {EditField4[i], {"EditField4", {220, top, 30, 22}, QString(), Shown}},
-        {label, {names.equals, {273, top, 10, 20}, "=", Shown}},
-        {label, {names.potential, {642, top, 30, 20}, QStringLiteral("E\u00b0 ="), Shown}},
+        {label, {names.equals, {equalsLeft, top, 10, 20}, "=", Shown}},
+        {label, {names.potential, {potentialLeft, top, 30, 20}, QStringLiteral("E\u00b0 ="), Shown}},
         {EditField5[i], {"EditField5", {676, top, 60, 22}, QString(), Shown}},
     });
 }
@@ -222,11 +238,11 @@ void WindowP::store(int k)
     for (const GridColumn &column : gridColumns()) {
         SeriesRecord::storeTexts(EHtext[column.textRow], k, textRows(*column.fields));
         for (int i = 1; i <= rows; ++i)
-            EH[column.numberRow][i][k] = static_cast<float>(val((*column.fields)[i]->text()));
+            EH[column.numberRow][i][k] = SeriesRecord::numberOf((*column.fields)[i]);
     }
     SeriesRecord::storeTexts(EHtext[0], k, limitRows());
-    maxy = static_cast<float>(val(EditField7->text()));
-    miny = static_cast<float>(val(EditField8->text()));
+    maxy = SeriesRecord::numberOf(EditField7);
+    miny = SeriesRecord::numberOf(EditField8);
     nK[k] = 0;
     for (int i = 1; i <= rows; ++i) {
         if (!EditField1[i]->text().isEmpty())
@@ -341,8 +357,9 @@ QRegion WindowP::drawnRegion() const
     const int top = rowTop(1) - 13;
     const int bottom = rowTop(rows) + 35;
     QRegion drawn;
-    for (const auto &[left, right] : {std::pair{0, 48}, std::pair{94, 126}, std::pair{173, 203},
-                                      std::pair{250, 273}, std::pair{283, 676}, std::pair{736, width()}})
+    for (const auto &[left, right] :
+         {std::pair{0, plusOtherLeft}, std::pair{94, plusMasterLeft}, std::pair{173, plusElectronsLeft},
+          std::pair{250, equalsLeft}, std::pair{283, 676}, std::pair{736, width()}})
         drawn += QRect(left, top, right - left, bottom - top);
     return drawn + QRect(0, 385, width(), height() - 385);
 }
@@ -350,13 +367,16 @@ QRegion WindowP::drawnRegion() const
 void WindowP::paintRow(Surface &g, int row, double baseline)
 {
     const auto y = static_cast<float>(baseline);
-    subscript(g, EditField1[9]->text(), otherLeft, y);
-    subscript(g, EditField1[8]->text(), masterLeft, y);
-    subscript(g, QStringLiteral("e-"), electronLeft, y);
+    const auto write = [this, &g, y](const QString &text, const Column &column) {
+        subscriptWithin(g, text, static_cast<float>(column.left), y, column.right - column.left, fontPixels());
+    };
+    write(EditField1[9]->text(), otherColumn);
+    write(EditField1[8]->text(), masterColumn);
+    write(QStringLiteral("e-"), electronColumn);
     if (!usedRow(row))
         return;
     const QString &element = EditField1[0]->text();
     subscript(g, element, static_cast<float>(elementRight - g.textWidth(element)), y);
-    subscript(g, EditField1[row]->text(), speciesLeft, y);
-    subscript(g, halfReactionText(row), reactionLeft, y);
+    write(EditField1[row]->text(), speciesColumn);
+    write(halfReactionText(row), reactionColumn);
 }

@@ -2,6 +2,7 @@
 
 #include "redox_titration_examples.h"
 
+#include "numerics/redox.h"
 #include "numerics/text.h"
 #include "render/formula.h"
 #include "render/surface.h"
@@ -49,9 +50,9 @@ QList<SeriesRecord::Row> members(const std::array<QLineEdit *, N> &set)
     return rows;
 }
 
-float single(const QLineEdit *field)
+float single(QLineEdit *field)
 {
-    return static_cast<float>(val(field->text()));
+    return SeriesRecord::numberOf(field);
 }
 
 // A first species typed as a solid, "(s)" after at least one character.
@@ -265,9 +266,10 @@ struct RowColumn {
     std::array<QLineEdit *, 7> WindowR::*fields;
 };
 
+constexpr int potentialColumn = 0; // E°
 constexpr std::array rowColumns{RowColumn{2, 1, &WindowR::EditField2},
                                 RowColumn{3, 2, &WindowR::EditField3},
-                                RowColumn{4, 0, &WindowR::EditField4},
+                                RowColumn{4, potentialColumn, &WindowR::EditField4},
                                 RowColumn{5, 3, &WindowR::EditField10}};
 
 } // namespace
@@ -283,11 +285,15 @@ void WindowR::store(int k)
     for (const RowColumn &column : rowColumns) {
         const auto &fields = this->*column.fields;
         SeriesRecord::storeTexts(ERtext[column.text], k, members(fields));
-        for (int r = 1; r <= rowCount; ++r)
-            ER[column.number][r][k] = single(fields[r]);
+        for (int r = 1; r <= rowCount; ++r) {
+            float &cell = ER[column.number][r][k];
+            cell = column.number == potentialColumn
+                       ? SeriesRecord::boundedSingleOf(fields[r]->text(), largestPotential, cell)
+                       : single(fields[r]);
+        }
     }
-    pH[k] = single(EditField5);
-    ref[k] = single(EditField6);
+    pH[k] = SeriesRecord::boundedSingleOf(EditField5->text(), largestRedoxpH, pH[k]);
+    ref[k] = SeriesRecord::boundedSingleOf(EditField6->text(), largestPotential, ref[k]);
     C[k] = single(EditField7);
     B[k] = single(EditField8);
     mL[k] = single(EditField9);
@@ -335,25 +341,27 @@ void WindowR::process()
 {
     trace("process");
     store(no2);
-    showMissingInputs();
+    const QString warning = warningText();
+    Label3->setText(warning);
+    Label3->setVisible(!warning.isEmpty());
     repaintAfterProcess(true);
 }
 
-void WindowR::showMissingInputs()
+QString WindowR::warningText() const
 {
+    QList<QLineEdit *> potentials(EditField4.begin() + 1, EditField4.end());
+    potentials << EditField6;
+    const QString refused = SeriesRecord::redoxRangeWarning(potentials, EditField5->text());
+    if (!refused.isEmpty() || imL != 1)
+        return refused;
     // Against millilitres the plot needs the initial volume and both
     // concentrations; without one of them it stays empty, and the warning
     // says which is missing.
-    Label3->hide();
-    if (imL != 1)
-        return;
     if (!(mL[no2] > 0))
-        Label3->setText(QStringLiteral("Initial volume required"));
-    else if (!(C[no2] > 0) || !(B[no2] > 0))
-        Label3->setText(QStringLiteral("mol/L required"));
-    else
-        return;
-    Label3->show();
+        return QStringLiteral("Initial volume required");
+    if (!(C[no2] > 0) || !(B[no2] > 0))
+        return QStringLiteral("mol/L required");
+    return QString();
 }
 
 // --- Opening by plot type ---

@@ -2,12 +2,14 @@
 
 #include "reduction_examples.h"
 
+#include "numerics/redox.h"
 #include "numerics/text.h"
 #include "render/formula.h"
 #include "render/surface.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
 #include "windows/common/half_reaction.h"
+#include "windows/common/series_record.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegion>
+#include <QSignalBlocker>
 #include <algorithm>
 
 using namespace Module1;
@@ -29,6 +32,9 @@ constexpr std::array<int, WindowE::rowCount + 1> rowTop{0, 69, 104, 139, 174, 20
 // Lefts of the element radios, each across the lower edge of the species
 // field it picks.
 constexpr std::array<int, WindowE::speciesCount> elementLeft{29, 87, 147, 207, 267, 329, 387, 446, 506};
+
+// The column of the E° in the numbers of a half-reaction, EE(0, row, k).
+constexpr int potentialColumn = 0;
 
 // The drawn parts of a row, on the 35-pixel pitch in every row.
 constexpr int rowPitch = 35;
@@ -182,7 +188,7 @@ const std::array<WindowE::GridColumn, 6> &WindowE::gridColumns()
     static const std::array<GridColumn, 6> columns{{
         {&WindowE::EditField2, 2, 1},  // electrons
         {&WindowE::EditField3, 3, 2},  // protons
-        {&WindowE::EditField4, 4, 0},  // E°
+        {&WindowE::EditField4, 4, potentialColumn},
         {&WindowE::EditField8, 5, 3},  // water
         {&WindowE::EditField9, 6, 4},  // oxidised coefficient
         {&WindowE::EditField10, 7, 5}, // reduced coefficient
@@ -206,9 +212,12 @@ void WindowE::store(int k)
         for (const GridColumn &column : gridColumns())
             EEtext[column.textKind][j][k] = (this->*column.fields)[j]->text();
     }
-    pH[k] = static_cast<float>(val(EditField5->text()));
+    pH[k] = SeriesRecord::boundedSingleOf(EditField5->text(), largestRedoxpH, pH[k]);
     cursor_pos = EditField6->text();
-    C[k] = static_cast<float>(val(EditField7->text()));
+    C[k] = SeriesRecord::numberOf(EditField7);
+    // The element goes with the species it picks, also into a series begun
+    // by Overlay.
+    iel[k] = std::max(elementGroup->checkedId(), 0);
     storeCouples(k);
 }
 
@@ -220,8 +229,13 @@ void WindowE::storeCouples(int k)
     for (int j = 1; j <= rowCount; ++j) {
         if (!EditField1[j + 1]->text().isEmpty())
             nK[k] = j;
-        for (const GridColumn &column : gridColumns())
-            EE[column.numberColumn][j][k] = static_cast<float>(val((this->*column.fields)[j]->text()));
+        for (const GridColumn &column : gridColumns()) {
+            QLineEdit *field = (this->*column.fields)[j];
+            float &cell = EE[column.numberColumn][j][k];
+            cell = column.numberColumn == potentialColumn
+                       ? SeriesRecord::boundedSingleOf(field->text(), largestPotential, cell)
+                       : SeriesRecord::numberOf(field);
+        }
     }
 }
 
@@ -240,8 +254,17 @@ void WindowE::retrieve(int k)
         EditField5->setText(str(pH[k]));
         EditField6->setText(cursor_pos);
         EditField7->setText(str(C[k]));
+        showElement(k);
     }
     requestRepaint();
+}
+
+// The element radios show the element of the series shown, whatever plot
+// type the window was opened for.
+void WindowE::showElement(int k)
+{
+    const QSignalBlocker quiet(elementGroup);
+    RadioButton2[std::clamp(iel[k], 0, speciesCount - 1)]->setChecked(true);
 }
 
 void WindowE::emptyfields()
@@ -270,7 +293,9 @@ void WindowE::process()
         icursor = 1;
     }
     store(no2);
-    Label7->setVisible(!(C[no2] > 0) && visible(EditField7));
+    const QString warning = warningText();
+    Label7->setText(warning);
+    Label7->setVisible(!warning.isEmpty());
     Companions::refresh(Tool::Fraction);
     repaintAfterProcess(true);
 }
@@ -294,7 +319,6 @@ void WindowE::configureForType()
             "List species from lowest to highest oxidation state and select the element to be (0,0)."));
         for (QRadioButton *element : RadioButton2)
             element->setVisible(true);
-        RadioButton2[std::clamp(iel[no2], 0, speciesCount - 1)]->setChecked(true);
         break;
     case 37:
     case 38:
@@ -403,6 +427,18 @@ QRegion WindowE::drawnRegion() const
     QRegion drawn(0, rowTop[1] - 10, width(), rowTop[rowCount] - rowTop[1] + 40); // the rows
     drawn += QRect(0, 471, width(), height() - 471);                          // the data note
     return drawn;
+}
+
+QString WindowE::warningText() const
+{
+    const QString refused = SeriesRecord::redoxRangeWarning(
+        QList<QLineEdit *>(EditField4.begin() + 1, EditField4.end()), EditField5->text());
+    if (!refused.isEmpty())
+        return refused;
+    // The plot is drawn all the same with the concentration stored.
+    if (!(C[no2] > 0) && visible(EditField7))
+        return QStringLiteral("mol/L required");
+    return QString();
 }
 
 int WindowE::lastNamedSpecies() const

@@ -92,6 +92,8 @@ private:
     void createLowerControls();
     void setKeyboardOrder();
     void bindHandlers();
+    // Selects the element radio of series k without recording it.
+    void showElement(int k);
 
     // Handlers of the window's own controls; the standard ones (< >, Apply,
     // Close, help, keep, clear) are the base's.
@@ -112,6 +114,9 @@ private:
     static const std::array<GridColumn, 6> &gridColumns();
 
     void storeCouples(int k);
+    // The one warning of Label7: an E° or pH the series refused, then a
+    // missing concentration; empty when there is none.
+    QString warningText() const;
     // Index of the last species named, 0 when none is: the Frost element
     // never lies beyond it.
     int lastNamedSpecies() const;

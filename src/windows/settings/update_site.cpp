@@ -6,7 +6,9 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslConfiguration>
+#include <QTimer>
 #include <QVersionNumber>
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -50,6 +52,18 @@ bool success(int status)
     return status >= 200 && status < 300;
 }
 
+// A version text is one line of printable characters, blanks and a line
+// end around it aside: a control character, a format character or a line
+// break within it would reach the window's message as it is.
+bool oneLineOfPrintables(const QString &text)
+{
+    const QString line = text.trimmed();
+    return std::all_of(line.begin(), line.end(), [](QChar c) {
+        return c.isPrint() && c.category() != QChar::Separator_Line &&
+               c.category() != QChar::Separator_Paragraph;
+    });
+}
+
 int sign(int value)
 {
     return (value > 0) - (value < 0);
@@ -77,22 +91,34 @@ VersionReply fetchVersion(const QUrl &url)
                              reply->abort();
                          }
                      });
+    // The transfer time-out only bounds a silence; a server that sends a
+    // byte now and then is stopped by this deadline on the whole request.
+    bool late = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, reply.get(), [&late, &reply] {
+        late = true;
+        reply->abort();
+    });
     QEventLoop waiting;
     QObject::connect(reply.get(), &QNetworkReply::finished, &waiting, &QEventLoop::quit);
-    if (!reply->isFinished())
+    if (!reply->isFinished()) {
+        deadline.start(connection().versionTimeoutMs);
         waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    }
 
     const int status = httpStatus(*reply);
-    if (status == 0)
+    if (late || status == 0)
         return {VersionReply::NoConnection, {}};
     if (oversized || !success(status))
         return {VersionReply::LinkProblem, {}};
     if (reply->error() != QNetworkReply::NoError)
         return {VersionReply::NoConnection, {}};
     const QByteArray body = reply->readAll();
-    if (body.size() > maxVersionBytes)
+    const QString text = QString::fromUtf8(body);
+    if (body.size() > maxVersionBytes || !oneLineOfPrintables(text))
         return {VersionReply::LinkProblem, {}};
-    return {VersionReply::Text, QString::fromUtf8(body)};
+    return {VersionReply::Text, text};
 }
 
 int compareVersions(const QString &a, const QString &b)
@@ -139,9 +165,9 @@ void PackageDownload::start()
         fail(tr("The address is not an HTTPS address."));
         return;
     }
-    file = std::make_unique<QSaveFile>(target);
-    if (!file->open(QIODevice::WriteOnly)) {
-        fail(file->errorString());
+    file = std::make_unique<WholeFile>(target);
+    if (const WholeFile::Failure failure = file->open()) {
+        fail(*failure);
         return;
     }
     reply = network->get(request(url, connection().packageTimeoutMs));
@@ -167,8 +193,8 @@ void PackageDownload::writeArrived()
         fail(tr("The file received is not a zip archive."));
         return;
     }
-    if (file->write(data) != data.size()) {
-        fail(file->errorString());
+    if (const WholeFile::Failure failure = file->write(data)) {
+        fail(*failure);
         return;
     }
     written += data.size();
@@ -185,8 +211,8 @@ void PackageDownload::finish()
         return fail(tr("The file received is empty."));
     if (head != zipSignature)
         return fail(tr("The file received is not a zip archive."));
-    if (!file->commit())
-        return fail(file->errorString());
+    if (const WholeFile::Failure failure = file->commit())
+        return fail(*failure);
     done = true;
     file.reset();
     emit received(target);

@@ -3,10 +3,11 @@
 // package arrived whole. HTTPS only, with the server's certificate verified.
 #pragma once
 
+#include "services/whole_file.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QSaveFile>
 #include <QSslCertificate>
 #include <QString>
 #include <QUrl>
@@ -19,7 +20,8 @@ class QNetworkReply;
 namespace Update {
 
 // How the program reaches the site. Tests trust their own certificate in
-// place of the system's and wait less.
+// place of the system's and wait less. The version request has its time
+// as a whole; the package's bounds a silence in the transfer.
 struct Connection {
     std::optional<QList<QSslCertificate>> trustedCertificates;
     int versionTimeoutMs = 30000;
@@ -39,7 +41,9 @@ struct VersionReply {
     QString text;
 };
 
-// Reads the version file at url, waiting for it without taking user input.
+// Reads the version file at url, waiting for it without taking user input,
+// at most versionTimeoutMs for the whole request. A reply that is not one
+// line of printable characters is a link problem.
 VersionReply fetchVersion(const QUrl &url);
 
 // Above 0 when version a is newer than b, below 0 when older, 0 when the
@@ -83,7 +87,7 @@ private:
     QUrl url;
     QString target;
     // Dropped on failure, which removes the temporary file at once.
-    std::unique_ptr<QSaveFile> file;
+    std::unique_ptr<WholeFile> file;
     QNetworkAccessManager *network;
     QPointer<QNetworkReply> reply;
     qint64 written = 0;

@@ -114,14 +114,14 @@ void WindowKs::store(int k)
     // The constant is read as the Log K box shows it, also for a series
     // added by Overlay that never had the box set.
     Kslog[k] = CheckboxLogK->isChecked() ? 1 : 0;
-    Kstext[0][k] = name[4];
-    SeriesRecord::storeTexts(Kstext, k, recordRows());
     // Precipitation titrations take no activity corrections.
     ionicstrength[k] = 0;
-    Ks[1][1][k] = static_cast<float>(SeriesRecord::constantOrZero(EditField2->text(), Kslog[k] == 1));
-    C[k] = static_cast<float>(val(EditField1->text()));
-    B[k] = static_cast<float>(val(EditField8->text()));
-    mL[k] = static_cast<float>(val(EditField12->text()));
+    Ks[1][1][k] = SeriesRecord::constantOf<float>(EditField2, Kslog[k] == 1);
+    C[k] = SeriesRecord::numberOf(EditField1);
+    B[k] = SeriesRecord::numberOf(EditField8);
+    mL[k] = SeriesRecord::numberOf(EditField12);
+    Kstext[0][k] = name[4];
+    SeriesRecord::storeTexts(Kstext, k, recordRows());
 }
 
 void WindowKs::retrieve(int k)

@@ -2,6 +2,7 @@
 
 #include "keep/solve_tables.h"
 #include "numerics/activity.h"
+#include "numerics/table_rows.h"
 #include "numerics/text.h"
 #include "render/formula.h"
 #include "render/surface.h"
@@ -50,7 +51,7 @@ void WindowFraction::createControls()
     build({
         {PushButton1, {"PushButton1", {14, 405, 80, 20}, "Close", Shown}},
         {BevelButtonKeep, {"BevelButtonKeep", {194, 410, 50, 20}, "keep", Shown}},
-        {LabelExample, {"LabelExample", {0, 437, 245, 12}, "See menu Definitions/fractions for details.",
+        {LabelExample, {"LabelExample", {0, 437, 245, 12}, "See menu Definitions/Redox fractions for details.",
                         Shown | RightAligned, 10}},
     });
     StaticText8->setEnabled(false);
@@ -87,7 +88,10 @@ void WindowFraction::process()
     davies(s);
     {
         ProcessingOff filling;
-        const KeepRecord::TableRows rows = KeepRecord::speciesTableRows(itype, s);
+        // A strength the corrections cannot use leaves the rows empty.
+        const bool workable =
+            !isSpeciesSolve(itype) || SeriesRecord::workableAt(s, EditField1->text(), largestSpeciesCharge(s));
+        const KeepRecord::TableRows rows = workable ? KeepRecord::speciesTableRows(itype, s) : KeepRecord::TableRows();
         for (int i = 0; i < rowCount; ++i)
             EditField2[i]->setText(rows[i]);
     }
@@ -101,7 +105,7 @@ void WindowFraction::EditField1_TextChanged()
         return;
     const QString typed = EditField1->text();
     if (isSpeciesSolve(itype)) {
-        ionicstrength[no2] = SeriesRecord::ionicStrengthOf(typed, ionicstrength[no2]);
+        ionicstrength[no2] = SeriesRecord::ionicStrengthOf(typed, ionicstrength[no2], largestSpeciesCharge(no2));
         Companions::setText(Ports::masterIonicStrength, typed);
     } else if (isRedoxFractionSolve(itype)) {
         pH[no2] = SeriesRecord::finiteSingleOf(typed, pH[no2]);
@@ -139,12 +143,15 @@ void WindowFraction::placeOnOpening()
 
 void WindowFraction::refresh()
 {
-    // The plot marks the chosen value with a line.
-    icursor = 1;
     const int v = no2;
     if (isSpeciesSolve(itype)) {
+        markChosenValue(cursor_pos);
         captionMasterIon(v);
-    } else if (isRedoxFractionSolve(itype)) {
+        return;
+    }
+    // The plot marks the chosen value with a line.
+    icursor = 1;
+    if (isRedoxFractionSolve(itype)) {
         StaticText3->setText(QStringLiteral("Chosen E"));
         showControls({StaticText1, EditField1});
         setWindowTitle(QStringLiteral("Species Fractions"));
@@ -164,14 +171,10 @@ void WindowFraction::paint(Surface &g)
 {
     const int s = no2;
     const auto top = static_cast<int>(g.textHeight());
-    QStringList names;
     if (isSpeciesSolve(itype)) {
-        const int last = KeepRecord::lastSpeciesRow(s);
-        for (int i = 0; i <= last; ++i)
-            names << Ktext[2][i][s];
-        names << masterion[s];
-        paintNames(g, names, 10, top + 76);
+        paintNames(g, KeepRecord::speciesTableNames(s), 10, top + 76);
     } else if (isRedoxFractionSolve(itype)) {
+        QStringList names;
         const int last = std::min(nK[s], rowCount - 1);
         for (int i = 0; i <= last; ++i)
             names << speciesname[i][s];

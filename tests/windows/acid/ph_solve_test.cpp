@@ -76,15 +76,22 @@ TEST_F(HydrogenIonSolve, FindsThePHOfOneAcidOrBase)
     }
 }
 
-TEST_F(HydrogenIonSolve, ConstantsBeyondNumbersGiveNoAnswerRatherThanPHZero)
+TEST_F(HydrogenIonSolve, ConstantsBeyondNumbersAreRefusedRatherThanSolvedAsInfinite)
 {
+    // Refused when stored: the field is emptied and the series has no acid
+    // constant, so 0.1 M of an acid that gives no protons leaves water at pH 7.
     WindowKa *w = openFromMenu("SolveHydrogen");
-    w->CheckboxLogK->setChecked(false);
-    typeConstants(w, {"1e400"});
-    type(w->EditField1, "0.1");
-    apply(w);
-    EXPECT_EQ(icursor, 2);
-    EXPECT_EQ(cursor_pos, " No answer found.");
+    for (const bool typedAsLog : {false, true}) {
+        w->CheckboxLogK->setChecked(typedAsLog);
+        typeConstants(w, {typedAsLog ? "400" : "1e400"});
+        type(w->EditField1, "0.1");
+        apply(w);
+        EXPECT_EQ(w->EditField2[0]->text(), "");
+        EXPECT_EQ(Ka[1][1], 0.0f);
+        EXPECT_EQ(nK[1], 0);
+        EXPECT_EQ(icursor, 1);
+        EXPECT_NEAR(val(cursor_pos), 7.0, 0.0011);
+    }
 }
 
 TEST_F(HydrogenIonSolve, TheSeriesAreAcidsOfOneSolution)

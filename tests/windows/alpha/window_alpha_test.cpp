@@ -3,15 +3,20 @@
 // live fields, its place and its closing.
 #include "windows/common/chain_fixture.h"
 
+#include "keep/writer.h"
 #include "numerics/text.h"
+#include "services/dialogs.h"
 #include "services/keep.h"
 #include "state/module1.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -43,6 +48,19 @@ std::vector<double> complexTerms(const std::vector<double> &logK, double L)
 double sum(const std::vector<double> &terms)
 {
     return std::accumulate(terms.begin(), terms.end(), 0.0);
+}
+
+// Chosen values that give no concentration the fractions can take: beyond
+// the numbers, as many digits as a paste may hold, a concentration of 0 or
+// one beyond the numbers.
+const QStringList unusableChosen{"1e999", "-1e999", QString(40000, '9'), "400", "-400"};
+
+// Every field empty and none showing a value beyond the numbers.
+void expectEmpty(std::initializer_list<QLineEdit *> fields)
+{
+    for (QLineEdit *field : fields)
+        EXPECT_TRUE(field->text().isEmpty()) << field->objectName().toStdString() << " "
+                                             << field->text().toStdString();
 }
 
 void expectRelative(const QString &text, double expected)
@@ -98,6 +116,9 @@ TEST_F(AlphaTable, ShowTableListsTheAlphaFractionsAtTheChosenPH)
     EXPECT_EQ(table->EditField4->text(), "0.1");
     EXPECT_EQ(table->StaticText3->text(), "Chosen pH");
     EXPECT_EQ(table->LabelExample->text(), "See menu Definitions/Acid alpha fractions for details.");
+    EXPECT_TRUE(namesADefinitionsItem(table->LabelExample->text()));
+    // The design note, replaced at every opening, points to an item too.
+    EXPECT_TRUE(namesADefinitionsItem(WindowAlpha().LabelExample->text()));
     EXPECT_EQ(table->PushButton1->height(), 30);
     expectAlphaRows(1e-7, 0.1);
     // The species of the rows, as the keep record reads them.
@@ -191,6 +212,70 @@ TEST_F(AlphaTable, WithActivityCorrectionsTheTableShowsThePHOfTheActivity)
     EXPECT_EQ(table->StaticText3->text(), "Chosen pH");
 }
 
+TEST_F(AlphaTable, ALiveIonicStrengthThatCannotBeUsedIsNotStoredAndEmptiesTheTable)
+{
+    // Phosphate, charge 0 with three protons: its forms reach charge -3,
+    // whose coefficient at I = 20 is 10^(9 x 2.583), a number; at 1e20 even
+    // f1 is beyond numbers.
+    openPhosphoricAcid("7");
+    acid->Checkboxf->setChecked(true);
+    QApplication::processEvents();
+    type(table->Editfield10, "0.05");
+    for (const char *typed : {"-5", "1e38", "1e20", "1e999"}) {
+        SCOPED_TRACE(typed);
+        type(table->Editfield10, typed);
+        EXPECT_FLOAT_EQ(ionicstrength[1], 0.05f);
+        for (QLineEdit *cell : table->findChildren<QLineEdit *>()) {
+            if (cell != table->EditField3 && cell != table->EditField4 && cell != table->Editfield10) {
+                EXPECT_EQ(cell->text(), "") << cell->objectName().toStdString();
+            }
+        }
+    }
+    type(table->Editfield10, "20");
+    EXPECT_FLOAT_EQ(ionicstrength[1], 20.0f);
+    EXPECT_NE(table->EditField1[0]->text(), "");
+}
+
+TEST_F(AlphaTable, AConstantOrTotalBeyondNumbersIsRefusedAndNoCellShowsInfOrNaN)
+{
+    openPhosphoricAcid("7");
+    const QRegularExpression notFinite(QStringLiteral("inf|nan"), QRegularExpression::CaseInsensitiveOption);
+    struct Row { QLineEdit *field; const char *typed; };
+    const Row rows[] = {{acid->EditField2[0], "1e39"}, {acid->EditField2[1], "1e999"}, {acid->EditField1, "1e999"}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.typed);
+        type(row.field, row.typed);
+        apply(acid);
+        EXPECT_EQ(row.field->text(), "") << "refused: the field is emptied";
+        for (int j = 1; j <= 6; ++j)
+            EXPECT_TRUE(std::isfinite(Ka[j][1]));
+        EXPECT_TRUE(std::isfinite(C[1]));
+        for (const QLineEdit *cell : table->findChildren<QLineEdit *>())
+            EXPECT_FALSE(cell->text().contains(notFinite)) << cell->objectName().toStdString();
+    }
+}
+
+TEST_F(AlphaTable, AChosenPHWithoutAUsableHydrogenIonEmptiesTheRowsAndTheValuesBelow)
+{
+    openPhosphoricAcid("7");
+    acid->Checkboxf->setChecked(true);
+    QApplication::processEvents();
+    ASSERT_FALSE(table->EditField8->text().isEmpty());
+    for (const QString &pH : unusableChosen) {
+        SCOPED_TRACE(pH.left(20).toStdString());
+        type(table->EditField3, "7");
+        type(table->EditField3, pH);
+        QApplication::processEvents();
+        for (int row = 0; row < 8; ++row)
+            expectEmpty({table->EditField1[row], table->EditField2[row]});
+        expectEmpty({table->EditField5, table->EditField6, table->EditField8});
+    }
+    type(table->EditField3, "7");
+    QApplication::processEvents();
+    EXPECT_FALSE(table->EditField8->text().isEmpty());
+    expectAlphaRows(1e-7, 0.1);
+}
+
 TEST_F(AlphaTable, KeepWritesTheRecordOfThePlotTypeWithoutRecomputing)
 {
     openPhosphoricAcid("7");
@@ -252,7 +337,10 @@ TEST_F(DeltaTable, ShowTableListsTheDeltaFractionsAtTheChosenPL)
     EXPECT_EQ(table->StaticText4->text(), "Total M, mol/L");
     EXPECT_EQ(table->StaticText5->text(), "Formation Function, Fo");
     EXPECT_EQ(table->StaticText6->text(), "Ligands gained");
-    EXPECT_EQ(table->LabelExample->text(), "See menu Definitions/Metal ligand fractions for details.");
+    EXPECT_EQ(table->LabelExample->text(), "See menu Definitions/Metal ligand delta fractions for details.");
+    EXPECT_TRUE(namesADefinitionsItem(table->LabelExample->text()));
+    EXPECT_LE(table->LabelExample->fontMetrics().horizontalAdvance(table->LabelExample->text()),
+              table->LabelExample->width()) << "the note fits its line";
     EXPECT_EQ(table->EditField4->text(), "0.01");
     for (QWidget *shown : std::initializer_list<QWidget *>{table->EditField7, table->EditField8,
                                                             table->EditField9, table->StaticText11})
@@ -260,6 +348,29 @@ TEST_F(DeltaTable, ShowTableListsTheDeltaFractionsAtTheChosenPL)
     expectDeltaRows(1e-3, 1);
     // No second ligand: the row after the complexes stays empty.
     EXPECT_TRUE(table->EditField1[5]->text().isEmpty());
+}
+
+TEST_F(DeltaTable, AFormationConstantBeyondNumbersIsRefusedAndF0StaysANumber)
+{
+    // Log Kf 399 is a K of 1e399, which no number holds; the field is
+    // emptied and the series keeps no second constant.
+    openCopperAmmonia();
+    const QRegularExpression notFinite(QStringLiteral("inf|nan"), QRegularExpression::CaseInsensitiveOption);
+    for (const char *typed : {"399", "1e30", "99999999999"}) {
+        SCOPED_TRACE(typed);
+        type(metal->EditField2[1], typed);
+        apply(metal);
+        EXPECT_EQ(metal->EditField2[1]->text(), "");
+        EXPECT_EQ(Kf[2][1], 0.0);
+        for (const QLineEdit *cell : table->findChildren<QLineEdit *>())
+            EXPECT_FALSE(cell->text().contains(notFinite)) << cell->objectName().toStdString();
+        EXPECT_TRUE(std::isfinite(val(table->EditField5->text())));
+    }
+    type(metal->EditField1, "1e999");
+    apply(metal);
+    EXPECT_EQ(metal->EditField1->text(), "");
+    EXPECT_EQ(CM[1], 0.0f);
+    EXPECT_FALSE(metal->Label4->isHidden()) << "mol/L required";
 }
 
 TEST_F(DeltaTable, ASecondLigandTakesTheRowAfterTheComplexes)
@@ -291,6 +402,48 @@ TEST_F(DeltaTable, AChosenPLReachesTheMetalWindowAsItTakesIt)
     EXPECT_FLOAT_EQ(CM[1], 0.02f);
 }
 
+TEST_F(DeltaTable, AChosenPLWithoutAUsableFreeLigandEmptiesTheRowsAndTheValuesBelow)
+{
+    openCopperAmmonia();
+    const float ligand = L[1];
+    for (const QString &pL : unusableChosen) {
+        SCOPED_TRACE(pL.left(20).toStdString());
+        // Typed in the table, and in the metal window's own pL field.
+        for (QLineEdit *field : {table->EditField3, metal->EditField13}) {
+            type(metal->EditField13, "3");
+            apply(metal);
+            type(field, pL);
+            apply(metal);
+            for (int row = 0; row < 8; ++row)
+                expectEmpty({table->EditField1[row], table->EditField2[row]});
+            expectEmpty({table->EditField5, table->EditField6, table->EditField7, table->EditField8,
+                         table->EditField9});
+            EXPECT_TRUE(std::isfinite(L[1]));
+        }
+    }
+    type(metal->EditField13, "3");
+    apply(metal);
+    EXPECT_EQ(L[1], ligand);
+    expectDeltaRows(1e-3, 1);
+}
+
+TEST_F(DeltaTable, NoFreeLigandFullyDeprotonatedLeavesTheLigandTotalsEmpty)
+{
+    // Total L = nL CM + [L] / aN and Uncomplexed L = [L] / aN have no value
+    // at aN = 0, which every one of these reads as; the fractions stand.
+    openCopperAmmonia();
+    for (const char *fraction : {"0", "", "-", "nan"}) {
+        SCOPED_TRACE(fraction);
+        type(metal->EditField9, fraction);
+        apply(metal);
+        expectEmpty({table->EditField7, table->EditField8});
+        const std::vector<double> terms = complexTerms(logK, 1e-3);
+        expectRelative(table->EditField1[0]->text(), 1 / sum(terms));
+        expectRelative(table->EditField5->text(), sum(terms));
+        expectRelative(table->EditField9->text(), 1e-3);
+    }
+}
+
 TEST_F(DeltaTable, BesideTheMetalWindowWhenBothPartnersAreOpenAndClosedForGood)
 {
     dlc[1] = 1;
@@ -299,7 +452,8 @@ TEST_F(DeltaTable, BesideTheMetalWindowWhenBothPartnersAreOpenAndClosedForGood)
     QApplication::processEvents();
     ASSERT_TRUE(windowKaisopen);
     table = showTable(metal->PushButton7);
-    EXPECT_EQ(table->LabelExample->text(), "See menu Definitions/Metal ligand fractions for details.");
+    EXPECT_EQ(table->LabelExample->text(), "See menu Definitions/Metal ligand delta fractions for details.");
+    EXPECT_TRUE(namesADefinitionsItem(table->LabelExample->text()));
     EXPECT_EQ(table->geometry().top(), metal->geometry().top());
     table->PushButton1->click();
     QApplication::processEvents();
@@ -307,6 +461,109 @@ TEST_F(DeltaTable, BesideTheMetalWindowWhenBothPartnersAreOpenAndClosedForGood)
     apply(metal);
     EXPECT_FALSE(windowAlphaisopen);
     EXPECT_EQ(Tools::existing(Tool::Alpha), nullptr);
+}
+
+class LigandSolveTable : public DeltaTable {
+protected:
+    void SetUp() override
+    {
+        DeltaTable::SetUp();
+        KeepRecord::registerWriter();
+    }
+
+    // The metal window's keep, its save dialog answered; the record written.
+    QString keep()
+    {
+        const QString path = folder.filePath(QStringLiteral("ligand.txt"));
+        QFile::remove(path);
+        Dialogs::Answers replies;
+        replies.saveFile = [path](const QString &, const QString &) { return path; };
+        const Dialogs::ScopedAnswers answering(replies);
+        metal->BevelButtonKeep->click();
+        QApplication::processEvents();
+        table = qobject_cast<WindowAlpha *>(Tools::existing(Tool::Alpha));
+        QFile record(path);
+        return record.open(QIODevice::ReadOnly) ? QString::fromUtf8(record.readAll()) : QString();
+    }
+
+    // What a record line that begins with `label` holds after it.
+    static QString after(const QString &record, const QString &label)
+    {
+        const QRegularExpression line(QStringLiteral("\n") + QRegularExpression::escape(label) +
+                                      QStringLiteral("([^\n]*)\n"));
+        return line.match(record).captured(1);
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(LigandSolveTable, TheRecordAndTheTableStandAtTheFoundPL)
+{
+    // Copper and ammonia, 0.1 mol/L of each. By hand at pL 3.709:
+    // F0 = 3.8137, d0 = 0.26221, 0.99808 ligands per copper and a total
+    // ligand of 0.1000, the typed total. Without any ligand the balance
+    // has no answer, and nothing is listed.
+    struct Case { const char *what; const char *totalLigand; bool found; };
+    const Case cases[] = {{"ammonia balanced", "0.1", true}, {"no ammonia", "0", false}};
+    dlc[1] = -1;
+    metal = openMetal("SolveLigand");
+    ASSERT_EQ(itype, 15);
+    metal->CheckboxLogK->setChecked(true);
+    metal->BevelButtonExample1->click();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        type(metal->EditField8, c.totalLigand);
+        const QString record = keep();
+        ASSERT_FALSE(record.isEmpty());
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->windowTitle(), "Metal Ligand Formation");
+        EXPECT_EQ(table->StaticText3->text(), "Chosen pL");
+        EXPECT_EQ(table->EditField3->text(), cursor_pos);
+        if (!c.found) {
+            EXPECT_EQ(after(record, "Chosen pL = "), "No answer found.");
+            EXPECT_FALSE(record.contains("\nd0 ")) << record.toStdString();
+            EXPECT_FALSE(record.contains("Total L")) << record.toStdString();
+            for (int i = 0; i < 8; ++i)
+                EXPECT_TRUE(table->EditField1[i]->text().isEmpty() && table->EditField2[i]->text().isEmpty());
+            for (QLineEdit *result : {table->EditField5, table->EditField6, table->EditField7,
+                                      table->EditField8, table->EditField9})
+                EXPECT_TRUE(result->text().isEmpty()) << result->objectName().toStdString();
+            continue;
+        }
+        EXPECT_NEAR(val(cursor_pos), 3.709, 0.0015);
+        EXPECT_EQ(after(record, "Chosen pL = "), cursor_pos);
+        const double L = std::pow(10.0, -val(cursor_pos));
+        const std::vector<double> terms = complexTerms(logK, L);
+        const double F0 = sum(terms);
+        double bound = 0;
+        for (int i = 0; i < 5; ++i)
+            bound += i * terms[i] / F0;
+        EXPECT_NEAR(F0, 3.814, 0.002);
+        EXPECT_NEAR(1 / F0, 0.2622, 0.0002);
+        EXPECT_NEAR(0.1 * bound + L, 0.1000, 0.0001);
+        // The table shows the fractions at that pL ...
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(i);
+            expectRelative(table->EditField1[i]->text(), terms[i] / F0);
+            expectRelative(table->EditField2[i]->text(), 0.1 * terms[i] / F0);
+        }
+        expectRelative(table->EditField5->text(), F0);
+        EXPECT_NEAR(val(table->EditField6->text()), bound, 1e-5);
+        expectRelative(table->EditField7->text(), 0.1 * bound + L);
+        expectRelative(table->EditField8->text(), L);
+        expectRelative(table->EditField9->text(), L);
+        // ... and the record every one of them, as the table shows it.
+        for (int i = 0; i < 5; ++i) {
+            const QString index = QString::number(i);
+            EXPECT_EQ(after(record, "d" + index + " "), table->EditField1[i]->text() + "    ML" + index + " " +
+                                                             table->EditField2[i]->text());
+        }
+        EXPECT_EQ(after(record, "Formation function = "), table->EditField5->text());
+        EXPECT_EQ(after(record, "Ligands gained = "), table->EditField6->text());
+        EXPECT_EQ(after(record, "Total L = "), table->EditField7->text());
+        EXPECT_EQ(after(record, "Uncomplexed L = "), table->EditField8->text());
+        EXPECT_EQ(after(record, "[L] = "), table->EditField9->text());
+    }
 }
 
 } // namespace

@@ -160,6 +160,42 @@ TEST_F(SecondLigand, ABufferWithoutAHydrogenIonConcentrationShowsNoPHAndPushesNo
     EXPECT_EQ(Ka[0][0], 0.0f);
 }
 
+TEST_F(SecondLigand, AFormationFunctionThatIsNotAPositiveNumberShowsNoneAndHandsNoneOn)
+{
+    // Six constants of 1e38 and a base form of 1e30 mol/L: beta6 [L]^6 =
+    // 1e228 x 1e180 lies beyond the numbers. One constant of 100 and a base
+    // form of -1 mol/L: F0 = 1 - 100 = -99, no formation function.
+    struct Row {
+        const char *what;
+        QStringList logKf;
+        const char *base;
+    };
+    const Row rows[] = {
+        {"beyond the numbers", {"38", "38", "38", "38", "38", "38"}, "1e30"},
+        {"below zero", {"2", "", "", "", "", ""}, "-1"},
+    };
+    openTitration();
+    buffer->BevelButtonExample->click();
+    QApplication::processEvents();
+    const QString handedOn = metal->EditField10->text();
+    const double formation = F0prime[1];
+    ASSERT_GT(formation, 1);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::array<QLineEdit *, 6> constants{buffer->EditField4, buffer->EditField5, buffer->EditField6,
+                                                   buffer->EditField7, buffer->EditField8, buffer->EditField9};
+        for (int i = 0; i < 6; ++i)
+            type(constants[i], row.logKf[i]);
+        type(buffer->EditField1, row.base);
+        apply(buffer);
+        EXPECT_EQ(buffer->StaticText13->text(), "Buffer formation function =");
+        EXPECT_EQ(metal->EditField10->text(), handedOn);
+        EXPECT_EQ(F0prime[1], formation);
+        apply(metal);
+        EXPECT_EQ(F0prime[1], formation);
+    }
+}
+
 TEST_F(SecondLigand, AChargeBeyondTheActivityTableTurnsTheCorrectionsOff)
 {
     openTitration();

@@ -243,8 +243,9 @@ TEST_F(InputWindowBase, TheLogKBoxTurnsTheConvertedFieldsAndTheCaption)
         // 10^x of 0 or beyond the numbers: kept as typed
         {"400", false, "400", "K values"},
         {"-400", false, "-400", "K values"},
-        {"1e999", false, "1e999", "K values"},
-        {"1e999", true, "1e999", "Log K values"},
+        // beyond the numbers either way: refused when stored, the field emptied
+        {"1e999", false, "", "K values"},
+        {"1e999", true, "", "Log K values"},
     };
     for (const Row &row : rows) {
         {
@@ -363,8 +364,12 @@ TEST_F(InputWindowBase, AnIonicStrengthBelowZeroOrBeyondNumbersIsRefusedForCorre
     const Row rows[] = {
         {"0.1", true, 0.1f},
         {"0", true, 0.0f},
-        {"-0.1", false, -0.1f},
-        {"1e39", false, 0.5f},   // beyond a float: the series keeps its strength
+        // the series keeps its strength
+        {"-0.1", false, 0.5f},
+        {"1e39", false, 0.5f},   // beyond a float
+        // finite, but the coefficient of charge 1 overflows
+        {"1e20", false, 0.5f},
+        {"99999999999", false, 0.5f},
         {"1e999", false, 0.5f},
         {"-1e999", false, 0.5f},
     };
@@ -385,6 +390,28 @@ TEST_F(InputWindowBase, AnIonicStrengthBelowZeroOrBeyondNumbersIsRefusedForCorre
     }
 }
 
+TEST_F(InputWindowBase, AnIonicStrengthIsRefusedWhenTheCoefficientOfALargestChargeOverflows)
+{
+    // At I = 20 the Davies exponent is 0.51 x 4.472 / 5.472 - 0.15 x 20 =
+    // -2.583, so log f(z) = 2.583 z^2: 23.2 for charge 3, within a float,
+    // 41.3 for charge 4, beyond it.
+    struct Row { const char *charge; bool usable; };
+    const Row rows[] = {{"3", true}, {"-3", true}, {"4", false}, {"-4", false}};
+    ProbeWindow *probe = open();
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.charge);
+        ionicstrength[1] = 0.5f;
+        messages.clear();
+        type(probe->EditField3, row.charge);
+        probe->EditField5->setText("20");
+        probe->Checkboxf->setChecked(true);
+        EXPECT_EQ(iDavies[1], row.usable ? 1 : 0);
+        EXPECT_FLOAT_EQ(ionicstrength[1], row.usable ? 20.0f : 0.5f);
+        EXPECT_EQ(messages.size(), row.usable ? 0 : 1);
+        probe->Checkboxf->setChecked(false);
+    }
+}
+
 TEST_F(InputWindowBase, AChargeTooLargeIsReportedBeforeTheIonicStrength)
 {
     ProbeWindow *probe = open();
@@ -400,7 +427,8 @@ TEST_F(InputWindowBase, FieldsTakeTextsOfAnyLength)
     ProbeWindow *probe = open();
     for (QLineEdit *field : probe->findChildren<QLineEdit *>())
         EXPECT_EQ(field->maxLength(), std::numeric_limits<int>::max()) << field->objectName().toStdString();
-    const QString longText(40000, QLatin1Char('1'));
+    // A number of 40 000 characters that a series can hold.
+    const QString longText = QStringLiteral("0.") + QString(39998, QLatin1Char('1'));
     type(probe->EditField2[0], longText);
     EXPECT_EQ(probe->EditField2[0]->text(), longText);
     probe->store(1);

@@ -1,5 +1,6 @@
 #include "probe_window.h"
 
+#include "numerics/fractions.h"
 #include "numerics/text.h"
 #include "state/module1.h"
 #include "windows/common/series_record.h"
@@ -78,16 +79,16 @@ void ProbeWindow::store(int k)
     Kalog[k] = CheckboxLogK->isChecked() ? 1 : 0;
     chargeH[k] = SeriesRecord::chargeOf(EditField3->text());
     counter[k] = SeriesRecord::chargeOf(EditField4->text());
-    ionicstrength[k] = SeriesRecord::ionicStrengthOf(EditField5->text(), ionicstrength[k]);
+    const QList<QLineEdit *> constants(EditField2.begin(), EditField2.end());
+    nK[k] = SeriesRecord::storeConstants(Ka, k, constants, Kalog[k] == 1);
+    ionicstrength[k] = SeriesRecord::ionicStrengthOf(EditField5->text(), ionicstrength[k], largestAcidCharge(k));
     if (Checkboxf->isChecked()) {
         SeriesRecord::checkCorrections(
             k, Checkboxf,
             {{chargeH[k], QStringLiteral("First charge ") + EditField3->text() + QStringLiteral(" too large")},
              {counter[k], QStringLiteral("Second charge ") + EditField4->text() + QStringLiteral(" too large")}},
-            EditField5->text());
+            EditField5->text(), largestAcidCharge(k));
     }
-    const QList<QLineEdit *> constants(EditField2.begin(), EditField2.end());
-    nK[k] = SeriesRecord::storeConstants(Ka, k, constants, Kalog[k] == 1);
     SeriesRecord::storeTexts(Katext, k, {{2, EditField2[0]}, {3, EditField2[1]}, {4, EditField2[2]},
                                          {9, EditField3}, {10, EditField4}});
 }

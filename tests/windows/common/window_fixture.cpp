@@ -93,3 +93,27 @@ bool InputWindowFixture::shown(const QWidget *window, const char *control)
     const QWidget *child = window->findChild<QWidget *>(QString::fromLatin1(control));
     return child != nullptr && !child->isHidden();
 }
+
+void InputWindowFixture::expectBounded(QWidget *window, const BoundedField &bounded)
+{
+    const float held = *bounded.stored;
+    const QLabel *label = window->findChild<QLabel *>(QString::fromLatin1(bounded.warningLabel));
+    ASSERT_NE(label, nullptr);
+    const QString pastTheEnd = QString::number(bounded.largest + 0.5f);
+    const QStringList beyond{"1e999", "-1e999", "1e308", "-2147483648", "99999999999999999999",
+                             "1e5", pastTheEnd, "-" + pastTheEnd};
+    for (const QString &text : beyond) {
+        type(bounded.field, text);
+        apply(window);
+        EXPECT_FLOAT_EQ(*bounded.stored, held) << text.toStdString();
+        EXPECT_TRUE(shown(window, bounded.warningLabel)) << text.toStdString();
+        const QString warning = bounded.what + (text.startsWith('-') ? " too small" : " too large");
+        EXPECT_EQ(label->text().toStdString(), warning.toStdString()) << text.toStdString();
+    }
+    for (float usable : {bounded.largest, -bounded.largest, held}) {
+        type(bounded.field, QString::number(usable));
+        apply(window);
+        EXPECT_FLOAT_EQ(*bounded.stored, usable);
+        EXPECT_FALSE(shown(window, bounded.warningLabel)) << usable;
+    }
+}

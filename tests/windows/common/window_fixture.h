@@ -54,5 +54,23 @@ protected:
     // design (the window itself aside).
     static bool shown(const QWidget *window, const char *control);
 
+    // A field whose numbers a series takes within +-largest only: the cell
+    // of the shared state it is stored in, and the warning label of the
+    // window, which says a number refused is what it is (`what`, "Volts"
+    // or "pH") " too large" or " too small".
+    struct BoundedField {
+        QLineEdit *field;
+        const float *stored;
+        float largest;
+        const char *warningLabel;
+        QString what;
+    };
+    // Each number beyond +-largest (past the range of numbers, past single
+    // precision, the lowest int, twenty nines, 1e5, just past either end),
+    // typed and applied, leaves the stored value as it was and shows the
+    // warning; then +-largest and the value first held are stored and the
+    // warning goes.
+    static void expectBounded(QWidget *window, const BoundedField &bounded);
+
     QStringList companionLog;
 };

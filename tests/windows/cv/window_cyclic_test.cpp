@@ -5,8 +5,13 @@
 #include "windows/common/appearance.h"
 #include "windows/common/window_fixture.h"
 
+#include "support/desktop_font.h"
+
 #include "app/window1.h"
+#include "keep/writer.h"
+#include "render/surface.h"
 #include "render/cyclic_data.h"
+#include "services/dialogs.h"
 #include "services/keep.h"
 #include "state/module1.h"
 #include "windows/cv/cv_examples.h"
@@ -15,14 +20,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSlider>
+#include <QTemporaryDir>
 
 using namespace Module1;
 
@@ -146,7 +154,7 @@ TEST_F(CyclicWindow, InputChecksWarnInOrderAndUnusableValuesDrawNothing)
         {"0.1", "1", "-1", "0.3", "", ".35", "0.00001", "Initial volts should not be\nclose to a redox potential.", true},
         {"0.1", "1", "-1", "0.3", ".5", "-.5", "0.00001", "", true},
         {"0.1", "1", "-1", "", "0", "", "0.00001", "", true},
-        {"-0.1", "1", "-1", "0", ".337", "-.255", "0.00001", "", true},
+        {"-0.1", "1", "-1", "0", ".337", "-.255", "0.00001", "Scan rate must be more than 0.", false},
         {"0.1", "1", "-1", "0", ".337", "-.255", "0", "The diffusion coefficient must be more than 0.", false},
         {"0.1", "1", "-1", "0", ".337", "-.255", "-1e-5", "The diffusion coefficient must be more than 0.", false},
     };
@@ -165,6 +173,124 @@ TEST_F(CyclicWindow, InputChecksWarnInOrderAndUnusableValuesDrawNothing)
         }
         EXPECT_EQ(curveLines() > 100, c.draws) << c.message;
         expectFiniteGeometry(c.message);
+    }
+}
+
+// A negative scan rate, electron count or concentration would simulate a
+// scan at another rate or a current of the wrong sign: the window says so,
+// ahead of advice on the initial potential, and no curve is drawn.
+TEST_F(CyclicWindow, NegativeValuesWarnAndDrawNothing)
+{
+    struct Case {
+        int field;
+        const char *text, *initial, *message;
+    };
+    const Case cases[] = {
+        {12, "-0.1", "-0.7", "Scan rate must be more than 0."},
+        {12, "-0.1", "0.3", "Scan rate must be more than 0."},
+        {2, "-1", "-0.7", "n1 and n2 cannot be negative."},
+        {4, "-1", "-0.7", "n1 and n2 cannot be negative."},
+        {5, "-0.01", "-0.7", "Concentration cannot be negative."},
+    };
+    WindowCyclic *w = open();
+    for (const Case &c : cases) {
+        press(w->BevelButtonExample1);
+        ASSERT_GT(curveLines(), 100);
+        type(w->parameterField(c.field), QString::fromLatin1(c.text));
+        type(w->EditField13, QString::fromLatin1(c.initial));
+        apply(w);
+        EXPECT_FALSE(w->Label3->isHidden()) << c.field;
+        EXPECT_EQ(w->Label3->text(), QString::fromLatin1(c.message)) << c.field;
+        EXPECT_EQ(curveLines(), 0) << c.field;
+    }
+}
+
+// Values whose simulation leaves the range a plot can scale, or that cannot
+// be read as a number: the window warns, the series is drawn in no view
+// (neither curve nor profiles nor the inset's marker) and listed by its
+// heading row alone. Large values short of that are drawn in full. Either
+// way no label, table cell, record or plot text reads "inf" or "nan", and
+// everything drawn lies at finite coordinates.
+TEST_F(CyclicWindow, NumbersTooLargeAreWithheldFromPlotTableAndRecord)
+{
+    struct Case {
+        std::vector<std::pair<int, const char *>> typed; // field, text
+        const char *message;
+        bool draws;
+    };
+    const char *tooLarge = "A number is too large.";
+    const Case cases[] = {
+        {{{2, "1e38"}}, tooLarge, false}, // n1: a current beyond every number
+        {{{4, "1e38"}}, tooLarge, false}, // n2
+        {{{5, "1e38"}}, tooLarge, false}, // concentration
+        {{{5, "1e34"}}, tooLarge, false}, // a current of about 1e38 microamps
+        {{{6, "1e38"}}, tooLarge, false}, // electrode area
+        {{{14, "1e38"}}, tooLarge, false}, // upper volts: a cycle of 2e39 seconds
+        {{{15, "-1e38"}}, tooLarge, false},
+        {{{12, "1e-38"}}, tooLarge, false}, // scan rate: a cycle of 4e38 seconds
+        // A short cycle over potentials whose span a float cannot hold.
+        {{{14, "2e38"}, {15, "-2e38"}, {12, "1e10"}, {13, "0"}}, tooLarge, false},
+        {{{2, "1e999"}}, tooLarge, false},
+        {{{8, "1e999"}}, tooLarge, false},
+        {{{13, "1e999"}}, "Initial cannot be outside\nupper and lower range.", false},
+        // About 6e28 microamps; a scan to 1e29 V in 2e19 seconds.
+        {{{5, "1e25"}}, "", true},
+        {{{14, "1e29"}, {12, "1e10"}}, "Upper volts is too large\nfor a real solvent.", true},
+    };
+    const QRegularExpression notFinite(QStringLiteral("\\b(inf|nan)\\b"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("record.txt"));
+    Dialogs::Answers replies;
+    replies.saveFile = [path](const QString &, const QString &) { return path; };
+    const Dialogs::ScopedAnswers answering(replies);
+    KeepRecord::registerWriter();
+    WindowCyclic *w = open();
+    for (const Case &c : cases) {
+        std::string what;
+        press(w->RadioButton2[0]);
+        press(w->BevelButtonExample1);
+        press(w->PushButton7);
+        for (const auto &[field, text] : c.typed) {
+            type(w->parameterField(field), QString::fromLatin1(text));
+            what += std::to_string(field) + " " + text + " ";
+        }
+        apply(w);
+        const QString message = QString::fromLatin1(c.message);
+        EXPECT_EQ(w->Label3->isHidden(), message.isEmpty()) << what;
+        EXPECT_EQ(w->Label3->text(), message) << what;
+        for (int view : {0, 1, 2}) {
+            const std::string seen = what + "view " + std::to_string(view);
+            press(w->RadioButton2[view]);
+            // The voltammogram, in the profile view its inset: lines wider
+            // than the axes'.
+            paint();
+            const auto wide = std::count_if(recorded.items.begin(), recorded.items.end(), [](const Item &item) {
+                return item.kind == Item::Line && item.penSize > linethickness * 0.5;
+            });
+            EXPECT_EQ(wide > 300, c.draws) << seen;
+            if (!c.draws) {
+                EXPECT_EQ(std::count_if(recorded.items.begin(), recorded.items.end(),
+                                        [](const Item &item) { return item.kind == Item::Oval; }),
+                          0)
+                    << seen;
+            }
+            EXPECT_FALSE(allText().contains(notFinite)) << seen;
+            expectFiniteGeometry(seen.c_str());
+            if (view < 2) {
+                ASSERT_TRUE(WindowEDataisopen) << seen;
+                EXPECT_FALSE(Render::CyclicData::text().contains(notFinite)) << seen;
+                EXPECT_EQ(Render::CyclicData::rowCount(), c.draws ? 402 : 1) << seen;
+            }
+        }
+        press(w->RadioButton2[0]);
+        QFile::remove(path);
+        press(w->BevelButtonKeep);
+        QFile record(path);
+        ASSERT_TRUE(record.open(QIODevice::ReadOnly)) << what;
+        const QString written = QString::fromUtf8(record.readAll());
+        EXPECT_FALSE(written.contains(notFinite)) << what << ":\n" << written.toStdString();
+        EXPECT_TRUE(written.contains(QStringLiteral("\nIndex1\tSeconds\tApplied volts\tMicroamps\n"))) << what;
     }
 }
 
@@ -438,6 +564,28 @@ TEST_F(CyclicWindow, SignConventionIsGlobalAndRetrievedAtOpening)
 
 // Under a dark appearance the warning turns yellow and the caption of the
 // main window's time slider near-black.
+// The drawn captions of the left column end before the fields beside them
+// at the default and at a larger desktop font.
+TEST_F(CyclicWindow, TheDrawnCaptionsEndBeforeTheirFields)
+{
+    atEachDesktopFont([this](double) {
+        Tools::reset();
+        WindowCyclic::registerWindow();
+        WindowCyclic *w = open();
+        RecordingSurface g;
+        w->paintOn(g);
+        const int fieldsLeft = w->EditField1->x() - 1;
+        int captions = 0;
+        for (const RecordingSurface::Item &item : g.items) {
+            if (item.kind != RecordingSurface::Item::Text || item.rect.x() >= fieldsLeft)
+                continue;
+            ++captions;
+            EXPECT_LE(item.rect.x() + 0.6 * item.fontSize * item.text.size(), fieldsLeft) << item.text.toStdString();
+        }
+        EXPECT_GE(captions, 15);
+    });
+}
+
 TEST_F(CyclicWindow, DarkAppearanceRecoloursTheWarningAndTheSliderCaption)
 {
     const QString ownCaptionColour = window->Label1()->styleSheet();

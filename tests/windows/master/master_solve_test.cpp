@@ -6,6 +6,7 @@
 
 #include "render/curves.h"
 #include "state/module1.h"
+#include "windows/solve_table/window_fraction.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -98,6 +99,42 @@ TEST_F(MasterIonSolve, TheDistributionSharesSumToOneAndCrossWhereTheConstantsSay
     };
     EXPECT_NEAR(at(curves[1], curves[2]), 2.0, 0.02);
     EXPECT_NEAR(at(curves[0], curves[1]), 3.3, 0.02);
+}
+
+TEST_F(MasterIonSolve, TheFoundPXCarriesIntoTheSpeciesSolve)
+{
+    // 0.5 mol/L of K+ is balanced by as much Cl-: pCl = -log 0.5 = 0.301,
+    // where the table lists [K+] = 0.5 and [Cl-] = 10^-0.301 = 0.50003.
+    // [X+] + 1e-8/[X+] never reaches zero: no answer, so nothing is listed
+    // and no cursor drawn.
+    struct Case { const char *what; const char *masterIon; QStringList row; const char *chosen; bool listed; };
+    const Case cases[] = {
+        {"pX below 1", "Cl-", {"1", "K+", "-0.30103", "0"}, "0.301", true},
+        {"no answer", "X+", {"1", "Y+", "-8", "-1"}, " No answer found.", false},
+    };
+    WindowFraction::registerWindow();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        WindowK *w = openFromMenu("SolveMaster");
+        type(w->EditField5, c.masterIon);
+        typeRow(w, 0, c.row);
+        apply(w);
+        w = openFromMenu("SolveSpecies");
+        EXPECT_EQ(w->EditField10->text(), c.chosen);
+        w->PushButton6->click();
+        QApplication::processEvents();
+        auto *table = qobject_cast<WindowFraction *>(Tools::existing(Tool::Fraction));
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(icursor, c.listed ? 1 : 0);
+        EXPECT_EQ(table->EditField2[0]->text().isEmpty(), !c.listed);
+        EXPECT_EQ(table->EditField2[1]->text().isEmpty(), !c.listed);
+        if (c.listed) {
+            EXPECT_NEAR(table->EditField2[0]->text().toDouble(), 0.5, 1e-6);
+            EXPECT_NEAR(table->EditField2[1]->text().toDouble(), 0.50003, 1e-5);
+        }
+        table->close();
+        QApplication::processEvents();
+    }
 }
 
 using MasterIonFaults = MasterIonWindowTest;
@@ -201,6 +238,21 @@ TEST_F(MasterIonFaults, ABalanceThatNeverReachesZeroHasNoAnswer)
     typeRow(w, 0, {"1", "Y+", "-8", "-1"});
     apply(w);
     EXPECT_NEAR(foundpX(), 4, 1e-3);
+}
+
+TEST_F(MasterIonFaults, AnExponentBeyondTheNumbersStillLetsTheScanFindTheBalance)
+{
+    // A chloride species of 1e-20 [Cl-]^n with n beyond the numbers: at
+    // [Cl-] = 1 its power is not a number, below 1 it is 0, so the balance
+    // is the example's own, neutral at pCl 2.000.
+    WindowK *w = openFromMenu("SolveMaster");
+    pressExample(w);
+    typeRow(w, 6, {"1", "Y-", "-20", "1e999"});
+    apply(w);
+    const double plain = neutralpX([](double x) { return chargeBalance(x, {}); });
+    EXPECT_NEAR(plain, 2.0, 1e-4);
+    EXPECT_NEAR(foundpX(), plain, 1e-3);
+    EXPECT_EQ(cursor_pos, "2.000");
 }
 
 } // namespace

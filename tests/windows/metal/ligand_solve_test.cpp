@@ -19,7 +19,23 @@ using namespace Module1;
 
 namespace {
 
-using MetalWindowSolve = MetalWindowTest;
+class MetalWindowSolve : public MetalWindowTest {
+protected:
+    // The titration's third example, and its ligand acid window opened by
+    // "Calc" with the log Ka of NH4+, -9.24, typed.
+    static WindowKa *ammoniumAcid(WindowKf *metal)
+    {
+        metal->BevelButtonExample3->click();
+        metal->PushButton6->click();
+        QApplication::processEvents();
+        auto *acid = qobject_cast<WindowKa *>(Tools::existing(Tool::Ka));
+        if (acid) {
+            acid->CheckboxLogK->setChecked(true);
+            type(acid->EditField2[0], "-9.24");
+        }
+        return acid;
+    }
+};
 
 const QString noAnswer = " No answer was found in plot range. Please check entered values.";
 
@@ -115,14 +131,9 @@ TEST_F(MetalWindowSolve, CalcBringsTheLigandFractionFromTheAcidWindow)
 {
     // NH4+, pKa 9.24: at pH 9.24 half the free ligand is NH3.
     WindowKf *metal = openFromMenu("TitrateKf");
-    metal->BevelButtonExample3->click();
-    metal->PushButton6->click();
-    QApplication::processEvents();
-    auto *acid = qobject_cast<WindowKa *>(Tools::existing(Tool::Ka));
+    WindowKa *acid = ammoniumAcid(metal);
     ASSERT_NE(acid, nullptr);
     EXPECT_EQ(acid->windowTitle(), "Ligand Acid Dissociation Constants");
-    acid->CheckboxLogK->setChecked(true);
-    type(acid->EditField2[0], "-9.24");
     type(acid->EditField11, "9.24");
     acid->PushButton4->click();
     QApplication::processEvents();
@@ -135,6 +146,26 @@ TEST_F(MetalWindowSolve, CalcBringsTheLigandFractionFromTheAcidWindow)
     type(acid->EditField11, "10.24");
     apply(metal);
     EXPECT_NEAR(aN[1], 10.0 / 11.0, 1e-6);
+}
+
+TEST_F(MetalWindowSolve, TheFractionCaptionWritesThePHWithItsWholeNumberPart)
+{
+    // NH4+, pKa 9.24: the fraction of NH3 at each pH is 1 / (1 + 10^(9.24 - pH)).
+    struct Case { const char *pH; const char *shown; };
+    const Case cases[] = {{"9.24", "9.240"}, {"0.5", "0.500"}, {"0", "0.000"}};
+    WindowKf *metal = openFromMenu("TitrateKf");
+    WindowKa *acid = ammoniumAcid(metal);
+    ASSERT_NE(acid, nullptr);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pH);
+        type(acid->EditField11, c.pH);
+        acid->PushButton4->click();
+        QApplication::processEvents();
+        EXPECT_EQ(metal->StaticText10->text(),
+                  QStringLiteral("Fraction of free ligand fully deprotonated at pH ") + c.shown);
+        EXPECT_EQ(Kftext[11][1], c.shown);
+        EXPECT_NEAR(aN[1], 1 / (1 + std::pow(10.0, 9.24 - val(c.pH))), 1e-6);
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "services/keep.h"
 #include "state/module1.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <cmath>
@@ -71,6 +72,7 @@ TEST_F(DaviesWindowTest, ExampleAndClearFillTheStrength)
     EXPECT_EQ(w->EditField3->text(), "0.1");
     EXPECT_FLOAT_EQ(ionicstrength[1], 0.1f);
     expectValues(w, expectedValues[1]);
+    EXPECT_TRUE(namesADefinitionsItem(w->LabelExample->text()));
     w->BevelButtonClear->click();
     EXPECT_EQ(w->EditField3->text(), "0");
     EXPECT_FLOAT_EQ(ionicstrength[1], 0.0f);
@@ -108,7 +110,8 @@ TEST_F(DaviesWindowTest, OpensOnTheShownSeriesAndEditsOnlyIt)
 TEST_F(DaviesWindowTest, NegativeOrNonFiniteStrengthsAreRefused)
 {
     WindowDavies *w = open();
-    for (const char *text : {"-0.1", "-5", "1e999", "-1e999"}) {
+    // At 1e20 even f1 overflows; at 20 f5 = 10^(25 x 2.583) does.
+    for (const char *text : {"-0.1", "-5", "1e999", "-1e999", "1e20", "99999999999", "20"}) {
         SCOPED_TRACE(text);
         type(w->EditField3, "0.1");
         type(w->EditField3, text);
@@ -140,6 +143,19 @@ TEST_F(DaviesWindowTest, KeepWritesTheCoefficientsOfTheChosenStrength)
     EXPECT_EQ(keptKind, 29);
     EXPECT_FLOAT_EQ(keptStrength, 0.1f);
     EXPECT_NEAR(keptF1, 0.780676, 1e-5);
+}
+
+TEST_F(DaviesWindowTest, KeepAfterARefusedStrengthSaysSoAndWritesNothing)
+{
+    WindowDavies *w = open();
+    type(w->EditField3, "0.1");
+    type(w->EditField3, "1e30");
+    int kept = 0;
+    Keep::setWriter([&kept](int) { ++kept; });
+    w->BevelButtonKeep->click();
+    Keep::setWriter(nullptr);
+    EXPECT_EQ(kept, 0);
+    EXPECT_EQ(messages, QStringList{"An ionic strength of 1e30 cannot be used for activity corrections!"});
 }
 
 TEST_F(DaviesWindowTest, ClosingClearsTheMenuMark)

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <functional>
+#include <utility>
 
 using namespace Module1;
 
@@ -107,7 +109,11 @@ TEST_F(IndicatorWindowTest, TheFieldSwitchesTheBand)
         int ind;
         float value;
     };
-    const Row rows[] = {{"", 0, 5.0f}, {"4.2", 1, 4.2f}, {"", 0, 4.2f}, {"9", 1, 9.0f}};
+    const Row rows[] = {{"", 0, 5.0f}, {"4.2", 1, 4.2f}, {"", 0, 4.2f}, {"9", 1, 9.0f},
+                        // Beyond the range of numbers: no band, the value kept.
+                        {"1e999", 0, 9.0f}, {"1e308", 0, 9.0f}, {"-1e999", 0, 9.0f},
+                        // Far off the axis, yet numbers: kept, and drawn where on the axis.
+                        {"-2147483648", 1, -2147483648.0f}, {"99999999999999999999", 1, 1e20f}};
     for (const Row &row : rows) {
         SCOPED_TRACE(row.text);
         type(w->EditField1, row.text);
@@ -128,26 +134,7 @@ TEST_F(IndicatorWindowTest, StateFollowsTheWindowTheItemAndThePlotCommands)
     EXPECT_EQ(ind, 1);
     EXPECT_TRUE(checked("OptionIndicatorRange"));
     EXPECT_TRUE(windowIndicatorisopen);
-
-    // Enter presses Close: the band is hidden, the mark stays.
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(w->EditField1, &enter);
-    settle();
-    EXPECT_FALSE(windowIndicatorisopen);
-    EXPECT_EQ(ind, 2);
-    EXPECT_TRUE(checked("OptionIndicatorRange"));
-
-    // The item then unchecks, drawing no band.
-    chooseItem();
-    EXPECT_FALSE(checked("OptionIndicatorRange"));
-    EXPECT_FALSE(windowIndicatorisopen);
-    EXPECT_NE(ind, 1);
-
-    // Chosen once more it opens with the stored value and the band.
-    w = chooseItem();
-    EXPECT_TRUE(windowIndicatorisopen);
     EXPECT_EQ(w->EditField1->text(), "5");
-    EXPECT_EQ(ind, 1);
 
     // Chosen while open it closes with the band off.
     chooseItem();
@@ -161,6 +148,39 @@ TEST_F(IndicatorWindowTest, StateFollowsTheWindowTheItemAndThePlotCommands)
     EXPECT_FALSE(windowIndicatorisopen);
     EXPECT_FALSE(checked("OptionIndicatorRange"));
     EXPECT_EQ(ind, 2);
+}
+
+TEST_F(IndicatorWindowTest, EveryWayTheUserClosesItClearsTheMark)
+{
+    // So the next choice of the item brings the band back at once.
+    const std::pair<const char *, std::function<void(WindowIndicator *)>> ways[] = {
+        {"close box", [](WindowIndicator *w) { w->close(); }},
+        {"Close button", [](WindowIndicator *w) { w->PushButton1->click(); }},
+        {"Enter", [](WindowIndicator *w) {
+             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+             QApplication::sendEvent(w->EditField1, &enter);
+         }},
+    };
+    itype = 3;
+    for (const auto &[way, closeIt] : ways) {
+        SCOPED_TRACE(way);
+        WindowIndicator *w = chooseItem();
+        ASSERT_NE(w, nullptr);
+        type(w->EditField1, "6.5");
+        closeIt(w);
+        settle();
+        EXPECT_FALSE(windowIndicatorisopen);
+        EXPECT_EQ(ind, 2);
+        EXPECT_FALSE(checked("OptionIndicatorRange"));
+        w = chooseItem();
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(windowIndicatorisopen);
+        EXPECT_TRUE(checked("OptionIndicatorRange"));
+        EXPECT_EQ(w->EditField1->text(), "6.5");
+        EXPECT_EQ(ind, 1);
+        chooseItem();
+        settle();
+    }
 }
 
 } // namespace

@@ -2,9 +2,14 @@
 // half-reaction while it is typed.
 #include "pourbaix_fixture.h"
 
+#include "support/desktop_font.h"
+
 #include "numerics/text.h"
+#include "render/surface.h"
 #include "state/module1.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -167,6 +172,37 @@ TEST_F(PourbaixExamples, AnotherMasterIonIsWrittenByItsOwnName)
     type(w->EditField3[2], "-1");
     type(w->EditField4[2], "-1");
     EXPECT_EQ(w->halfReactionText(2), "AgCl(s) \\+ Cl- \\+ e- = Ag(s)");
+}
+
+// The names and half-reactions drawn between a row's fields, the iron
+// example's long ones too, end clear of the controls beside them.
+TEST_F(PourbaixExamples, EveryDrawnRowTextStaysClearOfTheControlsOfItsRow)
+{
+    atEachDesktopFont([this](double) {
+        Tools::reset();
+        WindowP::registerWindow();
+        WindowP *w = openFromMenu();
+        press(w->BevelButtonExample2);
+        RecordingSurface g;
+        w->paintOn(g);
+        int checked = 0;
+        for (const RecordingSurface::Item &item : g.items) {
+            if (item.kind != RecordingSurface::Item::Text)
+                continue;
+            const double left = item.rect.x();
+            const double right = left + 0.6 * item.fontSize * item.text.size();
+            for (const QWidget *control : w->findChildren<QWidget *>()) {
+                // The controls of the text's row: those its baseline crosses.
+                const QRect box = control->geometry();
+                if (!control->isVisible() || item.rect.y() < box.top() || item.rect.y() > box.bottom())
+                    continue;
+                ++checked;
+                EXPECT_TRUE(right <= box.left() || left >= box.right())
+                    << item.text.toStdString() << " runs into " << control->objectName().toStdString();
+            }
+        }
+        EXPECT_GT(checked, 100) << "texts beside controls of their row";
+    });
 }
 
 } // namespace

@@ -378,6 +378,18 @@ TEST_F(RedoxTitrationWindow, TheMillilitreAxisSaysWhatItStillNeeds)
     EXPECT_FLOAT_EQ(mL[1], 25);
 }
 
+// A potential or pH beyond what any couple reaches would stretch the plot
+// over a range without end: the series keeps what it held and the warning
+// says which value is too large or too small.
+TEST_F(RedoxTitrationWindow, PotentialsAndPHFarBeyondAnyCoupleAreRefused)
+{
+    WindowR *w = openFromMenu("TitrateE");
+    pressExample(w, 1);
+    expectBounded(w, {w->EditField4[4], &ER[0][4][1], 20, "Label3", "Volts"});
+    expectBounded(w, {w->EditField6, &ref[1], 20, "Label3", "Volts"});
+    expectBounded(w, {w->EditField5, &pH[1], 50, "Label3", "pH"});
+}
+
 TEST_F(RedoxTitrationWindow, ClearEmptiesAllButTheReferenceAndThePH)
 {
     WindowR *w = openFromMenu("TitrateE");

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
+#include <vector>
 
 using namespace Module1;
 
@@ -37,7 +39,34 @@ protected:
         type(w->EditField7, "0.01");
         apply(w);
     }
+
+    // The dots of the Frost diagram, painted now, as (oxidation state, nE°).
+    std::vector<QPointF> frostPoints()
+    {
+        margin = 5;
+        paint();
+        std::vector<QPointF> points;
+        for (const Item &item : recorded.items) {
+            if (item.kind == Item::FilledOval) {
+                const QPointF dot = item.rect.center();
+                points.emplace_back(minx + (maxx - minx) * fractionAcross(dot.x()), voltsDown(dot.y()));
+            }
+        }
+        return points;
+    }
+
+    static void expectPoints(const std::vector<QPointF> &points, const std::vector<QPointF> &expected)
+    {
+        ASSERT_EQ(points.size(), expected.size());
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            EXPECT_NEAR(points[i].x(), expected[i].x(), 1e-4) << i;
+            EXPECT_NEAR(points[i].y(), expected[i].y(), 1e-4) << i;
+        }
+    }
 };
+
+// Fe(s) at (0, 0); Fe2+ at (2, 2 x -0.44 = -0.88); Fe3+ at (3, -0.88 + 0.771 = -0.109).
+const std::vector<QPointF> ironFrost{{0, 0}, {2, -0.88}, {3, -0.109}};
 
 TEST_F(ReductionChemistry, ACoupleIsHalfAndHalfAtItsStandardPotential)
 {
@@ -115,23 +144,42 @@ TEST_F(ReductionChemistry, TheFrostDiagramOfTheIronExample)
 {
     WindowE *w = openFromMenu("Frost");
     press(w->BevelButtonExample1);
-    margin = 5;
-    paint();
-    // Fe(s) at (0, 0); Fe2+ at (2, 2 x -0.44 = -0.88); Fe3+ at (3, -0.88 + 0.771 = -0.109).
-    std::vector<QPointF> dots;
-    for (const Item &item : recorded.items) {
-        if (item.kind == Item::FilledOval)
-            dots.push_back(item.rect.center());
-    }
-    ASSERT_EQ(dots.size(), 3u);
-    const double expected[3][2] = {{0, 0}, {2, -0.88}, {3, -0.109}};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_NEAR(minx + (maxx - minx) * fractionAcross(dots[i].x()), expected[i][0], 1e-4) << i;
-        EXPECT_NEAR(voltsDown(dots[i].y()), expected[i][1], 1e-4) << i;
-    }
+    expectPoints(frostPoints(), ironFrost);
     // The start-up's "H+" in species slot 9 is overwritten by the empty ninth field.
     EXPECT_TRUE(speciesname[8][1].isEmpty());
     EXPECT_FALSE(drew("H+"));
+}
+
+TEST_F(ReductionChemistry, TheFrostElementIsThatOfTheSeriesAfterAnotherPlotType)
+{
+    // Chlorine's element is its second species, Cl2; the series typed next
+    // in another plot type must not keep it.
+    struct Case {
+        const char *what;
+        std::function<void(WindowE *)> enter;
+        std::vector<QPointF> expected;
+    };
+    const Case cases[] = {
+        {"iron example", [](WindowE *w) { press(w->BevelButtonExample1); }, ironFrost},
+        // The Fe3+/Fe2+ couple alone: Fe2+ at (0, 0), Fe3+ at (1, 0.77).
+        {"clear, then one couple typed",
+         [](WindowE *w) {
+             press(w->BevelButtonClear);
+             typeIronCouple(w);
+         },
+         {{0, 0}, {1, 0.77}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        press(openFromMenu("Frost")->BevelButtonExample5);
+        ASSERT_EQ(iel[1], 1);
+        WindowE *w = openFromMenu("DistributionE");
+        c.enter(w);
+        EXPECT_EQ(iel[1], 0);
+        w = openFromMenu("Frost");
+        EXPECT_TRUE(w->RadioButton2[0]->isChecked());
+        expectPoints(frostPoints(), c.expected);
+    }
 }
 
 TEST_F(ReductionChemistry, TheElementChoiceReachesNoFurtherThanTheLastSpecies)

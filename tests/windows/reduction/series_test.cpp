@@ -4,8 +4,10 @@
 
 #include "state/module1.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 using namespace Module1;
 
@@ -99,6 +101,45 @@ TEST_F(ReductionSeries, TheSeriesButtonsStoreTheSeriesLeftAndShowTheNext)
     EXPECT_EQ(no2, 2);
     EXPECT_EQ(w->EditField1[1]->text(), "Cl-");
     EXPECT_TRUE(name[3].isEmpty());
+}
+
+TEST_F(ReductionSeries, TheElementRadiosFollowTheSeriesShown)
+{
+    WindowE *w = openFromMenu("Frost");
+    press(w->BevelButtonExample4); // nitrogen, N2 the element
+    run("FileOverlay");
+    QApplication::processEvents();
+    press(w->BevelButtonExample5); // chlorine in series 2, Cl2 the element
+    EXPECT_EQ(iel[1], 3);
+    EXPECT_EQ(iel[2], 1);
+    w->PushButton2->click(); // <
+    EXPECT_TRUE(w->RadioButton2[3]->isChecked());
+    w->PushButton3->click(); // >
+    EXPECT_TRUE(w->RadioButton2[1]->isChecked());
+    EXPECT_EQ(iel[1], 3);
+    EXPECT_EQ(iel[2], 1);
+
+    // A series begun by Overlay takes the element the radios show, not one
+    // left in that series by an earlier run.
+    iel[3] = 6;
+    run("FileOverlay");
+    QApplication::processEvents();
+    apply(w);
+    EXPECT_EQ(iel[3], 1);
+}
+
+// A potential or pH beyond what any couple reaches would stretch the plot
+// over a range without end: the series keeps what it held and the warning
+// says which value is too large or too small.
+TEST_F(ReductionSeries, PotentialsAndPHFarBeyondAnyCoupleAreRefused)
+{
+    for (const char *item : {"DistributionE", "LogConcE"}) {
+        SCOPED_TRACE(item);
+        WindowE *w = openFromMenu(item);
+        press(w->BevelButtonExample1);
+        expectBounded(w, {w->EditField4[2], &EE[0][2][1], 20, "Label7", "Volts"});
+        expectBounded(w, {w->EditField5, &pH[1], 50, "Label7", "pH"});
+    }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QSslSocket>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
 
 TestCertificate TestCertificate::make()
 {
@@ -70,8 +72,23 @@ void HttpsServer::serve(QSslSocket *socket)
     head += "Content-Type: application/octet-stream\r\n";
     head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     head += "Connection: close\r\n\r\n";
-    socket->write(head + reply.body);
-    socket->disconnectFromHost();
+    if (reply.dripMs <= 0) {
+        socket->write(head + reply.body);
+        socket->disconnectFromHost();
+        return;
+    }
+    socket->write(head);
+    auto *drip = new QTimer(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    connect(drip, &QTimer::timeout, socket, [socket, drip, sent, body = reply.body] {
+        if (*sent == body.size()) {
+            drip->stop();
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(body.mid((*sent)++, 1));
+    });
+    drip->start(reply.dripMs);
 }
 
 OpenedFiles::OpenedFiles()

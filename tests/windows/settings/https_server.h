@@ -27,6 +27,7 @@ public:
         int status = 200;
         QByteArray body;
         bool silent = false; // reads the request and never answers
+        int dripMs = 0;      // above 0: the body a byte at a time, this many ms apart
     };
 
     explicit HttpsServer(const TestCertificate &identity);

@@ -3,6 +3,7 @@
 // its checks, replacing and aborting. Version texts are compared as
 // versions.
 #include "https_server.h"
+#include "support/file_limit.h"
 #include "support/shell_fixture.h"
 
 #include "state/module1.h"
@@ -103,6 +104,13 @@ protected:
 
     QString package() const { return desktop.filePath("Tavix(linux).zip"); }
 
+    // An older package on the desktop, reading "older package".
+    bool placeOlderPackage() const
+    {
+        QFile older(package());
+        return older.open(QIODevice::WriteOnly) && older.write("older package") == 13;
+    }
+
     static QByteArray contents(const QString &path)
     {
         QFile file(path);
@@ -148,6 +156,14 @@ TEST_F(UpdateWindow, TheVersionCheckSaysWhereThisVersionStands)
         {"an error status", "6.99", 404, linkProblem, false},
         {"a server error", "6.99", 500, linkProblem, false},
         {"too long", QByteArray(2000, '7'), 200, linkProblem, false},
+        // Only one line of printable characters reaches the message.
+        {"an escape sequence", "6.51\x1b[2J", 200, linkProblem, false},
+        {"a second line", "6.51\r\nDownload now", 200, linkProblem, false},
+        {"a carriage return", "6.51\rsafe", 200, linkProblem, false},
+        {"a NUL", QByteArray("6.51\0x", 6), 200, linkProblem, false},
+        {"a tab", "6.51\t2025", 200, linkProblem, false},
+        {"a direction override", "6.51 \u202e5202", 200, linkProblem, false},
+        {"a line separator", "6.51\u20282025", 200, linkProblem, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -177,6 +193,11 @@ TEST_F(UpdateWindow, NoAnswerSaysTheConnectionFailed)
              server->answer(versionPath, {200, {}, true});
              Update::connection().versionTimeoutMs = 300;
          }},
+        {"an answer dripping in, a byte at a time",
+         [this] {
+             server->answer(versionPath, {200, "6.99 March 7, 2025", false, 100});
+             Update::connection().versionTimeoutMs = 500;
+         }},
         {"a refused connection",
          [this] {
              const quint16 port = server->serverPort();
@@ -188,6 +209,9 @@ TEST_F(UpdateWindow, NoAnswerSaysTheConnectionFailed)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
+        // Each case from a connection that would succeed but for its own fault.
+        Update::connection() = Update::Connection();
+        Update::connection().trustedCertificates = QList<QSslCertificate>{identity().certificate};
         publish("6.99");
         c.arrange();
         WindowDownload *w = check();
@@ -298,10 +322,7 @@ TEST_F(UpdateWindow, ABadPackageIsNotKept)
 TEST_F(UpdateWindow, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
 {
     server->answer(packagePath, {200, zipBody, false});
-    QFile older(package());
-    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
-    older.write("older package");
-    older.close();
+    ASSERT_TRUE(placeOlderPackage());
     QStringList asked;
     int answer = 3; // Cancel
     Dialogs::Answers replies;
@@ -355,4 +376,31 @@ TEST_F(UpdateWindow, ClosingDuringADownloadLeavesNothingBehind)
     QApplication::processEvents();
     EXPECT_TRUE(desktopFiles().isEmpty()) << desktopFiles().join(", ").toStdString();
     EXPECT_TRUE(opened.urls.isEmpty());
+}
+
+TEST_F(UpdateWindow, AShortWriteLeavesTheOlderPackageAsItWas)
+{
+    server->answer(packagePath, {200, zipBody, false});
+    ASSERT_TRUE(placeOlderPackage());
+    // The package is far longer than the 40 bytes the disk takes.
+    expectWithFileLimit(40, [this] {
+        Dialogs::Answers replies;
+        replies.choice = [](const QString &, const QString &, const QString &, const QString &,
+                            const QString &) { return 1; };
+        Dialogs::ScopedAnswers answering(replies);
+        QStringList problems;
+        WindowDownload *w = offerNewer();
+        w->PushButton2->click();
+        if (!waitFor([w] { return w->StaticText2->text().startsWith("Download failed."); }))
+            problems << "no failure shown";
+        if (w->StaticText2->text() != "Download failed.\nFile too large")
+            problems << "said: " + w->StaticText2->text();
+        if (contents(package()) != "older package")
+            problems << "the older package was replaced";
+        if (desktopFiles() != QStringList{"Tavix(linux).zip"})
+            problems << "left: " + desktopFiles().join(", ");
+        if (!opened.urls.isEmpty())
+            problems << "a package cut short was opened";
+        return problems;
+    }, {&desktop});
 }

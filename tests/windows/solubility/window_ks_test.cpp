@@ -7,6 +7,8 @@
 
 #include "windows/solubility/window_ks.h"
 
+#include "keep/writer.h"
+#include "services/dialogs.h"
 #include "services/keep.h"
 #include "services/shell.h"
 #include "render/geometry.h"
@@ -14,11 +16,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <cmath>
 
 using namespace Module1;
@@ -180,7 +184,7 @@ TEST_F(SolubilityWindow, TheStackedExampleDrawsFifteenSilverIodideSeries)
     EXPECT_EQ(name[4], "Ag+ with I-");
     EXPECT_NEAR(Ks[1][1][1], 8.318e-17, 1e-19);
     paint();
-    EXPECT_EQ(no, 15);
+    EXPECT_EQ(no, 1) << "the stack is drawn from copies";
     // Analyte only: at equivalence pAg = 16.08 / 2 = 8.04 while silver is
     // concentrated; half-way the silver left is C/3 in each series.
     for (int k : {1, 3, 5}) {
@@ -192,6 +196,37 @@ TEST_F(SolubilityWindow, TheStackedExampleDrawsFifteenSilverIodideSeries)
         EXPECT_NEAR(*pAt(curve, 0.5), -std::log10(concentration / 3), 0.03) << k;
     }
     EXPECT_TRUE(drew("1.00e+0 M"));
+}
+
+TEST_F(SolubilityWindow, TheStackedTitrationLeavesTheUsersSeriesAndOverlayAlone)
+{
+    // A titration with an overlay series begun, then the stacked titration:
+    // the stack is drawn from copies, so the window offers no other series
+    // and the record describes the one salt.
+    silverChloride();
+    run("FileOverlay");
+    QApplication::processEvents();
+    WindowKs *w = openFromMenu("StackedTitrateKs");
+    w->BevelButtonExample->click();
+    paint();
+    QApplication::processEvents();
+    EXPECT_EQ(no, 1);
+    EXPECT_FALSE(shown(w, "LabelOverlay"));
+    EXPECT_FALSE(shown(w, "PushButton3"));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("record.txt");
+    Dialogs::Answers replies;
+    replies.saveFile = [path](const QString &, const QString &) { return path; };
+    const Dialogs::ScopedAnswers answering(replies);
+    KeepRecord::registerWriter();
+    w->BevelButtonKeep->click();
+    QFile record(path);
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(record.readAll());
+    EXPECT_EQ(text.count("Ks ="), 1) << text.toStdString();
+    EXPECT_TRUE(text.contains("\nAg+ with I-\nKs =  8.3e-17\n")) << text.toStdString();
+    EXPECT_FALSE(text.contains(", series")) << text.toStdString();
 }
 
 TEST_F(SolubilityWindow, TheConstantIsStoredAsTypedAndAsK)

@@ -52,6 +52,7 @@ protected:
         nK[k] = 3;
         for (int j = 0; j <= 3; ++j) {
             Ktext[2][j][k] = QString::fromLatin1(silverChloride[j].name);
+            Ktext[3][j][k] = QString::number(silverChloride[j].K);
             Ks[1][j][k] = static_cast<float>(silverChloride[j].K);
             Ks[2][j][k] = silverChloride[j].n;
             Ks[3][j][k] = 0;
@@ -120,6 +121,66 @@ TEST_F(SpeciesTable, RowsHoldTheSilverChlorideConcentrationsAtTheChosenPCl)
     EXPECT_EQ(icursor, 1);
 }
 
+TEST_F(SpeciesTable, AChosenValueThatIsNotANumberListsNothingAndMarksNothing)
+{
+    // A master-ion solve that found nothing leaves its message as the chosen pX.
+    storeMasterIonSeries(1);
+    WindowFraction *w = showTable("2");
+    for (const char *chosen : {" No answer found.", "abc", ""}) {
+        SCOPED_TRACE(chosen);
+        ownerProcess(QString::fromLatin1(chosen));
+        expectEmptyFrom(w, 0);
+        EXPECT_EQ(icursor, 0);
+    }
+    ownerProcess("2");
+    EXPECT_NEAR(row(w, 4), 0.01, 1e-9);
+    EXPECT_EQ(icursor, 1);
+}
+
+TEST_F(SpeciesTable, AChosenValueBeyondTheNumbersListsNothing)
+{
+    // A pCl or an E beyond the single-precision numbers: no [Cl-], no
+    // fraction of any couple. The owner's plot says the value cannot be used.
+    struct Owner {
+        const char *what;
+        void (*store)(int k);
+        const char *usable;
+    };
+    const Owner owners[] = {
+        {"species solve", [](int k) { storeMasterIonSeries(k); }, "2"},
+        {"redox fractions", storeIronSeries, "0.771"},
+    };
+    for (const Owner &owner : owners) {
+        SCOPED_TRACE(owner.what);
+        owner.store(1);
+        WindowFraction *w = showTable(owner.usable);
+        for (const QString &chosen : {QString("1e999"), QString("-1e999"), QString(40000, '9'), QString("1e39")}) {
+            SCOPED_TRACE(chosen.left(20).toStdString());
+            ownerProcess(owner.usable);
+            ASSERT_FALSE(w->EditField2[1]->text().isEmpty());
+            type(w->EditField3, chosen);
+            expectEmptyFrom(w, 0);
+        }
+        w->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(SpeciesTable, ARowThatTakesNoPartIsLeftOut)
+{
+    // AgCl(aq) emptied, as the owner's store leaves it: its name stays,
+    // its K text and numbers go. At pCl 2 the others are as before.
+    storeMasterIonSeries(1);
+    Ktext[3][1][1].clear();
+    for (int row = 0; row < 4; ++row)
+        Ks[row][1][1] = 0;
+    WindowFraction *w = showTable("2");
+    const double expected[] = {1.8e-8, 3.2009e-7, 2.8528e-9, 0.01};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(row(w, i), expected[i], expected[i] * 1e-4) << "row " << i;
+    expectEmptyFrom(w, 4);
+}
+
 TEST_F(SpeciesTable, LiveEditsRoundTripWithTheMasterIonWindow)
 {
     FakeCompanion *owner = openCompanion(Tool::K, "K");
@@ -156,6 +217,26 @@ TEST_F(SpeciesTable, LiveEditsRoundTripWithTheMasterIonWindow)
     EXPECT_NEAR(row(w, 0), 1.8e-7, 1.8e-11) << "retrieve alone does not recompute";
 }
 
+TEST_F(SpeciesTable, ALiveIonicStrengthThatCannotBeUsedIsNotStoredAndListsNothing)
+{
+    // AgCl3-2 carries charge 2: at I = 20, f2 = 10^(4 x 2.583) is a number,
+    // at 1e20 not even f1 is.
+    openCompanion(Tool::K, "K");
+    storeMasterIonSeries(1);
+    iDavies[1] = 1;
+    ionicstrength[1] = 0.05f;
+    WindowFraction *w = showTable("2");
+    for (const char *typed : {"-5", "1e38", "1e20", "1e999"}) {
+        SCOPED_TRACE(typed);
+        type(w->EditField1, typed);
+        EXPECT_FLOAT_EQ(ionicstrength[1], 0.05f);
+        expectEmptyFrom(w, 0);
+    }
+    type(w->EditField1, "20");
+    EXPECT_FLOAT_EQ(ionicstrength[1], 20.0f);
+    EXPECT_NE(w->EditField2[0]->text(), "");
+}
+
 TEST_F(SpeciesTable, APXTypedWhileTheOwnerIsClosedChangesOnlyTheTable)
 {
     storeMasterIonSeries(1);
@@ -175,9 +256,11 @@ TEST_F(SpeciesTable, ProductsOfZeroShowZeroAndNegativeOnesNoNumber)
     nK[1] = 5;
     // Row 4: a K of 0. Row 5: a constant species of 0 raised to m = 1.
     Ktext[2][4][1] = QStringLiteral("X");
+    Ktext[3][4][1] = QStringLiteral("0");
     Ks[1][4][1] = 0;
     Ks[2][4][1] = 2;
     Ktext[2][5][1] = QStringLiteral("Y");
+    Ktext[3][5][1] = QStringLiteral("1e-3");
     Ks[1][5][1] = 1e-3f;
     Ks[2][5][1] = 1;
     Ks[3][5][1] = 1;
@@ -223,6 +306,7 @@ TEST_F(SpeciesTable, RowsBeyondTheOwnersSpeciesAreEmptiedOnEveryRecompute)
     nK[1] = 9;
     for (int j = 4; j <= 9; ++j) {
         Ktext[2][j][1] = QStringLiteral("S") + QString::number(j);
+        Ktext[3][j][1] = QStringLiteral("1");
         Ks[1][j][1] = 1;
         Ks[2][j][1] = 0;
     }
@@ -327,6 +411,9 @@ TEST_F(SpeciesTable, RedoxModeListsTheIronFractionsBesideTheSolid)
     EXPECT_FALSE(w->EditField1->isHidden());
     EXPECT_EQ(w->EditField1->text(), "0");
     EXPECT_EQ(w->LabelExample->text(), "See menu Definitions/Redox fractions for details.");
+    EXPECT_TRUE(namesADefinitionsItem(w->LabelExample->text()));
+    // The design note, replaced at every opening, points to an item too.
+    EXPECT_TRUE(namesADefinitionsItem(WindowFraction().LabelExample->text()));
 
     // At 0.8 V: [Fe+3]/[Fe+2] = 10^(0.029/0.05916) = 3.0917, so Fe+3 is
     // 3.0917/4.0917 = 0.7556 and Fe+2 0.2444.

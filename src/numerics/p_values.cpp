@@ -1,0 +1,44 @@
+#include "p_values.h"
+
+#include "text.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace Module1 {
+
+QString pValueText(double p)
+{
+    return format(p, QStringLiteral("-0.000"));
+}
+
+QString pHTextOf(double hydrogen)
+{
+    return pValueText(-log10(hydrogen));
+}
+
+bool readsAsNumber(const QString &text)
+{
+    static const QRegularExpression startsWithNumber(QStringLiteral("^\\s*[+-]?(\\d|\\.\\d)"));
+    return startsWithNumber.match(text).hasMatch();
+}
+
+std::optional<double> concentrationOfP(const QString &p)
+{
+    if (p.isEmpty())
+        return 1.0;
+    const double concentration = std::pow(10.0, -val(p));
+    const auto single = static_cast<float>(concentration);
+    if (single > 0 && std::isfinite(single))
+        return concentration;
+    return std::nullopt;
+}
+
+std::optional<double> concentrationOfFoundP(const QString &found)
+{
+    if (!readsAsNumber(found))
+        return std::nullopt;
+    return concentrationOfP(found);
+}
+
+} // namespace Module1

@@ -1,0 +1,207 @@
+// The pictures a student sets beside the windows: the equation pictures of
+// the base-saturation and activity windows and the definition pages say
+// what the program computes. Each picture is rendered and its text read in
+// drawing order; the values it must carry were worked out by hand:
+//   Davies at I = 0.1: sqrt(0.1)/(1 + sqrt(0.1)) = 0.240253,
+//     u = 0.51 * 0.240253 - 0.15 * 0.1 = 0.107529, f = 10^(-z^2 u):
+//     0.780676, 0.371436, 0.107706 for z = 1, 2, 3;
+//   peat soil (BS 0.5, log K 6.5, 0.98, 4.62): p = 10^((3*4.62 - 0.98 - 13)/2)
+//     = 0.870964, HX^3 + p HX - 0.5 p = 0 gives HX = 0.416841,
+//     AlX3 = 0.083159, x = 4.62 + log 0.5 - 2 log 0.416841 = 5.07903.
+#include "windows/options/option_fixture.h"
+
+#include "windows/metal/metal_examples.h"
+#include "windows/options/window_base_saturation.h"
+#include "windows/options/window_davies.h"
+
+#include "services/resources.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStack>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
+
+namespace {
+
+struct DrawnText {
+    QString text;
+    QRectF box; // where the text stands, as far as its font's metrics tell
+};
+
+// A picture as drawn: its size, whether it renders, and its texts in
+// drawing order.
+struct Picture {
+    QSize size;
+    bool renders = false;
+    std::vector<DrawnText> texts;
+
+    // The texts run together without spaces, so that a formula reads as one
+    // string whatever its layout: "CaX2+2H+⇌2HX+Ca2+".
+    QString reading() const
+    {
+        QString all;
+        for (const DrawnText &t : texts)
+            all += t.text;
+        return all.remove(QRegularExpression(QStringLiteral("\\s")));
+    }
+};
+
+QRectF textBox(const QXmlStreamAttributes &a, const QString &text, QPointF offset)
+{
+    QFont font(a.value(QLatin1String("font-family")).toString());
+    font.setPixelSize(qRound(a.value(QLatin1String("font-size")).toDouble()));
+    font.setItalic(a.value(QLatin1String("font-style")) == QLatin1String("italic"));
+    font.setBold(a.value(QLatin1String("font-weight")) == QLatin1String("bold"));
+    const QFontMetricsF metrics(font);
+    const QPointF at(a.value(QLatin1String("x")).toDouble(), a.value(QLatin1String("y")).toDouble());
+    return QRectF(at + offset - QPointF(0, metrics.ascent()),
+                  QSizeF(metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent()));
+}
+
+Picture render(const QString &name)
+{
+    Picture picture;
+    const QString path = QStringLiteral(TAVIX_PICTURE_SOURCES "/") + name + QStringLiteral(".svg");
+    QSvgRenderer renderer(path);
+    picture.size = renderer.defaultSize();
+    if (renderer.isValid()) {
+        QImage blank(picture.size, QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        QImage image = blank.copy();
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        picture.renders = !image.isNull() && image != blank;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return picture;
+    QXmlStreamReader xml(&file);
+    // The pages move whole parts down with translate groups.
+    QStack<QPointF> offsets;
+    offsets.push(QPointF());
+    static const QRegularExpression translate(QStringLiteral("translate\\(([-0-9.]+),([-0-9.]+)\\)"));
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("g")) {
+            const auto m = translate.match(xml.attributes().value(QLatin1String("transform")).toString());
+            offsets.push(offsets.top() + (m.hasMatch() ? QPointF(m.captured(1).toDouble(), m.captured(2).toDouble())
+                                                       : QPointF()));
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("g")) {
+            offsets.pop();
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("text")) {
+            const QXmlStreamAttributes attributes = xml.attributes();
+            const QString text = xml.readElementText();
+            picture.texts.push_back({text, textBox(attributes, text, offsets.top())});
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << name.toStdString() << ": " << xml.errorString().toStdString();
+    return picture;
+}
+
+// Every picture carries these and none of the `never` texts.
+void expectReading(const char *name, std::initializer_list<const char *> carries,
+                   std::initializer_list<const char *> never = {})
+{
+    SCOPED_TRACE(name);
+    const Picture picture = render(QString::fromLatin1(name));
+    ASSERT_TRUE(picture.renders);
+    const QString reading = picture.reading();
+    for (const char *text : carries)
+        EXPECT_TRUE(reading.contains(QString::fromUtf8(text))) << "missing: " << text;
+    for (const char *text : never)
+        EXPECT_FALSE(reading.contains(QString::fromUtf8(text))) << "still there: " << text;
+}
+
+// The reaction in the direction the calculator uses: its exponent x is
+// log(K X_Ca / X_H^2), so K takes H+ onto the exchanger and sets Ca2+ free.
+const char *const calculatorExchange = "CaX2+2H+⇌2HX+Ca2+";
+const char *const calculatorConstant = "KH/Ca=XH2[Ca2+]XCa[H+]2";
+const char *const reverseExchange = "2HX+Ca2+⇌CaX2+2H+";
+// log f = -z^2 (0.51 sqrt(I)/(1 + sqrt(I)) - 0.15 I), the brackets drawn as lines.
+const char *const daviesForm = "logf=−z20.51√I1+√I−0.15I";
+
+} // namespace
+
+TEST(DefinitionPictures, BaseSaturationWritesTheExchangeAsTheCalculatorUsesIt)
+{
+    expectReading("eqnCaPNG", {calculatorExchange, calculatorConstant}, {reverseExchange});
+    expectReading("BaseSaturationPNG",
+                  {calculatorExchange, calculatorConstant, "KH/Al=[Al3+]/[H+]3", "BS+HX+AlX3=1",
+                   "[Ca2+]=10x[H+]2", "logKH/Al=6.5", "logKAl/Ca=0.98", "logKH/Ca=4.62",
+                   "p=0.871", "HX=0.417", "AlX3=1−0.5−0.417=0.083", "=+5.079"},
+                  {reverseExchange});
+}
+
+TEST(DefinitionPictures, IonicStrengthShowsTheDaviesFormTheProgramComputes)
+{
+    expectReading("daviesPNG", {daviesForm}, {"0.3I"});
+    expectReading("IonicStrengthPNG",
+                  {daviesForm, "0.51×0.24025−0.15×0.1=0.10753", "z=±1:logf=−0.10753,f=0.7807",
+                   "z=±2:logf=−4×0.10753=−0.43012,f=0.3714", "z=±3:logf=−9×0.10753=−0.96776,f=0.1077",
+                   "4.76−2×0.1075=4.54"},
+                  {"0.3I", "f≈0.78", "f≈0.37"});
+}
+
+TEST(DefinitionPictures, SolvingForPHDescribesTheScanAndTheChargeFields)
+{
+    expectReading("solvepHPNG",
+                  {"“Chargeonthefullyprotonatedspecies”z", "“Spectatorioncharge”s", "C(z−n̄+s)",
+                   "every0.001pHunitfrompH0topH14", "pHatwhich|R|issmallest", "“Noanswerfound.”"},
+                  {"halve", "changessign"});
+}
+
+TEST(DefinitionPictures, LogConcentrationTiesTheWaterLinesToPlotKw)
+{
+    expectReading("LogConcPNG", {"onlywhile“PlotKw”ischecked", "alwaysdrawthem"},
+                  {"Everyaqueousdiagramalsocarries"});
+}
+
+TEST(DefinitionPictures, CopperAmmoniaConstantsAreThoseOfTheMetalWindowsExample)
+{
+    const MetalExample &example = metalExample(MetalExampleSet::Ligand, 1);
+    ASSERT_EQ(example.name, "Cu+2 with NH3");
+    // 3.99 + 3.34 + 2.73 + 1.97 = 12.03.
+    const QString row = QStringLiteral("Cu2+") + example.logK.join(QString()) + QStringLiteral("12.03");
+    const QString heading = QStringLiteral("logKf=") + example.logK.join(QLatin1Char(',')) + QLatin1Char(')');
+    for (const char *name : {"KfTablePNG", "KfTable1PNG"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(render(QString::fromLatin1(name)).reading().contains(row)) << row.toStdString();
+    }
+    EXPECT_TRUE(render(QStringLiteral("MetalLigandDeltaPNG")).reading().contains(heading))
+        << heading.toStdString();
+}
+
+// The window pictures stand in wells of a fixed size: drawn at the well's
+// proportions and with every text inside, they are not stretched or cut.
+using WindowPictures = OptionWindowTest;
+
+TEST_F(WindowPictures, FillTheirWellsUndistortedWithEveryTextInside)
+{
+    run("OptionBaseSaturation");
+    run("OptionDavies");
+    settle();
+    auto *saturation = qobject_cast<WindowBaseSaturation *>(Tools::existing(Tool::BaseSaturation));
+    auto *davies = qobject_cast<WindowDavies *>(Tools::existing(Tool::Davies));
+    ASSERT_TRUE(saturation && davies);
+    const struct {
+        const char *name;
+        const PictureSet *shipped;
+        QLabel *well;
+    } rows[] = {{"eqnCaPNG", eqnCaPNG(), saturation->ImageWell1}, {"daviesPNG", daviesPNG(), davies->ImageWell1}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NE(row.shipped, nullptr);
+        EXPECT_EQ(row.shipped->size(), row.well->size());
+        const Picture picture = render(QString::fromLatin1(row.name));
+        EXPECT_EQ(picture.size, row.well->size());
+        const QRectF inside(QPointF(0, 0), QSizeF(picture.size));
+        for (const DrawnText &text : picture.texts)
+            EXPECT_TRUE(inside.contains(text.box)) << text.text.toStdString();
+    }
+}
