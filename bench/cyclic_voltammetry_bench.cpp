@@ -8,7 +8,7 @@
 #include "render/surface.h"
 #include "services/defaults.h"
 #include "state/module1.h"
-#include "windows/cv/cv_examples.h"
+#include "numerics/cyclic_examples.h"
 
 #include <QApplication>
 #include <QImage>

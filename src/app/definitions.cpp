@@ -5,6 +5,7 @@
 
 #include "canvas.h"
 #include "state/module1.h"
+#include "state/plot_types.h"
 #include "services/resources.h"
 
 #include "render/surface.h"
@@ -16,21 +17,22 @@ namespace {
 // The picture of a definition page code, or nullptr (no page, or not loaded).
 const QPixmap *pagePicture(int code)
 {
+    using namespace PlotTypes;
     switch (code) {
-    case 41: return LogConcPNG();
-    case 42: return AcidAlphaPNG();
-    case 43: return SolvepHPNG();
-    case 44: return TitrationPNG();
-    case 45: return BufferCapacityPNG();
-    case 46: return MetalLigandDeltaPNG();
-    case 47: return RedoxPNG();
-    case 48: return EHpHPNG();
-    case 49: return CyclicPNG();
-    case 50: return BaseSaturationPNG();
-    case 51: return IonicStrengthPNG();
-    case 52: return FrostPNG();
-    case 53: return ChemdrawPNG();
-    case 54:
+    case DefinitionLogC: return LogConcPNG();
+    case DefinitionAlpha: return AcidAlphaPNG();
+    case DefinitionSolvepH: return SolvepHPNG();
+    case DefinitionTitration: return TitrationPNG();
+    case DefinitionBuffer: return BufferCapacityPNG();
+    case DefinitionDelta: return MetalLigandDeltaPNG();
+    case DefinitionRedox: return RedoxPNG();
+    case DefinitionEHpH: return EHpHPNG();
+    case DefinitionCyclic: return CyclicPNG();
+    case DefinitionBaseSaturation: return BaseSaturationPNG();
+    case DefinitionIonicStrength: return IonicStrengthPNG();
+    case DefinitionFrost: return FrostPNG();
+    case DefinitionChemDraw: return ChemdrawPNG();
+    case DefinitionKfTable:
         KfTable1PNG();
         KfTable2PNG();
         return KfTablePNG();
@@ -73,7 +75,7 @@ void Window1::display40(Surface &g)
     const QPixmap *picture = pagePicture(itype);
     if (picture == nullptr)
         return;
-    if (itype == 54)
+    if (itype == PlotTypes::DefinitionKfTable)
         iprint = 2;
     if (iprint == 1) {
         const int pw = picture->width(), ph = picture->height();

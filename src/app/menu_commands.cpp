@@ -5,6 +5,7 @@
 #include "services/dialogs.h"
 #include "menu.h"
 #include "state/module1.h"
+#include "state/plot_types.h"
 #include "services/shell.h"
 #include "window1.h"
 
@@ -136,44 +137,45 @@ using namespace Module1;
 
 // --- Plot and Solve ---
 
+using namespace PlotTypes;
+
 struct PlotType {
     const char *item;
     int code;
     int codeWhenDistribution; // Solve items: the code when series 1's plot style is -1
-    Tool window;
 };
 
 const PlotType plotTypes[] = {
-    {"LogConcKa", 2, 2, Tool::Ka},
-    {"DistributionKa", 1, 1, Tool::Ka},
-    {"TitrateAcid", 3, 3, Tool::Ka},
-    {"TitrateDistributionAcid", 4, 4, Tool::Ka},
-    {"TitrateLogCONCacid", 10, 10, Tool::Ka},
-    {"StackedTitrationpH", 9, 9, Tool::Ka},
-    {"LogConc", 22, 22, Tool::K},
-    {"Distribution", 21, 21, Tool::K},
-    {"TitrateKs", 23, 23, Tool::Ks},
-    {"StackedTitrateKs", 24, 24, Tool::Ks},
-    {"LogConcKf", 12, 12, Tool::Kf},
-    {"DistributionKf", 11, 11, Tool::Kf},
-    {"TitrateKf", 13, 13, Tool::Kf},
-    {"TitrateDistributionLigand", 14, 14, Tool::Kf},
-    {"StackedTitrateKf", 19, 19, Tool::Kf},
-    {"LogConcE", 32, 32, Tool::E},
-    {"DistributionE", 31, 31, Tool::E},
-    {"TitrateE", 33, 33, Tool::R},
-    {"TitrateDistributionVolts", 34, 34, Tool::R},
-    {"StackedTitrateE", 40, 40, Tool::R},
-    {"CyclicVoltammetry", 36, 36, Tool::Cyclic},
-    {"Frost", 35, 35, Tool::E},
-    {"Pourbaix", 39, 39, Tool::P},
-    {"SolveAlpha", 7, 8, Tool::Ka},
-    {"SolveHydrogen", 6, 5, Tool::Ka},
-    {"SolveSpecies", 27, 28, Tool::K},
-    {"SolveMaster", 25, 26, Tool::K},
-    {"SolveDelta", 17, 18, Tool::Kf},
-    {"SolveLigand", 16, 15, Tool::Kf},
-    {"SolveRho", 37, 37, Tool::E},
+    {"LogConcKa", AcidLogConc, AcidLogConc},
+    {"DistributionKa", AcidDistribution, AcidDistribution},
+    {"TitrateAcid", AcidTitration, AcidTitration},
+    {"TitrateDistributionAcid", AcidTitrationDistribution, AcidTitrationDistribution},
+    {"TitrateLogCONCacid", AcidTitrationLogConc, AcidTitrationLogConc},
+    {"StackedTitrationpH", AcidStackedTitration, AcidStackedTitration},
+    {"LogConc", MasterLogConc, MasterLogConc},
+    {"Distribution", MasterDistribution, MasterDistribution},
+    {"TitrateKs", PrecipitationTitration, PrecipitationTitration},
+    {"StackedTitrateKs", PrecipitationStackedTitration, PrecipitationStackedTitration},
+    {"LogConcKf", MetalLogConc, MetalLogConc},
+    {"DistributionKf", MetalDistribution, MetalDistribution},
+    {"TitrateKf", MetalTitration, MetalTitration},
+    {"TitrateDistributionLigand", MetalTitrationDistribution, MetalTitrationDistribution},
+    {"StackedTitrateKf", MetalStackedTitration, MetalStackedTitration},
+    {"LogConcE", RedoxLogConc, RedoxLogConc},
+    {"DistributionE", RedoxDistribution, RedoxDistribution},
+    {"TitrateE", RedoxTitration, RedoxTitration},
+    {"TitrateDistributionVolts", RedoxTitrationDistribution, RedoxTitrationDistribution},
+    {"StackedTitrateE", RedoxStackedTitration, RedoxStackedTitration},
+    {"CyclicVoltammetry", CyclicVoltammetry, CyclicVoltammetry},
+    {"Frost", Frost, Frost},
+    {"Pourbaix", Pourbaix, Pourbaix},
+    {"SolveAlpha", AlphaSolveDistribution, AlphaSolveLogConc},
+    {"SolveHydrogen", HydrogenIonSolveLogConc, HydrogenIonSolveDistribution},
+    {"SolveSpecies", SpeciesSolveDistribution, SpeciesSolveLogConc},
+    {"SolveMaster", MasterIonSolveDistribution, MasterIonSolveLogConc},
+    {"SolveDelta", DeltaSolveDistribution, DeltaSolveLogConc},
+    {"SolveLigand", LigandSolveLogConc, LigandSolveDistribution},
+    {"SolveRho", RedoxFractionSolveDistribution, RedoxFractionSolveDistribution},
 };
 
 void plotCommand(Window1 &window, QAction *item, const PlotType &type)
@@ -182,14 +184,17 @@ void plotCommand(Window1 &window, QAction *item, const PlotType &type)
     clearmenucheck(item, formerMark);
     closewindows();
     window.hidescrollbar();
-    itype = 0;
+    itype = NoType;
     icursor = 0;
     if (item->isChecked()) {
         itype = dlc[1] == -1 ? type.codeWhenDistribution : type.code;
         no = 1;
         no2 = 1;
-        if (QWidget *input = Tools::instance(type.window))
-            input->show();
+        Tool window;
+        if (runWindow(itype, window)) {
+            if (QWidget *input = Tools::instance(window))
+                input->show();
+        }
     }
     window.requestRepaint();
 }
@@ -202,13 +207,20 @@ struct DefinitionPage {
 };
 
 const DefinitionPage definitionPages[] = {
-    {"DefinitionLogC", 41},          {"DefinitionAlpha", 42},
-    {"DefinitionSolvepH", 43},       {"DefinitionTitration", 44},
-    {"DefinitionBuffer", 45},        {"DefinitionDelta", 46},
-    {"DefinitionRedox", 47},         {"DefinitionEHpH", 48},
-    {"DefinitionCyclic", 49},        {"DefinitionBaseSaturation", 50},
-    {"DefinitionIonicStrength", 51}, {"DefinitionFrost", 52},
-    {"DefinitionChemDraw", 53},      {"DefinitionKfTable", 54},
+    {"DefinitionLogC", DefinitionLogC},
+    {"DefinitionAlpha", DefinitionAlpha},
+    {"DefinitionSolvepH", DefinitionSolvepH},
+    {"DefinitionTitration", DefinitionTitration},
+    {"DefinitionBuffer", DefinitionBuffer},
+    {"DefinitionDelta", DefinitionDelta},
+    {"DefinitionRedox", DefinitionRedox},
+    {"DefinitionEHpH", DefinitionEHpH},
+    {"DefinitionCyclic", DefinitionCyclic},
+    {"DefinitionBaseSaturation", DefinitionBaseSaturation},
+    {"DefinitionIonicStrength", DefinitionIonicStrength},
+    {"DefinitionFrost", DefinitionFrost},
+    {"DefinitionChemDraw", DefinitionChemDraw},
+    {"DefinitionKfTable", DefinitionKfTable},
 };
 
 void definitionCommand(Window1 &window, QAction *item, int code)
@@ -217,7 +229,7 @@ void definitionCommand(Window1 &window, QAction *item, int code)
     if (windowMessageisopen)
         Tools::close(Tool::Message);
     closewindows();
-    itype = 0;
+    itype = NoType;
     if (item->isChecked()) {
         itype = code;
         window.ScrollBar1()->setValue(0);
@@ -246,7 +258,7 @@ void fileRun(Window1 &, QAction *)
     no2 = 1;
     io = 0;
     iscale = 0;
-    if (itype == 0) {
+    if (itype == NoType) {
         Dialogs::message(chooseTypeFirst());
         return;
     }
@@ -266,13 +278,13 @@ void fileOverlay(Window1 &, QAction *)
     }
     ior[no] = ior[no - 1];
     ab[no] = ab[no - 1];
-    if (itype == 5 || itype == 6 || itype == 15 || itype == 16 || itype == 25 || itype == 26) {
+    if (sharesOneSolution(itype)) {
         iDavies[no] = iDavies[no2];
         ionicstrength[no] = ionicstrength[no2];
     }
     no2 = no;
     io = 1;
-    if (itype == 0) {
+    if (itype == NoType) {
         Dialogs::message(chooseTypeFirst());
         return;
     }
@@ -291,7 +303,7 @@ void fileClearCanvas(Window1 &window, QAction *item)
     item->setChecked(!item->isChecked());
     if (item->isChecked()) {
         const int kept = itype;
-        itype = 60;
+        itype = BlankCanvas;
         window.Slider1()->hide();
         window.Label1()->hide();
         window.repaintNow();
@@ -381,10 +393,17 @@ const std::map<QString, Command> &commandTable()
     return table;
 }
 
-bool inRange(int code, int low, int high)
-{
-    return code >= low && code <= high;
-}
+// The input window of each title slot: the window a type is typed in.
+struct SlotWindow {
+    int slot;
+    Tool tool;
+};
+const SlotWindow slotWindows[] = {
+    {TitleSlot::Acid, Tool::Ka},          {TitleSlot::Metal, Tool::Kf},
+    {TitleSlot::Master, Tool::K},         {TitleSlot::Redox, Tool::E},
+    {TitleSlot::Precipitation, Tool::Ks}, {TitleSlot::RedoxTitration, Tool::R},
+    {TitleSlot::Cyclic, Tool::Cyclic},    {TitleSlot::Pourbaix, Tool::P},
+};
 
 } // namespace
 
@@ -397,33 +416,21 @@ Command forItem(const QString &name)
 
 bool runWindow(int code, Tool &tool)
 {
-    if (inRange(code, 1, 10))
-        tool = Tool::Ka;
-    else if (inRange(code, 11, 19))
-        tool = Tool::Kf;
-    else if (code == 21 || code == 22 || inRange(code, 25, 28))
-        tool = Tool::K;
-    else if (code == 23 || code == 24)
-        tool = Tool::Ks;
     // Run also reaches the reduction window for the Frost diagram, as the
     // Frost command and Overlay do.
-    else if (code == 31 || code == 32 || code == 35 || code == 37 || code == 38)
-        tool = Tool::E;
-    else if (code == 33 || code == 34 || code == 40)
-        tool = Tool::R;
-    else if (code == 36)
-        tool = Tool::Cyclic;
-    else if (code == 39)
-        tool = Tool::P;
-    else
-        return false;
-    return true;
+    for (const SlotWindow &entry : slotWindows) {
+        if (entry.slot == titleSlot(code)) {
+            tool = entry.tool;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool overlayWindow(int code, Tool &tool)
 {
     // The stacked titrations set their own series count.
-    if (code == 9 || code == 19 || code == 24 || code == 40)
+    if (isStacked(code))
         return false;
     return runWindow(code, tool);
 }

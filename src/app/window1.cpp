@@ -4,6 +4,7 @@
 #include "menu.h"
 #include "menu_commands.h"
 #include "state/module1.h"
+#include "state/plot_types.h"
 #include "services/resources.h"
 #include "services/shell.h"
 #include "services/tools.h"
@@ -70,16 +71,18 @@ Window1::Window1()
     connect(canvas->Slider1, &QSlider::valueChanged, this, &Window1::Slider1_ValueChanged);
     bindMenuHandlers();
 
-    Shell::setMainWindow(
-        this, [this] { return contentSize(); }, [this] { requestRepaint(); });
-    Shell::setMainWindowHooks(
-        [this](QSize size) { resizeContent(size.width(), size.height()); },
-        [this](const QString &name, bool checked) {
-            if (QAction *marked = item(name))
-                marked->setChecked(checked);
-        });
+    Shell::MainWindowHooks hooks;
+    hooks.window = this;
+    hooks.drawingSize = [this] { return contentSize(); };
+    hooks.repaint = [this] { requestRepaint(); };
+    hooks.refreshMenus = [this] { Event_MenuBarSelected(); };
+    hooks.resizeDrawing = [this](QSize size) { resizeContent(size.width(), size.height()); };
+    hooks.markItem = [this](const QString &name, bool checked) {
+        if (QAction *marked = item(name))
+            marked->setChecked(checked);
+    };
+    Shell::setMainWindow(std::move(hooks));
     Render::setDefinitionPageRenderer([this](Surface &g) { display40(g); });
-    Shell::setMenuRefresh([this] { Event_MenuBarSelected(); });
     // Enabled to fit the plot type from the start, before any menu opens.
     Event_MenuBarSelected();
     Render::Cyclic::setTimeSlider({[this] { return canvas->Slider1->value(); },
@@ -91,8 +94,8 @@ Window1::Window1()
 
 Window1::~Window1()
 {
+    Shell::clearMainWindow();
     Render::setDefinitionPageRenderer(nullptr);
-    Shell::setMenuRefresh(nullptr);
     Render::Cyclic::setTimeSlider({});
 }
 
@@ -178,9 +181,9 @@ void Window1::Event_Paint(Surface &g)
     g.setColor(QColor(255, 255, 255));
     g.fillRect(0, 0, canvaswidth, canvasheight);
     g.setColor(QColor(1, 1, 1));
-    if (itype == 0 || itype == 29 || itype == 30)
+    if (PlotTypes::showsHint(itype))
         g.drawText(hintText(), 10, 20);
-    else if (itype < 60)
+    else if (itype != PlotTypes::BlankCanvas)
         Render::drawByType(g, itype);
     if (windowMessageisopen)
         Tools::repaint(Tool::Message);
@@ -192,7 +195,7 @@ void Window1::Event_Paint(Surface &g)
 
 void Window1::Canvas1_MouseWheel(int, int vertical)
 {
-    if (Module1::itype > 40)
+    if (PlotTypes::isDefinitionPage(Module1::itype))
         canvas->ScrollBar1->setValue(canvas->ScrollBar1->value() + vertical);
 }
 
@@ -232,20 +235,14 @@ void Window1::closeEvent(QCloseEvent *event)
 void Window1::Event_MenuBarSelected()
 {
     using namespace Module1;
-    const int t = itype;
-    auto oneOf = [t](std::initializer_list<int> codes) {
-        return std::find(codes.begin(), codes.end(), t) != codes.end();
-    };
-    item("OptionIndicatorRange")->setEnabled(oneOf({3, 4, 9, 10, 13, 14, 19, 23, 24, 33, 34, 40}));
-    item("FileOverlay")->setEnabled(
-        oneOf({1, 2, 3, 4, 6, 11, 12, 13, 14, 21, 22, 23, 26, 31, 32, 33, 34, 35, 36}));
-    const bool repeatable = !(t == 0 || t == 29 || t == 30 || (t >= 41 && t <= 53));
-    item("FileRun")->setEnabled(repeatable);
-    item("OptionTitle")->setEnabled(repeatable);
-    const bool plot = t >= 1 && t <= 40;
-    item("FileSavepng")->setEnabled(plot);
-    item("FileSavepdf")->setEnabled(plot);
-    item("FilePrint")->setEnabled(t != 0);
+    using namespace PlotTypes;
+    item("OptionIndicatorRange")->setEnabled(offersIndicator(itype));
+    item("FileOverlay")->setEnabled(offersOverlay(itype));
+    item("FileRun")->setEnabled(offersRun(itype));
+    item("OptionTitle")->setEnabled(offersRun(itype));
+    item("FileSavepng")->setEnabled(offersSave(itype));
+    item("FileSavepdf")->setEnabled(offersSave(itype));
+    item("FilePrint")->setEnabled(offersPrint(itype));
     const bool anyOpen =
         windowAlphaisopen || windowBaseSaturationisopen || windowBufferKfisopen ||
         windowColorisopen || windowCyclicisopen || windowDaviesisopen || WindowEDataisopen ||

@@ -7,46 +7,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-
-namespace {
-
-// The program icon drawn at the display's scale.
-class IconCanvas : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        if (const PictureSet *icon = tavix64()) {
-            QPainter painter(this);
-            painter.drawPixmap(rect(), icon->forScale(devicePixelRatioF()));
-        }
-    }
-};
-
-QLabel *blackLabel(QWidget *parent, const char *name, const QRect &geometry)
-{
-    QLabel *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    label->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0);"));
-    label->setTextInteractionFlags(Qt::NoTextInteraction);
-    return label;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
-{
-    QPushButton *push = new QPushButton(caption, parent);
-    push->setObjectName(QString::fromLatin1(name));
-    push->setGeometry(geometry);
-    return push;
-}
-
-} // namespace
 
 WindowIntro *windowIntro()
 {
@@ -64,38 +26,19 @@ WindowIntro::WindowIntro()
     setObjectName(QStringLiteral("WindowIntro"));
     setWindowTitle(QStringLiteral("Tavix"));
     setFixedSize(475, 520);
-
-    Canvas1 = new IconCanvas(this);
-    Canvas1->setObjectName(QStringLiteral("Canvas1"));
-    Canvas1->setGeometry(30, 20, 64, 64);
-
-    Label1 = blackLabel(this, "Label1", QRect(120, 18, 325, 80));
-    QFont bold = Label1->font();
-    bold.setBold(true);
-    Label1->setFont(bold);
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    Label2 = blackLabel(this, "Label2", QRect(30, 96, 425, 364));
-    Label2->setWordWrap(true);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    Label3 = blackLabel(this, "Label3", QRect(0, 479, 475, 38));
-    QFont small = Label3->font();
-    small.setPointSize(12);
-    Label3->setFont(small);
-    Label3->setWordWrap(true);
-    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-
-    PushButton1 = button(this, "PushButton1", QStringLiteral("OK"), QRect(385, 440, 60, 20));
-    PushButton2 = button(this, "PushButton2", QStringLiteral("Quit"), QRect(305, 440, 60, 20));
-
-    LabelEnter = blackLabel(this, "LabelEnter", QRect(359, 463, 109, 15));
-    LabelEnter->setText(QStringLiteral("(keyboard = enter)"));
-    QFont hintFont = LabelEnter->font();
-    hintFont.setPointSize(10);
-    LabelEnter->setFont(hintFont);
-    LabelEnter->setAlignment(Qt::AlignCenter);
+    // The labels are black whatever the desktop; their small texts keep
+    // their size whatever the desktop's font.
+    constexpr unsigned text = Shown | Black | MultiLine;
+    build({
+        {Canvas1, {"Canvas1", {30, 20, 64, 64}, QString(), Shown}},
+        {Label1, {"Label1", {120, 18, 325, 80}, QString(), text | Bold}},
+        {Label2, {"Label2", {30, 96, 425, 364}, QString(), text}},
+        {Label3, {"Label3", {0, 479, 475, 38}, QString(), text | Centred | PointSize, 12}},
+        {PushButton1, {"PushButton1", {385, 440, 60, 20}, "OK", Shown}},
+        {PushButton2, {"PushButton2", {305, 440, 60, 20}, "Quit", Shown}},
+        {LabelEnter, {"LabelEnter", {359, 463, 109, 15}, "(keyboard = enter)", Shown | Black | Centred | PointSize, 10}},
+    });
+    showPicture(Canvas1, tavix64());
 
     connect(PushButton1, &QPushButton::clicked, this, &WindowIntro::PushButton1_Pressed);
     connect(PushButton2, &QPushButton::clicked, this, &WindowIntro::PushButton2_Pressed);

@@ -13,7 +13,7 @@ class WindowIntro : public ToolWindow {
 public:
     WindowIntro();
 
-    QWidget *Canvas1;
+    QLabel *Canvas1;
     QLabel *Label1;
     QLabel *Label2;
     QLabel *Label3;

@@ -19,7 +19,7 @@ using namespace Module1;
 
 namespace {
 
-constexpr int acidTitle = 0;
+constexpr int acidTitle = PlotTypes::TitleSlot::Acid;
 
 void writeCharges(Record &out, int s)
 {
@@ -49,16 +49,16 @@ void acidBasePlot(Record &out, int kind)
 {
     const bool titration = PlotTypes::isAcidTitration(kind);
     const QString heading = titration ? QStringLiteral("Acid Base Titration")
-                            : kind == 1 ? QStringLiteral("Acid Base Distribution")
+                            : kind == PlotTypes::AcidDistribution ? QStringLiteral("Acid Base Distribution")
                                         : QStringLiteral("Acid Base Logarithmic Concentration Diagram");
     out.title(acidTitle);
     eachSeries(out, heading, heading + QStringLiteral(", series "), [&](int s) {
-        out.line(Katext[0][s]);
+        out.line(Katext[KaText::Name][s]);
         if (titration) {
             writeTitrationInputs(out, s);
         } else {
             writeKa(out, s);
-            if (kind == 2)
+            if (kind == PlotTypes::AcidLogConc)
                 out.line(QStringLiteral("Total acid, mol/L = ") + single(C[s]));
         }
         if (iDavies[s] == 1)
@@ -72,7 +72,7 @@ void hydrogenIonSolve(Record &out, int)
     out.title(acidTitle);
     out.line(QStringLiteral("Solve pH"));
     eachSeries(out, QStringLiteral("Acid "), QStringLiteral("Acid, series  "), [&](int s) {
-        out.line(Katext[0][s]);
+        out.line(Katext[KaText::Name][s]);
         writeKa(out, s);
         out.line(QStringLiteral("CA = ") + single(C[s]));
         writeCharges(out, s);
@@ -92,7 +92,7 @@ void alphaSolve(Record &out, int)
     davies(s);
     out.title(acidTitle);
     out.line(QStringLiteral("Solve alpha"));
-    out.line(name[0]);
+    out.line(name[PlotTypes::NoteSlot::Acid]);
     writeKa(out, s);
     out.line(QStringLiteral("CA = ") + single(C[s]));
     out.line(QStringLiteral("Fully protonated charge = ") + QString::number(chargeH[s]));

@@ -5,6 +5,7 @@
 #include "render/cyclic_data.h"
 #include "render/cyclic_voltammetry.h"
 #include "state/module1.h"
+#include "state/plot_types.h"
 
 #include <algorithm>
 
@@ -14,10 +15,9 @@ using namespace Module1;
 
 namespace {
 
-constexpr int cyclicTitle = 6;
-constexpr int pourbaixTitle = 7;
+constexpr int cyclicTitle = PlotTypes::TitleSlot::Cyclic;
+constexpr int pourbaixTitle = PlotTypes::TitleSlot::Pourbaix;
 constexpr int pourbaixSeries = 1;
-constexpr int lastPourbaixRow = 7;
 
 struct Parameter {
     const char *label;
@@ -61,7 +61,7 @@ QString pourbaixEquation(int j)
 
 int pourbaixRows()
 {
-    return std::clamp(nK[pourbaixSeries], 0, lastPourbaixRow);
+    return std::clamp(nK[pourbaixSeries], 0, PourbaixText::halfReactions);
 }
 
 } // namespace
@@ -89,7 +89,7 @@ void pourbaix(Record &out, int)
     constexpr int s = pourbaixSeries;
     out.title(pourbaixTitle);
     out.line(QStringLiteral("EH vs pH (Pourbaix diagrams)"));
-    out.line(EHtext[0][0][s]);
+    out.line(EHtext[PourbaixText::Series][NoteName][s]);
     out.line(labelled(QStringLiteral("Element"), speciesname[0][s]));
     out.line(QStringLiteral("Other species containing that element"));
     for (int j = 1; j <= pourbaixRows(); ++j)

@@ -2,10 +2,11 @@
 // titrations.
 #include "families.h"
 #include "record.h"
-#include "solve_tables.h"
 
+#include "numerics/species_table.h"
 #include "numerics/text.h"
 #include "state/module1.h"
+#include "state/plot_types.h"
 
 namespace KeepRecord {
 
@@ -13,8 +14,8 @@ using namespace Module1;
 
 namespace {
 
-constexpr int masterIonTitle = 2;
-constexpr int precipitationTitle = 4;
+constexpr int masterIonTitle = PlotTypes::TitleSlot::Master;
+constexpr int precipitationTitle = PlotTypes::TitleSlot::Precipitation;
 // "Distribution diagram vs pCl", "... vs -log[Cl]" with activity
 // corrections, X for an unnamed master ion, and the series number when
 // there are several.
@@ -38,11 +39,11 @@ void writeSpecies(Record &out, int s, bool withNumbers)
     const QString equals = Kslog[s] == 1 ? QStringLiteral("] = 10^") : QStringLiteral("] = ");
     for (int j = 0; j <= lastSpeciesRow(s); ++j) {
         if (withNumbers)
-            out.line(QStringLiteral("number in distribution: ") + Ktext[1][j][s]);
-        QString equation = QLatin1Char('[') + Ktext[2][j][s] + equals + Ktext[3][j][s] + QStringLiteral(" x [") +
-                           masterion[s] + QStringLiteral("]^") + Ktext[4][j][s];
+            out.line(QStringLiteral("number in distribution: ") + Ktext[KText::Number][j][s]);
+        QString equation = QLatin1Char('[') + Ktext[KText::Species][j][s] + equals + Ktext[KText::K][j][s] +
+                           QStringLiteral(" x [") + masterion[s] + QStringLiteral("]^") + Ktext[KText::N][j][s];
         if (!constant.isEmpty())
-            equation += QStringLiteral(" x [") + constant + QStringLiteral("]^") + Ktext[5][j][s];
+            equation += QStringLiteral(" x [") + constant + QStringLiteral("]^") + Ktext[KText::M][j][s];
         out.line(equation);
     }
 }
@@ -52,7 +53,7 @@ void writeSolveHeading(Record &out, const QString &heading)
 {
     out.title(masterIonTitle);
     out.line(heading);
-    out.line(name[2]);
+    out.line(name[PlotTypes::NoteSlot::Master]);
     writeSpecies(out, lastSeries(), false);
 }
 
@@ -60,13 +61,13 @@ void writeSolveHeading(Record &out, const QString &heading)
 
 void masterIonPlot(Record &out, int kind)
 {
-    const QString lead = kind == 21 ? QStringLiteral("Distribution diagram vs ")
+    const QString lead = kind == PlotTypes::MasterDistribution ? QStringLiteral("Distribution diagram vs ")
                                     : QStringLiteral("Logarithmic concentration vs ");
     out.title(masterIonTitle);
     for (int s = 1; s <= seriesCount(); ++s) {
         out.line(masterIonHeading(lead, s));
-        out.line(Ktext[0][0][s]);
-        writeSpecies(out, s, kind == 21);
+        out.line(Ktext[KText::Series][NoteName][s]);
+        writeSpecies(out, s, kind == PlotTypes::MasterDistribution);
         out.empty();
     }
 }
@@ -103,7 +104,7 @@ void speciesSolve(Record &out, int kind)
 {
     showTable(Tool::Fraction);
     const int n = lastSeries();
-    const TableRows rows = speciesTableRows(kind, n);
+    const SpeciesTableRows rows = speciesTableRows(kind, n);
     writeSolveHeading(out, QStringLiteral("Solve species concentrations"));
     out.empty();
     out.line(labelled(speciesTableCaption(), cursor_pos));

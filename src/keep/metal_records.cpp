@@ -18,7 +18,7 @@ using namespace Module1;
 
 namespace {
 
-constexpr int metalTitle = 1;
+constexpr int metalTitle = PlotTypes::TitleSlot::Metal;
 // The second ligand's texts: its formation constants 1..6 stand in 4..9.
 constexpr int otherConstantsBefore = 3;
 constexpr int otherCharge = 11;
@@ -70,7 +70,7 @@ void writeBuffer(Record &out, int s)
 void writeTitrantAcid(Record &out, int s)
 {
     out.line(QStringLiteral("Titrant acid dissociation"));
-    out.line(Katext[0][s]);
+    out.line(Katext[KaText::Name][s]);
     for (int j = 1; j <= 6; ++j) {
         if (Ka[j][s] > 0)
             out.line(labelled(QStringLiteral("Titrant Log Ka") + QString::number(j),
@@ -151,12 +151,12 @@ void writeSolvedFractions(Record &out, int s, int kind)
 
 void metalLigandPlot(Record &out, int kind)
 {
-    const QString heading = kind == 11 ? QStringLiteral("Metal Ligand Distribution")
+    const QString heading = kind == PlotTypes::MetalDistribution ? QStringLiteral("Metal Ligand Distribution")
                                        : QStringLiteral("Metal Ligand Logarithmic Concentration Diagram");
     out.title(metalTitle);
     eachSeries(out, heading, heading + QStringLiteral(", series "), [&](int s) {
-        out.line(Kftext[0][s]);
-        if (kind == 12)
+        out.line(Kftext[KfText::Name][s]);
+        if (kind == PlotTypes::MetalLogConc)
             out.line(labelled(QStringLiteral("Total metal, mol/L"), single(CM[s])));
         writeKf(out, s);
         if (iDavies[s] == 1) {
@@ -173,7 +173,7 @@ void metalTitration(Record &out, int)
     const QString heading = QStringLiteral("Metal Ligand Titration");
     out.title(metalTitle);
     eachSeries(out, heading, heading + QStringLiteral(", series "), [&](int s) {
-        out.line(Kftext[0][s]);
+        out.line(Kftext[KfText::Name][s]);
         out.line(labelled(QStringLiteral("initial metal, mol/L"), single(CM[s])));
         out.line(labelled(QStringLiteral("ligand titrant, mol/L"), single(CL[s])));
         out.line(QStringLiteral("Titrant"));
@@ -196,7 +196,7 @@ void ligandSolve(Record &out, int kind)
     for (int s = 1; s <= seriesCount(); ++s) {
         // The fractions below use the coefficients of this series.
         davies(s);
-        out.line(Kftext[0][s]);
+        out.line(Kftext[KfText::Name][s]);
         if (iDavies[s] == 1) {
             writeCharges(out, s, QStringLiteral("Metal charge"), QStringLiteral("Ligand charge"));
             writeDavies(out, s);
@@ -212,7 +212,7 @@ void deltaSolve(Record &out, int kind)
     davies(s);
     out.title(metalTitle);
     out.line(QStringLiteral("Solve delta"));
-    out.line(name[1]);
+    out.line(name[PlotTypes::NoteSlot::Metal]);
     if (iDavies[s] == 1) {
         writeDavies(out, s);
         writeCharges(out, s, QStringLiteral("Metal charge"), QStringLiteral("Ligand charge"));

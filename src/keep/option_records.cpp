@@ -5,6 +5,7 @@
 
 #include "numerics/text.h"
 #include "state/module1.h"
+#include "state/plot_types.h"
 
 #include <cmath>
 
@@ -15,7 +16,7 @@ using namespace Module1;
 namespace {
 
 // The record of the activity corrections carries the title of the master-ion plots.
-constexpr int activityTitle = 2;
+constexpr int activityTitle = PlotTypes::TitleSlot::Master;
 
 // The ion product of water as activities: 1e-14 over f1 squared.
 QString correctedKw()

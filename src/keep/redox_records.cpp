@@ -2,9 +2,10 @@
 // redox-fraction solve) and of the redox titrations.
 #include "families.h"
 #include "record.h"
-#include "solve_tables.h"
 
+#include "numerics/species_table.h"
 #include "state/module1.h"
+#include "state/plot_types.h"
 
 #include <algorithm>
 
@@ -14,25 +15,27 @@ using namespace Module1;
 
 namespace {
 
-constexpr int redoxTitle = 3;
-constexpr int titrationTitle = 5;
-// The reduction window has nine species joined by eight half-reactions.
-constexpr int lastHalfReaction = 8;
+constexpr int redoxTitle = PlotTypes::TitleSlot::Redox;
+constexpr int titrationTitle = PlotTypes::TitleSlot::RedoxTitration;
 
-// "Ox + n e- + m H+ = Red + w H2O, Eo = E", every piece as typed.
-QString halfReaction(const QString &ox, const QString &electrons, const QString &protons, const QString &red,
-                     const QString &water, const QString &potential)
+// Half-reaction j of series s, joining species ox and red, from a redox
+// window's texts: "Ox + n e- + m H+ = Red + w H2O, Eo = E", every piece as
+// typed.
+template <typename Texts>
+QString halfReaction(const Texts &texts, int ox, int red, int j, int s)
 {
-    return ox + QStringLiteral(" + ") + electrons + QStringLiteral(" e- + ") + protons + QStringLiteral(" H+ = ") +
-           red + QStringLiteral(" + ") + water + QStringLiteral(" H2O, Eo = ") + potential;
+    using namespace RedoxText;
+    return texts[Species][ox][s] + QStringLiteral(" + ") + texts[Electrons][j][s] + QStringLiteral(" e- + ") +
+           texts[Protons][j][s] + QStringLiteral(" H+ = ") + texts[Species][red][s] + QStringLiteral(" + ") +
+           texts[Water][j][s] + QStringLiteral(" H2O, Eo = ") + texts[Potential][j][s];
 }
 
 // The half-reactions of a series of the reduction window: up to the last
 // one whose oxidised species is named.
 int namedHalfReactions(int s)
 {
-    for (int k = lastHalfReaction; k >= 1; --k) {
-        if (!EEtext[1][k + 1][s].isEmpty())
+    for (int k = RedoxText::reductionHalfReactions; k >= 1; --k) {
+        if (!EEtext[RedoxText::Species][k + 1][s].isEmpty())
             return k;
     }
     return 0;
@@ -40,30 +43,22 @@ int namedHalfReactions(int s)
 
 void writeReductionSeries(Record &out, int s)
 {
-    out.line(EEtext[0][0][s]);
+    out.line(EEtext[RedoxText::Series][NoteName][s]);
     out.line(QStringLiteral("Lowest to highest oxidation state"));
     const int reactions = namedHalfReactions(s);
     for (int j = 1; j <= reactions + 1; ++j)
-        out.line(EEtext[1][j][s]);
+        out.line(EEtext[RedoxText::Species][j][s]);
     for (int k = 1; k <= reactions; ++k)
-        out.line(halfReaction(EEtext[1][k + 1][s], EEtext[2][k][s], EEtext[3][k][s], EEtext[1][k][s],
-                              EEtext[5][k][s], EEtext[4][k][s]));
+        out.line(halfReaction(EEtext, k + 1, k, k, s));
 }
 
 QString redoxHeading(int kind)
 {
     switch (kind) {
-    case 31: return QStringLiteral("Redox distribution");
-    case 32: return QStringLiteral("Redox Logarithmic Concentration Diagram");
+    case PlotTypes::RedoxDistribution: return QStringLiteral("Redox distribution");
+    case PlotTypes::RedoxLogConc: return QStringLiteral("Redox Logarithmic Concentration Diagram");
     default: return QStringLiteral("Frost Oxidation State Diagram");
     }
-}
-
-// Half-reaction line (ox, red, row) of a titration series.
-QString titrationHalfReaction(int ox, int red, int row, int s)
-{
-    return halfReaction(ERtext[1][ox][s], ERtext[2][row][s], ERtext[3][row][s], ERtext[1][red][s],
-                        ERtext[5][row][s], ERtext[4][row][s]);
 }
 
 void writeReductant(Record &out, int s)
@@ -71,10 +66,10 @@ void writeReductant(Record &out, int s)
     out.line(QStringLiteral("Reductant (gets oxidized)"));
     const int reactions = std::clamp(nK[s], 0, 3);
     for (int j = 1; j <= reactions + 1; ++j)
-        out.line(ERtext[1][j][s]);
+        out.line(ERtext[RedoxText::Species][j][s]);
     out.line(labelled(QStringLiteral("Concentration "), single(C[s])));
     for (int j = 1; j <= reactions; ++j)
-        out.line(titrationHalfReaction(j + 1, j, j, s));
+        out.line(halfReaction(ERtext, j + 1, j, j, s));
     out.separator();
 }
 
@@ -84,13 +79,13 @@ void writeOxidant(Record &out, int s)
 {
     out.line(QStringLiteral("Oxidant (gets reduced)"));
     for (int j = 1; j <= std::clamp(nK2[s], 0, 3) + 1; ++j)
-        out.line(ERtext[1][j + 4][s]);
+        out.line(ERtext[RedoxText::Species][j + 4][s]);
     out.line(labelled(QStringLiteral("Concentration "), single(B[s])));
     int lastNamed = 8;
-    while (lastNamed > 5 && ERtext[1][lastNamed][s].isEmpty())
+    while (lastNamed > 5 && ERtext[RedoxText::Species][lastNamed][s].isEmpty())
         --lastNamed;
     for (int ox = lastNamed - 1, row = 4; ox >= 5; --ox, ++row)
-        out.line(titrationHalfReaction(ox, ox + 1, row, s));
+        out.line(halfReaction(ERtext, ox, ox + 1, row, s));
     out.separator();
 }
 
@@ -102,12 +97,12 @@ void redoxPlot(Record &out, int kind)
     out.title(redoxTitle);
     eachSeries(out, heading, heading + QStringLiteral(", series "), [&](int s) {
         writeReductionSeries(out, s);
-        if (kind != 35)
+        if (kind != PlotTypes::Frost)
             out.separator();
         out.line(labelled(QStringLiteral("pH "), single(pH[s])));
-        if (kind == 32)
+        if (kind == PlotTypes::RedoxLogConc)
             out.line(labelled(QStringLiteral("Concentration "), single(C[s])));
-        if (kind == 35)
+        if (kind == PlotTypes::Frost)
             out.line(QStringLiteral("Element is species ") + QString::number(iel[s] + 1));
         out.separator();
     });
@@ -117,10 +112,10 @@ void redoxFractions(Record &out, int kind)
 {
     showTable(Tool::Fraction);
     const int n = lastSeries();
-    const TableRows rows = speciesTableRows(kind, n);
+    const SpeciesTableRows rows = speciesTableRows(kind, n);
     out.title(redoxTitle);
     out.line(QStringLiteral("Solve redox fractions"));
-    out.line(name[3]);
+    out.line(name[PlotTypes::NoteSlot::Redox]);
     out.line(labelled(QStringLiteral("E"), cursor_pos));
     out.line(labelled(QStringLiteral("pH"), single(pH[n])));
     for (int j = 0; j <= namedHalfReactions(n); ++j)
@@ -132,7 +127,7 @@ void redoxTitration(Record &out, int)
     const QString heading = QStringLiteral("Redox titration");
     out.title(titrationTitle);
     eachSeries(out, heading, heading + QStringLiteral(", series "), [&](int s) {
-        out.line(ERtext[0][0][s]);
+        out.line(ERtext[RedoxText::Series][NoteName][s]);
         writeReductant(out, s);
         writeOxidant(out, s);
         out.line(labelled(QStringLiteral("pH "), single(pH[s])));

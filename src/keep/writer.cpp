@@ -7,8 +7,8 @@
 #include "services/dialogs.h"
 #include "services/keep.h"
 #include "services/whole_file.h"
+#include "state/plot_types.h"
 
-#include <initializer_list>
 
 namespace KeepRecord {
 
@@ -16,39 +16,59 @@ namespace {
 
 using Writer = void (*)(Record &, int kind);
 
-struct Family {
-    std::initializer_list<int> kinds;
+using namespace PlotTypes;
+
+bool isAcidBasePlot(int t)
+{
+    return family(t) == Family::AcidBase && !isHydrogenIonSolve(t) && !isAlphaSolve(t);
+}
+
+bool isMasterIonPlot(int t)
+{
+    return t == MasterDistribution || t == MasterLogConc;
+}
+
+bool isPrecipitationTitration(int t)
+{
+    return family(t) == Family::Precipitation;
+}
+
+bool isRedoxPlot(int t)
+{
+    return t == RedoxDistribution || t == RedoxLogConc || t == Frost;
+}
+
+struct Kind {
+    bool (*holds)(int kind);
     Writer write;
 };
 
-const Family families[] = {
-    {{1, 2, 3, 4, 9, 10}, acidBasePlot},
-    {{5, 6}, hydrogenIonSolve},
-    {{7, 8}, alphaSolve},
-    {{11, 12}, metalLigandPlot},
-    {{13, 14, 19}, metalTitration},
-    {{15, 16}, ligandSolve},
-    {{17, 18}, deltaSolve},
-    {{21, 22}, masterIonPlot},
-    {{23, 24}, precipitationTitration},
-    {{25, 26}, masterIonSolve},
-    {{27, 28}, speciesSolve},
-    {{29}, activityCorrections},
-    {{30}, baseSaturation},
-    {{31, 32, 35}, redoxPlot},
-    {{33, 34, 40}, redoxTitration},
-    {{36}, cyclicVoltammetry},
-    {{37, 38}, redoxFractions},
-    {{39}, pourbaix},
+const Kind kinds[] = {
+    {isAcidBasePlot, acidBasePlot},
+    {isHydrogenIonSolve, hydrogenIonSolve},
+    {isAlphaSolve, alphaSolve},
+    {isMetalLigandDiagram, metalLigandPlot},
+    {isMetalTitration, metalTitration},
+    {isLigandSolve, ligandSolve},
+    {isDeltaSolve, deltaSolve},
+    {isMasterIonPlot, masterIonPlot},
+    {isPrecipitationTitration, precipitationTitration},
+    {isMasterIonSolve, masterIonSolve},
+    {isSpeciesSolve, speciesSolve},
+    {[](int t) { return t == ActivityCorrectionsRecord; }, activityCorrections},
+    {[](int t) { return t == BaseSaturationRecord; }, baseSaturation},
+    {isRedoxPlot, redoxPlot},
+    {isRedoxTitration, redoxTitration},
+    {[](int t) { return t == CyclicVoltammetry; }, cyclicVoltammetry},
+    {isRedoxFractionSolve, redoxFractions},
+    {[](int t) { return t == Pourbaix; }, pourbaix},
 };
 
 Writer writerOf(int kind)
 {
-    for (const Family &family : families) {
-        for (int member : family.kinds) {
-            if (member == kind)
-                return family.write;
-        }
+    for (const Kind &entry : kinds) {
+        if (entry.holds(kind))
+            return entry.write;
     }
     return nullptr;
 }

@@ -1,5 +1,5 @@
-// The keep record writer: a keep button names a kind (the plot type, 29
-// for the activity corrections, 30 for the base saturation); the writer
+// The keep record writer: a keep button names a kind (the plot type, or
+// the record code of the activity corrections or the base saturation); the writer
 // proposes a file named after the data note, asks for the file and writes
 // the record of that kind as a plain text file.
 #pragma once

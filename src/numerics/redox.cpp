@@ -9,8 +9,6 @@ namespace Module1 {
 
 namespace {
 
-constexpr double nernstSlope = 0.05916;
-
 // log10 of the ratio [oxidized]/[reduced] of couple `row` of a couple table
 // (columns E°, n, m). The two products are single precision on purpose.
 template <typename Table>

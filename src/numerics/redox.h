@@ -1,11 +1,15 @@
 // Fractions of the oxidation states of an element at an electrode potential,
-// by the Nernst equation at 0.05916 V per decade. No activity corrections;
-// the hydrogen ion enters through the series' pH. Results go to p, which the
-// caller reads before the next call; entries a call does not reach keep
-// their older values.
+// by the Nernst equation at nernstSlope volts per decade. No activity
+// corrections; the hydrogen ion enters through the series' pH. Results go to
+// p, which the caller reads before the next call; entries a call does not
+// reach keep their older values.
 #pragma once
 
 namespace Module1 {
+
+// RT ln 10 / F at 25 °C: the volts of one decade of a concentration ratio
+// per electron, in every Nernst equation of the program.
+inline constexpr double nernstSlope = 0.05916;
 
 // The largest potential, in volts either side of 0, that a series takes as
 // an E° or a reference electrode: tens of volts past any real couple.

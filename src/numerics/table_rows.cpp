@@ -5,21 +5,19 @@
 #include "state/module1.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace Module1 {
 
-namespace {
-
-// The rows of Ktext(row, j, k) that hold a species' formula and its K.
-constexpr int nameText = 2;
-constexpr int kText = 3;
-
-} // namespace
-
 bool rowInUse(int j, int k)
 {
-    return !Ktext[kText][j][k].isEmpty();
+    return !Ktext[KText::K][j][k].isEmpty();
+}
+
+double speciesLevel(int j, int k)
+{
+    return Ks[1][j][k] * std::pow(double(constantspeciesvalue[k]), double(Ks[3][j][k]));
 }
 
 long long largestSpeciesCharge(int k)
@@ -27,7 +25,7 @@ long long largestSpeciesCharge(int k)
     long long largest = std::llabs(formulacharge(masterion[k]));
     for (int j = 0; j < speciesRows; ++j) {
         if (rowInUse(j, k))
-            largest = std::max(largest, std::llabs(formulacharge(Ktext[nameText][j][k])));
+            largest = std::max(largest, std::llabs(formulacharge(Ktext[KText::Species][j][k])));
     }
     return largest;
 }

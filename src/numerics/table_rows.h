@@ -11,6 +11,11 @@ inline constexpr int speciesRows = 10;
 // Whether row j of series k has a K text, and so takes part.
 bool rowInUse(int j, int k);
 
+// K_j [C]^m_j of row j of series k: the concentration of the species where
+// [X] is 1 mol/L. In double precision; the solves take it in the single
+// precision of the constants.
+double speciesLevel(int j, int k);
+
 // The largest charge magnitude of series k's master ion and species in use.
 long long largestSpeciesCharge(int k);
 

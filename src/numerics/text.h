@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QString>
+#include <cmath>
+#include <limits>
 
 namespace Module1 {
 
@@ -42,6 +44,25 @@ int wholePart(const QString &text);
 
 // A typed constant as K: ten to its power when typed as log K.
 double constantOf(const QString &text, bool typedAsLog);
+
+// Whether a table of `Value` holds the value as a finite number.
+template <typename Value>
+bool fits(double value)
+{
+    return std::isfinite(value) && std::fabs(value) <= double(std::numeric_limits<Value>::max());
+}
+
+// The value of a typed text as a table of `Value` stores it. A value beyond
+// the range of `Value` is refused: the text is emptied and 0 stored, as for
+// a text left empty, so that no series holds a value that is not finite.
+template <typename Value>
+Value storedText(QString &text, double value)
+{
+    if (fits<Value>(value))
+        return static_cast<Value>(value);
+    text.clear();
+    return Value(0);
+}
 
 // A number by a pattern: an optional leading "+" (sign always shown) or "-"
 // (same as none: sign only for negatives), digits "0" (always shown) and

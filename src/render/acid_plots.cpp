@@ -9,6 +9,7 @@
 #include "surface.h"
 
 #include "state/module1.h"
+#include "state/plot_types.h"
 #include "numerics/activity.h"
 #include "numerics/fractions.h"
 #include "numerics/text.h"
@@ -37,7 +38,7 @@ void drawDistribution(Surface &g, int steps)
     minx = iscale == 1 ? -1 : 0;
     const double span = double(maxx) - minx;
     for (int k = 1; k <= no; ++k) {
-        if (itype != 5)
+        if (itype != PlotTypes::HydrogenIonSolveDistribution)
             davies(k);
         alpha(static_cast<float>(std::pow(10.0, -minx)), k);
         std::array<double, 7> previous{};
@@ -108,10 +109,10 @@ void drawLogConcentration(Surface &g, int steps)
     maxx = 14;
     maxy = iscale == 1 ? 5 : 9;
     for (int k = 1; k <= no; ++k) {
-        if (itype != 6)
+        if (itype != PlotTypes::HydrogenIonSolveLogConc)
             davies(k);
         drawLogCurves(g, k, steps, maxy, false);
-        if (itype == 6 || itype == 8 || iKw == 1)
+        if (itype == PlotTypes::HydrogenIonSolveLogConc || itype == PlotTypes::AlphaSolveLogConc || iKw == 1)
             drawWaterLines(g, k);
     }
     axes(g, QStringLiteral("pH"), QStringLiteral("Log C"), 0, maxx, 0, maxy, QString());
@@ -130,17 +131,19 @@ void display(Surface &g)
     const int steps = stepsPerUnit();
     maxy = 0;
     minx = 0;
-    switch (itype) {
-    case 1: case 5: case 7:
+    using PlotTypes::Chart;
+    switch (PlotTypes::chart(itype)) {
+    case Chart::Distribution:
         drawDistribution(g, steps);
         break;
-    case 2: case 6: case 8:
+    case Chart::LogConc:
         drawLogConcentration(g, steps);
         break;
-    case 3: case 4: case 9:
+    case Chart::Titration:
+    case Chart::TitrationDistribution:
         drawTitration(g, steps);
         break;
-    case 10:
+    case Chart::TitrationLogConc:
         drawTitration(g, steps);
         drawTurnedLogConcentration(g, steps);
         break;

@@ -139,7 +139,7 @@ void drawSeriesCurve(Surface &g, int k, int steps)
         double pHq = pHValue;
         if (clipToRange(xp, pHp, xq, pHq)) {
             drawCurveSegment(g, xp, pHp, xq, pHq);
-            if (itype == 4) {
+            if (itype == PlotTypes::AcidTitrationDistribution) {
                 for (int j = 0; j <= lastForm(k); ++j) {
                     g.setColor(paletteColor(j));
                     line(g, xw(xp / maxx), yh(1 - previousFractions[j]), xw(xq / maxx), yh(1 - a[j]));
@@ -161,9 +161,9 @@ void drawTitration(Surface &g, int steps)
 {
     minx = 0;
     miny = 0;
-    if (itype == 4)
+    if (itype == PlotTypes::AcidTitrationDistribution)
         ibord = 4;
-    if (itype == 10) {
+    if (itype == PlotTypes::AcidTitrationLogConc) {
         canvaswidth = canvaswidth / 2;
         x0 = canvaswidth;
         canvasheight = h0;

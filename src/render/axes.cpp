@@ -7,6 +7,7 @@
 #include "surface.h"
 
 #include "state/module1.h"
+#include "state/plot_types.h"
 #include "services/shell.h"
 #include "numerics/text.h"
 
@@ -22,6 +23,33 @@ constexpr double maxTicks = 200;
 bool finite(float v)
 {
     return std::isfinite(v);
+}
+
+// The master-ion, precipitation and redox plots name their species
+// beside the frame.
+bool namesSpecies(int t)
+{
+    using PlotTypes::Family;
+    const Family f = PlotTypes::family(t);
+    return f == Family::MasterIon || f == Family::Precipitation || f == Family::Redox;
+}
+
+bool isPrecipitation(int t)
+{
+    return PlotTypes::family(t) == PlotTypes::Family::Precipitation;
+}
+
+// The redox plots with a value scale rather than a fraction scale.
+bool drawsValueScale(int t)
+{
+    using PlotTypes::Chart;
+    const Chart c = PlotTypes::chart(t);
+    return PlotTypes::family(t) == PlotTypes::Family::Redox && c != Chart::Distribution && c != Chart::LogConc;
+}
+
+bool isCurrentScale(const QString &ytitle)
+{
+    return Module1::itype == PlotTypes::CyclicVoltammetry && ytitle.startsWith(QLatin1Char('i'));
 }
 
 // A tick step no finer than the axis can show.
@@ -114,11 +142,11 @@ void drawXAxis(Surface &g, const QString &xtitle, float xmin, float xmax, float 
     if (!finite(a) || !finite(b) || !(n > 0))
         return;
     float s = xTickStep(n);
-    if (itype == 10 || itype == 35)
+    if (itype == PlotTypes::AcidTitrationLogConc || itype == PlotTypes::Frost)
         s = 2 * s;
     s = static_cast<float>(cappedStep(s, n));
     const bool logAxis = xtitle.left(3) == QLatin1String("Log");
-    const bool reversed = itype == 36 && IUPAC == 0 && icyclic == 0;
+    const bool reversed = itype == PlotTypes::CyclicVoltammetry && IUPAC == 0 && icyclic == 0;
     for (float i = 0; i <= n; i += s) {
         const double f = i / n;
         bottomAndTopTick(g, f);
@@ -141,7 +169,7 @@ void drawPScale(Surface &g, const QString &xtitle, QString ytitle, float xmin, f
 {
     using namespace Module1;
     const double h = g.textHeight();
-    if (itype == 23 || itype == 24) {
+    if (isPrecipitation(itype)) {
         axes3(g, xtitle, ytitle, xmin, xmax, ymin, ymax, right);
     } else {
         const QString corrected = symbol_minus + QStringLiteral("log[H+]");
@@ -183,7 +211,7 @@ void drawDecadeScale(Surface &g, const QString &ytitle, float ymax)
             leftNumber(g, QString::number(k > 0 ? -k : 0.0, 'f', 0), f);
         }
     }
-    if (itype >= 21 && itype <= 40)
+    if (namesSpecies(itype))
         drawLogSpeciesLegend(g);
 }
 
@@ -203,9 +231,9 @@ int valueScaleTicks(const QString &ytitle, float d)
     using namespace Module1;
     if (!finite(d))
         return 0;
-    if (itype == 35 || itype == 39)
+    if (itype == PlotTypes::Frost || itype == PlotTypes::Pourbaix)
         return static_cast<int>(std::min<double>(2.0 * d, maxTicks));
-    if (itype == 36 && ytitle.startsWith(QLatin1Char('i'))) {
+    if (isCurrentScale(ytitle)) {
         double n = std::trunc(1000000.0 * d);
         while (n >= 26)
             n = std::trunc(n / 10);
@@ -221,7 +249,7 @@ void drawValueScale(Surface &g, const QString &ytitle, float ymin, float ymax, c
     using namespace Module1;
     const float d = ymax - ymin;
     const int n = valueScaleTicks(ytitle, d);
-    if (itype == 36 && ytitle.startsWith(QLatin1Char('i'))) {
+    if (isCurrentScale(ytitle)) {
         const QString title = IUPAC != 0 ? QStringLiteral("Oxidation Current, \u00b5A")
                                          : QStringLiteral("Reduction Current, \u00b5A");
         g.drawRotatedText(title, x0 + g.ascent(), yh(0.5), 90);
@@ -231,7 +259,7 @@ void drawValueScale(Surface &g, const QString &ytitle, float ymin, float ymax, c
     for (int l = 0; l <= n && n > 0; ++l) {
         const double f = double(l) / n;
         leftTick(g, f);
-        if (itype != 34)
+        if (itype != PlotTypes::RedoxTitrationDistribution)
             rightTick(g, f);
         const double value = std::round((ymax - l * double(d) / n) * 1000.0) / 1000.0;
         leftNumber(g, str(value), f);
@@ -247,7 +275,7 @@ void drawPrecipitationTitles(Surface &g, const QString &ytitle, const QString &r
     g.setColor(ink());
     if (ititrant == 1)
         g.drawRotatedText(ytitle, x0 + g.ascent(), anchorY, 90);
-    if (ititrant + ianalyte == 2 && itype == 23)
+    if (ititrant + ianalyte == 2 && itype == PlotTypes::PrecipitationTitration)
         g.setColor(QColor(0, 0, 255));
     if (ianalyte == 1)
         g.drawRotatedText(right, x0 + g.textHeight() + g.ascent(), anchorY, 90);
@@ -327,16 +355,15 @@ void axes3(Surface &g, const QString &xtitle, const QString &ytitle, float xmin,
            float ymin, float ymax, const QString &right)
 {
     trace("Module1.axes3", xtitle, ytitle, xmin, xmax, ymin, ymax, right);
-    if (itype == 23 || itype == 24) {
+    if (isPrecipitation(itype)) {
         drawPrecipitationTitles(g, ytitle, right);
         return;
     }
-    const int t = itype;
-    if (t == 33 || t == 34 || t == 35 || t == 36 || t == 39 || t == 40) {
+    if (drawsValueScale(itype)) {
         drawValueScale(g, ytitle, ymin, ymax, right);
         return;
     }
-    if (t >= 21 && t <= 40) {
+    if (namesSpecies(itype)) {
         g.setColor(ink());
         g.drawRotatedText(ytitle, x0 + g.ascent(), yh(0.5), 90);
         drawDistributionLegend(g);

@@ -8,6 +8,7 @@
 #include "surface.h"
 
 #include "state/module1.h"
+#include "state/plot_types.h"
 #include "numerics/activity.h"
 #include "numerics/text.h"
 
@@ -101,7 +102,7 @@ void drawBufferCapacityAgainstPH(Surface &g, int steps)
 
 void drawBufferCapacitySegment(Surface &g, int k, double xp, double pHp, double xq, double pHq)
 {
-    const double scale = itype == 9 ? stackedScale : largestConcentration();
+    const double scale = itype == PlotTypes::AcidStackedTitration ? stackedScale : largestConcentration();
     if (iDavies[k] == 1)
         davies(k);
     const double before = ln10 * capacitySum(k, hydrogenAt(pHp), concentrationAt(k, xp));
@@ -112,8 +113,8 @@ void drawBufferCapacitySegment(Surface &g, int k, double xp, double pHp, double 
 
 void drawTitrationBufferScale(Surface &g)
 {
-    const QString top = itype == 9 ? QStringLiteral("3.00") : str(largestConcentration());
-    axes4(g, QStringLiteral("Buffer capacity"), top, itype == 4 ? -1 : 1);
+    const QString top = itype == PlotTypes::AcidStackedTitration ? QStringLiteral("3.00") : str(largestConcentration());
+    axes4(g, QStringLiteral("Buffer capacity"), top, itype == PlotTypes::AcidTitrationDistribution ? -1 : 1);
 }
 
 } // namespace Render::AcidBase

@@ -9,6 +9,7 @@
 
 #include "state/module1.h"
 #include "services/shell.h"
+#include "numerics/redox.h"
 #include "numerics/text.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ Ladder ladderOf(int k)
     ladder.couples = std::clamp(nK[k], 0, lastCouple);
     for (int j = 1; j <= ladder.couples; ++j) {
         const double n = EE[1][j][k];
-        ladder.w[j] = ladder.w[j - 1] + n * (EE[0][j][k] - 0.05916 * EE[2][j][k] * pH[k]);
+        ladder.w[j] = ladder.w[j - 1] + n * (EE[0][j][k] - nernstSlope * EE[2][j][k] * pH[k]);
         ladder.electrons += n;
     }
     return ladder;

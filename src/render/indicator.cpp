@@ -7,6 +7,7 @@
 #include "state/module1.h"
 #include "state/plot_types.h"
 #include "services/shell.h"
+#include "numerics/redox.h"
 
 #include <algorithm>
 
@@ -23,8 +24,8 @@ void indicator(Surface &g)
     }
     if (!(maxy > miny))
         return;
-    const double value = ndicator[itype / 10];
-    const double halfWidth = PlotTypes::isRedoxTitration(itype) ? 0.05916 : 1.0;
+    const double value = ndicator[PlotTypes::indicatorSlot(itype)];
+    const double halfWidth = PlotTypes::isRedoxTitration(itype) ? nernstSlope : 1.0;
     const double top = value + halfWidth;
     const double bottom = value - halfWidth;
     // Only the part of the band on the axis is drawn; a band beside it, or

@@ -9,6 +9,7 @@
 #include "numerics/p_values.h"
 #include "numerics/text.h"
 #include "state/module1.h"
+#include "state/plot_types.h"
 
 #include <cmath>
 
@@ -51,27 +52,6 @@ void drawSpeciesNames(Surface &g, int l, int row)
 
 } // namespace
 
-int titleSlot(int t)
-{
-    if (t >= 1 && t <= 10)
-        return 0;
-    if (t >= 11 && t <= 19)
-        return 1;
-    if (t == 21 || t == 22 || (t >= 25 && t <= 28))
-        return 2;
-    if (t == 31 || t == 32 || t == 35 || t == 37 || t == 38)
-        return 3;
-    if (t == 23 || t == 24)
-        return 4;
-    if (t == 33 || t == 34 || t == 40)
-        return 5;
-    if (t == 36)
-        return 6;
-    if (t == 39)
-        return 7;
-    return -1;
-}
-
 void drawPlotTypeCode(Surface &g)
 {
     if (!btype)
@@ -111,7 +91,8 @@ void drawRightFractionScale(Surface &g)
 void drawLogSpeciesLegend(Surface &g)
 {
     int row = 0;
-    if (itype >= 21 && itype <= 29) {
+    if (PlotTypes::family(itype) == PlotTypes::Family::MasterIon ||
+        PlotTypes::family(itype) == PlotTypes::Family::Precipitation) {
         g.setColor(ink());
         drawLegendName(g, masterion[no], row);
         row = 1;
@@ -160,7 +141,9 @@ void drawValueScaleBlock(Surface &g, const QString &label)
                   yh(0.5) + g.textHeight() / 4);
         g.setFontSize(textfontsize);
     }
-    const int highest = itype == 35 ? lastSpeciesIndex - 2 : itype == 39 ? nK[1] : lastSpeciesIndex;
+    const int highest = itype == PlotTypes::Frost      ? lastSpeciesIndex - 2
+                        : itype == PlotTypes::Pourbaix ? nK[1]
+                                                       : lastSpeciesIndex;
     int rowOffset = 0, skipped = 0;
     for (int l = 1; l <= no; ++l) {
         for (int m = 0; m <= std::min(highest, lastSpeciesIndex); ++m) {
@@ -176,15 +159,15 @@ void drawValueScaleBlock(Surface &g, const QString &label)
         rowOffset += highest + 1;
     }
     g.setColor(ink());
-    if (itype != 35 && itype != 39)
+    if (itype != PlotTypes::Frost && itype != PlotTypes::Pourbaix)
         drawRightFractionScale(g);
 }
 
 void drawPlotTitle(Surface &g)
 {
     g.setColor(ink());
-    const int slot = titleSlot(itype);
-    if (slot < 0)
+    const int slot = PlotTypes::titleSlot(itype);
+    if (slot == PlotTypes::TitleSlot::None)
         return;
     const QString &title = mytitle[slot];
     subscript(g, title, xw(1) - g.textWidth(title), 0.95 * g.textHeight());

@@ -24,7 +24,4 @@ void drawValueScaleBlock(Surface &g, const QString &label);
 void drawPlotTitle(Surface &g);
 void drawSolveCursor(Surface &g);
 
-// The title slot of a plot type, or -1 for none.
-int titleSlot(int itype);
-
 } // namespace Render

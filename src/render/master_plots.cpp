@@ -11,7 +11,9 @@
 #include "surface.h"
 
 #include "state/module1.h"
+#include "state/plot_types.h"
 #include "numerics/activity.h"
+#include "numerics/table_rows.h"
 #include "numerics/text.h"
 
 #include <algorithm>
@@ -44,12 +46,6 @@ float exponentOfX(int j, int k)
     return Ks[2][j][k];
 }
 
-// K [C]^m: the species' concentration where [X] is 1 mol/L.
-double level(int j, int k)
-{
-    return Ks[1][j][k] * std::pow(double(constantspeciesvalue[k]), double(Ks[3][j][k]));
-}
-
 // "p" and the master ion's name: pCl for Cl-.
 QString xTitle()
 {
@@ -65,7 +61,7 @@ Shares sharesAt(int k, double pX)
     std::array<float, lastRow + 1> weighted{};
     double total = 0;
     for (int j = 0; j <= lastSpecies(k); ++j) {
-        weighted[j] = static_cast<float>(weight(j, k) * level(j, k) / std::pow(10.0, exponentOfX(j, k) * pX));
+        weighted[j] = static_cast<float>(weight(j, k) * speciesLevel(j, k) / std::pow(10.0, exponentOfX(j, k) * pX));
         total += weighted[j];
     }
     Shares shares;
@@ -114,7 +110,7 @@ void moveIntoPlot(double &f, double &v, double logLevel, double n)
 // plot (a flat line has no crossing to move to) or the species has no level.
 void drawSpeciesLine(Surface &g, int j, int k)
 {
-    const double concentration = level(j, k);
+    const double concentration = speciesLevel(j, k);
     if (!(concentration > 0))
         return;
     const double logLevel = Module1::log10(concentration);
@@ -184,14 +180,15 @@ void display20(Surface &g)
     const int steps = stepsPerUnit();
     maxy = 0;
     minx = 0;
-    switch (itype) {
-    case 21: case 25: case 27:
+    using PlotTypes::Chart;
+    switch (PlotTypes::chart(itype)) {
+    case Chart::Distribution:
         drawDistribution(g, steps);
         break;
-    case 22: case 26: case 28:
+    case Chart::LogConc:
         drawLogConcentration(g);
         break;
-    case 23: case 24:
+    case Chart::Titration:
         drawPrecipitationTitration(g, steps);
         break;
     default:

@@ -9,6 +9,7 @@
 #include "surface.h"
 
 #include "state/module1.h"
+#include "state/plot_types.h"
 #include "numerics/activity.h"
 #include "numerics/fractions.h"
 #include "numerics/text.h"
@@ -44,7 +45,7 @@ float pLRange(float floor)
 // coefficients of the last one.
 bool keepsLastCoefficients()
 {
-    return itype == 15 || itype == 16;
+    return PlotTypes::isLigandSolve(itype);
 }
 
 // Where a share of series k's metal lies down the plot height.
@@ -144,14 +145,16 @@ void display10(Surface &g)
     const int steps = stepsPerUnit();
     maxy = 0;
     minx = 0;
-    switch (itype) {
-    case 11: case 15: case 17:
+    using PlotTypes::Chart;
+    switch (PlotTypes::chart(itype)) {
+    case Chart::Distribution:
         drawDistribution(g, steps);
         break;
-    case 12: case 16: case 18:
+    case Chart::LogConc:
         drawLogConcentration(g, steps);
         break;
-    case 13: case 14: case 19:
+    case Chart::Titration:
+    case Chart::TitrationDistribution:
         drawTitration(g, steps);
         break;
     default:

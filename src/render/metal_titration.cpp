@@ -122,7 +122,7 @@ void drawSeriesCurve(Surface &g, int k, int steps, PreviousFractions &previous)
         TitrationPoint q{imL == 1 ? phi * mL[k] * CM[k] / CL[k] : phi, {pMetal(phi, k), 0}};
         if (clipToXRange(p, q, maxx)) {
             line(g, xw(p.x / maxx), yh(1 - p.y[0] / maxy), xw(q.x / maxx), yh(1 - q.y[0] / maxy));
-            if (itype == 14)
+            if (itype == PlotTypes::MetalTitrationDistribution)
                 drawComplexes(g, k, p.x, q.x, previous);
         }
         p = q;
@@ -137,7 +137,7 @@ void drawTitration(Surface &g, int steps)
 {
     minx = 0;
     miny = 0;
-    if (itype == 14)
+    if (itype == PlotTypes::MetalTitrationDistribution)
         ibord = 4;
     std::optional<StackedCopies> stacked;
     if (PlotTypes::isStacked(itype)) {

@@ -79,7 +79,7 @@ void drawStamp(Surface &g, const QString &when, bool printing)
         return;
     const QString text = QLatin1Char(':') + when + QLatin1Char(' ');
     const double width = g.textWidth(text);
-    const double x = Module1::itype == 10 ? 0.5 * Module1::xw(1) - 0.5 * width
+    const double x = Module1::itype == PlotTypes::AcidTitrationLogConc ? 0.5 * Module1::xw(1) - 0.5 * width
                                           : Module1::xw(1) - width;
     const double h = g.textHeight();
     const double y = printing ? Module1::yh(1) + Module1::bord + h : Module1::canvasheight - 0.25 * h;
@@ -229,8 +229,8 @@ QString defaultFileName(const QString &extension)
     if (slot >= 0 && slot < int(Module1::name.size()))
         base = Module1::name[slot];
     // Type 10 falls back on the metal window's note.
-    if (base.isEmpty() && Module1::itype == 10)
-        base = Module1::name[1];
+    if (base.isEmpty() && Module1::itype == PlotTypes::AcidTitrationLogConc)
+        base = Module1::name[PlotTypes::NoteSlot::Metal];
     return safeFileBase(base) + extension;
 }
 
@@ -310,7 +310,7 @@ void printer()
     {
         PainterSurface g(painter, &setup);
         startPlotSurface(g);
-        if (itype >= 41) {
+        if (PlotTypes::isDefinitionPage(itype)) {
             iprint = 1;
             drawByType(g, itype);
             iprint = 0;

@@ -3,6 +3,7 @@
 #include "surface.h"
 
 #include "state/module1.h"
+#include "state/plot_types.h"
 #include "services/shell.h"
 #include "numerics/activity.h"
 
@@ -42,16 +43,28 @@ void setDefinitionPageRenderer(std::function<void(Surface &)> renderer)
 
 void drawByType(Surface &g, int itype)
 {
-    if (itype <= 10)
+    using PlotTypes::Family;
+    switch (PlotTypes::family(itype)) {
+    case Family::AcidBase:
         Module1::display(g);
-    else if (itype <= 19)
+        break;
+    case Family::MetalLigand:
         Module1::display10(g);
-    else if (itype <= 29)
+        break;
+    case Family::MasterIon:
+    case Family::Precipitation:
         Module1::display20(g);
-    else if (itype <= 40)
+        break;
+    case Family::Redox:
         Module1::display30(g);
-    else if (definitionPages())
-        definitionPages()(g);
+        break;
+    case Family::Definition:
+        if (definitionPages())
+            definitionPages()(g);
+        break;
+    case Family::None:
+        break;
+    }
 }
 
 } // namespace Render

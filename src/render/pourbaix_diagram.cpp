@@ -8,6 +8,7 @@
 #include "surface.h"
 
 #include "state/module1.h"
+#include "numerics/redox.h"
 #include "numerics/text.h"
 
 #include <algorithm>
@@ -19,7 +20,6 @@ using namespace Module1;
 
 namespace {
 
-constexpr double nernstSlope = 0.05916;
 constexpr double pXRange = 14;
 constexpr int lastSpecies = 7;
 

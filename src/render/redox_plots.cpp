@@ -10,6 +10,7 @@
 #include "surface.h"
 
 #include "state/module1.h"
+#include "state/plot_types.h"
 #include "numerics/activity.h"
 #include "numerics/redox.h"
 #include "numerics/text.h"
@@ -26,7 +27,6 @@ using namespace Module1;
 
 namespace {
 
-constexpr double nernstSlope = 0.05916;
 // The species of a chain that the fractions hold.
 constexpr int lastDissolved = 8;
 
@@ -156,23 +156,25 @@ void display30(Surface &g)
 {
     using namespace Render::Redox;
     Render::RendererScope scope(g, "display30");
-    switch (itype) {
-    case 31: case 37:
+    using PlotTypes::Chart;
+    switch (PlotTypes::chart(itype)) {
+    case Chart::Distribution:
         drawDistribution(g);
         break;
-    case 32: case 38:
+    case Chart::LogConc:
         drawLogConcentration(g);
         break;
-    case 33: case 34: case 40:
+    case Chart::Titration:
+    case Chart::TitrationDistribution:
         drawTitration(g);
         break;
-    case 35:
+    case Chart::Frost:
         drawFrost(g);
         break;
-    case 36:
+    case Chart::Cyclic:
         displaycyclic(g);
         break;
-    case 39:
+    case Chart::Pourbaix:
         drawPourbaix(g);
         break;
     default:

@@ -195,7 +195,7 @@ void drawSeriesCurve(Surface &g, int k, double factor, int a)
             }
             if (static_cast<float>(previousE - miny) - ref[k] > 0) {
                 line(g, xw(previousX / maxx), plotY(previousE, k), xw(x / maxx), plotY(E, k));
-                if (itype == 34)
+                if (itype == PlotTypes::RedoxTitrationDistribution)
                     drawSpeciesSegments(g, k, before, previousX, x);
             }
         }
@@ -209,7 +209,7 @@ void drawSeriesCurve(Surface &g, int k, double factor, int a)
 
 void drawTitration(Surface &g)
 {
-    if (itype == 34)
+    if (itype == PlotTypes::RedoxTitrationDistribution)
         ibord = 5;
     std::optional<StackedCopies> stacked;
     if (PlotTypes::isStacked(itype)) {

@@ -77,11 +77,11 @@ void setRemainingDefaults()
     kolor = defaultPalette();
 
     for (int i = 1; i <= maxSeries; ++i) {
-        Katext[9][i] = QStringLiteral("0");
-        Katext[10][i] = QStringLiteral("0");
-        Kftext[9][i] = QStringLiteral("1");
-        Kftext[10][i] = QStringLiteral("1");
-        Kftext[11][i] = QStringLiteral("14.000");
+        Katext[KaText::ChargeH][i] = QStringLiteral("0");
+        Katext[KaText::Spectator][i] = QStringLiteral("0");
+        Kftext[KfText::LigandFraction][i] = QStringLiteral("1");
+        Kftext[KfText::OtherFormation][i] = QStringLiteral("1");
+        Kftext[KfText::LigandpH][i] = QStringLiteral("14.000");
         Kflog[i] = 1;
         pLog[i] = 1;
         Kalog[i] = 1;

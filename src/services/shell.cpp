@@ -12,20 +12,23 @@
 namespace Shell {
 
 namespace {
+
+// The hooks as set, and the window watched so that one deleted without
+// clearing them reads as none.
+MainWindowHooks hooks;
 QPointer<QWidget> registeredWindow;
-std::function<QSize()> registeredSize;
-std::function<void()> registeredRepaint;
-std::function<void()> registeredMenuRefresh;
-std::function<void(QSize)> registeredResize;
-std::function<void(const QString &, bool)> registeredMark;
+
 } // namespace
 
-void setMainWindow(QWidget *window, std::function<QSize()> drawingSize,
-                   std::function<void()> repaint)
+void setMainWindow(MainWindowHooks mainHooks)
 {
-    registeredWindow = window;
-    registeredSize = std::move(drawingSize);
-    registeredRepaint = std::move(repaint);
+    hooks = std::move(mainHooks);
+    registeredWindow = hooks.window;
+}
+
+void clearMainWindow()
+{
+    setMainWindow({});
 }
 
 QWidget *mainWindow()
@@ -35,7 +38,7 @@ QWidget *mainWindow()
 
 QSize mainWindowSize()
 {
-    return registeredWindow && registeredSize ? registeredSize() : QSize();
+    return registeredWindow && hooks.drawingSize ? hooks.drawingSize() : QSize();
 }
 
 QRect mainWindowRect()
@@ -47,38 +50,26 @@ QRect mainWindowRect()
 
 void requestMainRepaint()
 {
-    if (registeredWindow && registeredRepaint)
-        registeredRepaint();
-}
-
-void setMenuRefresh(std::function<void()> refresh)
-{
-    registeredMenuRefresh = std::move(refresh);
+    if (registeredWindow && hooks.repaint)
+        hooks.repaint();
 }
 
 void refreshMenus()
 {
-    if (registeredMenuRefresh)
-        registeredMenuRefresh();
-}
-
-void setMainWindowHooks(std::function<void(QSize)> resizeDrawing,
-                        std::function<void(const QString &item, bool checked)> markItem)
-{
-    registeredResize = std::move(resizeDrawing);
-    registeredMark = std::move(markItem);
+    if (registeredWindow && hooks.refreshMenus)
+        hooks.refreshMenus();
 }
 
 void resizeMainWindow(QSize drawingSize)
 {
-    if (registeredWindow && registeredResize)
-        registeredResize(drawingSize);
+    if (registeredWindow && hooks.resizeDrawing)
+        hooks.resizeDrawing(drawingSize);
 }
 
-void setMenuMark(const QString &item, bool checked)
+void setMenuMark(MenuItem item, bool checked)
 {
-    if (registeredMark)
-        registeredMark(item, checked);
+    if (registeredWindow && hooks.markItem)
+        hooks.markItem(QString::fromLatin1(item.name), checked);
 }
 
 void trace(const QString &handler)

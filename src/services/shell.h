@@ -2,6 +2,8 @@
 // its class: its drawing area, its place on the screen and its repaint.
 #pragma once
 
+#include "menu_items.h"
+
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -11,10 +13,25 @@ class QWidget;
 
 namespace Shell {
 
-// The main window registers itself, how big its drawing area is and how it
-// asks for a repaint.
-void setMainWindow(QWidget *window, std::function<QSize()> drawingSize,
-                   std::function<void()> repaint);
+// What the main window offers the rest of the program.
+struct MainWindowHooks {
+    QWidget *window = nullptr;
+    // Width and height of its drawing area.
+    std::function<QSize()> drawingSize;
+    // A deferred repaint.
+    std::function<void()> repaint;
+    // Which menu items it offers, recomputed from the plot type and the open flags.
+    std::function<void()> refreshMenus;
+    // Gives the drawing area a width and height.
+    std::function<void(QSize)> resizeDrawing;
+    // Sets or clears the check mark of the menu item of that name.
+    std::function<void(const QString &item, bool checked)> markItem;
+};
+
+// The main window sets its hooks once when it is made, and clears them when
+// it goes; until then every request below does nothing.
+void setMainWindow(MainWindowHooks hooks);
+void clearMainWindow();
 
 QWidget *mainWindow();
 
@@ -31,17 +48,12 @@ void requestMainRepaint();
 
 // The main window's recomputation of which menu items it offers, from the
 // plot type and the open flags. A tool window runs it when it opens or closes.
-void setMenuRefresh(std::function<void()> refresh);
 void refreshMenus();
 
-// The main window registers how its drawing area is resized and how a menu
-// item's check mark is set; windows use these without knowing the shell.
-void setMainWindowHooks(std::function<void(QSize)> resizeDrawing,
-                        std::function<void(const QString &item, bool checked)> markItem);
 // Gives the drawing area this width and height.
 void resizeMainWindow(QSize drawingSize);
-// Sets or clears the check mark of the menu item of that name.
-void setMenuMark(const QString &item, bool checked);
+// Sets or clears the check mark of a menu item.
+void setMenuMark(MenuItem item, bool checked);
 
 // Writes "Tracking on: " and the handler's name to the debug log while the
 // trace switch is on.

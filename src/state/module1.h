@@ -9,6 +9,8 @@
 // property cannot be left out of the reset.
 #pragma once
 
+#include "text_rows.h"
+
 #include <QColor>
 #include <QString>
 #include <array>
@@ -128,7 +130,7 @@ constexpr int maxSeries = 20;
     X(speciesname, {}, Arr2<QString, 10, maxSeries>) /* species names for legends */               \
     X(dlc, {}, Arr<int, maxSeries>)     /* solve plot style: 1 log conc, -1 distribution */        \
     /* --- Acid dissociation --- */                                                                \
-    X(Katext, {}, Arr2<QString, 14, maxSeries>) /* acid window's texts as typed */                 \
+    X(Katext, {}, Arr2<QString, KaText::Last, maxSeries>) /* acid window's texts as typed */       \
     X(Ka, {}, Arr2<float, 6, maxSeries>)        /* stepwise acid dissociation constants */         \
     X(Kalog, {}, Arr<int, maxSeries>)   /* 1: acid constants shown and read as log K */            \
     X(Kw, {}, Arr<double, maxSeries>)   /* ion product of water */                                 \
@@ -137,7 +139,7 @@ constexpr int maxSeries = 20;
     X(ab, {}, Arr<int, maxSeries>)      /* titrant: 1 strong base, -1 strong acid (solve style) */ \
     X(H, {}, Arr<double, maxSeries>)    /* hydrogen-ion concentration [H+], M */                   \
     /* --- Metal-ligand formation --- */                                                           \
-    X(Kftext, {}, Arr2<QString, 16, maxSeries>) /* metal window's texts as typed */                \
+    X(Kftext, {}, Arr2<QString, KfText::Last, maxSeries>) /* metal window's texts as typed */      \
     X(Kf, {}, Arr2<double, 6, maxSeries>)       /* stepwise formation constants */                 \
     X(Kflog, {}, Arr<int, maxSeries>)   /* 1: formation constants shown and read as log K */       \
     X(pLog, {}, Arr<int, maxSeries>)    /* 1: the chosen ligand value is typed as pL, 0 as [L] */  \
@@ -153,7 +155,7 @@ constexpr int maxSeries = 20;
     X(Kfbtext, {}, Arr2<QString, 12, maxSeries>) /* second ligand or buffer window's texts */      \
     X(HA, {}, Arr2<QString, 8, maxSeries>)       /* row labels of the fraction table */            \
     /* --- Master ion and solubility --- */                                                        \
-    X(Ktext, {}, Arr3<QString, 5, 9, maxSeries>) /* master-ion window's texts as typed */          \
+    X(Ktext, {}, Arr3<QString, KText::Last, 9, maxSeries>) /* master-ion window's texts */         \
     X(Ks, {}, Arr3<float, 3, 10, maxSeries>)     /* master-ion rows: number, K, exponents n, m */  \
     X(Kslog, {}, Arr<int, maxSeries>)   /* 1: master-ion and solubility constants as log K */      \
     X(masterion, {}, Arr<QString, maxSeries>)    /* master ion X, the x axis pX */                 \
@@ -161,16 +163,16 @@ constexpr int maxSeries = 20;
     X(constantspeciesvalue, {}, Arr<float, maxSeries>)  /* its constant value */                   \
     X(Kstext, {}, Arr2<QString, 4, maxSeries>)   /* solubility window's texts as typed */          \
     /* --- Redox --- */                                                                            \
-    X(EEtext, {}, Arr3<QString, 7, 10, maxSeries>) /* reduction window's texts as typed */         \
+    X(EEtext, {}, Arr3<QString, RedoxText::LastReduction, 10, maxSeries>) /* reduction texts */ \
     X(EE, {}, Arr3<float, 5, 9, maxSeries>)        /* half reactions: E0, electrons, protons ... */ \
     X(iel, {}, Arr<int, maxSeries>)     /* Frost diagram: species that is the free element */      \
     X(iMs, {}, Arr<int, maxSeries>)     /* 1: the lowest species is a solid, left out */           \
-    X(ERtext, {}, Arr3<QString, 5, 8, maxSeries>)  /* redox titration window's texts as typed */   \
+    X(ERtext, {}, Arr3<QString, RedoxText::LastTitration, 8, maxSeries>) /* redox titration texts */ \
     X(ER, {}, Arr3<float, 3, 6, maxSeries>)        /* its half reactions: E0, electrons, protons, water */ \
     X(nK2, {}, Arr<int, maxSeries>)     /* half reactions of the oxidant chain of a titration */   \
     X(ref, {}, Arr<float, maxSeries>)   /* reference electrode potential, V */                     \
     X(ior, {}, Arr<int, maxSeries>)     /* titration direction: 0 reductant in flask, 1 titrant */ \
-    X(EHtext, {}, Arr3<QString, 5, 9, maxSeries>)  /* Pourbaix window's texts as typed */          \
+    X(EHtext, {}, Arr3<QString, PourbaixText::Last, 9, maxSeries>) /* Pourbaix window's texts */   \
     X(EH, {}, Arr3<float, 3, 7, maxSeries>)        /* Pourbaix rows: E0, electrons, coefficients */ \
     /* --- Cyclic voltammetry inputs --- */                                                        \
     X(cyclic, {}, Arr2<QString, 16, maxSeries>)    /* the 16 voltammetry parameters as typed */    \

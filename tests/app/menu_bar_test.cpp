@@ -4,6 +4,8 @@
 
 #include "app/menu.h"
 #include "app/window1.h"
+#include "services/menu_items.h"
+#include "services/shell.h"
 
 #include <QAction>
 #include <QApplication>
@@ -206,4 +208,17 @@ TEST_F(MenuBarTest, AFocusedFieldKeepsOnlyItsEditingKeys)
     typed.field->setText("0.1");
     for (const Row &row : rows)
         EXPECT_EQ(fieldKeeps(typed.field, QKeySequence(row.keys)), row.fieldKeeps) << row.keys;
+}
+
+TEST_F(MenuBarTest, EveryItemThatWindowsMarkIsOnTheBar)
+{
+    for (const MenuItem &named : MenuItems::all) {
+        SCOPED_TRACE(named.name);
+        QAction *item = window->item(QString::fromLatin1(named.name));
+        ASSERT_NE(item, nullptr);
+        Shell::setMenuMark(named, true);
+        EXPECT_TRUE(item->isChecked());
+        Shell::setMenuMark(named, false);
+        EXPECT_FALSE(item->isChecked());
+    }
 }

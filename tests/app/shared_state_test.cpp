@@ -6,9 +6,6 @@
 #include "state/module1.h"
 #include "numerics/activity.h"
 
-#include <array>
-#include <tuple>
-
 using namespace Module1;
 
 using SharedState = ShellFixture;
@@ -38,26 +35,6 @@ TEST_F(SharedState, ProcessingGuardAndTypeFlagAreNotSetByTheDefaults)
     EXPECT_FALSE(doprocess);
     EXPECT_FALSE(btype);
     EXPECT_FALSE(windowMessageisopen);
-}
-
-TEST_F(SharedState, ResetGivesBackTheValuesOfProcessStart)
-{
-    itype = 5;
-    no = 7;
-    cursor_pos = "4.74";
-    Katext[3][maxSeries] = "1e-5";
-    EH[3][7][maxSeries] = 2;
-    vt.assign(500, 1);
-    dco.assign(500, std::vector<float>(40, 1));
-    resetToInitial();
-    EXPECT_EQ(itype, 0);
-    EXPECT_EQ(no, 1);
-    EXPECT_TRUE(cursor_pos.isEmpty());
-    EXPECT_TRUE(Katext[3][maxSeries].isEmpty());
-    EXPECT_FLOAT_EQ(EH[3][7][maxSeries], 0);
-    EXPECT_EQ(vt, std::vector<float>(2));
-    EXPECT_EQ(dco, Grid(2, std::vector<float>(2)));
-    EXPECT_FALSE(kolor[3].isValid()) << "the palette comes with the defaults";
 }
 
 TEST_F(SharedState, DrawingAndOutputSettings)
@@ -148,63 +125,4 @@ TEST_F(SharedState, PaletteAndSymbols)
     EXPECT_EQ(symbol_degree, QString(QChar(0x00B0)));
     EXPECT_EQ(CR, "\n");
     EXPECT_EQ(appname, "Tavix(linux)");
-}
-
-namespace {
-
-template <typename T>
-constexpr bool isArray = false;
-template <typename T, std::size_t N>
-constexpr bool isArray<std::array<T, N>> = true;
-
-// The array has exactly these dimensions, each reading indexes 0 to its
-// upper bound.
-template <typename A, std::size_t Upper, std::size_t... Inner>
-constexpr bool upperBounds()
-{
-    if constexpr (!isArray<A>)
-        return false;
-    else if constexpr (sizeof...(Inner) == 0)
-        return std::tuple_size_v<A> == Upper + 1 && !isArray<typename A::value_type>;
-    else
-        return std::tuple_size_v<A> == Upper + 1 && upperBounds<typename A::value_type, Inner...>();
-}
-
-} // namespace
-
-TEST_F(SharedState, ArraysReachTheirSpecifiedBounds)
-{
-    // The last index of each dimension is the one the program uses.
-    static_assert(upperBounds<decltype(Katext), 14, 20>());
-    static_assert(upperBounds<decltype(Kftext), 16, 20>());
-    static_assert(upperBounds<decltype(Ktext), 5, 9, 20>());
-    static_assert(upperBounds<decltype(Ks), 3, 10, 20>());
-    static_assert(upperBounds<decltype(EEtext), 7, 10, 20>());
-    static_assert(upperBounds<decltype(EE), 5, 9, 20>());
-    static_assert(upperBounds<decltype(ERtext), 5, 8, 20>());
-    static_assert(upperBounds<decltype(ER), 3, 6, 20>());
-    static_assert(upperBounds<decltype(EHtext), 5, 9, 20>());
-    static_assert(upperBounds<decltype(EH), 3, 7, 20>());
-    static_assert(upperBounds<decltype(cyclic), 16, 20>());
-    static_assert(upperBounds<decltype(HA), 8, 20>());
-    static_assert(upperBounds<decltype(Kfbtext), 12, 20>());
-    static_assert(upperBounds<decltype(Kstext), 4, 20>());
-    static_assert(upperBounds<decltype(speciesname), 10, 20>());
-    static_assert(upperBounds<decltype(Ka), 6, 20>());
-    static_assert(upperBounds<decltype(Kf), 6, 20>());
-    static_assert(upperBounds<decltype(C), 20>());
-    static_assert(upperBounds<decltype(masterion), 20>());
-    static_assert(upperBounds<decltype(a), 6>());
-    static_assert(upperBounds<decltype(d), 6>());
-    static_assert(upperBounds<decltype(p), 8>());
-    static_assert(upperBounds<decltype(f), 10>());
-    static_assert(upperBounds<decltype(mytitle), 7>());
-    static_assert(upperBounds<decltype(name), 6>());
-    static_assert(upperBounds<decltype(ndicator), 4>());
-    static_assert(upperBounds<decltype(kolor), 15>());
-    static_assert(upperBounds<decltype(KBS), 3>());
-    static_assert(upperBounds<decltype(CaX), 3>());
-    static_assert(!upperBounds<decltype(Katext), 14>(), "a missing dimension is caught");
-    static_assert(!upperBounds<decltype(C), 19>(), "a short dimension is caught");
-    SUCCEED();
 }

@@ -215,3 +215,10 @@ TEST_F(TitrationFractions, HugeOxidantFactorGivesFiniteFractions)
 }
 
 } // namespace
+
+TEST(NernstSlope, IsRTLn10OverFAt25Degrees)
+{
+    // R = 8.314462618 J/(mol K), F = 96485.33212 C/mol, T = 298.15 K: 0.0591592 V.
+    const double R = 8.314462618, F = 96485.33212, T = 298.15;
+    EXPECT_NEAR(Module1::nernstSlope, R * T * std::log(10.0) / F, 1e-6);
+}

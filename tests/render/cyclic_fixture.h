@@ -7,7 +7,7 @@
 
 #include "render/cyclic_voltammetry.h"
 #include "state/module1.h"
-#include "windows/cv/cv_examples.h"
+#include "numerics/cyclic_examples.h"
 
 #include <QLabel>
 #include <QSlider>

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <set>
+#include <utility>
 
 using namespace PlotTypes;
 
@@ -35,6 +36,12 @@ TEST(PlotTypes, EachGroupHoldsExactlyItsCodes)
         {"redox titration", isRedoxTitration, {33, 34, 40}},
         {"overlay offered", offersOverlay,
          {1, 2, 3, 4, 6, 11, 12, 13, 14, 21, 22, 23, 26, 31, 32, 33, 34, 35, 36}},
+        {"indicator offered", offersIndicator, {3, 4, 9, 10, 13, 14, 19, 23, 24, 33, 34, 40}},
+        {"one solution", sharesOneSolution, {5, 6, 15, 16, 25, 26}},
+        {"metal-ligand diagram", isMetalLigandDiagram, {11, 12}},
+        {"definition page", isDefinitionPage,
+         {41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54}},
+        {"hint", showsHint, {0, 29, 30}},
     };
     for (const Group &group : groups)
         expectGroup(group.inGroup, group.members, group.name);
@@ -62,6 +69,75 @@ TEST(PlotTypes, SlotsAndFamilies)
         EXPECT_EQ(dataNoteSlot(row.t), row.dataNote) << "type " << row.t;
         EXPECT_EQ(family(row.t), row.family) << "type " << row.t;
     }
+}
+
+// What each renderer draws, as its family's drawing picks it by code.
+TEST(PlotTypes, EachTypeDrawsItsChart)
+{
+    struct Drawn { Chart chart; std::set<int> types; };
+    const Drawn drawn[] = {
+        {Chart::Distribution, {1, 5, 7, 11, 15, 17, 21, 25, 27, 31, 37}},
+        {Chart::LogConc, {2, 6, 8, 12, 16, 18, 22, 26, 28, 32, 38}},
+        {Chart::Titration, {3, 9, 13, 19, 23, 24, 33, 40}},
+        {Chart::TitrationDistribution, {4, 14, 34}},
+        {Chart::TitrationLogConc, {10}},
+        {Chart::Frost, {35}},
+        {Chart::Cyclic, {36}},
+        {Chart::Pourbaix, {39}},
+    };
+    for (int t = 0; t <= 60; ++t) {
+        Chart expected = Chart::None;
+        for (const Drawn &d : drawn) {
+            if (d.types.count(t) == 1)
+                expected = d.chart;
+        }
+        EXPECT_EQ(chart(t), expected) << "type " << t;
+    }
+}
+
+// The two views of a solve are one solve: they differ in what is drawn
+// and in nothing that names the solve's window, note, title or help.
+TEST(PlotTypes, BothViewsOfASolveAgree)
+{
+    const std::pair<int, int> views[] = {{5, 6}, {7, 8}, {15, 16}, {17, 18}, {25, 26}, {27, 28}, {37, 38}};
+    for (const auto &[distribution, logConc] : views) {
+        SCOPED_TRACE(distribution);
+        EXPECT_EQ(chart(distribution), Chart::Distribution);
+        EXPECT_EQ(chart(logConc), Chart::LogConc);
+        EXPECT_EQ(family(distribution), family(logConc));
+        EXPECT_EQ(titleSlot(distribution), titleSlot(logConc));
+        EXPECT_EQ(dataNoteSlot(distribution), dataNoteSlot(logConc));
+        EXPECT_EQ(helpPage(distribution), helpPage(logConc));
+        EXPECT_EQ(sharesOneSolution(distribution), sharesOneSolution(logConc));
+    }
+}
+
+// A stacked titration sets its own series, so it offers no overlay, but it
+// is still a titration with an indicator range.
+TEST(PlotTypes, StackedTypesAreTitrationsWithoutOverlay)
+{
+    for (int t = 0; t <= 60; ++t) {
+        if (!isStacked(t))
+            continue;
+        EXPECT_FALSE(offersOverlay(t)) << t;
+        EXPECT_TRUE(offersIndicator(t)) << t;
+        EXPECT_EQ(chart(t), Chart::Titration) << t;
+    }
+}
+
+TEST(PlotTypes, HelpPageOfEachFamily)
+{
+    struct Row { int t; HelpPage page; };
+    const Row rows[] = {
+        {0, HelpPage::None},       {1, HelpPage::AcidBase},     {10, HelpPage::AcidBase},
+        {11, HelpPage::MetalLigand}, {19, HelpPage::MetalLigand}, {20, HelpPage::None},
+        {21, HelpPage::Closes},    {23, HelpPage::Precipitation}, {24, HelpPage::Precipitation},
+        {28, HelpPage::Closes},    {29, HelpPage::Closes},      {30, HelpPage::None},
+        {31, HelpPage::Redox},     {40, HelpPage::Redox},       {41, HelpPage::None},
+        {60, HelpPage::None},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(helpPage(row.t), row.page) << "type " << row.t;
 }
 
 } // namespace

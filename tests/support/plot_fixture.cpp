@@ -42,7 +42,11 @@ void PlotFixture::startProgram()
         // Deleted by the store reset, as the program's main window is.
         auto *standIn = new QWidget;
         standIn->resize(1024, 768);
-        Shell::setMainWindow(standIn, [standIn] { return standIn->size(); }, [] {});
+        Shell::MainWindowHooks hooks;
+        hooks.window = standIn;
+        hooks.drawingSize = [standIn] { return standIn->size(); };
+        hooks.repaint = [] {};
+        Shell::setMainWindow(std::move(hooks));
     });
 }
 

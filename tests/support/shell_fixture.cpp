@@ -3,7 +3,6 @@
 #include "app/application.h"
 #include "app/menu.h"
 #include "app/window1.h"
-#include "windows/common/tool_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,27 +10,6 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <algorithm>
-
-namespace {
-
-class FakeToolWindow : public ToolWindow {
-public:
-    FakeToolWindow(Tool which, FakeToolLog &log)
-        : ToolWindow(Tools::openFlag(which)), tool(which), log(log)
-    {
-        resize(200, 100);
-    }
-
-protected:
-    void Event_Opening() override { log.opened.push_back(tool); }
-    void Event_Closing() override { log.closed.push_back(tool); }
-
-private:
-    Tool tool;
-    FakeToolLog &log;
-};
-
-} // namespace
 
 void ShellFixture::startProgram()
 {
@@ -50,13 +28,7 @@ void ShellFixture::TearDown()
         if (top->objectName() == QLatin1String("WindowIntro"))
             top->close();
     }
-    PlotFixture::TearDown();
-}
-
-void ShellFixture::registerFakeWindows(std::initializer_list<Tool> tools)
-{
-    for (Tool tool : tools)
-        Tools::registerWindow(tool, [this, tool] { return new FakeToolWindow(tool, toolLog); });
+    ToolFixture::TearDown();
 }
 
 void ShellFixture::choose(const char *item)

@@ -4,9 +4,7 @@
 // test.
 #pragma once
 
-#include "plot_fixture.h"
-
-#include "services/tools.h"
+#include "tool_fixture.h"
 
 #include <QString>
 #include <vector>
@@ -14,20 +12,10 @@
 class Window1;
 class QAction;
 
-// A stand-in tool window that keeps its open flag like a real one, so that
-// the shell's handling of open windows can be watched.
-struct FakeToolLog {
-    std::vector<Tool> opened;
-    std::vector<Tool> closed;
-};
-
-class ShellFixture : public PlotFixture {
+class ShellFixture : public ToolFixture {
 protected:
     void startProgram() override;
     void TearDown() override;
-
-    // Registers stand-in windows for these tools.
-    void registerFakeWindows(std::initializer_list<Tool> tools);
 
     // Chooses a menu item as the user does (nothing happens while it is disabled).
     void choose(const char *item);
@@ -40,5 +28,4 @@ protected:
     std::vector<QString> checkedItems() const;
 
     Window1 *window = nullptr;
-    FakeToolLog toolLog;
 };

@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -139,8 +138,7 @@ protected:
     // Enter in the field, then Apply of its window where it has one.
     static void enterAndApply(QLineEdit *field)
     {
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(field, &enter);
+        pressEnter(field);
         if (auto *apply = field->window()->findChild<QPushButton *>(QStringLiteral("PushButton4")))
             apply->click();
         QApplication::processEvents();

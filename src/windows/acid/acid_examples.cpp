@@ -1,16 +1,17 @@
 #include "acid_examples.h"
 
+#include "state/plot_types.h"
+
 #include <array>
 
 ExampleGroup exampleGroup(int itype)
 {
-    if ((itype >= 1 && itype <= 8) || itype == 10)
-        return ExampleGroup::AcidBase;
-    if (itype == 9)
-        return ExampleGroup::Stacked;
-    if (itype == 13 || itype == 14 || itype == 19)
+    using namespace PlotTypes;
+    if (family(itype) == Family::AcidBase)
+        return isStacked(itype) ? ExampleGroup::Stacked : ExampleGroup::AcidBase;
+    if (isMetalTitration(itype))
         return ExampleGroup::LigandAcid;
-    if (itype >= 15 && itype <= 18)
+    if (isMetalLigandSolve(itype))
         return ExampleGroup::Ammonia;
     return ExampleGroup::None;
 }

@@ -1,11 +1,11 @@
 #include "window_ka.h"
 
 #include "acid_examples.h"
-#include "ph_solve.h"
 
 #include "numerics/activity.h"
 #include "numerics/fractions.h"
 #include "numerics/p_values.h"
+#include "numerics/ph_solve.h"
 #include "numerics/text.h"
 #include "render/formula.h"
 #include "render/surface.h"
@@ -23,7 +23,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegion>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -169,9 +168,9 @@ void WindowKa::store(int k)
         if (std::isfinite(kw))
             Kw[k] = kw;
     }
-    Katext[0][k] = name[0];
+    Katext[KaText::Name][k] = name[NoteSlot::Acid];
     SeriesRecord::storeTexts(Katext, k, recordRows());
-    Katext[14][k] = str(nameleft[0]);
+    Katext[KaText::NoteLeft][k] = str(nameleft[0]);
     Companions::mirror(EditField13->text(), {Ports::bufferIonicStrength, Ports::metalIonicStrength,
                                              Ports::tableIonicStrength});
     davies(k);
@@ -186,10 +185,14 @@ void WindowKa::store(int k)
 
 QList<SeriesRecord::Row> WindowKa::recordRows() const
 {
-    return {{1, EditField1},   {2, EditField2[0]}, {3, EditField2[1]}, {4, EditField2[2]},
-            {5, EditField2[3]}, {6, EditField2[4]}, {7, EditField2[5]}, {8, EditField8},
-            {9, EditField9},   {10, EditField10},  {11, EditField11},  {12, EditField12},
-            {13, EditFieldKw}};
+    using SeriesRecord::Row;
+    return QList<Row>{{KaText::Acid, EditField1}} + SeriesRecord::rowsFrom(KaText::Ka1, EditField2) +
+           QList<Row>{{KaText::Titrant, EditField8},
+                      {KaText::ChargeH, EditField9},
+                      {KaText::Spectator, EditField10},
+                      {KaText::ChosenpH, EditField11},
+                      {KaText::Volume, EditField12},
+                      {KaText::Kw, EditFieldKw}};
 }
 
 void WindowKa::storeCorrections(int k)
@@ -212,14 +215,15 @@ void WindowKa::retrieve(int k)
     CheckboxLogK->setChecked(Kalog[k] == 1);
     Checkboxf->setChecked(iDavies[k] == 1);
     setControlsVisible({StaticText20, EditField13}, iDavies[k] == 1);
-    name[0] = Katext[0][k];
-    mytitle[0] = name[0];
+    name[NoteSlot::Acid] = Katext[KaText::Name][k];
+    mytitle[TitleSlot::Acid] = name[NoteSlot::Acid];
     // The chosen pH and Kw of the record are shown as the state has them.
     SeriesRecord::retrieveTexts(Katext, k, recordRows());
-    EditField11->setText(acidBaseType() ? pHTextOf(H[k]) : Kftext[11][k]);
+    EditField11->setText(acidBaseType() ? pHTextOf(H[k]) : Kftext[KfText::LigandpH][k]);
     EditField13->setText(str(ionicstrength[k]));
-    EditFieldKw->setText(Katext[13][k].isEmpty() ? kwText(k) : Katext[13][k]);
-    nameleft[0] = wholePart(Katext[14][k]);
+    const QString &kw = Katext[KaText::Kw][k];
+    EditFieldKw->setText(kw.isEmpty() ? kwText(k) : kw);
+    nameleft[0] = wholePart(Katext[KaText::NoteLeft][k]);
     selectRadioForType(k);
     requestRepaint();
 }
@@ -271,7 +275,7 @@ void WindowKa::showSolvedpH()
 {
     if (!showSolveCursor(solvepH(no2), QStringLiteral(" No answer found.")))
         return;
-    Katext[11][no2] = cursor_pos;
+    Katext[KaText::ChosenpH][no2] = cursor_pos;
     H[no2] = std::pow(10.0, -val(cursor_pos));
 }
 
@@ -314,14 +318,14 @@ void WindowKa::placeOnOpening()
 
 void WindowKa::configureForType()
 {
-    mytitle[0] = name[0];
+    mytitle[TitleSlot::Acid] = name[NoteSlot::Acid];
     CheckboxLogK->setChecked(Kalog[no2] == 1);
     EditFieldKw->setText(kwText(no2));
-    if (itype == 1) {
+    if (itype == AcidDistribution) {
         hideControls({StaticText13, EditField11, StaticText11, EditField9});
         setControlsVisible({StaticText1, EditField1}, ibuffercap == 1);
         CheckboxBuffer->setChecked(ibuffercap == 1);
-    } else if (itype == 2) {
+    } else if (itype == AcidLogConc) {
         hideControls({StaticText13, EditField11, StaticText11, EditField9});
         showControls({StaticText1, EditField1, CheckboxKw});
         CheckboxKw->setChecked(iKw == 1);
@@ -337,7 +341,7 @@ void WindowKa::configureForType()
 
 void WindowKa::configureTitration()
 {
-    if (itype == 10) {
+    if (itype == AcidTitrationLogConc) {
         CheckboxKw->setVisible(true);
         CheckboxKw->setChecked(iKw == 1);
     }
@@ -373,7 +377,7 @@ void WindowKa::configureSolve(bool alphaSolve)
     RadioButton1[0]->setText(QStringLiteral("distribution"));
     RadioButton1[1]->setText(QStringLiteral("log conc"));
     showControls({GroupBox1, RadioButton1[0], RadioButton1[1]});
-    if (itype == 7)
+    if (itype == AlphaSolveDistribution)
         hideControls({StaticText1, EditField1});
     CheckboxBuffer->setChecked(ibuffercap == 1);
 }
@@ -390,7 +394,7 @@ void WindowKa::configureLigandAcid()
 
 void WindowKa::RadioButton1_ValueChanged(int)
 {
-    switchSolveView(RadioButton1, ab[no2], 5, 7, {StaticText1, EditField1});
+    switchSolveView(RadioButton1, ab[no2], HydrogenIonSolveDistribution, AlphaSolveDistribution, {StaticText1, EditField1});
 }
 
 void WindowKa::clearFields()
@@ -400,10 +404,10 @@ void WindowKa::clearFields()
                              EditField12})
         field->clear();
     EditFieldKw->setText(CheckboxLogK->isChecked() ? QStringLiteral("-14") : QStringLiteral("1e-14"));
-    name[0].clear();
-    mytitle[0].clear();
+    name[NoteSlot::Acid].clear();
+    mytitle[TitleSlot::Acid].clear();
     if (!acidBaseType())
-        mytitle[1] = metalLigandTitle(false);
+        mytitle[TitleSlot::Metal] = metalLigandTitle(false);
     CheckboxKw->setChecked(true);
     Checkboxf->setChecked(false);
     if (!acidBaseType() && EditField11->text().isEmpty())
@@ -441,8 +445,8 @@ void WindowKa::fillAcidBase(int button)
     for (qsizetype j = 0; j < constants.size(); ++j)
         EditField2[j]->setText(constants[j]);
     EditFieldKw->setText(typedAsLog ? QStringLiteral("-14") : QStringLiteral("1e-14"));
-    name[0] = example.name;
-    mytitle[0] = name[0];
+    name[NoteSlot::Acid] = example.name;
+    mytitle[TitleSlot::Acid] = name[NoteSlot::Acid];
     EditField8->setText(concentration);
     EditField9->setText(example.chargeH);
     EditField10->setText(QStringLiteral("0"));
@@ -462,8 +466,8 @@ void WindowKa::fillLigandAcid(int button)
         EditField2[j]->setText(constants[j]);
     EditField9->setText(example.chargeH);
     EditField13->setText(QStringLiteral("0.1"));
-    name[0] = example.name;
-    mytitle[1] = metalLigandTitle(!name[0].isEmpty());
+    name[NoteSlot::Acid] = example.name;
+    mytitle[TitleSlot::Metal] = metalLigandTitle(!name[NoteSlot::Acid].isEmpty());
 }
 
 void WindowKa::CheckboxKw_ValueChanged()
@@ -489,7 +493,7 @@ void WindowKa::CheckboxBuffer_ValueChanged()
 {
     const bool checked = CheckboxBuffer->isChecked();
     ibuffercap = checked ? 1 : 0;
-    if (itype == 1)
+    if (itype == AcidDistribution)
         setControlsVisible({StaticText1, EditField1}, checked);
     if (doprocess)
         process();
@@ -542,19 +546,9 @@ void WindowKa::paint(Surface &g)
     }
     g.setFontSize(v - 2);
     paintExampleKey(g, static_cast<int>(g.textHeight() + 1));
-    paintDataNote(g, 0);
+    paintDataNote(g, NoteSlot::Acid);
     g.setFontSize(v + 1);
     paintChosenCaption(g);
-}
-
-QRegion WindowKa::drawnRegion() const
-{
-    QRegion drawn(0, 20, 70, 250);   // the row labels
-    drawn += QRect(100, 277, 50, 22); // the Kw caption
-    drawn += QRect(211, 300, 159, 135); // the key of examples
-    drawn += QRect(214, 150, 156, 24); // the chosen pH caption
-    drawn += QRect(0, 490, width(), height() - 490); // the example name
-    return drawn;
 }
 
 void WindowKa::paintExampleKey(Surface &g, int lineStep)

@@ -90,7 +90,6 @@ protected:
     bool offersSeriesCaption() const override;
     void paint(Surface &g) override;
     void refresh() override;
-    QRegion drawnRegion() const override;
 
 private:
     void createControls();

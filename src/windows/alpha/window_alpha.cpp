@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegion>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -357,14 +356,6 @@ void WindowAlpha::refreshDeltaCaptions(int s)
     StaticText5->setText(QStringLiteral("Formation Function, Fo"));
     StaticText6->setText(QStringLiteral("Ligands gained"));
     showControls({EditField8, StaticText8, StaticText7, EditField7, StaticText9, EditField9});
-}
-
-QRegion WindowAlpha::drawnRegion() const
-{
-    const int tableHeight = rowPitch * tableRows + 10;
-    QRegion drawn(0, firstRowTop, 50, tableHeight);   // the fraction symbols
-    drawn += QRect(150, firstRowTop, 76, tableHeight); // the species
-    return drawn;
 }
 
 int WindowAlpha::rowBaseline(Surface &g, int row) const

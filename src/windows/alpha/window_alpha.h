@@ -60,7 +60,6 @@ protected:
     void finishOpening() override { process(); }
     void refresh() override;
     void paint(Surface &g) override;
-    QRegion drawnRegion() const override;
 
 private:
     void createControls();

@@ -1,5 +1,7 @@
 #include "buffer_examples.h"
 
+#include "state/plot_types.h"
+
 namespace {
 
 // EditField1 to EditField12 from the concentrations, the constants and the charges.
@@ -20,16 +22,16 @@ std::optional<BufferExample> bufferExample(int itype)
 {
     const QString tenth = QStringLiteral("0.1");
     const QString chloride = QStringLiteral("Cu+2 with Cl-");
-    if (itype == 11 || itype == 12)
+    if (PlotTypes::isMetalLigandDiagram(itype))
         return BufferExample{fields(tenth, QString(), {QString(), "0.4"}, "-1"),
                              fields(tenth, QString(), {QString(), "2.5"}, "-1"), chloride, false,
                              QStringLiteral(" additional complexation")};
-    if (itype == 13 || itype == 14 || itype == 19)
+    if (PlotTypes::isMetalTitration(itype))
         return BufferExample{
             fields(tenth, tenth, {"-9.244", "1.99", "1.51", "0.93", "0.64", "0.06", "-0.74"}, "0"),
             fields(tenth, tenth, {"5.70e-10", "98", "32", "8.5", "4.4", "1.2", "0.18"}, "0"),
             QStringLiteral("Co+2 with NH3"), true, QStringLiteral(" buffer complexation")};
-    if (itype >= 15 && itype <= 18)
+    if (PlotTypes::isMetalLigandSolve(itype))
         return BufferExample{fields(tenth, tenth, {QString(), "0.4"}, "-1"),
                              fields(tenth, tenth, {QString(), "2.5"}, "-1"), chloride, true,
                              QStringLiteral(" buffer complexation")};

@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegion>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -28,7 +27,7 @@ namespace {
 // The plots against pL take another ligand, the other types a buffer.
 bool otherLigandType()
 {
-    return itype == 11 || itype == 12;
+    return isMetalLigandDiagram(itype);
 }
 
 // The activity coefficient of an ion of this charge; 1 for a charge that
@@ -125,7 +124,7 @@ QList<SeriesRecord::Row> WindowBufferKf::recordRows() const
 void WindowBufferKf::store(int k)
 {
     trace("store", k);
-    Kfbtext[0][k] = name[5];
+    Kfbtext[0][k] = name[NoteSlot::Buffer];
     SeriesRecord::storeTexts(Kfbtext, k, recordRows());
     // Read as the window's own box shows them: the metal window's store
     // rewrites the shared flag from its box.
@@ -168,7 +167,7 @@ void WindowBufferKf::retrieve(int k)
     trace("retrieve", k);
     {
         ProcessingOff filling;
-        name[5] = Kfbtext[0][k];
+        name[NoteSlot::Buffer] = Kfbtext[0][k];
         SeriesRecord::retrieveTexts(Kfbtext, k, recordRows());
         seedMirroredFields(k);
     }
@@ -281,7 +280,7 @@ void WindowBufferKf::configureForType()
         StaticText1->setText(QStringLiteral("Other ligand, mol/L"));
         StaticText24->setText(QStringLiteral("Charge on          other ligand"));
         hideControls({StaticText10, Label9, StaticText9, EditField2, EditField3});
-    } else if (itype == 13 || itype == 14 || itype == 19) {
+    } else if (isMetalTitration(itype)) {
         setWindowTitle(QStringLiteral("Metal and Buffer Equilibria"));
     }
 }
@@ -300,8 +299,8 @@ void WindowBufferKf::clearFields()
         field->clear();
     iDavies[no2] = 0;
     Checkboxf->setChecked(false);
-    name[5].clear();
-    mytitle[1] = metalLigandBaseTitle(aN[no2] < 1);
+    name[NoteSlot::Buffer].clear();
+    mytitle[TitleSlot::Metal] = metalLigandBaseTitle(aN[no2] < 1);
 }
 
 void WindowBufferKf::BevelButtonExample_Pressed()
@@ -316,7 +315,7 @@ void WindowBufferKf::BevelButtonExample_Pressed()
         for (qsizetype i = 0; i < rows.size(); ++i)
             rows[i].field->setText(texts[i]);
         if (example->trimsMetalNote) {
-            QString &metalNote = name[1];
+            QString &metalNote = name[NoteSlot::Metal];
             const qsizetype plus = metalNote.indexOf(QLatin1String(" plus"), 0, Qt::CaseInsensitive);
             if (plus >= 0)
                 metalNote.truncate(plus);
@@ -324,8 +323,8 @@ void WindowBufferKf::BevelButtonExample_Pressed()
             if (comma >= 0)
                 metalNote.truncate(comma);
         }
-        name[5] = example->name;
-        mytitle[1] = metalLigandBaseTitle(aN[no2] < 1) + QStringLiteral(", ") + name[5] + example->complexation;
+        name[NoteSlot::Buffer] = example->name;
+        mytitle[TitleSlot::Metal] = metalLigandBaseTitle(aN[no2] < 1) + QStringLiteral(", ") + name[NoteSlot::Buffer] + example->complexation;
     });
 }
 
@@ -341,17 +340,10 @@ void WindowBufferKf::EditField12_TextChanged()
 
 // --- Paint ---
 
-QRegion WindowBufferKf::drawnRegion() const
-{
-    QRegion drawn(0, 20, 70, 260);                   // the row labels
-    drawn += QRect(0, 388, width(), height() - 388); // the example name
-    return drawn;
-}
-
 void WindowBufferKf::paint(Surface &g)
 {
     paintConstantLabels(g, otherLigandType() ? QString() : QStringLiteral("Ka"), 1, QStringLiteral("Kf"), 6,
                         CheckboxLogK->isChecked() ? 1 : 0);
     g.setFontSize(fontPixels() - 2);
-    paintDataNote(g, 5);
+    paintDataNote(g, NoteSlot::Buffer);
 }

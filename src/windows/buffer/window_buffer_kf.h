@@ -70,7 +70,6 @@ protected:
     void applyProcess() override;
     void clearFields() override;
     void paint(Surface &g) override;
-    QRegion drawnRegion() const override;
     void Event_Closing() override;
 
 private:

@@ -1,6 +1,6 @@
 #include "companion.h"
 
-#include "input_window.h"
+#include "tool_window.h"
 #include "processing_guard.h"
 
 #include <QDebug>
@@ -118,7 +118,7 @@ void setMissingControlReport(std::function<void(const Port &)> report)
 
 void requestRepaint(Tool tool)
 {
-    if (auto *window = dynamic_cast<InputWindow *>(openWindow(tool)))
+    if (auto *window = dynamic_cast<ToolWindow *>(openWindow(tool)))
         window->requestRepaint();
     else if (QWidget *other = openWindow(tool))
         other->update();

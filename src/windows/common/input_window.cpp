@@ -9,36 +9,19 @@
 #include "services/shell.h"
 #include "state/module1.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFontInfo>
-#include <QFrame>
-#include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <type_traits>
 
 InputWindow::InputWindow(Tool tool, const QString &title, int width, int height)
-    : ToolWindow(Tools::openFlag(tool))
+    : ToolWindow(tool, title, width, height, Keyboard::TabStopsOnly)
 {
-    setWindowTitle(title);
-    setFixedSize(width, height);
-}
-
-void InputWindow::requestRepaint()
-{
-    refreshControls();
-    update(drawnRegion());
 }
 
 void InputWindow::refreshControls()
@@ -75,58 +58,10 @@ bool InputWindow::event(QEvent *event)
 
 namespace {
 
-// The design's sizes are points on a desktop whose system font has 13.
-constexpr double designSystemFontSize = 13;
-
 // The left edge of the constant fields, beside their drawn labels.
 constexpr int constantFieldsLeft = 70;
 
-void scaleFont(QFont &font, int designSize)
-{
-    const double scale = designSize / designSystemFontSize;
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * scale);
-    else
-        font.setPixelSize(std::max(1, qRound(font.pixelSize() * scale)));
-}
-
 } // namespace
-
-template <typename Control>
-Control *InputWindow::add(const Design &design)
-{
-    if constexpr (std::is_same_v<Control, QLabel>)
-        return addLabel(design);
-    else if constexpr (std::is_same_v<Control, QLineEdit>)
-        return addField(design);
-    else if constexpr (std::is_same_v<Control, QPushButton>)
-        return addButton(design);
-    else if constexpr (std::is_same_v<Control, QCheckBox>)
-        return addCheckBox(design);
-    else if constexpr (std::is_same_v<Control, QRadioButton>)
-        return addRadioButton(design);
-    else if constexpr (std::is_same_v<Control, QFrame>)
-        return addSeparator(design);
-    else if constexpr (std::is_same_v<Control, QComboBox>)
-        return addPopupMenu(design);
-    else
-        return addGroupBox(design);
-}
-
-template QLabel *InputWindow::add<QLabel>(const Design &);
-template QLineEdit *InputWindow::add<QLineEdit>(const Design &);
-template QPushButton *InputWindow::add<QPushButton>(const Design &);
-template QCheckBox *InputWindow::add<QCheckBox>(const Design &);
-template QRadioButton *InputWindow::add<QRadioButton>(const Design &);
-template QGroupBox *InputWindow::add<QGroupBox>(const Design &);
-template QFrame *InputWindow::add<QFrame>(const Design &);
-template QComboBox *InputWindow::add<QComboBox>(const Design &);
-
-void InputWindow::build(std::initializer_list<Placed> table)
-{
-    for (const Placed &row : table)
-        row.make(*this, row.design);
-}
 
 void InputWindow::buildConstantColumn(std::array<QLineEdit *, 6> &fields,
                                       const std::array<QLabel **, 6> &sixthToFirstLabel,
@@ -134,12 +69,12 @@ void InputWindow::buildConstantColumn(std::array<QLineEdit *, 6> &fields,
 {
     const int pitch = 35;
     for (int row = 0; row < 6; ++row)
-        fields[row] = addField({"EditField2", {constantFieldsLeft, top + row * pitch, 80, 22}, QString(), Shown});
+        build({{fields[row], {"EditField2", {constantFieldsLeft, top + row * pitch, 80, 22}, QString(), Shown}}});
     for (int row = 5; row >= 0; --row) {
         const QByteArray name = QStringLiteral("StaticText%1").arg(row + 2).toLatin1();
-        *sixthToFirstLabel[5 - row] =
-            addLabel({name.constData(), {labelLeft, top + row * pitch, 52, 20},
-                      QStringLiteral("Log %1%2").arg(QLatin1String(symbol)).arg(row + 1)});
+        build({{*sixthToFirstLabel[5 - row],
+                {name.constData(), {labelLeft, top + row * pitch, 52, 20},
+                 QStringLiteral("Log %1%2").arg(QLatin1String(symbol)).arg(row + 1)}}});
     }
 }
 
@@ -150,141 +85,6 @@ void InputWindow::paintConstantLabels(Surface &g, const QString &name1, int coun
     g.setFontSize(Module1::labelSize(g, name1, count1, name2, count2, logFlag, constantFieldsLeft - 2, size));
     Module1::label(g, name1, count1, name2, count2, logFlag);
     g.setFontSize(size);
-}
-
-template <typename Control>
-Control *InputWindow::place(Control *control, const Design &design)
-{
-    control->setObjectName(QString::fromLatin1(design.name));
-    control->setGeometry(design.place);
-    QFont font = control->font();
-    font.setBold((design.style & Bold) != 0);
-    font.setItalic((design.style & Italic) != 0);
-    if (design.fontSize > 0)
-        scaleFont(font, design.fontSize);
-    control->setFont(font);
-    if ((design.style & Shown) == 0)
-        control->setVisible(false);
-    // Only the fields are tab stops; the rest take the focus when clicked.
-    control->setFocusPolicy(Qt::ClickFocus);
-    return control;
-}
-
-QLabel *InputWindow::addLabel(const Design &design)
-{
-    QLabel *label = place(new QLabel(design.text, this), design);
-    const bool multiLine = (design.style & MultiLine) != 0;
-    label->setWordWrap(multiLine);
-    Qt::Alignment across = Qt::AlignLeft;
-    if ((design.style & Centred) != 0)
-        across = Qt::AlignHCenter;
-    else if ((design.style & RightAligned) != 0)
-        across = Qt::AlignRight;
-    label->setAlignment(across | (multiLine ? Qt::AlignTop : Qt::AlignVCenter));
-    label->setFocusPolicy(Qt::NoFocus);
-    if ((design.style & Warning) != 0) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
-        label->setPalette(palette);
-        warnings << label;
-    }
-    return label;
-}
-
-QLineEdit *InputWindow::addField(const Design &design)
-{
-    QLineEdit *field = place(new QLineEdit(design.text, this), design);
-    // A typed text is never cut short.
-    field->setMaxLength(std::numeric_limits<int>::max());
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
-    field->setPalette(palette);
-    return field;
-}
-
-QPushButton *InputWindow::addButton(const Design &design)
-{
-    return place(new QPushButton(design.text, this), design);
-}
-
-QCheckBox *InputWindow::addCheckBox(const Design &design)
-{
-    return place(new QCheckBox(design.text, this), design);
-}
-
-QRadioButton *InputWindow::addRadioButton(const Design &design)
-{
-    return place(new QRadioButton(design.text, this), design);
-}
-
-QGroupBox *InputWindow::addGroupBox(const Design &design)
-{
-    QGroupBox *group = place(new QGroupBox(design.text, this), design);
-    group->setFocusPolicy(Qt::NoFocus);
-    return group;
-}
-
-QFrame *InputWindow::addSeparator(const Design &design)
-{
-    QFrame *separator = place(new QFrame(this), design);
-    const bool across = design.place.width() >= design.place.height();
-    separator->setFrameShape(across ? QFrame::HLine : QFrame::VLine);
-    separator->setFrameShadow(QFrame::Sunken);
-    separator->setFocusPolicy(Qt::NoFocus);
-    return separator;
-}
-
-QComboBox *InputWindow::addPopupMenu(const Design &design)
-{
-    auto *menu = new QComboBox(this);
-    menu->addItems(design.text.split(QLatin1Char('\n')));
-    return place(menu, design);
-}
-
-void InputWindow::setTabStops(const QList<QWidget *> &order)
-{
-    for (QWidget *stop : order)
-        stop->setFocusPolicy(Qt::StrongFocus);
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
-}
-
-void InputWindow::placeBesideMain()
-{
-    moveContentTo(leftBesideMain(), Shell::mainWindowRect().top());
-}
-
-int InputWindow::leftBesideMain() const
-{
-    const QRect main = Shell::mainWindowRect();
-    int left = main.left() + main.width();
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        left = std::min(left, screen->geometry().width() - width());
-    return std::max(left, 0);
-}
-
-void InputWindow::placeLeftOf(const QWidget *partner)
-{
-    const QRect beside = partner->geometry();
-    moveContentTo(std::max(beside.left() - width() - Module1::windowgapside, 0), beside.top());
-}
-
-void InputWindow::colourWarnings()
-{
-    if (!Shell::isDarkAppearance())
-        return;
-    for (QLabel *warning : warnings) {
-        QPalette palette = warning->palette();
-        palette.setColor(QPalette::WindowText, QColor(255, 225, 0));
-        warning->setPalette(palette);
-    }
-}
-
-void InputWindow::setInk(Surface &g)
-{
-    if (Shell::isDarkAppearance())
-        g.setColor(Qt::white);
 }
 
 void InputWindow::setControlsVisible(std::initializer_list<QWidget *> controls, bool shown)
@@ -359,19 +159,6 @@ bool InputWindow::visible(const QWidget *control)
     return !control->isHidden();
 }
 
-std::optional<Tool> InputWindow::placeBesideFirstOpen(const QList<Tool> &partners)
-{
-    for (Tool partner : partners) {
-        const QWidget *window = Tools::isOpen(partner) ? Tools::existing(partner) : nullptr;
-        if (window != nullptr) {
-            placeLeftOf(window);
-            return partner;
-        }
-    }
-    placeBesideMain();
-    return std::nullopt;
-}
-
 void InputWindow::paintDataNote(Surface &g, int slot) const
 {
     paintDataNote(g, slot, Module1::nameleft[slot]);
@@ -382,11 +169,6 @@ void InputWindow::paintDataNote(Surface &g, int slot, int left) const
     const QString &note = Module1::name[slot];
     if (!note.isEmpty())
         Module1::subscript(g, note, left, height() - g.textHeight() / 2);
-}
-
-int InputWindow::fontPixels() const
-{
-    return QFontInfo(font()).pixelSize();
 }
 
 void InputWindow::trace(const char *handler) const
@@ -467,19 +249,6 @@ void InputWindow::bindRadioPair(const std::array<QRadioButton *, 2> &pair,
                                 const std::function<void(int)> &changed)
 {
     bindRadioSet({pair[0], pair[1]}, changed);
-}
-
-void InputWindow::bindRadioSet(const QList<QRadioButton *> &set, const std::function<void(int)> &changed)
-{
-    auto *group = new QButtonGroup(this);
-    // Only the member that becomes selected reports the change.
-    for (int i = 0; i < set.size(); ++i) {
-        group->addButton(set[i], i);
-        connect(set[i], &QRadioButton::toggled, this, [changed, i](bool selected) {
-            if (selected)
-                changed(i);
-        });
-    }
 }
 
 void InputWindow::stepSeries(int step)
@@ -629,17 +398,8 @@ void InputWindow::finishOpening()
     controls.apply->click();
 }
 
-void InputWindow::paintEvent(QPaintEvent *)
+void InputWindow::paintEvent(QPaintEvent *event)
 {
     trace("Paint");
-    QPainter painter(this);
-    PainterSurface g(painter);
-    paintOn(g);
-}
-
-void InputWindow::paintOn(Surface &g)
-{
-    g.setFontSize(fontPixels());
-    setInk(g);
-    paint(g);
+    ToolWindow::paintEvent(event);
 }

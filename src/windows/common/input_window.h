@@ -1,11 +1,11 @@
-// The common base of the input windows. A window built on it gives its
-// design table, names its standard controls and overrides the steps that
-// are its own; the base does the rest alike for every input window: the
-// standard buttons and their bodies (< and >, Apply, Close, help, keep,
-// clear, the "f" box, Log K / K), the opening sequence, placement beside
-// the main window or a partner, coloured warnings, the series caption, the
-// paint preamble, tracing, and a refresh step that updates the controls
-// which follow the shared state before every repaint, never while painting.
+// The common base of the input windows, on the tool window's floor. A
+// window built on it gives its design table, names its standard controls
+// and overrides the steps that are its own; the base does the rest alike
+// for every input window: the series record in and out, the standard
+// buttons and their bodies (< and >, Apply, Close, help, keep, clear, the
+// "f" box, Log K / K), series stepping, the opening sequence, the series
+// caption, tracing, and a refresh step that updates the controls which
+// follow the shared state before every repaint, never while painting.
 #pragma once
 
 #include "companion.h"
@@ -14,8 +14,6 @@
 #include "tool_window.h"
 
 #include <QList>
-#include <QRect>
-#include <QRegion>
 #include <QString>
 #include <array>
 #include <functional>
@@ -23,9 +21,6 @@
 #include <optional>
 
 class QCheckBox;
-class QFrame;
-class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -43,56 +38,8 @@ public:
     // The "f" box and the activity fields from the corrections of series k.
     void wDavies(int k) override;
 
-    // Refreshes the controls that follow the shared state, then repaints.
-    void requestRepaint();
-    // Draws the window's own texts on `g` as its repaint does: at the
-    // window's font size, in white ink under a dark appearance.
-    void paintOn(Surface &g);
-
 protected:
     InputWindow(Tool tool, const QString &title, int width, int height);
-
-    enum Style : unsigned {
-        Hidden = 0,
-        Shown = 1u << 0,
-        Bold = 1u << 1,
-        Italic = 1u << 2,
-        Centred = 1u << 3,
-        RightAligned = 1u << 4,
-        MultiLine = 1u << 5,
-        Warning = 1u << 6, // red text, yellow under a dark appearance
-    };
-
-    // One control of the design: its name, place in the window, caption or
-    // text (a pop-up menu's rows joined by line feeds, row 0 selected),
-    // style flags and font size (0: the system size), in points on a
-    // desktop whose system font has 13, scaled to this desktop's.
-    struct Design {
-        const char *name;
-        QRect place;
-        QString text;
-        unsigned style = Hidden;
-        int fontSize = 0;
-    };
-
-    // One row of a design table: the control made from the design and the
-    // member pointer that receives it.
-    class Placed {
-    public:
-        template <typename Control>
-        Placed(Control *&target, Design design)
-            : design(std::move(design)),
-              make([&target](InputWindow &window, const Design &d) { target = window.add<Control>(d); })
-        {
-        }
-
-    private:
-        friend class InputWindow;
-        Design design;
-        std::function<void(InputWindow &, const Design &)> make;
-    };
-    // Creates the controls of a design table, in its order.
-    void build(std::initializer_list<Placed> table);
 
     // The column of the six constant fields at x 70, the first at `top`,
     // 35 pixels apart, and the six hidden row labels "Log " + symbol + "6"
@@ -152,9 +99,6 @@ protected:
     // selected, once per change.
     void bindRadioPair(const std::array<QRadioButton *, 2> &pair,
                        const std::function<void(int)> &changed);
-    // The same for a set of any size; the set is one exclusive group of its
-    // own, apart from the window's other radio buttons.
-    void bindRadioSet(const QList<QRadioButton *> &set, const std::function<void(int)> &changed);
 
     // --- Steps a window overrides ---
     // Shows the controls of the plot type; run at opening with processing off.
@@ -174,36 +118,13 @@ protected:
     virtual void afterSeriesStep() {}
     // Whether the series caption is offered for the current plot type.
     virtual bool offersSeriesCaption() const { return true; }
-    // Draws the window's own texts; the font is the system size and the
-    // ink white under a dark appearance.
-    virtual void paint(Surface &) {}
 
     // --- Helpers ---
-    // The Tab key visits these in this order; no other control is a tab stop.
-    void setTabStops(const QList<QWidget *> &order);
-
-    // To the right of the main window, at its top, kept on the screen.
-    void placeBesideMain();
-    // The left edge that places the window so, at its present width.
-    int leftBesideMain() const;
-    // windowgapside pixels to the left of a partner window, at its top.
-    void placeLeftOf(const QWidget *partner);
-    // Left of the first of the partners that is open, else beside the main
-    // window; returns the partner placed beside.
-    std::optional<Tool> placeBesideFirstOpen(const QList<Tool> &partners);
-
-    // The warnings turn yellow under a dark appearance; tested at opening.
-    void colourWarnings();
     // The window's data note Module1::name[slot], with its formulas, at
     // nameleft[slot] in the strip at the bottom of the window.
     void paintDataNote(Surface &g, int slot) const;
     // The same at a fixed x.
     void paintDataNote(Surface &g, int slot, int left) const;
-    // Drawn texts are white under a dark appearance.
-    static void setInk(Surface &g);
-    // The pixel size of the window's font, which paint starts with.
-    int fontPixels() const;
-
     // "Tracking on: " + the window's object name + "." + handler (+ ", " + k).
     void trace(const char *handler) const;
     void trace(const char *handler, int k) const;
@@ -245,29 +166,13 @@ protected:
     // Updates of controls that follow the shared state; run, with overlay,
     // before every repaint of the window.
     virtual void refresh() {}
-    // Where the window's own paint draws: a repaint request updates only
-    // that, since the controls repaint themselves when they change.
-    virtual QRegion drawnRegion() const { return rect(); }
+    void refreshControls() override;
 
     void Event_Opening() override;
     void paintEvent(QPaintEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
-    void refreshControls();
-    QLabel *addLabel(const Design &design);
-    QLineEdit *addField(const Design &design);
-    QPushButton *addButton(const Design &design);
-    QCheckBox *addCheckBox(const Design &design);
-    QRadioButton *addRadioButton(const Design &design);
-    QGroupBox *addGroupBox(const Design &design);
-    // A line, horizontal when its place is wider than high.
-    QFrame *addSeparator(const Design &design);
-    QComboBox *addPopupMenu(const Design &design);
-    template <typename Control>
-    Control *add(const Design &design);
-    template <typename Control>
-    Control *place(Control *control, const Design &design);
 
     // The bodies of the standard controls.
     void switchView(const std::array<QRadioButton *, 2> &radio, int &style, std::optional<int> pair,
@@ -281,5 +186,4 @@ private:
     void logKChanged();
 
     StandardControls controls;
-    QList<QLabel *> warnings;
 };

@@ -1,13 +1,14 @@
 #include "metal_title.h"
 
 #include "state/module1.h"
+#include "state/plot_types.h"
 
 QString metalLigandBaseTitle(bool withAcid)
 {
     using namespace Module1;
-    QString title = name[1];
+    QString title = name[PlotTypes::NoteSlot::Metal];
     if (withAcid)
-        title += QStringLiteral(", ") + name[0] + QStringLiteral(" titrant protonation");
+        title += QStringLiteral(", ") + name[PlotTypes::NoteSlot::Acid] + QStringLiteral(" titrant protonation");
     return title;
 }
 
@@ -16,6 +17,6 @@ QString metalLigandTitle(bool withAcid, const QString &complexation)
     using namespace Module1;
     QString title = metalLigandBaseTitle(withAcid);
     if (F0prime[no2] > 1)
-        title += QStringLiteral(", ") + name[5] + complexation;
+        title += QStringLiteral(", ") + name[PlotTypes::NoteSlot::Buffer] + complexation;
     return title;
 }

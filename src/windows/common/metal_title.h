@@ -1,4 +1,4 @@
-// The title of the metal-ligand plots, Module1::mytitle[1], which the acid,
+// The title of the metal-ligand plots (title slot Metal), which the acid,
 // metal and second-ligand windows rebuild from their data notes.
 #pragma once
 

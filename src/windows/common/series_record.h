@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QString>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -24,6 +25,16 @@ struct Row {
     int row;
     QLineEdit *field;
 };
+
+// Rows first, first + 1, ... keeping the fields of a control set in turn.
+template <std::size_t N>
+QList<Row> rowsFrom(int first, const std::array<QLineEdit *, N> &fields)
+{
+    QList<Row> rows;
+    for (int i = 0; i < int(N); ++i)
+        rows.append({first + i, fields[i]});
+    return rows;
+}
 
 // The fields' texts into series k of the table.
 template <typename Table>
@@ -41,26 +52,10 @@ void retrieveTexts(const Table &table, int k, const QList<Row> &rows)
         each.field->setText(table[each.row][k]);
 }
 
-// Whether a table of `Value` holds the value as a finite number.
-template <typename Value>
-bool fits(double value)
-{
-    return std::isfinite(value) && std::fabs(value) <= double(std::numeric_limits<Value>::max());
-}
+using Module1::fits;
 
-// The value of a typed text as a table of `Value` stores it. A value beyond
-// the range of `Value` is refused: the text is emptied and 0 stored, as for
-// a text left empty, so that no series holds a value that is not finite.
-template <typename Value>
-Value storedText(QString &text, double value)
-{
-    if (fits<Value>(value))
-        return static_cast<Value>(value);
-    text.clear();
-    return Value(0);
-}
-
-// The same for the text of a field.
+// The value of a field's text as a table of `Value` stores it, as
+// Module1::storedText does for a text: the field is emptied when refused.
 template <typename Value>
 Value storedValue(QLineEdit *field, double value)
 {

@@ -2,14 +2,31 @@
 
 #include "caption_fit.h"
 
-#include "state/module1.h"
+#include "render/surface.h"
+#include "services/resources.h"
 #include "services/shell.h"
+#include "state/module1.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <algorithm>
+#include <limits>
+#include <type_traits>
 
 ToolWindow::ToolWindow(bool *flag, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -17,6 +34,188 @@ ToolWindow::ToolWindow(bool *flag, QWidget *parent)
       openFlag(flag)
 {
 }
+
+ToolWindow::ToolWindow(Tool tool, const QString &title, int width, int height, Keyboard keys)
+    : ToolWindow(Tools::openFlag(tool))
+{
+    keyboard = keys;
+    setWindowTitle(title);
+    setFixedSize(width, height);
+}
+
+// --- The design table ---
+
+namespace {
+
+// The design's sizes are points on a desktop whose system font has 13.
+constexpr double designSystemFontSize = 13;
+
+void scaleFont(QFont &font, int designSize)
+{
+    const double scale = designSize / designSystemFontSize;
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * scale);
+    else
+        font.setPixelSize(std::max(1, qRound(font.pixelSize() * scale)));
+}
+
+} // namespace
+
+template <typename Control>
+Control *ToolWindow::add(QWidget *parent, const Design &design)
+{
+    if constexpr (std::is_same_v<Control, QLabel>)
+        return addLabel(parent, design);
+    else if constexpr (std::is_same_v<Control, QLineEdit>)
+        return addField(parent, design);
+    else if constexpr (std::is_same_v<Control, QGroupBox>)
+        return addGroupBox(parent, design);
+    else if constexpr (std::is_same_v<Control, QFrame>)
+        return addSeparator(parent, design);
+    else if constexpr (std::is_same_v<Control, QComboBox>)
+        return addPopupMenu(parent, design);
+    else if constexpr (std::is_base_of_v<QAbstractButton, Control>)
+        return place(new Control(design.text, parent), design);
+    else
+        return place(new Control(parent), design);
+}
+
+template QLabel *ToolWindow::add<QLabel>(QWidget *, const Design &);
+template QLineEdit *ToolWindow::add<QLineEdit>(QWidget *, const Design &);
+template QPushButton *ToolWindow::add<QPushButton>(QWidget *, const Design &);
+template QCheckBox *ToolWindow::add<QCheckBox>(QWidget *, const Design &);
+template QRadioButton *ToolWindow::add<QRadioButton>(QWidget *, const Design &);
+template QGroupBox *ToolWindow::add<QGroupBox>(QWidget *, const Design &);
+template QFrame *ToolWindow::add<QFrame>(QWidget *, const Design &);
+template QComboBox *ToolWindow::add<QComboBox>(QWidget *, const Design &);
+template QProgressBar *ToolWindow::add<QProgressBar>(QWidget *, const Design &);
+
+void ToolWindow::build(std::initializer_list<Placed> table)
+{
+    build(this, table);
+}
+
+void ToolWindow::build(QWidget *inside, std::initializer_list<Placed> table)
+{
+    for (const Placed &row : table)
+        row.make(*this, inside, row.design);
+}
+
+template <typename Control>
+Control *ToolWindow::place(Control *control, const Design &design)
+{
+    control->setObjectName(QString::fromLatin1(design.name));
+    // The design gives window coordinates, also inside a group.
+    control->setGeometry(design.place.translated(-control->parentWidget()->mapTo(this, QPoint(0, 0))));
+    QFont font = control->font();
+    font.setBold((design.style & Bold) != 0);
+    font.setItalic((design.style & Italic) != 0);
+    if ((design.style & PointSize) != 0)
+        font.setPointSize(design.fontSize);
+    else if (design.fontSize > 0)
+        scaleFont(font, design.fontSize);
+    control->setFont(font);
+    if ((design.style & Shown) == 0)
+        control->setVisible(false);
+    if ((design.style & Disabled) != 0)
+        control->setEnabled(false);
+    if (keyboard == Keyboard::TabStopsOnly)
+        control->setFocusPolicy(Qt::ClickFocus);
+    return control;
+}
+
+QLabel *ToolWindow::addLabel(QWidget *parent, const Design &design)
+{
+    QLabel *label = place(new QLabel(design.text, parent), design);
+    const bool multiLine = (design.style & MultiLine) != 0;
+    label->setWordWrap(multiLine);
+    Qt::Alignment across = Qt::AlignLeft;
+    if ((design.style & Centred) != 0)
+        across = Qt::AlignHCenter;
+    else if ((design.style & RightAligned) != 0)
+        across = Qt::AlignRight;
+    const bool top = multiLine || (design.style & Top) != 0;
+    label->setAlignment(across | (top ? Qt::AlignTop : Qt::AlignVCenter));
+    label->setFocusPolicy(Qt::NoFocus);
+    QPalette palette = label->palette();
+    if ((design.style & Black) != 0) {
+        palette.setColor(QPalette::Active, QPalette::WindowText, Qt::black);
+        palette.setColor(QPalette::Inactive, QPalette::WindowText, Qt::black);
+    }
+    if ((design.style & Warning) != 0) {
+        palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        warnings << label;
+    }
+    if ((design.style & (Black | Warning)) != 0)
+        label->setPalette(palette);
+    return label;
+}
+
+QLineEdit *ToolWindow::addField(QWidget *parent, const Design &design)
+{
+    QLineEdit *field = place(new QLineEdit(design.text, parent), design);
+    // A typed text is never cut short.
+    field->setMaxLength(std::numeric_limits<int>::max());
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    field->setPalette(palette);
+    return field;
+}
+
+QGroupBox *ToolWindow::addGroupBox(QWidget *parent, const Design &design)
+{
+    QGroupBox *group = place(new QGroupBox(design.text, parent), design);
+    group->setFocusPolicy(Qt::NoFocus);
+    return group;
+}
+
+QFrame *ToolWindow::addSeparator(QWidget *parent, const Design &design)
+{
+    QFrame *separator = place(new QFrame(parent), design);
+    const bool across = design.place.width() >= design.place.height();
+    separator->setFrameShape(across ? QFrame::HLine : QFrame::VLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    separator->setFocusPolicy(Qt::NoFocus);
+    return separator;
+}
+
+QComboBox *ToolWindow::addPopupMenu(QWidget *parent, const Design &design)
+{
+    auto *menu = new QComboBox(parent);
+    menu->addItems(design.text.split(QLatin1Char('\n')));
+    return place(menu, design);
+}
+
+void ToolWindow::showPicture(QLabel *label, const PictureSet *picture) const
+{
+    label->setScaledContents(true);
+    if (picture != nullptr)
+        label->setPixmap(picture->forScale(devicePixelRatioF()));
+}
+
+void ToolWindow::setTabStops(const QList<QWidget *> &order)
+{
+    for (QWidget *stop : order)
+        stop->setFocusPolicy(Qt::StrongFocus);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void ToolWindow::bindRadioSet(const QList<QRadioButton *> &set, const std::function<void(int)> &changed)
+{
+    auto *group = new QButtonGroup(this);
+    // Only the member that becomes selected reports the change.
+    for (int i = 0; i < set.size(); ++i) {
+        group->addButton(set[i], i);
+        connect(set[i], &QRadioButton::toggled, this, [changed, i](bool selected) {
+            if (selected)
+                changed(i);
+        });
+    }
+}
+
+// --- Buttons and keys ---
 
 void ToolWindow::setUpButtons(QPushButton *button, QLabel *enterHint)
 {
@@ -38,6 +237,33 @@ void ToolWindow::setUpButtons(QPushButton *button, QLabel *enterHint,
     }
 }
 
+void ToolWindow::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && defaultPushButton != nullptr && defaultPushButton->isEnabled()) {
+        defaultPushButton->click();
+        return;
+    }
+    // Escape does not close a tool window.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QWidget::keyPressEvent(event);
+}
+
+// --- Placement ---
+
+namespace {
+
+// The size of the screen the windows are kept on; none: no limit.
+QSize screenSize()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    constexpr int unlimited = std::numeric_limits<int>::max() / 2;
+    return screen != nullptr ? screen->geometry().size() : QSize(unlimited, unlimited);
+}
+
+} // namespace
+
 void ToolWindow::placeInsideMainRightEdge()
 {
     const QRect main = Shell::mainWindowRect();
@@ -52,6 +278,92 @@ void ToolWindow::moveContentTo(int left, int top)
 {
     const QPoint frameOffset = geometry().topLeft() - pos();
     move(QPoint(left, top) - frameOffset);
+}
+
+void ToolWindow::placeBesideMain()
+{
+    moveContentTo(leftBesideMain(), Shell::mainWindowRect().top());
+}
+
+void ToolWindow::placeAtMainBottom()
+{
+    const QRect main = Shell::mainWindowRect();
+    moveContentTo(leftBesideMain(), onScreenTop(main.top() + main.height() - height()));
+}
+
+int ToolWindow::leftBesideMain() const
+{
+    const QRect main = Shell::mainWindowRect();
+    return std::max(std::min(main.left() + main.width(), screenSize().width() - width()), 0);
+}
+
+int ToolWindow::onScreenTop(int top) const
+{
+    return std::min(top, screenSize().height() - height());
+}
+
+void ToolWindow::placeLeftOf(const QWidget *partner)
+{
+    const QRect beside = partner->geometry();
+    moveContentTo(std::max(beside.left() - width() - Module1::windowgapside, 0), beside.top());
+}
+
+std::optional<Tool> ToolWindow::placeBesideFirstOpen(const QList<Tool> &partners)
+{
+    for (Tool partner : partners) {
+        const QWidget *window = Tools::isOpen(partner) ? Tools::existing(partner) : nullptr;
+        if (window != nullptr) {
+            placeLeftOf(window);
+            return partner;
+        }
+    }
+    placeBesideMain();
+    return std::nullopt;
+}
+
+// --- Appearance and paint ---
+
+void ToolWindow::colourWarnings()
+{
+    if (!Shell::isDarkAppearance())
+        return;
+    for (QLabel *warning : warnings) {
+        QPalette palette = warning->palette();
+        palette.setColor(QPalette::WindowText, QColor(255, 225, 0));
+        warning->setPalette(palette);
+    }
+}
+
+void ToolWindow::setInk(Surface &g)
+{
+    if (Shell::isDarkAppearance())
+        g.setColor(Qt::white);
+}
+
+int ToolWindow::fontPixels() const
+{
+    return QFontInfo(font()).pixelSize();
+}
+
+void ToolWindow::requestRepaint()
+{
+    refreshControls();
+    // The whole window: cheap at its size, and nothing drawn is missed.
+    update();
+}
+
+void ToolWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    PainterSurface g(painter);
+    paintOn(g);
+}
+
+void ToolWindow::paintOn(Surface &g)
+{
+    g.setFontSize(fontPixels());
+    setInk(g);
+    paint(g);
 }
 
 bool ToolWindow::event(QEvent *event)
@@ -69,18 +381,7 @@ void ToolWindow::fitCaptions()
         CaptionFit::fit(control);
 }
 
-void ToolWindow::keyPressEvent(QKeyEvent *event)
-{
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && defaultPushButton != nullptr && defaultPushButton->isEnabled()) {
-        defaultPushButton->click();
-        return;
-    }
-    // Escape does not close a tool window.
-    if (event->key() == Qt::Key_Escape)
-        return;
-    QWidget::keyPressEvent(event);
-}
+// --- Opening and closing ---
 
 void ToolWindow::changeEvent(QEvent *event)
 {

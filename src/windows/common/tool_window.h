@@ -1,16 +1,34 @@
 // What every floating tool window of the program shares: a tool window
-// with a close box, 30-pixel push buttons, the "(keyboard = enter)" hint
-// under the default button shown while the window is active, Enter pressing
-// the default button, its open flag in the shared state, and placement
-// beside the main window, and captions that fit their controls at any
-// desktop font.
+// with a close box, its controls made from a design table at the desktop's
+// font, 30-pixel push buttons, the "(keyboard = enter)" hint under the
+// default button shown while the window is active, Enter pressing the
+// default button, its open flag in the shared state, placement beside the
+// main window kept on the screen, warnings coloured for the appearance,
+// captions that fit their controls at any desktop font, and the paint
+// preamble.
 #pragma once
 
-#include <QList>
-#include <QWidget>
+#include "services/tools.h"
 
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QRadioButton;
+class PictureSet;
+class Surface;
 
 class ToolWindow : public QWidget {
     Q_OBJECT
@@ -25,7 +43,83 @@ public:
     // Moves the window so that its content (frame excluded) starts at left, top.
     void moveContentTo(int left, int top);
 
+    // Refreshes the controls that follow the shared state, then repaints.
+    void requestRepaint();
+    // Draws the window's own texts on `g` as its repaint does: at the
+    // window's font size, in white ink under a dark appearance.
+    void paintOn(Surface &g);
+
 protected:
+    // How the keyboard reaches the controls made from the design.
+    enum class Keyboard {
+        AsUsual,      // each control as its kind has it
+        TabStopsOnly, // only those setTabStops names; the rest take the focus when clicked
+    };
+    // A window of the shared state's tool, with its title and fixed size.
+    ToolWindow(Tool tool, const QString &title, int width, int height, Keyboard keyboard);
+
+    enum Style : unsigned {
+        Hidden = 0,
+        Shown = 1u << 0,
+        Bold = 1u << 1,
+        Italic = 1u << 2,
+        Centred = 1u << 3,
+        RightAligned = 1u << 4,
+        MultiLine = 1u << 5,
+        Warning = 1u << 6,  // red text, yellow under a dark appearance
+        Disabled = 1u << 7, // drawn greyed
+        Black = 1u << 8,    // black text whatever the appearance (greyed while disabled)
+        Top = 1u << 9,      // a one-line label's text at its top
+        PointSize = 1u << 10, // the font size in points as given, whatever the desktop's
+    };
+
+    // One control of the design: its name, place in the window, caption or
+    // text (a pop-up menu's rows joined by line feeds, row 0 selected),
+    // style flags and font size (0: the system size), in points on a
+    // desktop whose system font has 13, scaled to this desktop's.
+    struct Design {
+        const char *name;
+        QRect place;
+        QString text;
+        unsigned style = Hidden;
+        int fontSize = 0;
+    };
+
+    // One row of a design table: the control made from the design and the
+    // member pointer that receives it.
+    class Placed {
+    public:
+        template <typename Control>
+        Placed(Control *&target, Design design)
+            : design(std::move(design)),
+              make([&target](ToolWindow &window, QWidget *parent, const Design &d) {
+                  target = window.add<Control>(parent, d);
+              })
+        {
+        }
+
+    private:
+        friend class ToolWindow;
+        Design design;
+        std::function<void(ToolWindow &, QWidget *, const Design &)> make;
+    };
+    // Creates the controls of a design table, in its order.
+    void build(std::initializer_list<Placed> table);
+    // The same inside a group box: the places are the window's, the
+    // controls the group's, and a bold group caption leaves them plain.
+    void build(QWidget *inside, std::initializer_list<Placed> table);
+
+    // The picture, scaled to the label, at the display's scale.
+    void showPicture(QLabel *label, const PictureSet *picture) const;
+
+    // The Tab key visits these in this order; no other control is a tab stop.
+    void setTabStops(const QList<QWidget *> &order);
+
+    // A set of radio buttons runs `changed` with the member that becomes
+    // selected, once per change; the set is one exclusive group of its own,
+    // apart from the window's other radio buttons.
+    void bindRadioSet(const QList<QRadioButton *> &set, const std::function<void(int)> &changed);
+
     // Makes every push button 30 pixels high, makes `button` the one Enter
     // presses and puts the hint 30 pixels below it.
     void setUpButtons(QPushButton *button, QLabel *enterHint);
@@ -33,23 +127,65 @@ protected:
     // buttons of the input windows keep their height).
     void setUpButtons(QPushButton *button, QLabel *enterHint, const QList<QPushButton *> &enlarged);
 
+    // --- Placement, kept on the screen ---
+    // To the right of the main window, at its top.
+    void placeBesideMain();
+    // The same with the two bottom edges level.
+    void placeAtMainBottom();
+    // The left edge that places the window beside the main window.
+    int leftBesideMain() const;
+    // The top that keeps the whole window on the screen at most.
+    int onScreenTop(int top) const;
+    // windowgapside pixels to the left of a partner window, at its top.
+    void placeLeftOf(const QWidget *partner);
+    // Left of the first of the partners that is open, else beside the main
+    // window; returns the partner placed beside.
+    std::optional<Tool> placeBesideFirstOpen(const QList<Tool> &partners);
+
+    // The warnings turn yellow under a dark appearance; tested at opening.
+    void colourWarnings();
+    // Drawn texts are white under a dark appearance.
+    static void setInk(Surface &g);
+    // The pixel size of the window's font, which paint starts with.
+    int fontPixels() const;
+
     // The opening and closing handlers of a window.
     virtual void Event_Opening() {}
     virtual void Event_Closing() {}
+    // Brings the controls that follow the shared state up to date; run by
+    // requestRepaint.
+    virtual void refreshControls() {}
+    // Draws the window's own texts; the font is the system size and the
+    // ink white under a dark appearance.
+    virtual void paint(Surface &) {}
 
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     // Fits each caption to its control; run before every repaint, so that
     // changed texts fit too.
     void fitCaptions();
 
+    template <typename Control>
+    Control *add(QWidget *parent, const Design &design);
+    template <typename Control>
+    Control *place(Control *control, const Design &design);
+    QLabel *addLabel(QWidget *parent, const Design &design);
+    QLineEdit *addField(QWidget *parent, const Design &design);
+    QGroupBox *addGroupBox(QWidget *parent, const Design &design);
+    // A line, horizontal when its place is wider than high.
+    QFrame *addSeparator(QWidget *parent, const Design &design);
+    QComboBox *addPopupMenu(QWidget *parent, const Design &design);
+
     bool *openFlag;
+    Keyboard keyboard = Keyboard::AsUsual;
     bool opened = false;
     QPushButton *defaultPushButton = nullptr;
     QLabel *hint = nullptr;
+    QList<QLabel *> warnings;
 };

@@ -1,6 +1,6 @@
 #include "window_cyclic.h"
 
-#include "cv_examples.h"
+#include "numerics/cyclic_examples.h"
 
 #include "numerics/cyclic_voltammetry.h"
 #include "numerics/text.h"
@@ -10,6 +10,7 @@
 #include "services/shell.h"
 #include "services/tools.h"
 #include "state/module1.h"
+#include "state/plot_types.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -19,7 +20,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegion>
 #include <QSlider>
 #include <algorithm>
 #include <cmath>
@@ -29,8 +29,8 @@ using namespace Module1;
 namespace {
 
 // The note slot and title slot of this window.
-constexpr int noteSlot = 3;
-constexpr int titleSlot = 6;
+constexpr int noteSlot = PlotTypes::NoteSlot::Redox;
+constexpr int titleSlot = PlotTypes::TitleSlot::Cyclic;
 
 // The drawn captions of the left column, which ends where its fields begin.
 constexpr int captionLeft = 15;
@@ -439,9 +439,3 @@ void WindowCyclic::paintNote(Surface &g) const
     g.setFontSize(fontPixels());
 }
 
-QRegion WindowCyclic::drawnRegion() const
-{
-    QRegion drawn(0, 30, 85, 345);                    // the captions of the left column
-    drawn += QRect(170, 495, width() - 170, height() - 495); // the data note
-    return drawn;
-}

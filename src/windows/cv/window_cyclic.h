@@ -97,7 +97,6 @@ protected:
     void clearFields() override;
     void beforeKeep() override;
     void refresh() override;
-    QRegion drawnRegion() const override;
     void paint(Surface &g) override;
     void Event_Closing() override;
 

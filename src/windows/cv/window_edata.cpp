@@ -7,10 +7,8 @@
 #include "services/tools.h"
 #include "state/module1.h"
 
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <algorithm>
@@ -74,10 +72,7 @@ void WindowEData::Event_Opening()
     if (cyclic == nullptr)
         return;
     const QRect partner = cyclic->geometry();
-    int top = partner.top() + partner.height() + windowgaptop;
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        top = std::min(top, screen->geometry().height() - height());
-    moveContentTo(std::max(partner.left(), 0), top);
+    moveContentTo(std::max(partner.left(), 0), onScreenTop(partner.top() + partner.height() + windowgaptop));
 }
 
 // A closed window ends with its rows: a new one is empty until the next drawing.

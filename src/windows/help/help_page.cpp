@@ -2,6 +2,7 @@
 
 #include "render/surface.h"
 #include "state/module1.h"
+#include "state/plot_types.h"
 
 #include <algorithm>
 #include <cmath>
@@ -223,20 +224,18 @@ std::vector<Line> ionicStrengthNote()
 
 const Page *pageFor(int type)
 {
-    if (type >= 1 && type <= 10)
-        return &acidBasePage();
-    if (type >= 11 && type <= 19)
-        return &metalLigandPage();
-    if (type == 23 || type == 24)
-        return &precipitationPage();
-    if (type >= 31 && type <= 40)
-        return &redoxPage();
-    return nullptr;
+    switch (PlotTypes::helpPage(type)) {
+    case PlotTypes::HelpPage::AcidBase: return &acidBasePage();
+    case PlotTypes::HelpPage::MetalLigand: return &metalLigandPage();
+    case PlotTypes::HelpPage::Precipitation: return &precipitationPage();
+    case PlotTypes::HelpPage::Redox: return &redoxPage();
+    default: return nullptr;
+    }
 }
 
 bool closesHelp(int type)
 {
-    return type >= 21 && type <= 29 && type != 23 && type != 24;
+    return PlotTypes::helpPage(type) == PlotTypes::HelpPage::Closes;
 }
 
 } // namespace Help

@@ -7,13 +7,10 @@
 #include "services/tools.h"
 #include "state/module1.h"
 
-#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <algorithm>
 
 namespace {
 
@@ -24,33 +21,16 @@ constexpr int rightPadding = 8;
 
 } // namespace
 
-WindowMessage::WindowMessage() : ToolWindow(&Module1::windowMessageisopen)
+WindowMessage::WindowMessage()
+    : ToolWindow(Tool::Message, QStringLiteral("Help"), windowWidth, windowHeight, Keyboard::AsUsual)
 {
-    setWindowTitle(QStringLiteral("Help"));
-    setFixedSize(windowWidth, windowHeight);
-
-    Canvas1 = new QLabel(this);
-    Canvas1->setObjectName(QStringLiteral("Canvas1"));
-    Canvas1->setGeometry(20, 16, 64, 64);
-    Canvas1->setFocusPolicy(Qt::NoFocus);
-    if (const PictureSet *icon = tavix64())
-        Canvas1->setPixmap(icon->forScale(devicePixelRatioF()));
-    Canvas1->setScaledContents(true);
-
-    PushButton1 = new QPushButton(QStringLiteral("Close"), this);
-    PushButton1->setObjectName(QStringLiteral("PushButton1"));
-    PushButton1->setGeometry(390, 660, 60, 20);
+    build({
+        {Canvas1, {"Canvas1", {20, 16, 64, 64}, QString(), Shown}},
+        {PushButton1, {"PushButton1", {390, 660, 60, 20}, "Close", Shown}},
+        {LabelEnter, {"LabelEnter", {365, 683, 109, 15}, "(keyboard = enter)", Centred | Top, 10}},
+    });
+    showPicture(Canvas1, tavix64());
     connect(PushButton1, &QPushButton::clicked, this, &WindowMessage::PushButton1_Pressed);
-
-    LabelEnter = new QLabel(QStringLiteral("(keyboard = enter)"), this);
-    LabelEnter->setObjectName(QStringLiteral("LabelEnter"));
-    LabelEnter->setGeometry(365, 683, 109, 15);
-    LabelEnter->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    // 10 points on a desktop whose system font has 13.
-    QFont hintFont = LabelEnter->font();
-    hintFont.setPointSizeF(std::max(1.0, hintFont.pointSizeF() * 10 / 13));
-    LabelEnter->setFont(hintFont);
-    LabelEnter->hide();
 }
 
 void WindowMessage::Event_Opening()
@@ -70,14 +50,7 @@ void WindowMessage::PushButton1_Pressed()
     close();
 }
 
-void WindowMessage::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    PainterSurface g(painter);
-    Event_Paint(g);
-}
-
-void WindowMessage::Event_Paint(Surface &g)
+void WindowMessage::paint(Surface &g)
 {
     const int type = Module1::itype;
     if (Help::closesHelp(type)) {
@@ -90,7 +63,7 @@ void WindowMessage::Event_Paint(Surface &g)
     if (page == nullptr)
         return;
     g.setColor(Shell::isDarkAppearance() ? QColor(255, 255, 255) : QColor(0, 0, 0));
-    const Help::Layout layout = Help::fit(g, *page, type, QFontInfo(font()).pixelSize(),
+    const Help::Layout layout = Help::fit(g, *page, type, fontPixels(),
                                           width() - rightPadding, PushButton1->y());
     Help::draw(g, layout);
 }

@@ -9,16 +9,11 @@
 
 class QLabel;
 class QPushButton;
-class Surface;
 
 class WindowMessage : public ToolWindow, public SharedWindow<WindowMessage, Tool::Message> {
     Q_OBJECT
 public:
     WindowMessage();
-
-    // Draws the page of the current plot type, fitted inside the window
-    // above the Close button.
-    void Event_Paint(Surface &g);
 
     QLabel *Canvas1;
     QPushButton *PushButton1;
@@ -28,5 +23,7 @@ public:
 
 protected:
     void Event_Opening() override;
-    void paintEvent(QPaintEvent *event) override;
+    // Draws the page of the current plot type, fitted inside the window
+    // above the Close button.
+    void paint(Surface &g) override;
 };

@@ -1,10 +1,9 @@
 #include "window_k.h"
 
-#include "master_series.h"
-#include "px_solve.h"
-
-#include "keep/solve_tables.h"
 #include "numerics/activity.h"
+#include "numerics/master_series.h"
+#include "numerics/px_solve.h"
+#include "numerics/species_table.h"
 #include "numerics/text.h"
 #include "render/formula.h"
 #include "render/surface.h"
@@ -194,10 +193,19 @@ void WindowK::bindHandlers()
 
 namespace {
 
-// The row fields in the order of their texts in Ktext(1..5, j, k).
-std::array<const WindowK::RowFields *, 5> textColumns(const WindowK &w)
+// A column of row fields and the row of Ktext(row, j, k) that keeps its texts.
+struct TextColumn {
+    const WindowK::RowFields *fields;
+    int row;
+};
+
+std::array<TextColumn, 5> textColumns(const WindowK &w)
 {
-    return {&w.EditField1, &w.EditField2, &w.EditField3, &w.EditField4, &w.EditField8};
+    return {{{&w.EditField1, KText::Number},
+             {&w.EditField2, KText::Species},
+             {&w.EditField3, KText::K},
+             {&w.EditField4, KText::N},
+             {&w.EditField8, KText::M}}};
 }
 
 } // namespace
@@ -227,11 +235,10 @@ void WindowK::store(int k)
 void WindowK::showRefusedTexts(int k)
 {
     ProcessingOff filling;
-    const auto columns = textColumns(*this);
-    for (std::size_t c = 0; c < columns.size(); ++c) {
+    for (const TextColumn &column : textColumns(*this)) {
         for (int j = 0; j < rows; ++j) {
-            if (Ktext[c + 1][j][k].isEmpty())
-                (*columns[c])[j]->clear();
+            if (Ktext[column.row][j][k].isEmpty())
+                (*column.fields)[j]->clear();
         }
     }
 }
@@ -247,11 +254,10 @@ void WindowK::fillEmptyNumbers()
 
 void WindowK::storeTexts(int k)
 {
-    Ktext[0][0][k] = name[2];
-    const auto columns = textColumns(*this);
-    for (std::size_t c = 0; c < columns.size(); ++c) {
+    Ktext[KText::Series][NoteName][k] = name[NoteSlot::Master];
+    for (const TextColumn &column : textColumns(*this)) {
         for (int j = 0; j < rows; ++j)
-            Ktext[c + 1][j][k] = (*columns[c])[j]->text();
+            Ktext[column.row][j][k] = (*column.fields)[j]->text();
     }
 }
 
@@ -284,16 +290,15 @@ void WindowK::retrieve(int k)
     trace("retrieve", k);
     {
         ProcessingOff filling;
-        name[2] = Ktext[0][0][k];
+        name[NoteSlot::Master] = Ktext[KText::Series][NoteName][k];
         EditField5->setText(masterion[k]);
         EditField6->setText(constantspeciesname[k]);
         EditField7->setText(str(constantspeciesvalue[k]));
         Editfield9->setText(str(ionicstrength[k]));
         EditField10->setText(cursor_pos);
-        const auto columns = textColumns(*this);
-        for (std::size_t c = 0; c < columns.size(); ++c) {
+        for (const TextColumn &column : textColumns(*this)) {
             for (int j = 0; j < rows; ++j)
-                (*columns[c])[j]->setText(Ktext[c + 1][j][k]);
+                (*column.fields)[j]->setText(Ktext[column.row][j][k]);
         }
     }
     requestRepaint();
@@ -352,7 +357,7 @@ void WindowK::placeOnOpening()
 
 void WindowK::configureForType()
 {
-    mytitle[2] = name[2];
+    mytitle[TitleSlot::Master] = name[NoteSlot::Master];
     CheckboxExp->setChecked(Kslog[no2] == 1);
     RadioButton1[dlc[no2] == 1 ? 1 : 0]->setChecked(true);
     // The view switch once, so that the plot code follows the selected
@@ -376,7 +381,7 @@ void WindowK::showNumberColumn()
 void WindowK::EditField5_TextChanged()
 {
     masterion[no2] = EditField5->text();
-    StaticText40->setText(KeepRecord::speciesTableCaption());
+    StaticText40->setText(speciesTableCaption());
     if (doprocess)
         requestRepaint();
 }
@@ -403,7 +408,7 @@ void WindowK::setWidthBesideMain(int width)
 
 void WindowK::RadioButton1_ValueChanged(int)
 {
-    switchSolveView(RadioButton1, dlc[no2], 25, 27, {});
+    switchSolveView(RadioButton1, dlc[no2], MasterIonSolveDistribution, SpeciesSolveDistribution, {});
     showNumberColumn();
 }
 
@@ -423,8 +428,8 @@ void WindowK::PushButton6_Pressed()
 
 void WindowK::emptyRows()
 {
-    for (const RowFields *column : textColumns(*this)) {
-        for (QLineEdit *field : *column)
+    for (const TextColumn &column : textColumns(*this)) {
+        for (QLineEdit *field : *column.fields)
             field->clear();
     }
 }
@@ -435,8 +440,8 @@ void WindowK::clearFields()
     emptyRows();
     for (QLineEdit *field : {EditField6, EditField7, EditField10})
         field->clear();
-    name[2].clear();
-    mytitle[2].clear();
+    name[NoteSlot::Master].clear();
+    mytitle[TitleSlot::Master].clear();
 }
 
 void WindowK::BevelButtonExample_Pressed()
@@ -458,8 +463,8 @@ void WindowK::BevelButtonExample_Pressed()
             EditField4[j]->setText(QLatin1String(row.n));
             ++j;
         }
-        name[2] = exampleName();
-        mytitle[2] = exampleName();
+        name[NoteSlot::Master] = exampleName();
+        mytitle[TitleSlot::Master] = exampleName();
     });
 }
 
@@ -506,7 +511,7 @@ void WindowK::placeRowFields()
 
 void WindowK::refresh()
 {
-    StaticText40->setText(KeepRecord::speciesTableCaption());
+    StaticText40->setText(speciesTableCaption());
     placeRowFields();
 }
 
@@ -525,5 +530,5 @@ void WindowK::Event_Paint(Surface &g)
             subscript(g, factor(constant), layout.cFactorX, y);
     }
     g.setFontSize(fontPixels() - 2);
-    paintDataNote(g, 2);
+    paintDataNote(g, NoteSlot::Master);
 }

@@ -1,12 +1,15 @@
 #include "metal_examples.h"
 
+#include "state/plot_types.h"
+
 #include <array>
 
 MetalExampleSet metalExampleSet(int itype)
 {
-    if (itype == 13 || itype == 14 || itype == 19)
+    using namespace PlotTypes;
+    if (isMetalTitration(itype))
         return MetalExampleSet::Titration;
-    if (itype == 11 || itype == 12 || (itype >= 15 && itype <= 18))
+    if (family(itype) == Family::MetalLigand)
         return MetalExampleSet::Ligand;
     return MetalExampleSet::None;
 }

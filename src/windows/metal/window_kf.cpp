@@ -1,11 +1,11 @@
 #include "window_kf.h"
 
 #include "metal_examples.h"
-#include "pl_solve.h"
 
 #include "numerics/activity.h"
 #include "numerics/fractions.h"
 #include "numerics/p_values.h"
+#include "numerics/pl_solve.h"
 #include "numerics/text.h"
 #include "render/surface.h"
 #include "services/tools.h"
@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegion>
 #include <cmath>
 
 using namespace Module1;
@@ -37,8 +36,8 @@ const QString &fractionCaption()
 // is another ligand, with the titrations and solves a buffer.
 QString complexationClause()
 {
-    return itype == 11 || itype == 12 ? QStringLiteral(" additional complexation")
-                                      : QStringLiteral(" buffer complexation");
+    return isMetalLigandDiagram(itype) ? QStringLiteral(" additional complexation")
+                                       : QStringLiteral(" buffer complexation");
 }
 
 } // namespace
@@ -151,10 +150,15 @@ void WindowKf::bindHandlers()
 
 QList<SeriesRecord::Row> WindowKf::recordRows() const
 {
-    return {{1, EditField1},   {2, EditField2[0]}, {3, EditField2[1]}, {4, EditField2[2]},
-            {5, EditField2[3]}, {6, EditField2[4]}, {7, EditField2[5]}, {8, EditField8},
-            {9, EditField9},   {10, EditField10},  {12, EditField12},  {13, EditField13},
-            {14, EditField14}, {15, EditField15}};
+    using SeriesRecord::Row;
+    return QList<Row>{{KfText::Metal, EditField1}} + SeriesRecord::rowsFrom(KfText::Kf1, EditField2) +
+           QList<Row>{{KfText::Ligand, EditField8},
+                      {KfText::LigandFraction, EditField9},
+                      {KfText::OtherFormation, EditField10},
+                      {KfText::Volume, EditField12},
+                      {KfText::ChosenLigand, EditField13},
+                      {KfText::ChargeM, EditField14},
+                      {KfText::ChargeL, EditField15}};
 }
 
 void WindowKf::store(int k)
@@ -176,10 +180,10 @@ void WindowKf::store(int k)
                               QStringLiteral(" is too large for activity corrections!")}},
             EditField16->text(), largestComplexCharge(k));
     }
-    Kftext[0][k] = name[1];
+    Kftext[KfText::Name][k] = name[NoteSlot::Metal];
     SeriesRecord::storeTexts(Kftext, k, recordRows());
     storePHText(k);
-    Kftext[16][k] = str(nameleft[1]);
+    Kftext[KfText::NoteLeft][k] = str(nameleft[1]);
     Companions::mirror(EditField16->text(), {Ports::bufferIonicStrength, Ports::acidIonicStrength,
                                              Ports::tableIonicStrength});
     Companions::mirror(EditField14->text(), {Ports::bufferMetalCharge});
@@ -208,7 +212,7 @@ void WindowKf::storePHText(int k)
     // A series whose [H+] was never set keeps its pH text: -log of 0 would
     // read as pH 0.
     if (H[k] > 0 && std::isfinite(H[k]))
-        Kftext[11][k] = pHTextOf(H[k]);
+        Kftext[KfText::LigandpH][k] = pHTextOf(H[k]);
 }
 
 void WindowKf::retrieve(int k)
@@ -219,10 +223,10 @@ void WindowKf::retrieve(int k)
         ProcessingOff filling;
         CheckboxLogK->setChecked(Kflog[k] == 1);
         CheckboxpL->setChecked(pLog[k] == 1);
-        name[1] = Kftext[0][k];
+        name[NoteSlot::Metal] = Kftext[KfText::Name][k];
         SeriesRecord::retrieveTexts(Kftext, k, recordRows());
         EditField16->setText(str(ionicstrength[k]));
-        nameleft[1] = wholePart(Kftext[16][k]);
+        nameleft[1] = wholePart(Kftext[KfText::NoteLeft][k]);
     }
     requestRepaint();
 }
@@ -253,7 +257,7 @@ void WindowKf::solveFreeLigand()
     if (!showSolveCursor(pL, QStringLiteral(" No answer was found in plot range. Please check entered values.")))
         return;
     // In the form the chosen-value field is read back in.
-    Kftext[13][no] = pLog[no2] == 1 ? cursor_pos : str(std::pow(10.0, -static_cast<double>(*pL)));
+    Kftext[KfText::ChosenLigand][no] = pLog[no2] == 1 ? cursor_pos : str(std::pow(10.0, -static_cast<double>(*pL)));
 }
 
 void WindowKf::placeDeltaCursor()
@@ -291,7 +295,7 @@ void WindowKf::afterSeriesStep()
 
 void WindowKf::configureForType()
 {
-    mytitle[1] = metalLigandTitle(aN[no2] < 1);
+    mytitle[TitleSlot::Metal] = metalLigandTitle(aN[no2] < 1);
     showLogKBox(Kflog[no2]);
     CheckboxpL->setChecked(pLog[no2] == 1);
     selectPlotStyle(no2);
@@ -320,26 +324,26 @@ void WindowKf::selectPlotStyle(int k)
 
 void WindowKf::configureConcentrations()
 {
-    if (itype == 11 || itype == 12) {
-        setControlsVisible({StaticText1, EditField1}, itype == 12);
+    if (isMetalLigandDiagram(itype)) {
+        setControlsVisible({StaticText1, EditField1}, itype == MetalLogConc);
         StaticText11->setText(QStringLiteral("Other formation function"));
-    } else if (itype == 19) {
+    } else if (itype == MetalStackedTitration) {
         StaticText1->setText(stackedConcentrationNote());
         StaticText1->setVisible(true);
-    } else if (itype == 13 || itype == 14 || isLigandSolve(itype)) {
+    } else if (isMetalTitration(itype) || isLigandSolve(itype)) {
         if (isLigandSolve(itype))
             StaticText9->setText(QStringLiteral("Total ligand, mol/L"));
         else
             StaticText1->setText(QStringLiteral("Initial metal, mol/L"));
         showControls({StaticText1, EditField1, StaticText9, EditField8});
-    } else if (itype == 18) {
+    } else if (itype == DeltaSolveLogConc) {
         showControls({StaticText1, EditField1});
     }
 }
 
 void WindowKf::configureLigandAcid()
 {
-    QString &pHText = Kftext[11][no2];
+    QString &pHText = Kftext[KfText::LigandpH][no2];
     if (pHText.startsWith(QLatin1String("NAN"), Qt::CaseInsensitive))
         pHText = QStringLiteral("14.000");
     StaticText10->setText(fractionCaption() + pHText);
@@ -376,7 +380,7 @@ void WindowKf::CheckboxmL_ValueChanged()
 void WindowKf::RadioButton1_ValueChanged(int)
 {
     // Recorded for series 1: the solves offer no overlay.
-    switchSolveView(RadioButton1, dlc[no], 15, 17, {StaticText1, EditField1});
+    switchSolveView(RadioButton1, dlc[no], LigandSolveDistribution, DeltaSolveDistribution, {StaticText1, EditField1});
 }
 
 void WindowKf::EditField1_TextChanged()
@@ -412,8 +416,8 @@ void WindowKf::clearFields()
         field->clear();
     EditField9->setText(QStringLiteral("1"));
     EditField10->setText(QStringLiteral("1"));
-    name[1].clear();
-    mytitle[1] = metalLigandTitle(aN[no2] < 1, complexationClause());
+    name[NoteSlot::Metal].clear();
+    mytitle[TitleSlot::Metal] = metalLigandTitle(aN[no2] < 1, complexationClause());
 }
 
 // --- Examples ---
@@ -427,7 +431,7 @@ void WindowKf::BevelButtonExample_Pressed(int button)
         if (metalExampleSet(itype) != MetalExampleSet::None)
             fillExample(button);
         // Composed from the values stored by the last Apply.
-        mytitle[1] = metalLigandTitle(aN[no2] < 1, complexationClause());
+        mytitle[TitleSlot::Metal] = metalLigandTitle(aN[no2] < 1, complexationClause());
     });
 }
 
@@ -438,7 +442,7 @@ void WindowKf::fillExample(int button)
     const std::array<const QPushButton *, 5> pressed{BevelButtonExample1, BevelButtonExample2,
                                                      BevelButtonExample3, BevelButtonExample4,
                                                      BevelButtonExample5};
-    name[1] = example.name;
+    name[NoteSlot::Metal] = example.name;
     nameleft[1] = metalExampleNoteLeft(example, pressed[button - 1]->x());
     const QStringList &constants = CheckboxLogK->isChecked() ? example.logK : example.K;
     for (qsizetype j = 0; j < constants.size(); ++j)
@@ -467,14 +471,7 @@ void WindowKf::paint(Surface &g)
 {
     paintConstantLabels(g, QStringLiteral("Kf"), 6, QString(), 0, Kflog[no2]);
     g.setFontSize(fontPixels() - 2);
-    paintDataNote(g, 1);
-}
-
-QRegion WindowKf::drawnRegion() const
-{
-    QRegion drawn(0, 20, 70, 220);                    // the row labels
-    drawn += QRect(0, 510, width(), height() - 510); // the example name
-    return drawn;
+    paintDataNote(g, NoteSlot::Metal);
 }
 
 void WindowKf::refresh()
@@ -491,5 +488,5 @@ void WindowKf::refresh()
 
 bool WindowKf::offersSeriesCaption() const
 {
-    return itype <= 18;
+    return !isStacked(itype);
 }

@@ -83,7 +83,6 @@ protected:
     void afterSeriesStep() override;
     void refresh() override;
     bool offersSeriesCaption() const override;
-    QRegion drawnRegion() const override;
     void paint(Surface &g) override;
 
 private:

@@ -1,7 +1,6 @@
 #include "window_base_saturation.h"
 
-#include "base_saturation.h"
-
+#include "numerics/base_saturation.h"
 #include "numerics/text.h"
 #include "render/formula.h"
 #include "render/surface.h"
@@ -10,9 +9,10 @@
 #include "services/shell.h"
 #include "services/tools.h"
 #include "state/module1.h"
+#include "state/plot_types.h"
+#include "windows/common/processing_guard.h"
 
 #include <QCheckBox>
-#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,7 +22,7 @@ using namespace Module1;
 namespace {
 
 // The keep-record kind of the calculator.
-constexpr int baseSaturationRecord = 30;
+constexpr int baseSaturationRecord = PlotTypes::BaseSaturationRecord;
 
 const QString logHeader = QStringLiteral("Log K values (leave blank if no value)");
 const QString kHeader = QStringLiteral("K values (may use E notation, leave blank if no value)");
@@ -39,7 +39,7 @@ std::optional<double> typedConstant(const QString &text, bool typedAsLog)
 } // namespace
 
 WindowBaseSaturation::WindowBaseSaturation()
-    : OptionWindow(Tool::BaseSaturation, QStringLiteral("Base Saturation"), 370, 465)
+    : ToolWindow(Tool::BaseSaturation, QStringLiteral("Base Saturation"), 370, 465, Keyboard::TabStopsOnly)
 {
     setObjectName(QStringLiteral("WindowBaseSaturation"));
     build({
@@ -50,13 +50,10 @@ WindowBaseSaturation::WindowBaseSaturation()
         {EditField4, {"EditField4", {90, 70, 80, 22}, QString(), Shown}},
         {EditField5, {"EditField5", {90, 105, 80, 22}, QString(), Shown}},
         {StaticText1, {"StaticText1", {216, 46, 120, 20}, "Base Saturation", Shown}},
-        {StaticText22, {"StaticText22", {323, 311, 36, 36}, "Live Edit", Shown | MultiLine}},
+        {StaticText22, {"StaticText22", {323, 311, 36, 36}, "Live Edit", Shown | MultiLine | Disabled}},
         {ImageWell1, {"ImageWell1", {2, 134, 300, 220}, QString(), Shown}},
     });
-    StaticText22->setEnabled(false);
-    ImageWell1->setScaledContents(true);
-    if (const PictureSet *picture = eqnCaPNG())
-        ImageWell1->setPixmap(picture->forScale(devicePixelRatioF()));
+    showPicture(ImageWell1, eqnCaPNG());
     build({
         // The buttons sit below the answer line, with room for it to grow
         // with a larger desktop font.
@@ -94,7 +91,7 @@ void WindowBaseSaturation::Event_Opening()
     setUpButtons(nullptr, nullptr, {PushButton1});
     colourWarnings();
     placeAtMainBottom();
-    retrieve(no2);
+    retrieve();
     {
         ProcessingOff filling;
         CheckboxLogK->setChecked(KBSlog == 1);
@@ -105,18 +102,18 @@ void WindowBaseSaturation::Event_Opening()
 
 void WindowBaseSaturation::Event_Closing()
 {
-    Shell::setMenuMark(QStringLiteral("OptionBaseSaturation"), false);
-    store(no2);
+    Shell::setMenuMark(MenuItems::optionBaseSaturation, false);
+    store();
 }
 
-void WindowBaseSaturation::store(int)
+void WindowBaseSaturation::store()
 {
     const auto fields = textFields();
     for (int i = 0; i <= 3; ++i)
         KBStext[i] = fields[i]->text();
 }
 
-void WindowBaseSaturation::retrieve(int)
+void WindowBaseSaturation::retrieve()
 {
     ProcessingOff filling;
     const auto fields = textFields();
@@ -202,9 +199,8 @@ void WindowBaseSaturation::PushButton1_Pressed()
 
 // --- Painting ---
 
-void WindowBaseSaturation::Event_Paint(Surface &g)
+void WindowBaseSaturation::paint(Surface &g)
 {
-    setInk(g);
     const int h = static_cast<int>(g.textHeight());
     paintRowLabels(g, h);
     subscript(g, QStringLiteral(" = CaX2"), 300, h + 70);
@@ -228,7 +224,7 @@ void WindowBaseSaturation::paintRowLabels(Surface &g, int h)
 
 void WindowBaseSaturation::paintCalcium(Surface &g, int h)
 {
-    const int size = QFontInfo(font()).pixelSize();
+    const int size = fontPixels();
     g.setFontSize(size + 2);
     g.setBold(true);
     subscript(g, QStringLiteral("[Ca+2] = \\10"), 10, h + 385);

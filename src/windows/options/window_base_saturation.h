@@ -6,8 +6,7 @@
 #pragma once
 
 #include "windows/common/shared_window.h"
-
-#include "option_window.h"
+#include "windows/common/tool_window.h"
 
 #include <array>
 
@@ -16,20 +15,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class WindowBaseSaturation : public OptionWindow, public SharedWindow<WindowBaseSaturation, Tool::BaseSaturation> {
+class WindowBaseSaturation : public ToolWindow, public SharedWindow<WindowBaseSaturation, Tool::BaseSaturation> {
     Q_OBJECT
 public:
     WindowBaseSaturation();
 
     // Solves the exchange model from the fields into the shared state.
-    void process() override;
-    // The four texts into the shared state and back; not kept per series.
-    void store(int) override;
-    void retrieve(int) override;
-
-    // Draws the row labels and the results.
-    void Event_Paint(Surface &g) override;
-
+    void process();
     QPushButton *PushButton1;
     QLabel *StaticText8;
     QLineEdit *EditField1;
@@ -50,6 +42,8 @@ public:
 protected:
     void Event_Opening() override;
     void Event_Closing() override;
+    // Draws the row labels and the results.
+    void paint(Surface &g) override;
 
 private:
     void PushButton1_Pressed();
@@ -58,6 +52,9 @@ private:
     void BevelButtonKeep_Pressed();
     void CheckboxLogK_ValueChanged();
 
+    // The four texts into the shared state and back; not kept per series.
+    void store();
+    void retrieve();
     // The fields in the order of Module1::KBStext.
     std::array<QLineEdit *, 4> textFields() const;
     void fill(const QString &bs, const QString &k1, const QString &k2, const QString &k3);

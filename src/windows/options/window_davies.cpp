@@ -10,6 +10,8 @@
 #include "services/shell.h"
 #include "services/tools.h"
 #include "state/module1.h"
+#include "state/plot_types.h"
+#include "windows/common/processing_guard.h"
 #include "windows/common/series_record.h"
 
 #include <QLabel>
@@ -22,7 +24,7 @@ using namespace Module1;
 namespace {
 
 // The keep-record kind of the activity corrections.
-constexpr int activityRecord = 29;
+constexpr int activityRecord = PlotTypes::ActivityCorrectionsRecord;
 // The water ion product at zero ionic strength.
 constexpr double waterProduct = 1e-14;
 // The largest charge whose coefficient the window shows.
@@ -31,20 +33,17 @@ constexpr int largestShownCharge = 5;
 } // namespace
 
 WindowDavies::WindowDavies()
-    : OptionWindow(Tool::Davies, QStringLiteral("Activity Corrections"), 250, 395)
+    : ToolWindow(Tool::Davies, QStringLiteral("Activity Corrections"), 250, 395, Keyboard::TabStopsOnly)
 {
     setObjectName(QStringLiteral("WindowDavies"));
     build({
         {StaticText3, {"StaticText3", {46, 6, 150, 20}, "Chosen ionic strength", Shown}},
         {EditField3, {"EditField3", {51, 30, 120, 22}, QString(), Shown}},
-        {StaticText8, {"StaticText8", {178, 23, 36, 36}, "Live Edit", Shown | MultiLine}},
+        {StaticText8, {"StaticText8", {178, 23, 36, 36}, "Live Edit", Shown | MultiLine | Disabled}},
         {StaticText9, {"StaticText9", {19, 56, 195, 19}, "Davies Activity Coefficients", Shown | Bold}},
         {ImageWell1, {"ImageWell1", {14, 75, 222, 70}, QString(), Shown}},
     });
-    StaticText8->setEnabled(false);
-    ImageWell1->setScaledContents(true);
-    if (const PictureSet *picture = daviesPNG())
-        ImageWell1->setPixmap(picture->forScale(devicePixelRatioF()));
+    showPicture(ImageWell1, daviesPNG());
     for (int i = 0; i < 6; ++i) {
         const int top = 30 * i;
         build({
@@ -89,7 +88,7 @@ void WindowDavies::Event_Opening()
 
 void WindowDavies::Event_Closing()
 {
-    Shell::setMenuMark(QStringLiteral("OptionDavies"), false);
+    Shell::setMenuMark(MenuItems::optionDavies, false);
 }
 
 // --- The live edit ---
@@ -170,9 +169,8 @@ void WindowDavies::PushButton1_Pressed()
 
 // --- Painting ---
 
-void WindowDavies::Event_Paint(Surface &g)
+void WindowDavies::paint(Surface &g)
 {
-    setInk(g);
     const int y0 = static_cast<int>(g.textHeight() + 152);
     for (int i = 0; i < 6; ++i)
         subscript(g, QStringLiteral("f") + QString::number(i), 27, y0 + 30 * i);

@@ -6,8 +6,7 @@
 #pragma once
 
 #include "windows/common/shared_window.h"
-
-#include "option_window.h"
+#include "windows/common/tool_window.h"
 
 #include <array>
 #include <optional>
@@ -16,16 +15,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class WindowDavies : public OptionWindow, public SharedWindow<WindowDavies, Tool::Davies> {
+class WindowDavies : public ToolWindow, public SharedWindow<WindowDavies, Tool::Davies> {
     Q_OBJECT
 public:
     WindowDavies();
 
     // The coefficient table into the result fields.
-    void process() override;
-
-    // Draws the row captions f0 to f5 and Kw.
-    void Event_Paint(Surface &g) override;
+    void process();
 
     QPushButton *PushButton1;
     QLabel *StaticText10;
@@ -46,6 +42,8 @@ public:
 protected:
     void Event_Opening() override;
     void Event_Closing() override;
+    // Draws the row captions f0 to f5 and Kw.
+    void paint(Surface &g) override;
 
 private:
     void PushButton1_Pressed();

@@ -4,6 +4,7 @@
 #include "services/shell.h"
 #include "services/tools.h"
 #include "state/module1.h"
+#include "state/plot_types.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,26 +18,26 @@ namespace {
 // What the window shows for each family of titration plots, and the input
 // window it sits under.
 struct Served {
-    std::initializer_list<int> types;
+    PlotTypes::Family family;
     const char *caption;
     const char *range;
     Tool input;
 };
 
 const Served servedTypes[] = {
-    {{3, 4, 9, 10}, "Indicator pH", "range = \u00b11 p-units", Tool::Ka},
-    {{13, 14, 19}, "Indicator pM", "range = \u00b11 p-units", Tool::Kf},
-    {{23, 24}, "Indicator pX", "range = \u00b11 p-units", Tool::Ks},
-    {{33, 34, 40}, "Indicator E", "range = \u00b10.06 volts", Tool::R},
+    {PlotTypes::Family::AcidBase, "Indicator pH", "range = \u00b11 p-units", Tool::Ka},
+    {PlotTypes::Family::MetalLigand, "Indicator pM", "range = \u00b11 p-units", Tool::Kf},
+    {PlotTypes::Family::Precipitation, "Indicator pX", "range = \u00b11 p-units", Tool::Ks},
+    {PlotTypes::Family::Redox, "Indicator E", "range = \u00b10.06 volts", Tool::R},
 };
 
 const Served *servedFor(int type)
 {
+    if (!PlotTypes::offersIndicator(type))
+        return nullptr;
     for (const Served &served : servedTypes) {
-        for (int code : served.types) {
-            if (code == type)
-                return &served;
-        }
+        if (served.family == PlotTypes::family(type))
+            return &served;
     }
     return nullptr;
 }
@@ -44,24 +45,23 @@ const Served *servedFor(int type)
 // The slot of the transition value: the plot family.
 float &transitionValue()
 {
-    return ndicator[itype / 10];
+    return ndicator[PlotTypes::indicatorSlot(itype)];
 }
 
 } // namespace
 
 WindowIndicator::WindowIndicator()
-    : OptionWindow(Tool::Indicator, QStringLiteral("Indicator"), 250, 80)
+    : ToolWindow(Tool::Indicator, QStringLiteral("Indicator"), 250, 80, Keyboard::TabStopsOnly)
 {
     setObjectName(QStringLiteral("WindowIndicator"));
     build({
-        {StaticText3, {"StaticText3", {187, 6, 36, 36}, "Live Edit", Shown | MultiLine}},
+        {StaticText3, {"StaticText3", {187, 6, 36, 36}, "Live Edit", Shown | MultiLine | Disabled}},
         {StaticText1, {"StaticText1", {8, 13, 94, 20}, "Indicator pKa", Shown | RightAligned}},
         {EditField1, {"EditField1", {107, 13, 70, 22}, QString(), Shown}},
         {StaticText2, {"StaticText2", {21, 45, 134, 20}, "range = \u00b11 p-unit", Shown}},
         {PushButton1, {"PushButton1", {168, 44, 60, 20}, "Close", Shown}},
         {LabelEnter, {"LabelEnter", {156, 66, 94, 15}, "(keyboard = enter)", Hidden, 10}},
     });
-    StaticText3->setEnabled(false);
     setTabStops({EditField1});
 
     connect(PushButton1, &QPushButton::clicked, this, &WindowIndicator::PushButton1_Pressed);
@@ -109,7 +109,7 @@ void WindowIndicator::Event_Closing()
         ind = 2;
     // The band is gone, so the mark goes too: one choice of the item brings
     // both back.
-    Shell::setMenuMark(QStringLiteral("OptionIndicatorRange"), false);
+    Shell::setMenuMark(MenuItems::optionIndicatorRange, false);
 }
 
 void WindowIndicator::PushButton1_Pressed()

@@ -5,20 +5,19 @@
 #pragma once
 
 #include "windows/common/shared_window.h"
-
-#include "option_window.h"
+#include "windows/common/tool_window.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class WindowIndicator : public OptionWindow, public SharedWindow<WindowIndicator, Tool::Indicator> {
+class WindowIndicator : public ToolWindow, public SharedWindow<WindowIndicator, Tool::Indicator> {
     Q_OBJECT
 public:
     WindowIndicator();
 
     // Asks the main window to redraw the band.
-    void process() override;
+    void process();
 
     QPushButton *PushButton1;
     QLineEdit *EditField1;

@@ -1,17 +1,19 @@
 #include "window_title.h"
 
-#include "render/legends.h"
 #include "services/shell.h"
 #include "services/tools.h"
 #include "state/module1.h"
+#include "state/plot_types.h"
+#include "windows/common/processing_guard.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 using namespace Module1;
+namespace TitleSlot = PlotTypes::TitleSlot;
+namespace NoteSlot = PlotTypes::NoteSlot;
 
 namespace {
 
@@ -21,20 +23,16 @@ const QString plainMarker = QStringLiteral(":");
 
 bool metalLigand(int type)
 {
-    return type >= 11 && type <= 19;
+    return PlotTypes::family(type) == PlotTypes::Family::MetalLigand;
 }
 
-// The data note shown for a plot type: the note of its input window.
+// The data note shown for a plot type: the note of its input window, the
+// acid window's for a type without a title.
 int noteSlot(int type)
 {
-    const int slot = Render::titleSlot(type);
-    switch (slot) {
-    case 1: return 1;
-    case 2: return 2;
-    case 4: return 4;
-    case 3: case 5: case 6: case 7: return 3;
-    default: return 0;
-    }
+    if (PlotTypes::titleSlot(type) == TitleSlot::None)
+        return NoteSlot::Acid;
+    return PlotTypes::dataNoteSlot(type);
 }
 
 // An input window that carries a data note, the note it shows and whether
@@ -46,9 +44,11 @@ struct NoteRow {
 };
 
 const NoteRow noteRows[] = {
-    {Tool::Ka, 0, false}, {Tool::Kf, 1, false}, {Tool::BufferKf, 5, true},
-    {Tool::K, 2, false},  {Tool::E, 3, false},  {Tool::R, 3, false},
-    {Tool::Cyclic, 3, false}, {Tool::P, 3, false}, {Tool::Ks, 4, false},
+    {Tool::Ka, NoteSlot::Acid, false},       {Tool::Kf, NoteSlot::Metal, false},
+    {Tool::BufferKf, NoteSlot::Buffer, true}, {Tool::K, NoteSlot::Master, false},
+    {Tool::E, NoteSlot::Redox, false},        {Tool::R, NoteSlot::Redox, false},
+    {Tool::Cyclic, NoteSlot::Redox, false},   {Tool::P, NoteSlot::Redox, false},
+    {Tool::Ks, NoteSlot::Solubility, false},
 };
 
 bool anyInputWindowOpen()
@@ -63,7 +63,7 @@ bool anyInputWindowOpen()
 } // namespace
 
 WindowTitle::WindowTitle()
-    : OptionWindow(Tool::Title, QStringLiteral("Edit Plot Title and Data Note"), designWidth, 150)
+    : ToolWindow(Tool::Title, QStringLiteral("Edit Plot Title and Data Note"), designWidth, 150, Keyboard::TabStopsOnly)
 {
     setObjectName(QStringLiteral("WindowTitle"));
     build({
@@ -113,7 +113,7 @@ void WindowTitle::fitHeightAndTabStops()
 {
     int height = 100;
     QList<QWidget *> stops;
-    if (itype == 11 || itype == 12) {
+    if (PlotTypes::isMetalLigandDiagram(itype)) {
         height = 125;
         stops = {EditField1, EditField2};
     } else if (metalLigand(itype)) {
@@ -128,37 +128,30 @@ void WindowTitle::fitHeightAndTabStops()
 
 void WindowTitle::fillFromTitle()
 {
-    const int slot = Render::titleSlot(itype);
-    if (slot >= 0)
+    const int slot = PlotTypes::titleSlot(itype);
+    if (slot != TitleSlot::None)
         EditField1->setText(mytitle[slot]);
     if (!metalLigand(itype))
         return;
     if (aN[no2] < 1)
-        EditField3->setText(name[0]);
+        EditField3->setText(name[NoteSlot::Acid]);
     if (F0prime[no2] > 1)
-        EditField2->setText(name[5]);
+        EditField2->setText(name[NoteSlot::Buffer]);
 }
 
 void WindowTitle::Event_Closing()
 {
-    Shell::setMenuMark(QStringLiteral("OptionTitle"), false);
+    Shell::setMenuMark(MenuItems::optionTitle, false);
 }
 
 // --- Following the notes ---
 
-bool WindowTitle::event(QEvent *event)
-{
-    // A redraw of the window (a blinking cursor included) leaves the fields
-    // alone: only a refresh request brings them into step with the notes.
-    return ToolWindow::event(event);
-}
-
-void WindowTitle::refresh()
+void WindowTitle::refreshControls()
 {
     ProcessingOff filling;
     if (metalLigand(itype)) {
-        EditField3->setText(name[0]);
-        EditField2->setText(name[5]);
+        EditField3->setText(name[NoteSlot::Acid]);
+        EditField2->setText(name[NoteSlot::Buffer]);
     }
     QString &note = name[noteSlot(itype)];
     if (note.startsWith(plainMarker))
@@ -176,7 +169,7 @@ void WindowTitle::resizeEvent(QResizeEvent *event)
     EditField1->resize(width() - EditField1->x() - 6, EditField1->height());
     for (QLineEdit *field : {EditField2, EditField3})
         field->resize(width() - field->x() - 5, field->height());
-    OptionWindow::resizeEvent(event);
+    ToolWindow::resizeEvent(event);
 }
 
 // --- Controls ---
@@ -239,10 +232,10 @@ void WindowTitle::writeNotes()
 
 void WindowTitle::writeTitle()
 {
-    const int slot = Render::titleSlot(itype);
-    if (slot >= 0) {
+    const int slot = PlotTypes::titleSlot(itype);
+    if (slot != TitleSlot::None) {
         QString title = EditField1->text();
-        if (slot == 1) {
+        if (slot == TitleSlot::Metal) {
             if (aN[no2] < 1)
                 title += QStringLiteral(", ") + EditField3->text() + QStringLiteral(" titrant protonation");
             if (F0prime[no2] > 1)

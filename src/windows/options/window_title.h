@@ -7,21 +7,20 @@
 #pragma once
 
 #include "windows/common/shared_window.h"
-
-#include "option_window.h"
+#include "windows/common/tool_window.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class WindowTitle : public OptionWindow, public SharedWindow<WindowTitle, Tool::Title> {
+class WindowTitle : public ToolWindow, public SharedWindow<WindowTitle, Tool::Title> {
     Q_OBJECT
 public:
     WindowTitle();
 
     // Writes the text as the notes and the title the switches ask for.
-    void process() override;
+    void process();
 
     QLabel *StaticText1;
     QLineEdit *EditField1;
@@ -39,9 +38,10 @@ public:
 protected:
     void Event_Opening() override;
     void Event_Closing() override;
-    // The fields from the notes of the current plot type.
-    void refresh() override;
-    bool event(QEvent *event) override;
+    // The fields from the notes of the current plot type, on a refresh
+    // request only, never on a mere redraw (a blinking cursor included), so
+    // that text being typed is not replaced.
+    void refreshControls() override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

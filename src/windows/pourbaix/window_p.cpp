@@ -7,13 +7,13 @@
 #include "render/formula.h"
 #include "render/surface.h"
 #include "state/module1.h"
+#include "state/plot_types.h"
 
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegion>
 
 using namespace Module1;
 
@@ -205,7 +205,11 @@ void WindowP::bindHandlers()
 
 std::array<WindowP::GridColumn, 4> WindowP::gridColumns() const
 {
-    return {{{2, 1, &EditField4}, {3, 2, &EditField3}, {4, 0, &EditField5}, {5, 3, &EditField2}}};
+    using namespace PourbaixText;
+    return {{{Electrons, 1, &EditField4},
+             {MasterIon, 2, &EditField3},
+             {Potential, 0, &EditField5},
+             {Other, 3, &EditField2}}};
 }
 
 QList<SeriesRecord::Row> WindowP::textRows(const std::array<QLineEdit *, rows + 1> &fields) const
@@ -226,21 +230,21 @@ QList<SeriesRecord::Row> WindowP::speciesRows() const
 
 QList<SeriesRecord::Row> WindowP::limitRows() const
 {
-    return {{1, EditField7}, {2, EditField8}};
+    return {{PourbaixText::Emax, EditField7}, {PourbaixText::Emin, EditField8}};
 }
 
 void WindowP::store(int k)
 {
     trace("store", k);
-    EHtext[0][0][k] = name[3];
-    SeriesRecord::storeTexts(EHtext[1], k, speciesRows());
+    EHtext[PourbaixText::Series][NoteName][k] = name[PlotTypes::NoteSlot::Redox];
+    SeriesRecord::storeTexts(EHtext[PourbaixText::Species], k, speciesRows());
     SeriesRecord::storeTexts(speciesname, k, speciesRows());
     for (const GridColumn &column : gridColumns()) {
         SeriesRecord::storeTexts(EHtext[column.textRow], k, textRows(*column.fields));
         for (int i = 1; i <= rows; ++i)
             EH[column.numberRow][i][k] = SeriesRecord::numberOf((*column.fields)[i]);
     }
-    SeriesRecord::storeTexts(EHtext[0], k, limitRows());
+    SeriesRecord::storeTexts(EHtext[PourbaixText::Series], k, limitRows());
     maxy = SeriesRecord::numberOf(EditField7);
     miny = SeriesRecord::numberOf(EditField8);
     nK[k] = 0;
@@ -255,11 +259,11 @@ void WindowP::retrieve(int k)
     trace("retrieve", k);
     {
         ProcessingOff filling;
-        name[3] = EHtext[0][0][k];
-        SeriesRecord::retrieveTexts(EHtext[1], k, speciesRows());
+        name[PlotTypes::NoteSlot::Redox] = EHtext[PourbaixText::Series][NoteName][k];
+        SeriesRecord::retrieveTexts(EHtext[PourbaixText::Species], k, speciesRows());
         for (const GridColumn &column : gridColumns())
             SeriesRecord::retrieveTexts(EHtext[column.textRow], k, textRows(*column.fields));
-        SeriesRecord::retrieveTexts(EHtext[0], k, limitRows());
+        SeriesRecord::retrieveTexts(EHtext[PourbaixText::Series], k, limitRows());
     }
     // The drawn names and half-reactions follow the series now shown.
     requestRepaint();
@@ -290,8 +294,8 @@ void WindowP::clearFields()
     EditField6->setText(QStringLiteral("1"));
     EditField7->setText(QStringLiteral("2"));
     EditField8->setText(QStringLiteral("-2"));
-    name[3].clear();
-    mytitle[7].clear();
+    name[PlotTypes::NoteSlot::Redox].clear();
+    mytitle[PlotTypes::TitleSlot::Pourbaix].clear();
 }
 
 void WindowP::BevelButtonExample_Pressed(int button)
@@ -318,8 +322,8 @@ void WindowP::fillExample(int button)
     EditField6->setText(QStringLiteral("1.0"));
     EditField7->setText(QStringLiteral("2"));
     EditField8->setText(QStringLiteral("-2"));
-    name[3] = example.note;
-    mytitle[7] = name[3];
+    name[PlotTypes::NoteSlot::Redox] = example.note;
+    mytitle[PlotTypes::TitleSlot::Pourbaix] = name[PlotTypes::NoteSlot::Redox];
 }
 
 // --- Paint ---
@@ -347,21 +351,7 @@ void WindowP::paint(Surface &g)
     for (int i = 1; i <= rows; ++i)
         paintRow(g, i, lineStep + 35 * i);
     g.setFontSize(fontPixels() - 2);
-    paintDataNote(g, 3);
-}
-
-QRegion WindowP::drawnRegion() const
-{
-    // The gaps of the rows that the names and half-reactions are drawn in,
-    // around the coefficient and E° fields, and the strip of the data note.
-    const int top = rowTop(1) - 13;
-    const int bottom = rowTop(rows) + 35;
-    QRegion drawn;
-    for (const auto &[left, right] :
-         {std::pair{0, plusOtherLeft}, std::pair{94, plusMasterLeft}, std::pair{173, plusElectronsLeft},
-          std::pair{250, equalsLeft}, std::pair{283, 676}, std::pair{736, width()}})
-        drawn += QRect(left, top, right - left, bottom - top);
-    return drawn + QRect(0, 385, width(), height() - 385);
+    paintDataNote(g, PlotTypes::NoteSlot::Redox);
 }
 
 void WindowP::paintRow(Surface &g, int row, double baseline)

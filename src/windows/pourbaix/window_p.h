@@ -6,6 +6,7 @@
 // state in its controls and the shared state.
 #pragma once
 
+#include "state/text_rows.h"
 #include "windows/common/input_window.h"
 #include "windows/common/series_record.h"
 
@@ -18,7 +19,7 @@ class WindowP : public InputWindow, public SharedWindow<WindowP, Tool::P> {
 public:
     WindowP();
 
-    static constexpr int rows = 7;
+    static constexpr int rows = Module1::PourbaixText::halfReactions;
 
     void process() override;
     void retrieve(int k) override;
@@ -73,7 +74,6 @@ public:
 protected:
     void clearFields() override;
     void paint(Surface &g) override;
-    QRegion drawnRegion() const override;
 
 private:
     void createControls();

@@ -267,10 +267,10 @@ struct RowColumn {
 };
 
 constexpr int potentialColumn = 0; // E°
-constexpr std::array rowColumns{RowColumn{2, 1, &WindowR::EditField2},
-                                RowColumn{3, 2, &WindowR::EditField3},
-                                RowColumn{4, potentialColumn, &WindowR::EditField4},
-                                RowColumn{5, 3, &WindowR::EditField10}};
+constexpr std::array rowColumns{RowColumn{RedoxText::Electrons, 1, &WindowR::EditField2},
+                                RowColumn{RedoxText::Protons, 2, &WindowR::EditField3},
+                                RowColumn{RedoxText::Potential, potentialColumn, &WindowR::EditField4},
+                                RowColumn{RedoxText::Water, 3, &WindowR::EditField10}};
 
 } // namespace
 
@@ -278,8 +278,8 @@ void WindowR::store(int k)
 {
     trace("store", k);
     iMs[k] = typedAsSolid(EditField1[1]->text()) ? 1 : 0;
-    ERtext[0][0][k] = name[3];
-    SeriesRecord::storeTexts(ERtext[1], k, members(EditField1));
+    ERtext[RedoxText::Series][NoteName][k] = name[PlotTypes::NoteSlot::Redox];
+    SeriesRecord::storeTexts(ERtext[RedoxText::Species], k, members(EditField1));
     for (int s = 1; s <= speciesCount; ++s)
         speciesname[s - 1][k] = EditField1[s]->text();
     for (const RowColumn &column : rowColumns) {
@@ -299,7 +299,7 @@ void WindowR::store(int k)
     mL[k] = single(EditField9);
     nK[k] = lastFilled(EditField1, 2);
     nK2[k] = lastFilled(EditField1, 6);
-    if (itype == 34)
+    if (itype == PlotTypes::RedoxTitrationDistribution)
         storeSpeciesNames(k);
 }
 
@@ -319,8 +319,8 @@ void WindowR::retrieve(int k)
     trace("retrieve", k);
     {
         ProcessingOff filling;
-        name[3] = ERtext[0][0][k];
-        SeriesRecord::retrieveTexts(ERtext[1], k, members(EditField1));
+        name[PlotTypes::NoteSlot::Redox] = ERtext[RedoxText::Series][NoteName][k];
+        SeriesRecord::retrieveTexts(ERtext[RedoxText::Species], k, members(EditField1));
         for (const RowColumn &column : rowColumns)
             SeriesRecord::retrieveTexts(ERtext[column.text], k, members(this->*column.fields));
         EditField5->setText(str(pH[k]));
@@ -370,7 +370,7 @@ void WindowR::configureForType()
 {
     CheckboxmL->setChecked(imL == 1);
     showInitialVolume(imL == 1);
-    const bool stacked = itype == 40;
+    const bool stacked = PlotTypes::isStacked(itype);
     setControlsVisible({StaticText1, EditField5}, !stacked);
     StaticText4->setVisible(stacked);
 }
@@ -411,9 +411,9 @@ void WindowR::chooseRole(QComboBox *other, int row)
     const QString &reductant = EditField1[1]->text();
     const QString &oxidant = EditField1[5]->text();
     const bool reductantInFlask = row == 0;
-    name[3] = QStringLiteral("Titration of ") + (reductantInFlask ? reductant : oxidant) +
+    name[PlotTypes::NoteSlot::Redox] = QStringLiteral("Titration of ") + (reductantInFlask ? reductant : oxidant) +
               QStringLiteral(" with ") + (reductantInFlask ? oxidant : reductant);
-    mytitle[5] = name[3];
+    mytitle[PlotTypes::TitleSlot::RedoxTitration] = name[PlotTypes::NoteSlot::Redox];
     process();
 }
 
@@ -445,8 +445,8 @@ void WindowR::clearFields()
     EditField5->setText(QStringLiteral("0"));
     for (QLineEdit *field : {EditField7, EditField8, EditField9})
         field->clear();
-    name[3].clear();
-    mytitle[5].clear();
+    name[PlotTypes::NoteSlot::Redox].clear();
+    mytitle[PlotTypes::TitleSlot::RedoxTitration].clear();
 }
 
 // --- Examples ---
@@ -473,8 +473,8 @@ void WindowR::BevelButtonExample_Pressed(int button)
         EditField8->setText(QStringLiteral("0.1"));
         EditField9->setText(QStringLiteral("50"));
         // Named after the direction of the last series.
-        name[3] = ior[no] == 0 ? example.reductantInFlask : example.reductantInBuret;
-        mytitle[5] = name[3];
+        name[PlotTypes::NoteSlot::Redox] = ior[no] == 0 ? example.reductantInFlask : example.reductantInBuret;
+        mytitle[PlotTypes::TitleSlot::RedoxTitration] = name[PlotTypes::NoteSlot::Redox];
     });
 }
 
@@ -487,7 +487,7 @@ void WindowR::paint(Surface &g)
     paintOxidantRows(g, static_cast<int>(textHeight + 220));
     paintArrows(g);
     g.setFontSize(fontPixels() - 2);
-    paintDataNote(g, 3);
+    paintDataNote(g, PlotTypes::NoteSlot::Redox);
 }
 
 void WindowR::paintReductantRows(Surface &g, int rowBase)

@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegion>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -185,13 +184,14 @@ void WindowE::bindHandlers()
 
 const std::array<WindowE::GridColumn, 6> &WindowE::gridColumns()
 {
+    using namespace RedoxText;
     static const std::array<GridColumn, 6> columns{{
-        {&WindowE::EditField2, 2, 1},  // electrons
-        {&WindowE::EditField3, 3, 2},  // protons
-        {&WindowE::EditField4, 4, potentialColumn},
-        {&WindowE::EditField8, 5, 3},  // water
-        {&WindowE::EditField9, 6, 4},  // oxidised coefficient
-        {&WindowE::EditField10, 7, 5}, // reduced coefficient
+        {&WindowE::EditField2, Electrons, 1},
+        {&WindowE::EditField3, Protons, 2},
+        {&WindowE::EditField4, Potential, potentialColumn},
+        {&WindowE::EditField8, Water, 3},
+        {&WindowE::EditField9, OxCoefficient, 4},
+        {&WindowE::EditField10, RedCoefficient, 5},
     }};
     return columns;
 }
@@ -201,16 +201,16 @@ void WindowE::store(int k)
     trace("store", k);
     // A solid is marked by "(s)" after its formula, never before it.
     iMs[k] = EditField1[1]->text().indexOf(QLatin1String("(s)"), 0, Qt::CaseInsensitive) >= 1 ? 1 : 0;
-    EEtext[0][0][k] = name[3];
+    EEtext[RedoxText::Series][NoteName][k] = name[NoteSlot::Redox];
     // Every species slot is written, the empty ones too, so that no name
     // another window left there shows in this series' keys.
     for (int i = 1; i <= speciesCount; ++i) {
-        EEtext[1][i][k] = EditField1[i]->text();
+        EEtext[RedoxText::Species][i][k] = EditField1[i]->text();
         speciesname[i - 1][k] = EditField1[i]->text();
     }
     for (int j = 1; j <= rowCount; ++j) {
         for (const GridColumn &column : gridColumns())
-            EEtext[column.textKind][j][k] = (this->*column.fields)[j]->text();
+            EEtext[column.textRow][j][k] = (this->*column.fields)[j]->text();
     }
     pH[k] = SeriesRecord::boundedSingleOf(EditField5->text(), largestRedoxpH, pH[k]);
     cursor_pos = EditField6->text();
@@ -244,12 +244,12 @@ void WindowE::retrieve(int k)
     trace("retrieve", k);
     {
         ProcessingOff filling;
-        name[3] = EEtext[0][0][k];
+        name[NoteSlot::Redox] = EEtext[RedoxText::Series][NoteName][k];
         for (int i = 1; i <= speciesCount; ++i)
-            EditField1[i]->setText(EEtext[1][i][k]);
+            EditField1[i]->setText(EEtext[RedoxText::Species][i][k]);
         for (int j = 1; j <= rowCount; ++j) {
             for (const GridColumn &column : gridColumns())
-                (this->*column.fields)[j]->setText(EEtext[column.textKind][j][k]);
+                (this->*column.fields)[j]->setText(EEtext[column.textRow][j][k]);
         }
         EditField5->setText(str(pH[k]));
         EditField6->setText(cursor_pos);
@@ -279,8 +279,8 @@ void WindowE::emptyfields()
     EditField5->setText(QStringLiteral("0"));
     EditField6->clear();
     EditField7->clear();
-    name[3].clear();
-    mytitle[3].clear();
+    name[NoteSlot::Redox].clear();
+    mytitle[TitleSlot::Redox].clear();
 }
 
 // --- Processing ---
@@ -306,22 +306,22 @@ void WindowE::configureForType()
 {
     selectPlotStyle();
     switch (itype) {
-    case 31:
+    case RedoxDistribution:
         hideControls({Label6, EditField7, Label5, EditField6});
         break;
-    case 32:
+    case RedoxLogConc:
         showControls({Label6, EditField7});
         hideControls({Label5, EditField6});
         break;
-    case 35:
+    case Frost:
         hideControls({Label6, EditField7, Label5, EditField6});
         Label1->setText(QStringLiteral(
             "List species from lowest to highest oxidation state and select the element to be (0,0)."));
         for (QRadioButton *element : RadioButton2)
             element->setVisible(true);
         break;
-    case 37:
-    case 38:
+    case RedoxFractionSolveDistribution:
+    case RedoxFractionSolveLogConc:
         showControls({Label5, EditField6, GroupBox1, RadioButton1[0], RadioButton1[1], PushButton6});
         // The solve opens in the view its switch shows, also when the switch
         // was already selected and raised no change.
@@ -351,7 +351,7 @@ void WindowE::EditField1_TextChanged()
 void WindowE::RadioButton1_ValueChanged()
 {
     // Recorded for the last series drawn, as the solve offers no overlay.
-    switchSolveView(RadioButton1, dlc[no], 37, {Label6, EditField7});
+    switchSolveView(RadioButton1, dlc[no], RedoxFractionSolveDistribution, {Label6, EditField7});
 }
 
 void WindowE::RadioButton2_ValueChanged(int index)
@@ -397,8 +397,8 @@ void WindowE::fillExample(int example)
     EditField5->setText(QStringLiteral("0"));
     EditField6->setText(QStringLiteral(".5"));
     EditField7->setText(QStringLiteral("0.1"));
-    name[3] = data.element;
-    mytitle[3] = name[3];
+    name[NoteSlot::Redox] = data.element;
+    mytitle[TitleSlot::Redox] = name[NoteSlot::Redox];
 }
 
 // --- Paint and the controls that follow the state ---
@@ -419,14 +419,7 @@ void WindowE::paint(Surface &g)
     for (int j = 1; j <= rowCount; ++j)
         HalfReaction::drawEquilibriumArrow(g, arrowLeft, rowPitch * j + 44);
     g.setFontSize(fontPixels() - 2);
-    paintDataNote(g, 3);
-}
-
-QRegion WindowE::drawnRegion() const
-{
-    QRegion drawn(0, rowTop[1] - 10, width(), rowTop[rowCount] - rowTop[1] + 40); // the rows
-    drawn += QRect(0, 471, width(), height() - 471);                          // the data note
-    return drawn;
+    paintDataNote(g, NoteSlot::Redox);
 }
 
 QString WindowE::warningText() const

@@ -7,6 +7,7 @@
 // controls and the shared state.
 #pragma once
 
+#include "state/text_rows.h"
 #include "windows/common/input_window.h"
 
 #include <array>
@@ -18,8 +19,8 @@ class WindowE : public InputWindow, public SharedWindow<WindowE, Tool::E> {
 public:
     WindowE();
 
-    static constexpr int speciesCount = 9;
-    static constexpr int rowCount = 8;
+    static constexpr int speciesCount = Module1::RedoxText::reductionSpecies;
+    static constexpr int rowCount = Module1::RedoxText::reductionHalfReactions;
     // A control set indexed as designed: members 1..9 (species) or 1..8
     // (half-reaction rows); slot 0 stays empty.
     using SpeciesSet = std::array<QLineEdit *, speciesCount + 1>;
@@ -83,7 +84,6 @@ protected:
     void finishOpening() override { process(); }
     void clearFields() override { emptyfields(); }
     void refresh() override;
-    QRegion drawnRegion() const override;
 
 private:
     void createControls();
@@ -104,11 +104,11 @@ private:
     // The five example buttons, by the number of their caption.
     void BevelButtonExample_Pressed(int example);
 
-    // One typed column of the half-reaction grid: its field set, the kind
-    // of text it keeps in EEtext and its column of numbers in EE.
+    // One typed column of the half-reaction grid: its field set, the row
+    // of EEtext that keeps its texts and its column of numbers in EE.
     struct GridColumn {
         RowSet WindowE::*fields;
-        int textKind;
+        int textRow;
         int numberColumn;
     };
     static const std::array<GridColumn, 6> &gridColumns();

@@ -1,21 +1,15 @@
 #include "window_color.h"
 
-#include "controls.h"
-
 #include "render/surface.h"
 #include "services/shell.h"
 #include "services/tools.h"
 #include "state/module1.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <algorithm>
-
-using namespace SettingsControls;
 
 namespace {
 
@@ -83,34 +77,37 @@ const std::array<WindowColor::Palette, 6> &WindowColor::palettes()
     return all;
 }
 
-WindowColor::WindowColor() : ToolWindow(&Module1::windowColorisopen)
+WindowColor::WindowColor()
+    : ToolWindow(Tool::Color, QStringLiteral("Colors"), 275, 370, Keyboard::AsUsual)
 {
     setObjectName(QStringLiteral("WindowColor"));
-    setWindowTitle(QStringLiteral("Colors"));
-    setFixedSize(275, 370);
     Canvas1 = new SwatchCanvas(this, this);
     Canvas1->setGeometry(0, 0, 275, 275);
-    Label0 = label(this, QStringLiteral("Select again to reverse color order"), QRect(8, 277, 259, 20));
-    RadioButton1 = radioSet(this, QPoint(0, 0),
-                            {{QStringLiteral("1"), QRect(14, 298, 32, 20)},
-                             {QStringLiteral("2"), QRect(74, 298, 32, 20)},
-                             {QStringLiteral("3"), QRect(134, 298, 32, 20)},
-                             {QStringLiteral("4"), QRect(14, 332, 32, 20)},
-                             {QStringLiteral("5"), QRect(74, 332, 32, 20)},
-                             {QStringLiteral("6"), QRect(134, 332, 32, 20)}});
-    const struct {
-        const char *text;
-        QRect place;
-    } names[] = {{"Default", {12, 318, 50, 20}}, {"Soft", {72, 318, 50, 20}},
-                 {"Spectrum", {132, 318, 50, 20}}, {"Rainbow", {10, 352, 50, 20}},
-                 {"Eight", {78, 352, 50, 20}}, {"Office", {134, 352, 50, 20}}};
-    for (const auto &name : names)
-        label(this, QString::fromLatin1(name.text), name.place, Wrapped, 10);
-    PushButton1 = button(this, QStringLiteral("Close"), QRect(198, 314, 60, 20));
-    LabelEnter = label(this, QStringLiteral("(keyboard = enter)"), QRect(180, 336, 94, 15), Centred, 10);
+    // The labels have the layout's black text.
+    constexpr unsigned name = Shown | Black | MultiLine;
+    RadioButton1.resize(6);
+    std::array<QLabel *, 6> names; // of the palettes, under their buttons
+    build({
+        {Label0, {"Label0", {8, 277, 259, 20}, "Select again to reverse color order", Shown | Black}},
+        {RadioButton1[0], {"RadioButton1", {14, 298, 32, 20}, "1", Shown}},
+        {RadioButton1[1], {"RadioButton1", {74, 298, 32, 20}, "2", Shown}},
+        {RadioButton1[2], {"RadioButton1", {134, 298, 32, 20}, "3", Shown}},
+        {RadioButton1[3], {"RadioButton1", {14, 332, 32, 20}, "4", Shown}},
+        {RadioButton1[4], {"RadioButton1", {74, 332, 32, 20}, "5", Shown}},
+        {RadioButton1[5], {"RadioButton1", {134, 332, 32, 20}, "6", Shown}},
+        {names[0], {"LabelPalette", {12, 318, 50, 20}, "Default", name, 10}},
+        {names[1], {"LabelPalette", {72, 318, 50, 20}, "Soft", name, 10}},
+        {names[2], {"LabelPalette", {132, 318, 50, 20}, "Spectrum", name, 10}},
+        {names[3], {"LabelPalette", {10, 352, 50, 20}, "Rainbow", name, 10}},
+        {names[4], {"LabelPalette", {78, 352, 50, 20}, "Eight", name, 10}},
+        {names[5], {"LabelPalette", {134, 352, 50, 20}, "Office", name, 10}},
+        {PushButton1, {"PushButton1", {198, 314, 60, 20}, "Close", Shown}},
+        {LabelEnter, {"LabelEnter", {180, 336, 94, 15}, "(keyboard = enter)", Shown | Black | Centred, 10}},
+    });
     // A click reports once, on the button clicked, also when it is already
     // the selected one: that reverses the order.
-    reportClicks(RadioButton1, [this](int k) { RadioButton1_ValueChanged(k); });
+    for (int k = 0; k < 6; ++k)
+        connect(RadioButton1[k], &QRadioButton::clicked, this, [this, k] { RadioButton1_ValueChanged(k); });
     connect(PushButton1, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -118,9 +115,7 @@ void WindowColor::Event_Opening()
 {
     Shell::trace(QStringLiteral("WindowColor.Opening"));
     setUpButtons(PushButton1, LabelEnter);
-    const QRect main = Shell::mainWindowRect();
-    const QRect screen = QGuiApplication::screens().constFirst()->geometry();
-    moveContentTo(std::min(main.left() + main.width(), screen.width() - width()), main.top());
+    placeBesideMain();
     // Selecting the palette in use reports once, which the closing's flip
     // makes up for.
     const int chosen = std::clamp(Module1::icolor, 0, 5);

@@ -1,6 +1,5 @@
 #include "window_download.h"
 
-#include "controls.h"
 #include "update_site.h"
 
 #include "services/dialogs.h"
@@ -19,44 +18,35 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-using namespace SettingsControls;
-
 QString &WindowDownload::desktopFolder()
 {
     static QString folder;
     return folder;
 }
 
-WindowDownload::WindowDownload() : ToolWindow(nullptr)
+WindowDownload::WindowDownload() : ToolWindow(Tool::Download, QStringLiteral("Update"), 370, 200, Keyboard::AsUsual)
 {
     setObjectName(QStringLiteral("WindowDownload"));
-    setWindowTitle(QStringLiteral("Update"));
-    setFixedSize(370, 200);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setGeometry(18, 155, 335, 20);
+    // The labels have the layout's black text.
+    constexpr unsigned text = Black | MultiLine;
+    build({
+        {ProgressBar1, {"ProgressBar1", {18, 155, 335, 20}, QString(), Hidden}},
+        {StaticText2, {"StaticText2", {18, 124, 248, 35},
+                       QStringLiteral("Downloading to desktop...") + Module1::CR +
+                           QStringLiteral("This window will close when finished."),
+                       text}},
+        {StaticText1, {"StaticText1", {17, 43, 341, 75}, "You are running version", Shown | text}},
+        {PushButton1, {"PushButton1", {192, 110, 75, 20}, "Close", Shown}},
+        // Hidden, it is off too, so that Enter downloads nothing.
+        {PushButton2, {"PushButton2", {273, 110, 85, 20}, "Download", Disabled}},
+        {StaticText3, {"StaticText3", {17, 13, 100, 20}, "Tavix", Shown | Black | Bold}},
+        {EditField1, {"EditField1", {14, 173, 342, 22}, QString(), Shown}},
+        {Label1, {"Label1", {280, 4, 88, 38}, QStringLiteral("Tavix") + Module1::CR + QStringLiteral("equilibria"),
+                  Shown | text, 12}},
+    });
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
-    ProgressBar1->hide();
-    StaticText2 = label(this, QStringLiteral("Downloading to desktop...") + Module1::CR +
-                                  QStringLiteral("This window will close when finished."),
-                        QRect(18, 124, 248, 35), Wrapped);
-    StaticText2->hide();
-    StaticText1 = label(this, QStringLiteral("You are running version"), QRect(17, 43, 341, 75), Wrapped);
-    PushButton1 = button(this, QStringLiteral("Close"), QRect(192, 110, 75, 20));
-    PushButton2 = button(this, QStringLiteral("Download"), QRect(273, 110, 85, 20));
-    // Hidden, it is off too, so that Enter downloads nothing.
-    PushButton2->hide();
-    PushButton2->setEnabled(false);
-    StaticText3 = label(this, QStringLiteral("Tavix"), QRect(17, 13, 100, 20), Bold);
-    EditField1 = new QLineEdit(this);
-    EditField1->setGeometry(14, 173, 342, 22);
     EditField1->setFrame(false);
-    QPalette white = EditField1->palette();
-    white.setColor(QPalette::Base, Qt::white);
-    white.setColor(QPalette::Text, Qt::black);
-    EditField1->setPalette(white);
-    Label1 = label(this, QStringLiteral("Tavix") + Module1::CR + QStringLiteral("equilibria"),
-                   QRect(280, 4, 88, 38), Wrapped, 12);
     connect(PushButton1, &QPushButton::clicked, this, &QWidget::close);
     connect(PushButton2, &QPushButton::clicked, this, &WindowDownload::PushButton2_Pressed);
 }

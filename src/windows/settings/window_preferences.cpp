@@ -1,7 +1,5 @@
 #include "window_preferences.h"
 
-#include "controls.h"
-
 #include "render/geometry.h"
 #include "services/resources.h"
 #include "services/shell.h"
@@ -12,14 +10,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <algorithm>
-
-using namespace SettingsControls;
 
 namespace {
 
@@ -37,30 +31,10 @@ const SizeRow sizeTable[] = {
 };
 constexpr int nonStandardRow = 8;
 
-// The members of a set in one row, at these lefts and widths.
-std::vector<Member> members(const std::vector<QString> &captions, const std::vector<int> &lefts,
-                            const std::vector<int> &widths, int top)
-{
-    std::vector<Member> made;
-    for (std::size_t k = 0; k < captions.size(); ++k)
-        made.push_back({captions[k], QRect(lefts[k], top, widths[k], 20)});
-    return made;
-}
-
 void repaintMainWhileProcessing()
 {
     if (Module1::doprocess)
         Shell::requestMainRepaint();
-}
-
-QGroupBox *groupBox(QWidget *parent, const QString &caption, int top)
-{
-    auto *box = new QGroupBox(caption, parent);
-    box->setGeometry(9, top, 257, 64);
-    QFont font = box->font();
-    font.setBold(true);
-    box->setFont(font);
-    return box;
 }
 
 } // namespace
@@ -94,11 +68,10 @@ int WindowPreferences::rowFor(QSize size)
     return nonStandardRow;
 }
 
-WindowPreferences::WindowPreferences() : ToolWindow(&Module1::windowPreferencesisopen)
+WindowPreferences::WindowPreferences()
+    : ToolWindow(Tool::Preferences, QStringLiteral("Settings Preferences"), 275, 390, Keyboard::AsUsual)
 {
     setObjectName(QStringLiteral("WindowPreferences"));
-    setWindowTitle(QStringLiteral("Settings Preferences"));
-    setFixedSize(275, 390);
     createControls();
     // Bound last, so that the layout's selections raise no events.
     bindHandlers();
@@ -106,58 +79,64 @@ WindowPreferences::WindowPreferences() : ToolWindow(&Module1::windowPreferencesi
 
 void WindowPreferences::createControls()
 {
-    GroupBox1 = groupBox(this, QStringLiteral("Line thickness"), 5);
-    RadioButton1 = radioSet(GroupBox1, GroupBox1->pos(),
-                            members({"1", "2", "3", "4", "5"}, {15, 66, 117, 168, 220},
-                                    {32, 32, 32, 32, 32}, 29));
-    StaticText3 = label(GroupBox1, QStringLiteral("default"), QRect(64 - 9, 49 - 5, 59, 20), Disabled);
-    GroupBox2 = groupBox(this, QStringLiteral("Font size"), 74);
-    RadioButton2 = radioSet(GroupBox2, GroupBox2->pos(),
-                            members({"-2", "-1", "+0", "+1", "+2"}, {15, 63, 112, 160, 209},
-                                    {43, 43, 50, 45, 43}, 98));
-    StaticText4 = label(GroupBox2, QStringLiteral("default"), QRect(108 - 9, 118 - 74, 59, 20), Disabled);
-    GroupBox3 = groupBox(this, QStringLiteral("Plotting resolution"), 143);
-    RadioButton3 = radioSet(GroupBox3, GroupBox3->pos(),
-                            members({"-1", "+0", "+1", "+2", "+3"}, {15, 63, 112, 160, 209},
-                                    {43, 50, 45, 43, 43}, 167));
-    StaticText5 = label(GroupBox3, QStringLiteral("default"), QRect(64 - 9, 187 - 143, 59, 20), Disabled);
-    Label1 = label(GroupBox3, QStringLiteral("default"), QRect(64 - 9, 187 - 143, 59, 20), Disabled);
-    Label2 = label(this, QStringLiteral("Window size"), QRect(20, 215, 88, 20), Bold | Disabled);
-    PopupMenu1 = new QComboBox(this);
-    PopupMenu1->setGeometry(111, 214, 150, 20);
-    for (const QString &row : sizeRows())
-        PopupMenu1->addItem(row);
+    // The labels have the layout's black text.
+    constexpr unsigned greyed = Shown | Black | Disabled;
+    build({{GroupBox1, {"GroupBox1", {9, 5, 257, 64}, "Line thickness", Shown | Bold}}});
+    buildRadioRow(GroupBox1, RadioButton1, {{"1", 15, 32}, {"2", 66, 32}, {"3", 117, 32}, {"4", 168, 32}, {"5", 220, 32}}, 29);
+    build(GroupBox1, {{StaticText3, {"StaticText3", {64, 49, 59, 20}, "default", greyed}}});
+    build({{GroupBox2, {"GroupBox2", {9, 74, 257, 64}, "Font size", Shown | Bold}}});
+    buildRadioRow(GroupBox2, RadioButton2, {{"-2", 15, 43}, {"-1", 63, 43}, {"+0", 112, 50}, {"+1", 160, 45}, {"+2", 209, 43}}, 98);
+    build(GroupBox2, {{StaticText4, {"StaticText4", {108, 118, 59, 20}, "default", greyed}}});
+    build({{GroupBox3, {"GroupBox3", {9, 143, 257, 64}, "Plotting resolution", Shown | Bold}}});
+    buildRadioRow(GroupBox3, RadioButton3, {{"-1", 15, 43}, {"+0", 63, 50}, {"+1", 112, 45}, {"+2", 160, 43}, {"+3", 209, 43}}, 167);
+    build(GroupBox3, {
+        {StaticText5, {"StaticText5", {64, 187, 59, 20}, "default", greyed}},
+        {Label1, {"Label1", {64, 187, 59, 20}, "default", greyed}},
+    });
+    build({
+        {Label2, {"Label2", {20, 215, 88, 20}, "Window size", greyed | Bold}},
+        {PopupMenu1, {"PopupMenu1", {111, 214, 150, 20}, QStringList(sizeRows().begin(), sizeRows().end()).join(QLatin1Char('\n')), Shown}},
+        {GroupBox4, {"GroupBox4", {9, 240, 257, 64}, "Saving size times window size", Shown | Bold}},
+    });
+    buildRadioRow(GroupBox4, RadioButton4,
+                  {{"1/2", 15, 43}, {"1", 60, 43}, {"2", 100, 43}, {"3", 140, 43}, {"4", 180, 43}, {"5", 220, 43}}, 264);
+    build(GroupBox4, {{Label8, {"Label8", {176, 284, 59, 20}, "default", greyed}}});
+    build({
+        {PushButton2, {"PushButton2", {9, 310, 150, 20}, "Color Palette", Shown}},
+        {StaticText8, {"StaticText8", {172, 311, 36, 36}, "Live Edit", greyed | MultiLine}},
+        {PushButton1, {"PushButton1", {206, 319, 60, 20}, "Close", Shown}},
+        {CheckBoxTimestamp, {"CheckBoxTimestamp", {9, 336, 163, 20}, "Time stamp printing", Shown}},
+        {LabelEnter, {"LabelEnter", {175, 342, 100, 15}, "(keyboard = enter)", Shown | Black | Centred, 10}},
+        // The trace switch has a box, but no one is meant to see it.
+        {CheckBoxTrack, {"CheckBoxTrack", {210, 351, 65, 20}, "Track"}},
+        {Label9, {"Label9", {9, 366, 70, 15}, "Debug tools:", Shown | Black, 10}},
+        {CheckBoxSilent, {"CheckBoxSilent", {80, 363, 65, 20}, "Beep", Shown}},
+        {CheckBoxType, {"CheckBoxType", {143, 363, 132, 20}, "Show plot type", Shown}},
+    });
     PopupMenu1->setCurrentIndex(1);
-    GroupBox4 = groupBox(this, QStringLiteral("Saving size times window size"), 240);
-    RadioButton4 = radioSet(GroupBox4, GroupBox4->pos(),
-                            members({"1/2", "1", "2", "3", "4", "5"}, {15, 60, 100, 140, 180, 220},
-                                    {43, 43, 43, 43, 43, 43}, 264));
-    Label8 = label(GroupBox4, QStringLiteral("default"), QRect(176 - 9, 284 - 240, 59, 20), Disabled);
-    PushButton2 = button(this, QStringLiteral("Color Palette"), QRect(9, 310, 150, 20));
-    StaticText8 = label(this, QStringLiteral("Live Edit"), QRect(172, 311, 36, 36), Disabled | Wrapped);
-    PushButton1 = button(this, QStringLiteral("Close"), QRect(206, 319, 60, 20));
-    CheckBoxTimestamp = checkBox(this, QStringLiteral("Time stamp printing"), QRect(9, 336, 163, 20));
     CheckBoxTimestamp->setChecked(true);
-    LabelEnter = label(this, QStringLiteral("(keyboard = enter)"), QRect(175, 342, 100, 15), Centred, 10);
-    // The trace switch has a box, but no one is meant to see it.
-    CheckBoxTrack = checkBox(this, QStringLiteral("Track"), QRect(210, 351, 65, 20));
-    CheckBoxTrack->hide();
-    Label9 = label(this, QStringLiteral("Debug tools:"), QRect(9, 366, 70, 15), Plain, 10);
-    CheckBoxSilent = checkBox(this, QStringLiteral("Beep"), QRect(80, 363, 65, 20));
     CheckBoxSilent->setChecked(true);
-    CheckBoxType = checkBox(this, QStringLiteral("Show plot type"), QRect(143, 363, 132, 20));
     RadioButton1[1]->setChecked(true);
     RadioButton2[2]->setChecked(true);
     RadioButton3[1]->setChecked(true);
     RadioButton4[4]->setChecked(true);
 }
 
+void WindowPreferences::buildRadioRow(QGroupBox *group, std::vector<QRadioButton *> &set,
+                                      std::initializer_list<RadioMember> members, int top)
+{
+    set.resize(members.size());
+    auto member = set.begin();
+    for (const auto &[caption, left, width] : members)
+        build(group, {{*member++, {"RadioButton", {left, top, width, 20}, caption, Shown}}});
+}
+
 void WindowPreferences::bindHandlers()
 {
-    reportSelections(RadioButton1, [this](int k) { RadioButton1_ValueChanged(k); });
-    reportSelections(RadioButton2, [this](int k) { RadioButton2_ValueChanged(k); });
-    reportSelections(RadioButton3, [this](int k) { RadioButton3_ValueChanged(k); });
-    reportSelections(RadioButton4, [this](int k) { RadioButton4_ValueChanged(k); });
+    bindRadioSet({RadioButton1.begin(), RadioButton1.end()}, [this](int k) { RadioButton1_ValueChanged(k); });
+    bindRadioSet({RadioButton2.begin(), RadioButton2.end()}, [this](int k) { RadioButton2_ValueChanged(k); });
+    bindRadioSet({RadioButton3.begin(), RadioButton3.end()}, [this](int k) { RadioButton3_ValueChanged(k); });
+    bindRadioSet({RadioButton4.begin(), RadioButton4.end()}, [this](int k) { RadioButton4_ValueChanged(k); });
     connect(PopupMenu1, &QComboBox::currentIndexChanged, this,
             [this] { PopupMenu1_SelectionChanged(); });
     connect(PushButton1, &QPushButton::clicked, this, &QWidget::close);
@@ -178,7 +157,7 @@ void WindowPreferences::Event_Opening()
     Shell::trace(QStringLiteral("WindowPreferences.Opening"));
     PopupMenu1->resize(PopupMenu1->width(), 30);
     setUpButtons(PushButton1, LabelEnter, {PushButton1, PushButton2});
-    placeAtMainBottomRight();
+    placeAtMainBottom();
     ProcessingOff filling;
     CheckBoxSilent->setChecked(ibeep);
     CheckBoxTrack->setChecked(track);
@@ -199,19 +178,7 @@ void WindowPreferences::Event_Opening()
 
 void WindowPreferences::Event_Closing()
 {
-    Shell::setMenuMark(QStringLiteral("OptionPreferences"), false);
-}
-
-// Against the main window's right edge with its bottom level with the main
-// window's bottom, moved back onto the first screen on the right and at the
-// bottom only.
-void WindowPreferences::placeAtMainBottomRight()
-{
-    const QRect main = Shell::mainWindowRect();
-    const QRect screen = QGuiApplication::screens().constFirst()->geometry();
-    const int left = std::min(main.left() + main.width(), screen.width() - width());
-    const int top = std::min(main.top() + main.height() - height(), screen.height() - height());
-    moveContentTo(left, top);
+    Shell::setMenuMark(MenuItems::optionPreferences, false);
 }
 
 void WindowPreferences::RadioButton1_ValueChanged(int k)

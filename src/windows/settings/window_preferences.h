@@ -8,6 +8,7 @@
 #include "windows/common/tool_window.h"
 
 #include <QSize>
+#include <initializer_list>
 #include <vector>
 
 class QCheckBox;
@@ -59,7 +60,16 @@ protected:
     void Event_Closing() override;
 
 private:
+    // One member of a row of radio buttons: its caption, left edge and width.
+    struct RadioMember {
+        const char *caption;
+        int left;
+        int width;
+    };
     void createControls();
+    // A row of radio buttons in a group box, at `top` in the window.
+    void buildRadioRow(QGroupBox *group, std::vector<QRadioButton *> &set,
+                       std::initializer_list<RadioMember> members, int top);
     void bindHandlers();
 
     void RadioButton1_ValueChanged(int k);
@@ -69,5 +79,4 @@ private:
     void PopupMenu1_SelectionChanged();
     void CheckBoxSilent_ValueChanged();
     void PushButton2_Pressed();
-    void placeAtMainBottomRight();
 };

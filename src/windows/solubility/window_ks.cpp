@@ -3,6 +3,7 @@
 #include "numerics/text.h"
 #include "render/surface.h"
 #include "state/module1.h"
+#include "state/plot_types.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -120,7 +121,7 @@ void WindowKs::store(int k)
     C[k] = SeriesRecord::numberOf(EditField1);
     B[k] = SeriesRecord::numberOf(EditField8);
     mL[k] = SeriesRecord::numberOf(EditField12);
-    Kstext[0][k] = name[4];
+    Kstext[0][k] = name[PlotTypes::NoteSlot::Solubility];
     SeriesRecord::storeTexts(Kstext, k, recordRows());
 }
 
@@ -128,7 +129,7 @@ void WindowKs::retrieve(int k)
 {
     trace("retrieve", k);
     ProcessingOff filling;
-    name[4] = Kstext[0][k];
+    name[PlotTypes::NoteSlot::Solubility] = Kstext[0][k];
     SeriesRecord::retrieveTexts(Kstext, k, recordRows());
     requestRepaint();
 }
@@ -144,12 +145,12 @@ void WindowKs::process()
 
 void WindowKs::configureForType()
 {
-    mytitle[4] = name[4];
+    mytitle[PlotTypes::TitleSlot::Precipitation] = name[PlotTypes::NoteSlot::Solubility];
     CheckboxLogK->setChecked(Kslog[no2] == 1);
     CheckboxmL->setChecked(imL == 1);
     CheckboxAnalyte->setChecked(ianalyte == 1);
     CheckboxTitrant->setChecked(ititrant == 1);
-    const bool stacked = itype == 24;
+    const bool stacked = PlotTypes::isStacked(itype);
     if (stacked)
         StaticText1->setText(stackedConcentrationNote());
     setControlsVisible({EditField1, StaticText9, EditField8}, !stacked);
@@ -190,8 +191,8 @@ void WindowKs::clearFields()
 {
     for (QLineEdit *field : {EditField1, EditField2, EditField8, EditField12})
         field->clear();
-    name[4].clear();
-    mytitle[4].clear();
+    name[PlotTypes::NoteSlot::Solubility].clear();
+    mytitle[PlotTypes::TitleSlot::Precipitation].clear();
 }
 
 void WindowKs::BevelButtonExample_Pressed()
@@ -209,9 +210,9 @@ void WindowKs::fillExample()
             EditField8->setText(QStringLiteral("0.1"));
         }
         EditField2->setText(QString::fromLatin1(CheckboxLogK->isChecked() ? example->logK : example->K));
-        name[4] = QString::fromLatin1(example->note);
+        name[PlotTypes::NoteSlot::Solubility] = QString::fromLatin1(example->note);
     }
-    mytitle[4] = name[4];
+    mytitle[PlotTypes::TitleSlot::Precipitation] = name[PlotTypes::NoteSlot::Solubility];
     CheckboxAnalyte->setChecked(true);
 }
 
@@ -221,7 +222,7 @@ void WindowKs::paint(Surface &g)
 {
     g.setFontSize(fontPixels() - 2);
     // Beside the example button, where the hidden example label stands.
-    paintDataNote(g, 4, LabelExample->x());
+    paintDataNote(g, PlotTypes::NoteSlot::Solubility, LabelExample->x());
 }
 
 void WindowKs::refresh()

@@ -1,7 +1,7 @@
 #include "window_fraction.h"
 
-#include "keep/solve_tables.h"
 #include "numerics/activity.h"
+#include "numerics/species_table.h"
 #include "numerics/table_rows.h"
 #include "numerics/text.h"
 #include "render/formula.h"
@@ -91,7 +91,7 @@ void WindowFraction::process()
         // A strength the corrections cannot use leaves the rows empty.
         const bool workable =
             !isSpeciesSolve(itype) || SeriesRecord::workableAt(s, EditField1->text(), largestSpeciesCharge(s));
-        const KeepRecord::TableRows rows = workable ? KeepRecord::speciesTableRows(itype, s) : KeepRecord::TableRows();
+        const SpeciesTableRows rows = workable ? speciesTableRows(itype, s) : SpeciesTableRows();
         for (int i = 0; i < rowCount; ++i)
             EditField2[i]->setText(rows[i]);
     }
@@ -161,7 +161,7 @@ void WindowFraction::refresh()
 void WindowFraction::captionMasterIon(int v)
 {
     const bool corrected = iDavies[v] == 1;
-    StaticText3->setText(KeepRecord::speciesTableCaption());
+    StaticText3->setText(speciesTableCaption());
     if (corrected)
         StaticText1->setText(QStringLiteral("Ionic strength"));
     setControlsVisible({StaticText1, EditField1}, corrected);
@@ -172,7 +172,7 @@ void WindowFraction::paint(Surface &g)
     const int s = no2;
     const auto top = static_cast<int>(g.textHeight());
     if (isSpeciesSolve(itype)) {
-        paintNames(g, KeepRecord::speciesTableNames(s), 10, top + 76);
+        paintNames(g, speciesTableNames(s), 10, top + 76);
     } else if (isRedoxFractionSolve(itype)) {
         QStringList names;
         const int last = std::min(nK[s], rowCount - 1);

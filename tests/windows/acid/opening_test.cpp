@@ -167,8 +167,7 @@ TEST_F(AcidWindowOpening, EnterInAnyFieldPressesApplyAndEscapeDoesNotClose)
 {
     WindowKa *w = openFromMenu("LogConcKa");
     typeConstants(w, {"-4.76"});
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(w->EditField2[0], &enter);
+    pressEnter(w->EditField2[0]);
     EXPECT_NEAR(Ka[1][1], 1.738e-5, 1e-8);
     EXPECT_EQ(nK[1], 1);
 

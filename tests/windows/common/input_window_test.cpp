@@ -5,15 +5,12 @@
 #include "appearance.h"
 #include "probe_window.h"
 
-#include "support/shell_fixture.h"
+#include "support/tool_fixture.h"
 
-#include "app/window1.h"
 #include "services/keep.h"
 #include "services/shell.h"
 #include "state/module1.h"
-#include "windows/all_windows.h"
 #include "windows/common/companion.h"
-#include "windows/common/ports.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,11 +26,11 @@ using namespace Module1;
 
 namespace {
 
-class InputWindowBase : public ShellFixture {
+class InputWindowBase : public ToolFixture {
 protected:
     void SetUp() override
     {
-        ShellFixture::SetUp();
+        ToolFixture::SetUp();
         ProbeWindow::registerWindow();
         Companions::setMissingControlReport([this](const Port &port) { missing << port.control; });
         itype = 21;
@@ -42,7 +39,7 @@ protected:
     void TearDown() override
     {
         Companions::setMissingControlReport({});
-        ShellFixture::TearDown();
+        ToolFixture::TearDown();
     }
 
     ProbeWindow *open()
@@ -100,7 +97,8 @@ TEST_F(InputWindowBase, EnterPressesApplyAndEscapeDoesNotClose)
 TEST_F(InputWindowBase, OpensBesideTheMainWindowOrLeftOfTheFirstOpenPartner)
 {
     registerFakeWindows({Tool::Kf, Tool::BufferKf});
-    window->resizeContent(400, 300);
+    QWidget *window = Shell::mainWindow();
+    window->resize(400, 300);
     window->move(window->pos() + QPoint(10 - window->geometry().x(), 40 - window->geometry().y()));
     QApplication::processEvents();
     const QRect main = Shell::mainWindowRect();
@@ -465,28 +463,6 @@ TEST_F(InputWindowBase, APortShowsAndHidesOnlyInAnOpenWindow)
     EXPECT_TRUE(probe->Label1->isHidden());
     EXPECT_FALSE(Companions::setVisible(misspelt, true));
     EXPECT_EQ(missing, QStringList{"Lable1"});
-}
-
-TEST_F(InputWindowBase, EveryPortOfAWindowBuiltIntoTheProgramResolves)
-{
-    // Only the program's own windows: the probe stands down.
-    Tools::registerWindow(Tool::K, nullptr);
-    Windows::registerAll();
-    itype = 2;
-    // The acid and metal-ligand windows own ports and are built in.
-    ASSERT_TRUE(Tools::isRegistered(Tool::Ka));
-    ASSERT_TRUE(Tools::isRegistered(Tool::Kf));
-    int resolved = 0;
-    for (const Port &port : Ports::all) {
-        if (!Tools::isRegistered(port.owner))
-            continue;
-        QWidget *owner = Tools::instance(port.owner);
-        ASSERT_NE(owner, nullptr);
-        EXPECT_NE(Companions::control(owner, port.control), nullptr) << port.control;
-        ++resolved;
-    }
-    // Those of the acid window and the three of the metal-ligand window.
-    EXPECT_GE(resolved, 5);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,7 +48,7 @@ QString FakeCompanion::text(const char *control) const
 
 void InputWindowFixture::SetUp()
 {
-    ShellFixture::SetUp();
+    WindowFixture::SetUp();
     // A port into a control the companion lacks is a fault, never a no-op.
     Companions::setMissingControlReport(
         [](const Port &port) { ADD_FAILURE() << "an open window has no " << port.control; });
@@ -56,7 +57,7 @@ void InputWindowFixture::SetUp()
 void InputWindowFixture::TearDown()
 {
     Companions::setMissingControlReport({});
-    ShellFixture::TearDown();
+    WindowFixture::TearDown();
 }
 
 void InputWindowFixture::chooseAnew(const char *item)
@@ -75,23 +76,38 @@ FakeCompanion *InputWindowFixture::openCompanion(Tool tool, const QString &name)
     return companion;
 }
 
-void InputWindowFixture::type(QLineEdit *field, const QString &text)
+void WindowFixture::type(QLineEdit *field, const QString &text)
 {
     field->setFocus();
     field->selectAll();
     field->insert(text);
 }
 
+void WindowFixture::pressEnter(QWidget *target)
+{
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+}
+
+bool WindowFixture::shown(const QWidget *window, const char *control)
+{
+    const QWidget *child = window->findChild<QWidget *>(QString::fromLatin1(control));
+    return child != nullptr && !child->isHidden();
+}
+
+void WindowFixture::expectControls(const QWidget *window, const QStringList &shownControls,
+                                   const QStringList &hiddenControls)
+{
+    for (const QString &name : shownControls)
+        EXPECT_TRUE(shown(window, name.toLatin1().constData())) << name.toStdString();
+    for (const QString &name : hiddenControls)
+        EXPECT_FALSE(shown(window, name.toLatin1().constData())) << name.toStdString();
+}
+
 void InputWindowFixture::apply(QWidget *window)
 {
     window->findChild<QPushButton *>(QStringLiteral("PushButton4"))->click();
     QApplication::processEvents();
-}
-
-bool InputWindowFixture::shown(const QWidget *window, const char *control)
-{
-    const QWidget *child = window->findChild<QWidget *>(QString::fromLatin1(control));
-    return child != nullptr && !child->isHidden();
 }
 
 void InputWindowFixture::expectBounded(QWidget *window, const BoundedField &bounded)

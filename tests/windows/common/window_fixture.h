@@ -5,11 +5,14 @@
 
 #include "support/shell_fixture.h"
 
+#include "state/module1.h"
 #include "windows/common/companion.h"
 #include "windows/common/tool_window.h"
 
 #include <QString>
 #include <QStringList>
+#include <cstddef>
+#include <string>
 
 class QLineEdit;
 
@@ -30,7 +33,39 @@ private:
     QStringList &log;
 };
 
-class InputWindowFixture : public ShellFixture {
+// Any tool window driven from the keyboard and looked at control by control.
+class WindowFixture : public ShellFixture {
+protected:
+    static void type(QLineEdit *field, const QString &text);
+    // Presses Enter in a control or a window, as the keyboard does.
+    static void pressEnter(QWidget *target);
+    // Whether the window's control of that design name is shown in the
+    // design (the window itself aside).
+    static bool shown(const QWidget *window, const char *control);
+    // Each control of the first list is shown, each of the second hidden.
+    static void expectControls(const QWidget *window, const QStringList &shownControls,
+                               const QStringList &hiddenControls);
+
+    // Runs a table of plot types, one row each with at least `item`,
+    // `type`, `shownControls` and `hiddenControls`: `open(row)` opens the
+    // window as the row says; the plot type is then the row's and the window
+    // shows and hides the row's controls; `check(window, row)` adds what is
+    // the window's own.
+    template <typename Row, std::size_t N, typename Open, typename Check>
+    static void expectControlsOfEachType(const Row (&rows)[N], Open open, Check check)
+    {
+        for (const Row &row : rows) {
+            SCOPED_TRACE(std::string(row.item) + " " + std::to_string(row.type));
+            auto *window = open(row);
+            ASSERT_NE(window, nullptr);
+            EXPECT_EQ(Module1::itype, row.type);
+            expectControls(window, row.shownControls, row.hiddenControls);
+            check(window, row);
+        }
+    }
+};
+
+class InputWindowFixture : public WindowFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -40,7 +75,6 @@ protected:
     // Opens a stand-in companion window.
     FakeCompanion *openCompanion(Tool tool, const QString &name);
 
-    static void type(QLineEdit *field, const QString &text);
     // Fills the constant fields EditField2 from the top, emptying the rest.
     template <typename Window>
     static void typeConstants(Window *w, const QStringList &constants)
@@ -50,9 +84,6 @@ protected:
     }
     // Presses Apply (PushButton4) and lets the repaints run.
     static void apply(QWidget *window);
-    // Whether the window's control of that design name is shown in the
-    // design (the window itself aside).
-    static bool shown(const QWidget *window, const char *control);
 
     // A field whose numbers a series takes within +-largest only: the cell
     // of the shared state it is stored in, and the warning label of the

@@ -1,15 +1,14 @@
 // The cyclic voltammetry data table window, filled by the drawing of the
 // plot while it is open.
-#include "support/shell_fixture.h"
+#include "windows/common/window_fixture.h"
 
 #include "app/window1.h"
 #include "render/surface.h"
 #include "state/module1.h"
-#include "windows/cv/cv_examples.h"
+#include "numerics/cyclic_examples.h"
 #include "windows/cv/window_edata.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -19,11 +18,11 @@ using namespace Module1;
 
 namespace {
 
-class DataWindow : public ShellFixture {
+class DataWindow : public WindowFixture {
 protected:
     void SetUp() override
     {
-        ShellFixture::SetUp();
+        WindowFixture::SetUp();
         WindowEData::registerWindow();
         itype = 36;
         icyclic = 0;
@@ -147,8 +146,7 @@ TEST_F(DataWindow, ClosedWindowIsNotFilledAndReopensEmpty)
 TEST_F(DataWindow, CloseButtonClosesAndEnterDoesNot)
 {
     WindowEData *table = WindowEData::instance();
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(table, &enter);
+    pressEnter(table);
     EXPECT_TRUE(WindowEDataisopen);
     EXPECT_EQ(table->PushButton1->text(), QStringLiteral("Close"));
     EXPECT_EQ(table->PushButton1->height(), 30);

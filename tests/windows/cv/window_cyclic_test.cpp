@@ -14,7 +14,7 @@
 #include "services/dialogs.h"
 #include "services/keep.h"
 #include "state/module1.h"
-#include "windows/cv/cv_examples.h"
+#include "numerics/cyclic_examples.h"
 #include "windows/cv/window_cyclic.h"
 #include "windows/cv/window_edata.h"
 
@@ -22,7 +22,6 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -121,8 +120,7 @@ TEST_F(CyclicWindow, EnterInAFieldStoresTheSeries)
 {
     WindowCyclic *w = open();
     type(w->EditField13, QStringLiteral("0.25"));
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(w->EditField13, &enter);
+    pressEnter(w->EditField13);
     QApplication::processEvents();
     EXPECT_EQ(cyclic[13][1], QStringLiteral("0.25"));
 }

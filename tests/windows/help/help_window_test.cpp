@@ -1,7 +1,7 @@
 // The help window: shown by a help button, it draws the page of the plot
 // type current at each paint, closes on Enter and for the master-ion types,
 // and is only raised when shown again.
-#include "support/shell_fixture.h"
+#include "windows/common/window_fixture.h"
 
 #include "windows/help/window_message.h"
 
@@ -10,7 +10,6 @@
 #include "state/module1.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -18,11 +17,11 @@ using namespace Module1;
 
 namespace {
 
-class HelpWindowTest : public ShellFixture {
+class HelpWindowTest : public WindowFixture {
 protected:
     void SetUp() override
     {
-        ShellFixture::SetUp();
+        WindowFixture::SetUp();
         WindowMessage::registerWindow();
     }
 
@@ -37,7 +36,7 @@ protected:
     static RecordingSurface paint(WindowMessage *help)
     {
         RecordingSurface g;
-        help->Event_Paint(g);
+        help->paintOn(g);
         return g;
     }
 };
@@ -110,8 +109,7 @@ TEST_F(HelpWindowTest, EnterAndCloseCloseTheWindow)
     for (const Row row : {Row{"Enter", true}, Row{"Close", false}}) {
         WindowMessage *help = show(12);
         if (row.enter) {
-            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-            QApplication::sendEvent(help, &enter);
+            pressEnter(help);
         } else {
             help->PushButton1->click();
         }

@@ -43,23 +43,20 @@ TEST_F(MasterIonOpening, EachPlotTypeShowsItsControls)
         {"SolveSpecies", -1, 27, 0, QStringList{"GroupBox1", "EditField1"} + solveControls, {}},
         {"SolveSpecies", 1, 28, 1, QStringList{"GroupBox1"} + solveControls, {"EditField1", "Separator2"}},
     };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.item + QString::number(row.type).toStdString());
-        dlc[1] = row.style;
-        WindowK *w = openFromMenu(row.item);
-        ASSERT_NE(w, nullptr);
-        EXPECT_TRUE(windowKisopen);
-        // The view selected and the plot code agree.
-        EXPECT_EQ(itype, row.type);
-        EXPECT_TRUE(w->RadioButton1[row.selected]->isChecked());
-        EXPECT_EQ(w->width(), 370);
-        for (const QString &name : row.shownControls)
-            EXPECT_TRUE(shown(w, name.toLatin1().constData())) << name.toStdString();
-        for (const QString &name : row.hiddenControls)
-            EXPECT_FALSE(shown(w, name.toLatin1().constData())) << name.toStdString();
-        for (const char *constant : {"EditField7", "StaticText37", "StaticText38", "EditField8"})
-            EXPECT_FALSE(shown(w, constant)) << constant;
-    }
+    expectControlsOfEachType(
+        rows,
+        [this](const Row &row) {
+            dlc[1] = row.style;
+            return openFromMenu(row.item);
+        },
+        [](WindowK *w, const Row &row) {
+            EXPECT_TRUE(windowKisopen);
+            // The view selected and the plot code agree.
+            EXPECT_TRUE(w->RadioButton1[row.selected]->isChecked());
+            EXPECT_EQ(w->width(), 370);
+            for (const char *constant : {"EditField7", "StaticText37", "StaticText38", "EditField8"})
+                EXPECT_FALSE(shown(w, constant)) << constant;
+        });
 }
 
 TEST_F(MasterIonOpening, OpensWithTheSeriesStoredAndTheHintUnderApply)

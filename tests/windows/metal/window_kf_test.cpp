@@ -51,18 +51,13 @@ TEST_F(MetalWindowOpening, EachPlotTypeShowsItsControls)
         {"SolveDelta", 1, 18, {"StaticText1", "EditField1", "EditField13", "PushButton7"},
          {"EditField8"}},
     };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.item + QString::number(row.type).toStdString());
-        dlc[1] = row.style;
-        WindowKf *w = openFromMenu(row.item);
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(itype, row.type);
-        EXPECT_TRUE(windowKfisopen);
-        for (const QString &name : row.shownControls)
-            EXPECT_TRUE(shown(w, name.toLatin1().constData())) << name.toStdString();
-        for (const QString &name : row.hiddenControls)
-            EXPECT_FALSE(shown(w, name.toLatin1().constData())) << name.toStdString();
-    }
+    expectControlsOfEachType(
+        rows,
+        [this](const Row &row) {
+            dlc[1] = row.style;
+            return openFromMenu(row.item);
+        },
+        [](WindowKf *, const Row &) { EXPECT_TRUE(windowKfisopen); });
 }
 
 TEST_F(MetalWindowOpening, CaptionsFollowThePlotTypeAndTheSeries)

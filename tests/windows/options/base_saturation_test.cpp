@@ -90,7 +90,7 @@ protected:
     static QStringList drawn(WindowBaseSaturation *w)
     {
         RecordingSurface g;
-        w->Event_Paint(g);
+        w->paintOn(g);
         return drawnTexts(g);
     }
 };
@@ -105,7 +105,7 @@ QImage paintedInk(WindowBaseSaturation *w)
     painter.setFont(w->font());
     {
         PainterSurface g(painter);
-        w->Event_Paint(g);
+        w->paintOn(g);
     }
     return ink;
 }

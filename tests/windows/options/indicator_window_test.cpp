@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -157,8 +156,7 @@ TEST_F(IndicatorWindowTest, EveryWayTheUserClosesItClearsTheMark)
         {"close box", [](WindowIndicator *w) { w->close(); }},
         {"Close button", [](WindowIndicator *w) { w->PushButton1->click(); }},
         {"Enter", [](WindowIndicator *w) {
-             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-             QApplication::sendEvent(w->EditField1, &enter);
+             pressEnter(w->EditField1);
          }},
     };
     itype = 3;

@@ -11,7 +11,7 @@
 
 void OptionWindowTest::SetUp()
 {
-    ShellFixture::SetUp();
+    WindowFixture::SetUp();
     WindowTitle::registerWindow();
     WindowIndicator::registerWindow();
     WindowDavies::registerWindow();

@@ -3,7 +3,7 @@
 // note are stood in for by windows that keep their open flags.
 #pragma once
 
-#include "support/shell_fixture.h"
+#include "windows/common/window_fixture.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,7 +11,7 @@
 class QLineEdit;
 class RecordingSurface;
 
-class OptionWindowTest : public ShellFixture {
+class OptionWindowTest : public WindowFixture {
 protected:
     void SetUp() override;
 

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -153,8 +152,7 @@ TEST_F(TitleWindowTest, EnterPressesApplyTo)
     openInput(Tool::Ka);
     WindowTitle *w = open(2);
     type(w->EditField1, QStringLiteral("acetic acid"));
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(w->EditField1, &enter);
+    pressEnter(w->EditField1);
     EXPECT_EQ(mytitle[0], "acetic acid");
     EXPECT_EQ(name[0], "acetic acid");
 }

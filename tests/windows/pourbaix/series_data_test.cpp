@@ -7,7 +7,6 @@
 #include "services/keep.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPushButton>
@@ -126,8 +125,7 @@ TEST_F(PourbaixSeriesData, TypingRepaintsTheWindowOnlyAndTheLimitsWaitForApply)
     EXPECT_FLOAT_EQ(maxy, 2);
     EXPECT_EQ(speciesname[3][1], "H2S");
     EXPECT_EQ(w->halfReactionText(3), "S(s) \\+ \\2 H+ \\+ \\2 e- = H2Se");
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(w->EditField7, &enter);
+    pressEnter(w->EditField7);
     QApplication::processEvents();
     EXPECT_FLOAT_EQ(maxy, 1);
     EXPECT_EQ(speciesname[3][1], "H2Se");

@@ -123,19 +123,16 @@ TEST_F(RedoxTitrationWindow, EachPlotTypeShowsItsControls)
          {"StaticText4", "Label10"}},
         {"StackedTitrateE", 40, 0, {"StaticText4", "Label10"}, {"StaticText1", "EditField5", "EditField9"}},
     };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.item);
-        imL = row.mL;
-        WindowR *w = openFromMenu(row.item);
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(itype, row.type);
-        EXPECT_TRUE(windowRisopen);
-        EXPECT_EQ(w->CheckboxmL->isChecked(), row.mL == 1);
-        for (const QString &name : row.shownControls)
-            EXPECT_TRUE(shown(w, name.toLatin1().constData())) << name.toStdString();
-        for (const QString &name : row.hiddenControls)
-            EXPECT_FALSE(shown(w, name.toLatin1().constData())) << name.toStdString();
-    }
+    expectControlsOfEachType(
+        rows,
+        [this](const Row &row) {
+            imL = row.mL;
+            return openFromMenu(row.item);
+        },
+        [](WindowR *w, const Row &row) {
+            EXPECT_TRUE(windowRisopen);
+            EXPECT_EQ(w->CheckboxmL->isChecked(), row.mL == 1);
+        });
     EXPECT_EQ(WindowR::instance()->StaticText4->text(), "pH will vary\n(see key on plot)");
     WindowR::instance()->PushButton1->click();
     EXPECT_FALSE(windowRisopen);

@@ -45,20 +45,17 @@ TEST_F(ReductionWindowOpening, EachPlotTypeShowsItsControls)
         {"SolveRho", 1, 38, {"EditField6", "EditField7", "Label6", "GroupBox1", "PushButton6"},
          {"RadioButton2"}},
     };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.item + QString::number(row.type).toStdString());
-        dlc[1] = row.style;
-        WindowE *w = openFromMenu(row.item);
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(itype, row.type);
-        EXPECT_TRUE(windowEisopen);
-        EXPECT_EQ(w->windowTitle(), "Reduction equilibria");
-        EXPECT_EQ(w->size(), QSize(550, 490));
-        for (const QString &name : row.shownControls)
-            EXPECT_TRUE(shown(w, name.toLatin1().constData())) << name.toStdString();
-        for (const QString &name : row.hiddenControls)
-            EXPECT_FALSE(shown(w, name.toLatin1().constData())) << name.toStdString();
-    }
+    expectControlsOfEachType(
+        rows,
+        [this](const Row &row) {
+            dlc[1] = row.style;
+            return openFromMenu(row.item);
+        },
+        [](WindowE *w, const Row &) {
+            EXPECT_TRUE(windowEisopen);
+            EXPECT_EQ(w->windowTitle(), "Reduction equilibria");
+            EXPECT_EQ(w->size(), QSize(550, 490));
+        });
 }
 
 TEST_F(ReductionWindowOpening, TheSolvesSwitchAlwaysNamesThePlotDrawn)

@@ -1,7 +1,7 @@
 // The preferences window: what it shows when it opens, how each control
 // changes the shared state and the plot drawn next, the window-size list
 // with the canvas geometry that follows it, and its menu mark.
-#include "support/shell_fixture.h"
+#include "windows/common/window_fixture.h"
 
 #include "app/window1.h"
 #include "render/output.h"
@@ -15,7 +15,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,11 +33,11 @@ struct CountedSound : Sound {
     int &plays;
 };
 
-class Preferences : public ShellFixture {
+class Preferences : public WindowFixture {
 protected:
     void SetUp() override
     {
-        ShellFixture::SetUp();
+        WindowFixture::SetUp();
         WindowPreferences::registerWindow();
         WindowColor::registerWindow();
         // Acetic acid, Ka = 1.8e-5, 0.1 mol/L: its distribution plot.
@@ -325,8 +324,7 @@ TEST_F(Preferences, EnterClosesAndClearsTheMarkKeepingTheSettings)
 {
     WindowPreferences *w = open();
     w->RadioButton1[4]->click();
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(w, &enter);
+    pressEnter(w);
     QApplication::processEvents();
     EXPECT_FALSE(windowPreferencesisopen);
     EXPECT_FALSE(checked("OptionPreferences"));

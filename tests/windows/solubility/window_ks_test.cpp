@@ -18,7 +18,6 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -409,8 +408,7 @@ TEST_F(SolubilityWindow, TypingStoresNothingUntilEnterPressesApply)
     EXPECT_EQ(w->LabelEnter->y(), w->PushButton4->y() + 30);
     type(w->EditField1, "0.2");
     EXPECT_EQ(C[1], 0);
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(w->EditField1, &enter);
+    pressEnter(w->EditField1);
     EXPECT_FLOAT_EQ(C[1], 0.2f);
     EXPECT_EQ(Kstext[1][1], "0.2");
 }

@@ -1,35 +1,23 @@
-#include "solve_tables.h"
+#include "species_table.h"
 
-#include "numerics/p_values.h"
-#include "numerics/redox.h"
-#include "numerics/table_rows.h"
-#include "numerics/text.h"
+#include "p_values.h"
+#include "redox.h"
+#include "table_rows.h"
+#include "text.h"
+
 #include "state/module1.h"
 #include "state/plot_types.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace KeepRecord {
-
-using namespace Module1;
+namespace Module1 {
 
 namespace {
 
-// K of row j times the constant species to its power: [S] where [X] is 1.
-// A power that is not a number counts as none.
-double rowLevel(int j, int s)
-{
-    const float K = Ks[1][j][s];
-    const float m = Ks[3][j][s];
-    if (m == 0 || std::isnan(m))
-        return K;
-    return static_cast<float>(double(K) * std::pow(double(constantspeciesvalue[s]), double(m)));
-}
-
 // A concentration or fraction into row `row`; a value that is not a finite
 // number of 0 or more shows none.
-void setRow(TableRows &rows, int row, double value)
+void setRow(SpeciesTableRows &rows, int row, double value)
 {
     if (row >= 0 && row < int(rows.size()) && std::isfinite(value) && value >= 0)
         rows[row] = str(value);
@@ -46,13 +34,14 @@ QList<int> speciesInUse(int s)
     return inUse;
 }
 
-// [S] = G [X]^n with [X] = 10^-pX: a product of 0 gives 0, a negative one
-// no concentration.
-void fillMasterIonRows(TableRows &rows, int s, double pX)
+// [S] = K [C]^m [X]^n with [X] = 10^-pX, the level K [C]^m in the single
+// precision of the constants: a product of 0 gives 0, a negative one no
+// concentration.
+void fillMasterIonRows(SpeciesTableRows &rows, int s, double pX)
 {
     int row = 0;
     for (int j : speciesInUse(s))
-        setRow(rows, row++, rowLevel(j, s) * std::pow(10.0, -pX * double(Ks[2][j][s])));
+        setRow(rows, row++, static_cast<float>(speciesLevel(j, s)) * std::pow(10.0, -pX * double(Ks[2][j][s])));
     setRow(rows, row, std::pow(10.0, -pX));
 }
 
@@ -61,7 +50,7 @@ bool lowestIsSolid(int s)
     return speciesname[0][s].indexOf(QStringLiteral("(s)"), 1, Qt::CaseInsensitive) >= 1;
 }
 
-void fillRedoxRows(TableRows &rows, int s, float E)
+void fillRedoxRows(SpeciesTableRows &rows, int s, float E)
 {
     std::fill(p.begin(), p.end(), 0.0);
     rhoE(E, s);
@@ -84,14 +73,14 @@ QStringList speciesTableNames(int s)
 {
     QStringList names;
     for (int j : speciesInUse(s))
-        names << Ktext[2][j][s];
+        names << Ktext[KText::Species][j][s];
     names << masterion[s];
     return names;
 }
 
-TableRows speciesTableRows(int plotType, int s)
+SpeciesTableRows speciesTableRows(int plotType, int s)
 {
-    TableRows rows;
+    SpeciesTableRows rows;
     if (!readsAsNumber(cursor_pos))
         return rows;
     // A value beyond the single precision the fractions take lists nothing.
@@ -112,4 +101,4 @@ QString speciesTableCaption()
     return iDavies[no2] == 1 ? QStringLiteral("Chosen -log[") + X + QLatin1Char(']') : QStringLiteral("Chosen p") + X;
 }
 
-} // namespace KeepRecord
+} // namespace Module1

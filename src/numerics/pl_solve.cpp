@@ -1,8 +1,9 @@
 #include "pl_solve.h"
 
-#include "numerics/activity.h"
-#include "numerics/fractions.h"
-#include "numerics/text.h"
+#include "activity.h"
+#include "fractions.h"
+#include "text.h"
+
 #include "state/module1.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "master_series.h"
 
-#include "numerics/activity.h"
-#include "numerics/text.h"
+#include "activity.h"
+#include "text.h"
+
 #include "state/module1.h"
 #include "state/plot_types.h"
-#include "windows/common/series_record.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +14,6 @@ namespace Module1 {
 
 namespace {
 
-// The text table's rows of a species: number, name, K, n and m.
-enum TextRow { NumberText = 1, NameText, KText, NText, MText };
 // The numbers of a species row in Ks.
 enum NumberRow { Number = 0, Constant, ExponentN, ExponentM };
 
@@ -28,19 +26,18 @@ void clearRow(int j, int k)
 
 void storeRow(int j, int k)
 {
-    QString &name = Ktext[NameText][j][k];
+    QString &name = Ktext[KText::Species][j][k];
     if (name.isEmpty())
         name = QStringLiteral("Eqn \\") + QString::number(j + 1);
-    QString &number = Ktext[NumberText][j][k];
+    QString &number = Ktext[KText::Number][j][k];
     if (number.isEmpty())
         number = QStringLiteral("1");
-    using SeriesRecord::storedText;
-    QString &K = Ktext[KText][j][k];
+    QString &K = Ktext[KText::K][j][k];
     Ks[Constant][j][k] = storedText<float>(K, constantOf(K, Kslog[k] == 1));
     Ks[Number][j][k] = storedText<float>(number, val(number));
     const bool leftOut = PlotTypes::isMasterIonDistribution(itype) && Ks[Number][j][k] == 0;
     speciesname[j][k] = leftOut ? QString() : name;
-    for (const auto &[row, text] : {std::pair{ExponentN, NText}, std::pair{ExponentM, MText}}) {
+    for (const auto &[row, text] : {std::pair{ExponentN, KText::N}, std::pair{ExponentM, KText::M}}) {
         QString &exponent = Ktext[text][j][k];
         Ks[row][j][k] = storedText<float>(exponent, val(exponent));
     }
@@ -69,7 +66,7 @@ void correctConstants(int k)
         if (!rowInUse(j, k))
             continue;
         float &K = Ks[Constant][j][k];
-        K = static_cast<float>(double(K) / f[std::abs(formulacharge(Ktext[NameText][j][k]))]);
+        K = static_cast<float>(double(K) / f[std::abs(formulacharge(Ktext[KText::Species][j][k]))]);
         const float n = Ks[ExponentN][j][k];
         if (n != 0)
             K = static_cast<float>(std::pow(fX, double(n)) * K);

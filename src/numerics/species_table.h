@@ -1,4 +1,4 @@
-// The tables of the solves as their windows show them, worked out afresh
+// The species table of the solves as its window shows it, worked out afresh
 // from the shared state, so that a record holds the current solve whether
 // or not the table window has been filled: the species table's caption and
 // rows.
@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <array>
 
-namespace KeepRecord {
+namespace Module1 {
 
 // The last master-ion species row of series s in use, 0 to 9.
 int lastSpeciesRow(int s);
@@ -25,11 +25,11 @@ QStringList speciesTableNames(int s);
 // species. Empty rows when the chosen value is not a number (nothing, or a
 // solve's message) or lies beyond the single-precision numbers, and a row
 // empty for a value that is not a finite number of 0 or more.
-using TableRows = std::array<QString, 11>;
-TableRows speciesTableRows(int plotType, int s);
+using SpeciesTableRows = std::array<QString, 11>;
+SpeciesTableRows speciesTableRows(int plotType, int s);
 
 // The species table's caption of the chosen pX: "Chosen pCl", or
 // "Chosen -log[Cl]" with activity corrections on for the shown series.
 QString speciesTableCaption();
 
-} // namespace KeepRecord
+} // namespace Module1

@@ -1,4 +1,4 @@
-// The free-ligand solve of the metal-ligand window: the free ligand
+// The free-ligand solve of the metal-ligand series: the free ligand
 // concentration [L] at which the ligand mass balance of a series holds,
 //   total ligand = nL × total metal + [L] / aN,
 // found by a scan over pL in steps of a thousandth.

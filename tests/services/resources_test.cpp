@@ -1,13 +1,21 @@
 // Pictures and the sound load on first use and are kept.
-#include "support/shell_fixture.h"
-
 #include "services/resources.h"
 
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
-using Resources_ = ShellFixture;
+namespace {
+
+// The program's own folder and empty caches for each test.
+class Resources_ : public ::testing::Test {
+protected:
+    void SetUp() override { Resources::setFolder(QString()); }
+    void TearDown() override { Resources::setFolder(QString()); }
+};
+
+} // namespace
 
 TEST_F(Resources_, APictureIsReadOnceAndShared)
 {

@@ -1,4 +1,4 @@
-// The hydrogen-ion solve of the acid window: the series 1..no are acids of
+// The hydrogen-ion solve of the acid-base series: the series 1..no are acids of
 // one solution, and the pH sought is the one at which its charge balance is
 // closest to zero.
 #pragma once

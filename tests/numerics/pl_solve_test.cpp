@@ -1,6 +1,6 @@
 // The free-ligand solve against the ligand mass balance solved independently
 // (bisection on CL = nL·CM + [L]/aN with the cumulative formation constants).
-#include "windows/metal/pl_solve.h"
+#include "numerics/pl_solve.h"
 
 #include "state/module1.h"
 

@@ -1,8 +1,8 @@
 // The numbers of a master-ion series, derived from the texts the master-ion
-// window keeps for it (Module1::Ktext), row by row (numerics/table_rows.h).
+// window keeps for it (Module1::Ktext), row by row (table_rows.h).
 #pragma once
 
-#include "numerics/table_rows.h"
+#include "table_rows.h"
 
 namespace Module1 {
 

@@ -1,6 +1,8 @@
 // The built-in data sets of the cyclic voltammetry parameter window: one
 // two-step vanadium system (V+3/V+2 below VO+2/V+3) started from different
-// potentials and directions, and the texts that clear restores.
+// potentials and directions, and the texts that clear restores. They are
+// plain data over the shared state, so the drawing and its benchmarks use
+// them without the window.
 #pragma once
 
 #include <QString>

@@ -1,8 +1,8 @@
 #include "px_solve.h"
 
-#include "master_series.h"
+#include "table_rows.h"
+#include "text.h"
 
-#include "numerics/text.h"
 #include "state/module1.h"
 
 #include <array>
@@ -42,14 +42,12 @@ public:
     explicit Balance(int s)
         : zX(formulacharge(masterion[s]))
     {
-        const double C = constantspeciesvalue[s];
         for (int j = 0; j < speciesRows; ++j) {
-            const int z = formulacharge(Ktext[2][j][s]);
+            const int z = formulacharge(Ktext[KText::Species][j][s]);
             // A neutral species or one without a constant adds nothing.
             if (!rowInUse(j, s) || z == 0 || Ks[1][j][s] == 0)
                 continue;
-            const float m = Ks[3][j][s];
-            const auto K = static_cast<float>(m != 0 ? Ks[1][j][s] * std::pow(C, double(m)) : Ks[1][j][s]);
+            const auto K = static_cast<float>(speciesLevel(j, s));
             terms[count++] = {double(z) * K, Ks[2][j][s]};
         }
     }

@@ -1,6 +1,5 @@
 // The three-button question: which buttons show and what each answers.
 #include "services/dialogs.h"
-#include "app/menu_commands.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,7 +25,7 @@ int answerWith(const QString &press, QStringList &shown, const QString &alternat
                 button->click();
         }
     });
-    return Module1::choice("Save changes?", "They will be lost.", "Save", alternate, cancel);
+    return Dialogs::choice("Save changes?", "They will be lost.", "Save", alternate, cancel);
 }
 
 } // namespace

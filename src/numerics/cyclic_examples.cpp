@@ -1,4 +1,4 @@
-#include "cv_examples.h"
+#include "cyclic_examples.h"
 
 #include "state/module1.h"
 

@@ -1,9 +1,10 @@
 #include "ph_solve.h"
 
+#include "activity.h"
+#include "fractions.h"
+#include "text.h"
+
 #include "state/module1.h"
-#include "numerics/activity.h"
-#include "numerics/fractions.h"
-#include "numerics/text.h"
 
 #include <array>
 #include <cmath>

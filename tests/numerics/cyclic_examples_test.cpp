@@ -3,7 +3,7 @@
 // electron each, 10 mmol/L, swept between +1 and -1 V at 0.1 V/s.
 #include "state/module1.h"
 #include "numerics/cyclic_voltammetry.h"
-#include "windows/cv/cv_examples.h"
+#include "numerics/cyclic_examples.h"
 
 #include <algorithm>
 #include <cmath>
