@@ -3,7 +3,7 @@
 #include "families.h"
 #include "record.h"
 
-#include "numerics/species_table.h"
+#include "numerics/concentration_table.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
 

@@ -3,7 +3,7 @@
 // [S] = K [X]^n [C]^m, C the species held at a constant level.
 #include "numerics/master_series.h"
 #include "numerics/px_solve.h"
-#include "numerics/species_table.h"
+#include "numerics/concentration_table.h"
 #include "numerics/table_rows.h"
 
 #include "state/module1.h"

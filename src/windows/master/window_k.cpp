@@ -3,7 +3,7 @@
 #include "numerics/activity.h"
 #include "numerics/master_series.h"
 #include "numerics/px_solve.h"
-#include "numerics/species_table.h"
+#include "numerics/concentration_table.h"
 #include "numerics/text.h"
 #include "render/formula.h"
 #include "render/surface.h"

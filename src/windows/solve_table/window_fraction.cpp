@@ -1,7 +1,7 @@
 #include "window_fraction.h"
 
 #include "numerics/activity.h"
-#include "numerics/species_table.h"
+#include "numerics/concentration_table.h"
 #include "numerics/table_rows.h"
 #include "numerics/text.h"
 #include "render/formula.h"

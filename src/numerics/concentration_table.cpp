@@ -1,4 +1,4 @@
-#include "species_table.h"
+#include "concentration_table.h"
 
 #include "p_values.h"
 #include "redox.h"
