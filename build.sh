@@ -34,13 +34,13 @@ sanitized_tests() {
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-Og -g1" -DTAVIX_SANITIZE=ON -DTAVIX_BUILD_BENCH=OFF >/dev/null
   cmake --build build-sanitize
-  (cd build-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure)
+  (cd build-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
 }
 
 case "${1:-run}" in
   run) exec ./build/tavix ;;
   test)
-    (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure)
+    (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
     sanitized_tests ;;
   *) echo "usage: ./build.sh [run|test]" >&2; exit 2 ;;
 esac

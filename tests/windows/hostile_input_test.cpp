@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -75,7 +76,7 @@ QRegularExpression notFinite(const QString &typed)
                                        QRegularExpression::CaseInsensitiveOption);
 }
 
-class HostileInput : public InputWindowFixture {
+class HostileInput : public InputWindowFixture, public ::testing::WithParamInterface<WindowCase> {
 protected:
     void SetUp() override
     {
@@ -174,30 +175,32 @@ protected:
 
 };
 
-TEST_F(HostileInput, NoFieldOfAnyWindowLetsANumberThatIsNotFiniteThrough)
+TEST_P(HostileInput, NoFieldLetsANumberThatIsNotFiniteThrough)
 {
+    const WindowCase &c = GetParam();
+    QWidget *opened = openCase(c);
+    ASSERT_NE(opened, nullptr) << c.item;
     const QStringList values = hostileValues();
-    for (const WindowCase &c : windowCases) {
-        QWidget *opened = openCase(c);
-        ASSERT_NE(opened, nullptr) << c.item;
-        for (QWidget *w : toolWindows()) {
-            for (QLineEdit *field : editableFields(w)) {
-                if (field->isHidden())
-                    continue;
-                const QString original = field->text();
-                for (const QString &typed : values) {
-                    const QString where = QString::fromLatin1(c.item) + QLatin1Char(' ') + w->objectName() +
-                                          QLatin1Char('.') + field->objectName() + QStringLiteral(" = ") +
-                                          typed.left(24);
-                    type(field, typed);
-                    enterAndApply(field);
-                    expectEverythingFinite(where, typed);
-                }
-                type(field, original);
+    for (QWidget *w : toolWindows()) {
+        for (QLineEdit *field : editableFields(w)) {
+            if (field->isHidden())
+                continue;
+            const QString original = field->text();
+            for (const QString &typed : values) {
+                const QString where = QString::fromLatin1(c.item) + QLatin1Char(' ') + w->objectName() +
+                                      QLatin1Char('.') + field->objectName() + QStringLiteral(" = ") +
+                                      typed.left(24);
+                type(field, typed);
                 enterAndApply(field);
+                expectEverythingFinite(where, typed);
             }
+            type(field, original);
+            enterAndApply(field);
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, HostileInput, ::testing::ValuesIn(windowCases),
+                         [](const ::testing::TestParamInfo<WindowCase> &info) { return std::string(info.param.item); });
 
 } // namespace
