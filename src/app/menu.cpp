@@ -1,5 +1,7 @@
 #include "menu.h"
 
+#include "state/plot_types.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -9,15 +11,22 @@
 
 namespace {
 
-// kind: a plain command, an item that carries a check mark, a separator, or
-// an Edit item served by the text field that last had the focus.
-enum class Kind { Command, Checked, Separator, Edit };
+// kind: a plain command; an item that carries a check mark; one of the
+// marked choices (the plots, solves, definition pages, option windows and
+// the blank canvas), of which choosing a plot, solve or page clears every
+// mark; a separator; or an Edit item served by the text field that last had
+// the focus.
+enum class Kind { Command, Checked, Choice, Separator, Edit };
 
 struct ItemRow {
     const char *name;
     const char *caption; // "-" for a separator
     const char *shortcut;
     Kind kind;
+    // The type a Plot, Solve or Definitions item chooses; for a solve, the
+    // code of its other view, chosen when series 1 is drawn in that style.
+    int code = PlotTypes::NoType;
+    int codeWhenDistribution = PlotTypes::NoType;
 };
 
 struct MenuRow {
@@ -29,12 +38,13 @@ struct MenuRow {
 const std::vector<MenuRow> &menuTable()
 {
     using K = Kind;
+    using namespace PlotTypes;
     static const std::vector<MenuRow> table = {
         {"FileMenu", "File",
          {{"FileRun", "Run same type", "Ctrl+R", K::Command},
           {"FileOverlay", "Overlay same type", "Ctrl+O", K::Command},
           {"FileClose", "Close dialog windows", "Ctrl+W", K::Command},
-          {"FileClearCanvas", "Toggle canvas", "Ctrl+K", K::Checked},
+          {"FileClearCanvas", "Toggle canvas", "Ctrl+K", K::Choice},
           {"UntitledSeparator", "-", "", K::Separator},
           {"FileSavepng", "Save plot as png", "Ctrl+S", K::Command},
           {"FileSavepdf", "Save plot as pdf", "Ctrl+N", K::Command},
@@ -47,71 +57,71 @@ const std::vector<MenuRow> &menuTable()
           {"EditSeparator", "-", "", K::Separator},
           {"EditUndo", "Undo", "Ctrl+Z", K::Edit}}},
         {"PlotMenu", "Plot   ",
-         {{"LogConcKa", "Log[CONC] vs pH for acid Ka", "Ctrl+1", K::Checked},
-          {"DistributionKa", "Distribution vs pH for acid Ka", "Ctrl+2", K::Checked},
-          {"TitrateAcid", "pH titration", "Ctrl+3", K::Checked},
-          {"TitrateDistributionAcid", "Distribution during titration", "", K::Checked},
-          {"TitrateLogCONCacid", "Log[CONC] during titration", "", K::Checked},
-          {"StackedTitrationpH", "Stacked pH titration (M)", "", K::Checked},
+         {{"LogConcKa", "Log[CONC] vs pH for acid Ka", "Ctrl+1", K::Choice, AcidLogConc},
+          {"DistributionKa", "Distribution vs pH for acid Ka", "Ctrl+2", K::Choice, AcidDistribution},
+          {"TitrateAcid", "pH titration", "Ctrl+3", K::Choice, AcidTitration},
+          {"TitrateDistributionAcid", "Distribution during titration", "", K::Choice, AcidTitrationDistribution},
+          {"TitrateLogCONCacid", "Log[CONC] during titration", "", K::Choice, AcidTitrationLogConc},
+          {"StackedTitrationpH", "Stacked pH titration (M)", "", K::Choice, AcidStackedTitration},
           {"UntitledItem", "-", "", K::Separator},
-          {"LogConc", "Log[CONC] vs pX (with Ks)", "", K::Checked},
-          {"Distribution", "Distribution vs pX (with Ks)", "", K::Checked},
-          {"TitrateKs", "Precipitation titration", "", K::Checked},
-          {"StackedTitrateKs", "Stacked precipitation titration (M)", "", K::Checked},
+          {"LogConc", "Log[CONC] vs pX (with Ks)", "", K::Choice, MasterLogConc},
+          {"Distribution", "Distribution vs pX (with Ks)", "", K::Choice, MasterDistribution},
+          {"TitrateKs", "Precipitation titration", "", K::Choice, PrecipitationTitration},
+          {"StackedTitrateKs", "Stacked precipitation titration (M)", "", K::Choice, PrecipitationStackedTitration},
           {"UntitledItem", "-", "", K::Separator},
-          {"LogConcKf", "Log[CONC] vs pL for metal Kf", "Ctrl+4", K::Checked},
-          {"DistributionKf", "Distribution vs pL for metal Kf", "Ctrl+5", K::Checked},
-          {"TitrateKf", "pMetal titration", "Ctrl+6", K::Checked},
-          {"TitrateDistributionLigand", "Distribution during titration", "", K::Checked},
-          {"StackedTitrateKf", "Stacked pMetal titration (M)", "", K::Checked},
+          {"LogConcKf", "Log[CONC] vs pL for metal Kf", "Ctrl+4", K::Choice, MetalLogConc},
+          {"DistributionKf", "Distribution vs pL for metal Kf", "Ctrl+5", K::Choice, MetalDistribution},
+          {"TitrateKf", "pMetal titration", "Ctrl+6", K::Choice, MetalTitration},
+          {"TitrateDistributionLigand", "Distribution during titration", "", K::Choice, MetalTitrationDistribution},
+          {"StackedTitrateKf", "Stacked pMetal titration (M)", "", K::Choice, MetalStackedTitration},
           {"UntitledItem", "-", "", K::Separator},
-          {"LogConcE", "Log[CONC] vs E for redox", "", K::Checked},
-          {"DistributionE", "Distribution vs E for redox", "", K::Checked},
-          {"TitrateE", "Redox titration", "Ctrl+7", K::Checked},
-          {"TitrateDistributionVolts", "Distribution during titration", "", K::Checked},
-          {"StackedTitrateE", "Stacked redox titration (pH)", "", K::Checked},
-          {"CyclicVoltammetry", "Cyclic voltammetry", "Ctrl+8", K::Checked},
-          {"Frost", "Frost oxidation state diagram", "Ctrl+9", K::Checked},
-          {"Pourbaix", "E vs pH (Pourbaix)", "", K::Checked}}},
+          {"LogConcE", "Log[CONC] vs E for redox", "", K::Choice, RedoxLogConc},
+          {"DistributionE", "Distribution vs E for redox", "", K::Choice, RedoxDistribution},
+          {"TitrateE", "Redox titration", "Ctrl+7", K::Choice, RedoxTitration},
+          {"TitrateDistributionVolts", "Distribution during titration", "", K::Choice, RedoxTitrationDistribution},
+          {"StackedTitrateE", "Stacked redox titration (pH)", "", K::Choice, RedoxStackedTitration},
+          {"CyclicVoltammetry", "Cyclic voltammetry", "Ctrl+8", K::Choice, CyclicVoltammetry},
+          {"Frost", "Frost oxidation state diagram", "Ctrl+9", K::Choice, Frost},
+          {"Pourbaix", "E vs pH (Pourbaix)", "", K::Choice, Pourbaix}}},
         {"SolveMenu", "Solve   ",
-         {{"SolveAlpha", "Alpha fractions", "Ctrl+A", K::Checked},
-          {"SolveHydrogen", "Hydrogen ion concentration", "Ctrl+J", K::Checked},
+         {{"SolveAlpha", "Alpha fractions", "Ctrl+A", K::Choice, AlphaSolveDistribution, AlphaSolveLogConc},
+          {"SolveHydrogen", "Hydrogen ion concentration", "Ctrl+J", K::Choice, HydrogenIonSolveLogConc, HydrogenIonSolveDistribution},
           {"UntitledItem", "-", "", K::Separator},
-          {"SolveSpecies", "Species concentrations", "Ctrl+G", K::Checked},
-          {"SolveMaster", "Master ion concentration", "Ctrl+M", K::Checked},
+          {"SolveSpecies", "Species concentrations", "Ctrl+G", K::Choice, SpeciesSolveDistribution, SpeciesSolveLogConc},
+          {"SolveMaster", "Master ion concentration", "Ctrl+M", K::Choice, MasterIonSolveDistribution, MasterIonSolveLogConc},
           {"UntitledItem", "-", "", K::Separator},
-          {"SolveDelta", "Delta fractions", "Ctrl+D", K::Checked},
-          {"SolveLigand", "Ligand concentration", "Ctrl+L", K::Checked},
+          {"SolveDelta", "Delta fractions", "Ctrl+D", K::Choice, DeltaSolveDistribution, DeltaSolveLogConc},
+          {"SolveLigand", "Ligand concentration", "Ctrl+L", K::Choice, LigandSolveLogConc, LigandSolveDistribution},
           {"UntitledItem", "-", "", K::Separator},
-          {"SolveRho", "Redox fractions", "Ctrl+E", K::Checked}}},
+          {"SolveRho", "Redox fractions", "Ctrl+E", K::Choice, RedoxFractionSolveDistribution}}},
         {"OptionsMenu", "Options   ",
-         {{"OptionTitle", "Title", "Ctrl+T", K::Checked},
-          {"OptionIndicatorRange", "Show indicator range", "Ctrl+I", K::Checked},
-          {"OptionDavies", "Davies f (ionic strength)", "Ctrl+F", K::Checked},
-          {"OptionBaseSaturation", "Base saturation", "Ctrl+B", K::Checked},
+         {{"OptionTitle", "Title", "Ctrl+T", K::Choice},
+          {"OptionIndicatorRange", "Show indicator range", "Ctrl+I", K::Choice},
+          {"OptionDavies", "Davies f (ionic strength)", "Ctrl+F", K::Choice},
+          {"OptionBaseSaturation", "Base saturation", "Ctrl+B", K::Choice},
           {"OptionPreferences", "Settings Preferences", "Ctrl+Y", K::Checked},
           {"UntitledSeparator0", "-", "", K::Separator},
           {"Aboutthisprogram", "About this program", "", K::Command},
           {"OptionCheckforupdates", "Check for updates...", "Ctrl+U", K::Command}}},
         {"DefinitionsMenu", "Definitions   ",
-         {{"DefinitionLogC", "Log concentration diagrams", "", K::Checked},
-          {"DefinitionAlpha", "Acid alpha fractions", "", K::Checked},
-          {"DefinitionSolvepH", "Solving for pH using alpha", "", K::Checked},
-          {"DefinitionTitration", "pH titrations using alpha", "", K::Checked},
-          {"DefinitionBuffer", "Buffer capacity", "", K::Checked},
+         {{"DefinitionLogC", "Log concentration diagrams", "", K::Choice, DefinitionLogC},
+          {"DefinitionAlpha", "Acid alpha fractions", "", K::Choice, DefinitionAlpha},
+          {"DefinitionSolvepH", "Solving for pH using alpha", "", K::Choice, DefinitionSolvepH},
+          {"DefinitionTitration", "pH titrations using alpha", "", K::Choice, DefinitionTitration},
+          {"DefinitionBuffer", "Buffer capacity", "", K::Choice, DefinitionBuffer},
           {"Definitions", "-", "", K::Separator},
-          {"DefinitionDelta", "Metal ligand delta fractions", "", K::Checked},
-          {"DefinitionKfTable", "Kf Table", "", K::Checked},
+          {"DefinitionDelta", "Metal ligand delta fractions", "", K::Choice, DefinitionDelta},
+          {"DefinitionKfTable", "Kf Table", "", K::Choice, DefinitionKfTable},
           {"UntitledItem01", "-", "", K::Separator},
-          {"DefinitionRedox", "Redox fractions", "", K::Checked},
-          {"DefinitionCyclic", "Cyclic voltammetry", "", K::Checked},
-          {"DefinitionFrost", "Frost oxidation state diagrams", "", K::Checked},
-          {"DefinitionEHpH", "E vs pH (Pourbaix)", "", K::Checked},
+          {"DefinitionRedox", "Redox fractions", "", K::Choice, DefinitionRedox},
+          {"DefinitionCyclic", "Cyclic voltammetry", "", K::Choice, DefinitionCyclic},
+          {"DefinitionFrost", "Frost oxidation state diagrams", "", K::Choice, DefinitionFrost},
+          {"DefinitionEHpH", "E vs pH (Pourbaix)", "", K::Choice, DefinitionEHpH},
           {"UntitledItem02", "-", "", K::Separator},
-          {"DefinitionBaseSaturation", "Base saturation", "", K::Checked},
-          {"DefinitionIonicStrength", "Ionic strength", "", K::Checked},
+          {"DefinitionBaseSaturation", "Base saturation", "", K::Choice, DefinitionBaseSaturation},
+          {"DefinitionIonicStrength", "Ionic strength", "", K::Choice, DefinitionIonicStrength},
           {"UntitledItem03", "-", "", K::Separator},
-          {"DefinitionChemDraw", "ChemDraw labelling", "", K::Checked}}},
+          {"DefinitionChemDraw", "ChemDraw labelling", "", K::Choice, DefinitionChemDraw}}},
     };
     return table;
 }
@@ -162,7 +172,7 @@ MenuBar::MenuBar()
                 action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
                 // Menu shortcuts act while a tool window has the focus too.
                 action->setShortcutContext(Qt::ApplicationShortcut);
-                action->setCheckable(item.kind == Kind::Checked);
+                action->setCheckable(item.kind == Kind::Checked || item.kind == Kind::Choice);
             }
             if (item.kind == Kind::Edit) {
                 // The text fields handle their own editing keys; the items
@@ -227,6 +237,38 @@ std::vector<QAction *> MenuBar::commandItems() const
         }
     }
     return commands;
+}
+
+const std::vector<TypeItem> &typeItems()
+{
+    static const std::vector<TypeItem> items = [] {
+        std::vector<TypeItem> found;
+        for (const MenuRow &menu : menuTable()) {
+            for (const ItemRow &row : menu.items) {
+                if (row.code == PlotTypes::NoType)
+                    continue;
+                const int other = row.codeWhenDistribution == PlotTypes::NoType ? row.code : row.codeWhenDistribution;
+                found.push_back({row.name, row.code, other});
+            }
+        }
+        return found;
+    }();
+    return items;
+}
+
+const std::vector<const char *> &choiceItems()
+{
+    static const std::vector<const char *> items = [] {
+        std::vector<const char *> found;
+        for (const MenuRow &menu : menuTable()) {
+            for (const ItemRow &row : menu.items) {
+                if (row.kind == Kind::Choice)
+                    found.push_back(row.name);
+            }
+        }
+        return found;
+    }();
+    return items;
 }
 
 MenuBar *Menu()

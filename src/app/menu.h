@@ -32,6 +32,19 @@ private:
     bool isCommandShortcut(const QKeySequence &keys) const;
 };
 
+// A Plot, Solve or Definitions item and the type it chooses: for a solve,
+// the code of its other view when series 1 is drawn as a distribution.
+struct TypeItem {
+    const char *item;
+    int code;
+    int codeWhenDistribution;
+};
+const std::vector<TypeItem> &typeItems();
+
+// The marked choices: the items whose marks a Plot, Solve or Definitions
+// command clears.
+const std::vector<const char *> &choiceItems();
+
 // The one menu bar, built on first use.
 MenuBar *Menu();
 

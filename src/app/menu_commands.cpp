@@ -22,23 +22,6 @@ namespace Module1 {
 
 namespace {
 
-// The items whose marks a Plot, Solve or Definitions command clears.
-const char *const markedItems[] = {
-    "DistributionKa", "LogConcKa", "TitrateAcid", "TitrateDistributionAcid", "TitrateLogCONCacid",
-    "StackedTitrationpH", "LogConc", "Distribution", "TitrateKs", "StackedTitrateKs",
-    "DistributionKf", "LogConcKf", "TitrateKf", "TitrateDistributionLigand", "StackedTitrateKf",
-    "DistributionE", "LogConcE", "TitrateE", "StackedTitrateE", "TitrateDistributionVolts",
-    "CyclicVoltammetry", "Frost", "Pourbaix",
-    "SolveAlpha", "SolveHydrogen", "SolveMaster", "SolveSpecies", "SolveDelta", "SolveLigand",
-    "SolveRho",
-    "OptionTitle", "OptionIndicatorRange", "OptionDavies", "OptionBaseSaturation",
-    "FileClearCanvas",
-    "DefinitionLogC", "DefinitionAlpha", "DefinitionSolvepH", "DefinitionTitration",
-    "DefinitionBuffer", "DefinitionDelta", "DefinitionRedox", "DefinitionCyclic",
-    "DefinitionFrost", "DefinitionEHpH", "DefinitionBaseSaturation", "DefinitionIonicStrength",
-    "DefinitionChemDraw", "DefinitionKfTable",
-};
-
 // The windows closewindows closes, in its order, with the Options item whose
 // mark it clears after the close.
 struct Closing {
@@ -96,7 +79,7 @@ void markCleared(const QString &item)
 void clearmenucheck(QAction *item, bool formerMark)
 {
     iscale = 0;
-    for (const char *name : markedItems) {
+    for (const char *name : choiceItems()) {
         QAction *marked = menuItem(QString::fromLatin1(name));
         if (marked == nullptr)
             continue;
@@ -139,46 +122,7 @@ using namespace Module1;
 
 using namespace PlotTypes;
 
-struct PlotType {
-    const char *item;
-    int code;
-    int codeWhenDistribution; // Solve items: the code when series 1's plot style is -1
-};
-
-const PlotType plotTypes[] = {
-    {"LogConcKa", AcidLogConc, AcidLogConc},
-    {"DistributionKa", AcidDistribution, AcidDistribution},
-    {"TitrateAcid", AcidTitration, AcidTitration},
-    {"TitrateDistributionAcid", AcidTitrationDistribution, AcidTitrationDistribution},
-    {"TitrateLogCONCacid", AcidTitrationLogConc, AcidTitrationLogConc},
-    {"StackedTitrationpH", AcidStackedTitration, AcidStackedTitration},
-    {"LogConc", MasterLogConc, MasterLogConc},
-    {"Distribution", MasterDistribution, MasterDistribution},
-    {"TitrateKs", PrecipitationTitration, PrecipitationTitration},
-    {"StackedTitrateKs", PrecipitationStackedTitration, PrecipitationStackedTitration},
-    {"LogConcKf", MetalLogConc, MetalLogConc},
-    {"DistributionKf", MetalDistribution, MetalDistribution},
-    {"TitrateKf", MetalTitration, MetalTitration},
-    {"TitrateDistributionLigand", MetalTitrationDistribution, MetalTitrationDistribution},
-    {"StackedTitrateKf", MetalStackedTitration, MetalStackedTitration},
-    {"LogConcE", RedoxLogConc, RedoxLogConc},
-    {"DistributionE", RedoxDistribution, RedoxDistribution},
-    {"TitrateE", RedoxTitration, RedoxTitration},
-    {"TitrateDistributionVolts", RedoxTitrationDistribution, RedoxTitrationDistribution},
-    {"StackedTitrateE", RedoxStackedTitration, RedoxStackedTitration},
-    {"CyclicVoltammetry", CyclicVoltammetry, CyclicVoltammetry},
-    {"Frost", Frost, Frost},
-    {"Pourbaix", Pourbaix, Pourbaix},
-    {"SolveAlpha", AlphaSolveDistribution, AlphaSolveLogConc},
-    {"SolveHydrogen", HydrogenIonSolveLogConc, HydrogenIonSolveDistribution},
-    {"SolveSpecies", SpeciesSolveDistribution, SpeciesSolveLogConc},
-    {"SolveMaster", MasterIonSolveDistribution, MasterIonSolveLogConc},
-    {"SolveDelta", DeltaSolveDistribution, DeltaSolveLogConc},
-    {"SolveLigand", LigandSolveLogConc, LigandSolveDistribution},
-    {"SolveRho", RedoxFractionSolveDistribution, RedoxFractionSolveDistribution},
-};
-
-void plotCommand(Window1 &window, QAction *item, const PlotType &type)
+void plotCommand(Window1 &window, QAction *item, const TypeItem &type)
 {
     const bool formerMark = item->isChecked();
     clearmenucheck(item, formerMark);
@@ -200,28 +144,6 @@ void plotCommand(Window1 &window, QAction *item, const PlotType &type)
 }
 
 // --- Definitions ---
-
-struct DefinitionPage {
-    const char *item;
-    int code;
-};
-
-const DefinitionPage definitionPages[] = {
-    {"DefinitionLogC", DefinitionLogC},
-    {"DefinitionAlpha", DefinitionAlpha},
-    {"DefinitionSolvepH", DefinitionSolvepH},
-    {"DefinitionTitration", DefinitionTitration},
-    {"DefinitionBuffer", DefinitionBuffer},
-    {"DefinitionDelta", DefinitionDelta},
-    {"DefinitionRedox", DefinitionRedox},
-    {"DefinitionEHpH", DefinitionEHpH},
-    {"DefinitionCyclic", DefinitionCyclic},
-    {"DefinitionBaseSaturation", DefinitionBaseSaturation},
-    {"DefinitionIonicStrength", DefinitionIonicStrength},
-    {"DefinitionFrost", DefinitionFrost},
-    {"DefinitionChemDraw", DefinitionChemDraw},
-    {"DefinitionKfTable", DefinitionKfTable},
-};
 
 void definitionCommand(Window1 &window, QAction *item, int code)
 {
@@ -359,10 +281,12 @@ const std::map<QString, Command> &commandTable()
 {
     static const std::map<QString, Command> table = [] {
         std::map<QString, Command> t;
-        for (const PlotType &type : plotTypes)
-            t[type.item] = [&type](Window1 &w, QAction *i) { plotCommand(w, i, type); };
-        for (const DefinitionPage &page : definitionPages)
-            t[page.item] = [code = page.code](Window1 &w, QAction *i) { definitionCommand(w, i, code); };
+        for (const TypeItem &type : typeItems()) {
+            if (isDefinitionPage(type.code))
+                t[type.item] = [code = type.code](Window1 &w, QAction *i) { definitionCommand(w, i, code); };
+            else
+                t[type.item] = [&type](Window1 &w, QAction *i) { plotCommand(w, i, type); };
+        }
         t["FileRun"] = fileRun;
         t["FileOverlay"] = fileOverlay;
         t["FileClose"] = fileClose;
