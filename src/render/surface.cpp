@@ -134,6 +134,17 @@ namespace {
 // visible and are left out of a polyline, over at most `longestMerge` pixels.
 constexpr double flatness = 0.2;
 constexpr double longestMerge = 16;
+// A curve's steps that end closer than this to where its polyline stops add
+// nothing to draw: a curve that creeps along within a pixel (a titration's
+// far tail) would otherwise cost a stroke and a trip through the grid for
+// each of its steps.
+constexpr double shortest = 0.05;
+
+bool tiny(const QPointF &a, const QPointF &b)
+{
+    const QPointF ab = b - a;
+    return ab.x() * ab.x() + ab.y() * ab.y() < shortest * shortest;
+}
 
 // Whether b lies on the way from a to c, within the flatness.
 bool between(const QPointF &a, const QPointF &b, const QPointF &c)
@@ -226,13 +237,20 @@ void PainterSurface::drawLine(double x1, double y1, double x2, double y2)
 {
     const QPointF start(x1, y1), end(x2, y2);
     const QRgb rgb = color.rgb();
+    auto same = [&](const Style &style) { return style.color == rgb && style.penSize == penSize; };
+    if (!pending.empty()) {
+        Style &last = pending.back();
+        if (same(last) && !last.polylines.empty() && start == last.reached && tiny(last.polylines.back().last(), end)) {
+            last.reached = end;
+            return;
+        }
+    }
     // Antialiased edges reach a pixel past the pen.
     grid.reach(start, end, penSize / 2 + 1);
     // The line joins the last group of its style while that group's curve is
     // still being drawn, in turn with others (they keep the order in which
     // they began), or when no later group has drawn where the line goes:
     // a line drawn afterwards must not end up beneath what came before it.
-    auto same = [&](const Style &style) { return style.color == rgb && style.penSize == penSize; };
     auto style = std::find_if(pending.rbegin(), pending.rend(), same);
     const auto groupNumber = [&](auto it) { return firstGroup + int(pending.rend() - it); };
     ++linesDrawn;
@@ -246,7 +264,9 @@ void PainterSurface::drawLine(double x1, double y1, double x2, double y2)
     const int number = groupNumber(style);
     grid.claim(number);
     std::vector<QPolygonF> &polylines = style->polylines;
-    if (polylines.empty() || polylines.back().last() != start) {
+    const bool continues = !polylines.empty() && (polylines.back().last() == start || style->reached == start);
+    style->reached = end;
+    if (!continues) {
         polylines.push_back(QPolygonF({start, end}));
         return;
     }

@@ -83,6 +83,9 @@ private:
         double penSize;
         std::vector<QPolygonF> polylines;
         long long lastLine; // count of the line last added
+        // Where the group's last line ended; the polyline may stop short of
+        // it by less than a hair's breadth (see drawLine).
+        QPointF reached{};
     };
     // Curves drawn point by point in turn (the forms of a distribution) add
     // to their groups at most this many lines apart.
