@@ -203,21 +203,16 @@ void WindowP::bindHandlers()
 
 // --- Series data ---
 
-std::array<WindowP::GridColumn, 4> WindowP::gridColumns() const
+const std::array<WindowP::GridColumn, 4> &WindowP::gridColumns()
 {
     using namespace PourbaixText;
-    return {{{Electrons, 1, &EditField4},
-             {MasterIon, 2, &EditField3},
-             {Potential, 0, &EditField5},
-             {Other, 3, &EditField2}}};
-}
-
-QList<SeriesRecord::Row> WindowP::textRows(const std::array<QLineEdit *, rows + 1> &fields) const
-{
-    QList<SeriesRecord::Row> kept;
-    for (int i = 1; i <= rows; ++i)
-        kept.append({i, fields[i]});
-    return kept;
+    // The E° goes to row 0 of a half-reaction's numbers, EH(0, row, k), as
+    // typed: the diagram's own E limits bound what it shows.
+    static const std::array<GridColumn, 4> columns{{{&WindowP::EditField4, Electrons, 1},
+                                                    {&WindowP::EditField3, MasterIon, 2},
+                                                    {&WindowP::EditField5, Potential, 0},
+                                                    {&WindowP::EditField2, Other, 3}}};
+    return columns;
 }
 
 QList<SeriesRecord::Row> WindowP::speciesRows() const
@@ -239,11 +234,8 @@ void WindowP::store(int k)
     EHtext[PourbaixText::Series][NoteName][k] = name[PlotTypes::NoteSlot::Redox];
     SeriesRecord::storeTexts(EHtext[PourbaixText::Species], k, speciesRows());
     SeriesRecord::storeTexts(speciesname, k, speciesRows());
-    for (const GridColumn &column : gridColumns()) {
-        SeriesRecord::storeTexts(EHtext[column.textRow], k, textRows(*column.fields));
-        for (int i = 1; i <= rows; ++i)
-            EH[column.numberRow][i][k] = SeriesRecord::numberOf((*column.fields)[i]);
-    }
+    HalfReaction::storeGridTexts(*this, gridColumns(), EHtext, k);
+    HalfReaction::storeGridNumbers(*this, gridColumns(), EH, k);
     SeriesRecord::storeTexts(EHtext[PourbaixText::Series], k, limitRows());
     maxy = SeriesRecord::numberOf(EditField7);
     miny = SeriesRecord::numberOf(EditField8);
@@ -261,8 +253,7 @@ void WindowP::retrieve(int k)
         ProcessingOff filling;
         name[PlotTypes::NoteSlot::Redox] = EHtext[PourbaixText::Series][NoteName][k];
         SeriesRecord::retrieveTexts(EHtext[PourbaixText::Species], k, speciesRows());
-        for (const GridColumn &column : gridColumns())
-            SeriesRecord::retrieveTexts(EHtext[column.textRow], k, textRows(*column.fields));
+        HalfReaction::retrieveGridTexts(*this, gridColumns(), EHtext, k);
         SeriesRecord::retrieveTexts(EHtext[PourbaixText::Series], k, limitRows());
     }
     // The drawn names and half-reactions follow the series now shown.

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "state/text_rows.h"
+#include "windows/common/half_reaction_grid.h"
 #include "windows/common/input_window.h"
 #include "windows/common/series_record.h"
 
@@ -88,15 +89,9 @@ private:
     // "example 1" and "example 2" share one procedure.
     void BevelButtonExample_Pressed(int button);
 
-    // The grid's text rows of Module1::EHtext, the rows of EH their numbers
-    // go to, and the fields they keep.
-    struct GridColumn {
-        int textRow;
-        int numberRow;
-        const std::array<QLineEdit *, rows + 1> *fields;
-    };
-    std::array<GridColumn, 4> gridColumns() const;
-    QList<SeriesRecord::Row> textRows(const std::array<QLineEdit *, rows + 1> &fields) const;
+    // The typed columns of the half-reaction grid, kept in EHtext and EH.
+    using GridColumn = HalfReaction::GridColumn<WindowP, rows + 1>;
+    static const std::array<GridColumn, 4> &gridColumns();
     QList<SeriesRecord::Row> speciesRows() const;
     QList<SeriesRecord::Row> limitRows() const;
     void fillExample(int button);

@@ -9,6 +9,7 @@
 #include "state/module1.h"
 #include "state/plot_types.h"
 #include "windows/common/half_reaction.h"
+#include "windows/common/half_reaction_grid.h"
 #include "windows/common/series_record.h"
 
 #include <QCheckBox>
@@ -38,16 +39,6 @@ int rowTop(int row)
 QRect speciesPlace(int i)
 {
     return {177 + 73 * ((i - 1) % 4), i <= 4 ? 17 : 195, 60, 22};
-}
-
-// The members of a control set as rows of a text table, row i for member i.
-template <std::size_t N>
-QList<SeriesRecord::Row> members(const std::array<QLineEdit *, N> &set)
-{
-    QList<SeriesRecord::Row> rows;
-    for (int i = 1; i < int(N); ++i)
-        rows.append({i, set[i]});
-    return rows;
 }
 
 float single(QLineEdit *field)
@@ -258,19 +249,14 @@ void WindowR::bindHandlers()
 
 namespace {
 
-// A row quantity: its kind in the text table ERtext, its column in the
-// number table ER.
-struct RowColumn {
-    int text;
-    int number;
-    std::array<QLineEdit *, 7> WindowR::*fields;
-};
-
-constexpr int potentialColumn = 0; // E°
-constexpr std::array rowColumns{RowColumn{RedoxText::Electrons, 1, &WindowR::EditField2},
-                                RowColumn{RedoxText::Protons, 2, &WindowR::EditField3},
-                                RowColumn{RedoxText::Potential, potentialColumn, &WindowR::EditField4},
-                                RowColumn{RedoxText::Water, 3, &WindowR::EditField10}};
+// The typed columns of the half-reaction grid, kept in ERtext and ER; the
+// E° is column 0 of a half-reaction's numbers.
+using GridColumn = HalfReaction::GridColumn<WindowR, rowCount + 1>;
+const std::array gridColumns{GridColumn{&WindowR::EditField2, RedoxText::Electrons, 1},
+                             GridColumn{&WindowR::EditField3, RedoxText::Protons, 2},
+                             GridColumn{&WindowR::EditField4, RedoxText::Potential, 0,
+                                        HalfReaction::Reading::Potential},
+                             GridColumn{&WindowR::EditField10, RedoxText::Water, 3}};
 
 } // namespace
 
@@ -279,19 +265,11 @@ void WindowR::store(int k)
     trace("store", k);
     iMs[k] = typedAsSolid(EditField1[1]->text()) ? 1 : 0;
     ERtext[RedoxText::Series][NoteName][k] = name[PlotTypes::NoteSlot::Redox];
-    SeriesRecord::storeTexts(ERtext[RedoxText::Species], k, members(EditField1));
+    SeriesRecord::storeTexts(ERtext[RedoxText::Species], k, HalfReaction::rowsOf(EditField1));
     for (int s = 1; s <= speciesCount; ++s)
         speciesname[s - 1][k] = EditField1[s]->text();
-    for (const RowColumn &column : rowColumns) {
-        const auto &fields = this->*column.fields;
-        SeriesRecord::storeTexts(ERtext[column.text], k, members(fields));
-        for (int r = 1; r <= rowCount; ++r) {
-            float &cell = ER[column.number][r][k];
-            cell = column.number == potentialColumn
-                       ? SeriesRecord::boundedSingleOf(fields[r]->text(), largestPotential, cell)
-                       : single(fields[r]);
-        }
-    }
+    HalfReaction::storeGridTexts(*this, gridColumns, ERtext, k);
+    HalfReaction::storeGridNumbers(*this, gridColumns, ER, k);
     pH[k] = SeriesRecord::boundedSingleOf(EditField5->text(), largestRedoxpH, pH[k]);
     ref[k] = SeriesRecord::boundedSingleOf(EditField6->text(), largestPotential, ref[k]);
     C[k] = single(EditField7);
@@ -320,9 +298,8 @@ void WindowR::retrieve(int k)
     {
         ProcessingOff filling;
         name[PlotTypes::NoteSlot::Redox] = ERtext[RedoxText::Series][NoteName][k];
-        SeriesRecord::retrieveTexts(ERtext[RedoxText::Species], k, members(EditField1));
-        for (const RowColumn &column : rowColumns)
-            SeriesRecord::retrieveTexts(ERtext[column.text], k, members(this->*column.fields));
+        SeriesRecord::retrieveTexts(ERtext[RedoxText::Species], k, HalfReaction::rowsOf(EditField1));
+        HalfReaction::retrieveGridTexts(*this, gridColumns, ERtext, k);
         EditField5->setText(str(pH[k]));
         EditField6->setText(str(ref[k]));
         EditField7->setText(str(C[k]));
@@ -430,12 +407,8 @@ void WindowR::CheckboxmL_ValueChanged()
 
 QList<QLineEdit *> WindowR::speciesAndRowFields() const
 {
-    QList<QLineEdit *> fields(EditField1.begin() + 1, EditField1.end());
-    for (const RowColumn &column : rowColumns) {
-        const auto &set = this->*column.fields;
-        fields.append(QList<QLineEdit *>(set.begin() + 1, set.end()));
-    }
-    return fields;
+    return QList<QLineEdit *>(EditField1.begin() + 1, EditField1.end()) +
+           HalfReaction::gridFields(*this, gridColumns);
 }
 
 void WindowR::clearFields()

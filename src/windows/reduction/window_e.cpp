@@ -32,9 +32,6 @@ constexpr std::array<int, WindowE::rowCount + 1> rowTop{0, 69, 104, 139, 174, 20
 // field it picks.
 constexpr std::array<int, WindowE::speciesCount> elementLeft{29, 87, 147, 207, 267, 329, 387, 446, 506};
 
-// The column of the E° in the numbers of a half-reaction, EE(0, row, k).
-constexpr int potentialColumn = 0;
-
 // The drawn parts of a row, on the 35-pixel pitch in every row.
 constexpr int rowPitch = 35;
 constexpr float oxLeft = 32, redLeft = 259;
@@ -185,10 +182,11 @@ void WindowE::bindHandlers()
 const std::array<WindowE::GridColumn, 6> &WindowE::gridColumns()
 {
     using namespace RedoxText;
+    // The E° is column 0 of a half-reaction's numbers, EE(0, row, k).
     static const std::array<GridColumn, 6> columns{{
         {&WindowE::EditField2, Electrons, 1},
         {&WindowE::EditField3, Protons, 2},
-        {&WindowE::EditField4, Potential, potentialColumn},
+        {&WindowE::EditField4, Potential, 0, HalfReaction::Reading::Potential},
         {&WindowE::EditField8, Water, 3},
         {&WindowE::EditField9, OxCoefficient, 4},
         {&WindowE::EditField10, RedCoefficient, 5},
@@ -208,10 +206,7 @@ void WindowE::store(int k)
         EEtext[RedoxText::Species][i][k] = EditField1[i]->text();
         speciesname[i - 1][k] = EditField1[i]->text();
     }
-    for (int j = 1; j <= rowCount; ++j) {
-        for (const GridColumn &column : gridColumns())
-            EEtext[column.textRow][j][k] = (this->*column.fields)[j]->text();
-    }
+    HalfReaction::storeGridTexts(*this, gridColumns(), EEtext, k);
     pH[k] = SeriesRecord::boundedSingleOf(EditField5->text(), largestRedoxpH, pH[k]);
     cursor_pos = EditField6->text();
     C[k] = SeriesRecord::numberOf(EditField7);
@@ -229,14 +224,8 @@ void WindowE::storeCouples(int k)
     for (int j = 1; j <= rowCount; ++j) {
         if (!EditField1[j + 1]->text().isEmpty())
             nK[k] = j;
-        for (const GridColumn &column : gridColumns()) {
-            QLineEdit *field = (this->*column.fields)[j];
-            float &cell = EE[column.numberColumn][j][k];
-            cell = column.numberColumn == potentialColumn
-                       ? SeriesRecord::boundedSingleOf(field->text(), largestPotential, cell)
-                       : SeriesRecord::numberOf(field);
-        }
     }
+    HalfReaction::storeGridNumbers(*this, gridColumns(), EE, k);
 }
 
 void WindowE::retrieve(int k)
@@ -247,10 +236,7 @@ void WindowE::retrieve(int k)
         name[NoteSlot::Redox] = EEtext[RedoxText::Series][NoteName][k];
         for (int i = 1; i <= speciesCount; ++i)
             EditField1[i]->setText(EEtext[RedoxText::Species][i][k]);
-        for (int j = 1; j <= rowCount; ++j) {
-            for (const GridColumn &column : gridColumns())
-                (this->*column.fields)[j]->setText(EEtext[column.textRow][j][k]);
-        }
+        HalfReaction::retrieveGridTexts(*this, gridColumns(), EEtext, k);
         EditField5->setText(str(pH[k]));
         EditField6->setText(cursor_pos);
         EditField7->setText(str(C[k]));
@@ -271,10 +257,8 @@ void WindowE::emptyfields()
 {
     for (int i = 1; i <= speciesCount; ++i)
         EditField1[i]->clear();
-    for (int j = 1; j <= rowCount; ++j) {
-        for (const GridColumn &column : gridColumns())
-            (this->*column.fields)[j]->clear();
-    }
+    for (QLineEdit *field : HalfReaction::gridFields(*this, gridColumns()))
+        field->clear();
     RadioButton2[0]->setChecked(true);
     EditField5->setText(QStringLiteral("0"));
     EditField6->clear();

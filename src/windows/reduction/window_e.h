@@ -8,6 +8,7 @@
 #pragma once
 
 #include "state/text_rows.h"
+#include "windows/common/half_reaction_grid.h"
 #include "windows/common/input_window.h"
 
 #include <array>
@@ -104,13 +105,8 @@ private:
     // The five example buttons, by the number of their caption.
     void BevelButtonExample_Pressed(int example);
 
-    // One typed column of the half-reaction grid: its field set, the row
-    // of EEtext that keeps its texts and its column of numbers in EE.
-    struct GridColumn {
-        RowSet WindowE::*fields;
-        int textRow;
-        int numberColumn;
-    };
+    // The typed columns of the half-reaction grid, kept in EEtext and EE.
+    using GridColumn = HalfReaction::GridColumn<WindowE, rowCount + 1>;
     static const std::array<GridColumn, 6> &gridColumns();
 
     void storeCouples(int k);

@@ -1,0 +1,83 @@
+// The typed grid of the windows that take reduction half reactions: one
+// field set per column, with one field for each half-reaction row 1..n
+// (member 0 stays empty). Each column keeps its texts in a row of the
+// window's text table and its numbers in a column of its number table.
+#pragma once
+
+#include "numerics/redox.h"
+#include "windows/common/series_record.h"
+
+#include <QLineEdit>
+#include <QList>
+#include <array>
+#include <cstddef>
+
+namespace HalfReaction {
+
+// How a column's numbers are read: as any number a float holds (a refused
+// text empties its field), or as a potential that must lie within
+// ±largestPotential (beyond it, the number held before stays).
+enum class Reading { Number, Potential };
+
+template <typename Window, std::size_t Members>
+struct GridColumn {
+    std::array<QLineEdit *, Members> Window::*fields;
+    int textRow;
+    int numberColumn;
+    Reading reading = Reading::Number;
+};
+
+// Members 1..n of a field set, each kept in the text-table row of its number.
+template <std::size_t Members>
+QList<SeriesRecord::Row> rowsOf(const std::array<QLineEdit *, Members> &set)
+{
+    QList<SeriesRecord::Row> rows;
+    for (int i = 1; i < int(Members); ++i)
+        rows.append({i, set[i]});
+    return rows;
+}
+
+// Every field of the grid, column by column.
+template <typename Window, typename Columns>
+QList<QLineEdit *> gridFields(const Window &window, const Columns &columns)
+{
+    QList<QLineEdit *> fields;
+    for (const auto &column : columns) {
+        const auto &set = window.*column.fields;
+        fields.append(QList<QLineEdit *>(set.begin() + 1, set.end()));
+    }
+    return fields;
+}
+
+// The grid's texts into series k of the text table Texts[row][j][k].
+template <typename Window, typename Columns, typename Texts>
+void storeGridTexts(const Window &window, const Columns &columns, Texts &texts, int k)
+{
+    for (const auto &column : columns)
+        SeriesRecord::storeTexts(texts[column.textRow], k, rowsOf(window.*column.fields));
+}
+
+// Series k of the text table back into the grid.
+template <typename Window, typename Columns, typename Texts>
+void retrieveGridTexts(const Window &window, const Columns &columns, const Texts &texts, int k)
+{
+    for (const auto &column : columns)
+        SeriesRecord::retrieveTexts(texts[column.textRow], k, rowsOf(window.*column.fields));
+}
+
+// The grid's numbers into series k of the number table Numbers[column][j][k].
+template <typename Window, typename Columns, typename Numbers>
+void storeGridNumbers(const Window &window, const Columns &columns, Numbers &numbers, int k)
+{
+    for (const auto &column : columns) {
+        const auto &set = window.*column.fields;
+        for (int j = 1; j < int(set.size()); ++j) {
+            float &cell = numbers[column.numberColumn][j][k];
+            cell = column.reading == Reading::Potential
+                       ? SeriesRecord::boundedSingleOf(set[j]->text(), Module1::largestPotential, cell)
+                       : SeriesRecord::numberOf(set[j]);
+        }
+    }
+}
+
+} // namespace HalfReaction
