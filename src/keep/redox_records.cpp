@@ -19,15 +19,20 @@ constexpr int redoxTitle = PlotTypes::TitleSlot::Redox;
 constexpr int titrationTitle = PlotTypes::TitleSlot::RedoxTitration;
 
 // Half-reaction j of series s, joining species ox and red, from a redox
-// window's texts: "Ox + n e- + m H+ = Red + w H2O, Eo = E", every piece as
-// typed.
+// window's texts, every piece as typed.
 template <typename Texts>
 QString halfReaction(const Texts &texts, int ox, int red, int j, int s)
 {
     using namespace RedoxText;
-    return texts[Species][ox][s] + QStringLiteral(" + ") + texts[Electrons][j][s] + QStringLiteral(" e- + ") +
-           texts[Protons][j][s] + QStringLiteral(" H+ = ") + texts[Species][red][s] + QStringLiteral(" + ") +
-           texts[Water][j][s] + QStringLiteral(" H2O, Eo = ") + texts[Potential][j][s];
+    const int lastRow = int(texts.size()) - 1;
+    QString line;
+    for (const RecordPiece &piece : halfReactionRecord) {
+        if (piece.row > lastRow)
+            continue;
+        const int member = piece.of == Of::Oxidised ? ox : piece.of == Of::Reduced ? red : j;
+        line += QLatin1String(piece.words) + texts[piece.row][member][s];
+    }
+    return line;
 }
 
 // The half-reactions of a series of the reduction window: up to the last

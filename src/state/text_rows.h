@@ -75,6 +75,20 @@ enum Row : int {
     LastReduction = RedCoefficient,
     LastTitration = Water
 };
+// How a keep record writes a half-reaction: each piece's words, then the
+// text of its row, of the half-reaction or of its oxidised or reduced
+// species: "Ox + n e- + m H+ = Red + w H2O, Eo = E". A window's record
+// leaves out the rows that window does not keep.
+enum class Of { Reaction, Oxidised, Reduced };
+struct RecordPiece {
+    const char *words;
+    int row;
+    Of of = Of::Reaction;
+};
+inline constexpr RecordPiece halfReactionRecord[] = {
+    {"", Species, Of::Oxidised}, {" + ", Electrons},         {" e- + ", Protons},
+    {" H+ = ", Species, Of::Reduced}, {" + ", Water}, {" H2O, Eo = ", Potential},
+};
 // The reduction window's species 1..9, lowest oxidation state first, joined
 // by half-reactions 1..8.
 inline constexpr int reductionSpecies = 9;
