@@ -8,6 +8,7 @@
 #include "render/surface.h"
 #include "services/defaults.h"
 #include "state/module1.h"
+#include "state/plot_types.h"
 #include "numerics/cyclic_examples.h"
 
 #include <QApplication>
@@ -28,7 +29,7 @@ void example(int k, int resolution, int view)
     QApplication::processEvents();
     screen();
     setRemainingDefaults();
-    itype = 36;
+    itype = PlotTypes::CyclicVoltammetry;
     no = no2 = 1;
     ires = resolution;
     icyclic = std::min(view, 2);

@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "services/dialogs.h"
 #include "state/module1.h"
+#include "state/plot_types.h"
 #include "app/window1.h"
 #include "render/geometry.h"
 #include "render/output.h"
@@ -106,20 +107,33 @@ void redox()
     miny = -2;
 }
 
+// Two series of the type's family; one Pourbaix diagram.
 void twoSeries(int type)
 {
     using namespace Module1;
+    using PlotTypes::Family;
     startUp(QSize(1600, 1000));
     itype = type;
-    no = type == 39 ? 1 : 2;
-    if (type <= 10)
-        acids();
-    else if (type <= 19)
-        complexes();
-    else if (type <= 28)
-        silver();
-    else
-        redox();
+    no = type == PlotTypes::Pourbaix ? 1 : 2;
+    switch (PlotTypes::family(type)) {
+    case Family::AcidBase: acids(); break;
+    case Family::MetalLigand: complexes(); break;
+    case Family::MasterIon:
+    case Family::Precipitation: silver(); break;
+    default: redox(); break;
+    }
+}
+
+// Every type with a plot to draw, but the voltammograms (see
+// cyclic_voltammetry_bench), at resolution 1 and 4; the type's code names it.
+void everyPlot(benchmark::internal::Benchmark *bench)
+{
+    for (int type = PlotTypes::NoType; type < PlotTypes::DefinitionLogC; ++type) {
+        if (PlotTypes::chart(type) == PlotTypes::Chart::None || type == PlotTypes::CyclicVoltammetry)
+            continue;
+        for (int resolution : {1, 4})
+            bench->Args({type, resolution});
+    }
 }
 
 void Paint(benchmark::State &state)
@@ -133,12 +147,7 @@ void Paint(benchmark::State &state)
         mainWindow()->Event_Paint(g);
     }
 }
-BENCHMARK(Paint)
-    ->ArgsProduct({{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24,
-                    25, 26, 27, 28, 31, 32, 33, 34, 35, 37, 38, 39, 40},
-                   {1, 4}})
-    ->ArgNames({"type", "resolution"})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Paint)->Apply(everyPlot)->ArgNames({"type", "resolution"})->Unit(benchmark::kMillisecond);
 
 // The same plots computed and laid out without being rasterised.
 void Layout(benchmark::State &state)
@@ -149,11 +158,11 @@ void Layout(benchmark::State &state)
         mainWindow()->Event_Paint(g);
     }
 }
-BENCHMARK(Layout)->DenseRange(1, 40)->ArgName("type")->Unit(benchmark::kMillisecond);
+BENCHMARK(Layout)->DenseRange(PlotTypes::AcidDistribution, PlotTypes::RedoxStackedTitration)->ArgName("type")->Unit(benchmark::kMillisecond);
 
 void Save(benchmark::State &state, void (*routine)(), const char *file)
 {
-    twoSeries(3);
+    twoSeries(PlotTypes::AcidTitration);
     const QString path = QDir::temp().filePath(QString::fromLatin1(file));
     Dialogs::Answers answers;
     answers.saveFile = [path](const QString &, const QString &) { return path; };
@@ -167,7 +176,7 @@ BENCHMARK_CAPTURE(Save, pdf, Module1::saveplotpdf, "tavix_bench.pdf")->Unit(benc
 // The titration plot drawn at saving factor 4 (6400 x 4000), as saved.
 QImage pictureAtFactor4()
 {
-    twoSeries(3);
+    twoSeries(PlotTypes::AcidTitration);
     Module1::pf = 4;
     Module1::canvaswidth = 6400;
     Module1::canvasheight = 4000;

@@ -3,6 +3,7 @@
 #include "app/about.h"
 #include "app/application.h"
 #include "state/module1.h"
+#include "state/plot_types.h"
 #include "app/window1.h"
 #include "app/window_intro.h"
 #include "render/surface.h"
@@ -46,7 +47,7 @@ BENCHMARK(StartUpToIntroShown)->Unit(benchmark::kMillisecond);
 void DefinitionPagePaint(benchmark::State &state)
 {
     Window1 *window = startUp(QSize(1600, 1000));
-    Module1::itype = 45;
+    Module1::itype = PlotTypes::DefinitionBuffer;
     QImage canvas(1600, 1000, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&canvas);
     PainterSurface g(painter);
