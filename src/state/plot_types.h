@@ -1,6 +1,6 @@
-// The plot-type codes and what each one is, kept as one table in
-// plot_types.cpp, so that code reads `if (isStacked(itype))` rather than a
-// list of numbers. A new plot type is one row there.
+// The plot-type codes and what each one is, kept as one table at the end of
+// this file, so that code reads `if (isStacked(itype))` rather than a list
+// of numbers. A new plot type is its name in Code and one row in the table.
 #pragma once
 
 namespace PlotTypes {
@@ -144,6 +144,12 @@ bool isDefinitionPage(int t);
 // a type (0, 29, 30).
 bool showsHint(int t);
 
+// The code of the same solve in the distribution or the log-concentration
+// view; t itself for a type that is no solve.
+int solveView(int t, bool distribution);
+// Whether both codes are views of one solve.
+bool solvesAlike(int a, int b);
+
 // What File and Options offer for a type.
 bool offersOverlay(int t);
 bool offersIndicator(int t);
@@ -160,5 +166,129 @@ int indicatorSlot(int t);
 // The slot of the data note Module1::name that names the default file of a
 // saved plot or keep record: the note of the window the type is typed in.
 int dataNoteSlot(int t);
+
+// The table of every type, read through the functions above.
+namespace Table {
+
+// The solve a type shows, in either of its two views.
+enum class Solve { None, HydrogenIon, Alpha, Ligand, Delta, MasterIon, Species, RedoxFraction };
+
+// What a type has and what File and Options offer for it.
+enum Trait : unsigned {
+    Overlay = 1u << 0,   // File > "Overlay same type"
+    Indicator = 1u << 1, // Options > "Show indicator range"
+    Stacked = 1u << 2,   // sets the series count itself
+    OneSolution = 1u << 3,
+    Run = 1u << 4,       // File > "Run same type" and Options > "Title"
+    Save = 1u << 5,      // File > "Save plot as png" and "as pdf"
+    Print = 1u << 6,
+    Hint = 1u << 7,      // nothing to draw: the canvas shows how to choose a type
+};
+
+// A note slot of none of its own: the file is named by the code's decade.
+inline constexpr int byDecade = -1;
+
+struct Row {
+    int code;
+    Family family;
+    Chart chart;
+    Solve solve;
+    int title;
+    int note;
+    HelpPage help;
+    unsigned traits;
+};
+
+using F = Family;
+using C = Chart;
+using S = Solve;
+using H = HelpPage;
+namespace T = TitleSlot;
+namespace N = NoteSlot;
+
+inline constexpr unsigned plot = Run | Save | Print;
+
+// A definition page: printed, not saved.
+constexpr Row page(int code, unsigned traits = Print)
+{
+    return {code, F::Definition, C::None, S::None, T::None, byDecade, H::None, traits};
+}
+
+// Code 20 is kept free.
+inline constexpr Row rows[] = {
+    {NoType, F::None, C::None, S::None, T::None, N::Acid, H::None, Hint},
+    {AcidDistribution, F::AcidBase, C::Distribution, S::None, T::Acid, N::Acid, H::AcidBase, Overlay | plot},
+    {AcidLogConc, F::AcidBase, C::LogConc, S::None, T::Acid, N::Acid, H::AcidBase, Overlay | plot},
+    {AcidTitration, F::AcidBase, C::Titration, S::None, T::Acid, N::Acid, H::AcidBase, Overlay | Indicator | plot},
+    {AcidTitrationDistribution, F::AcidBase, C::TitrationDistribution, S::None, T::Acid, N::Acid, H::AcidBase,
+     Overlay | Indicator | plot},
+    {HydrogenIonSolveDistribution, F::AcidBase, C::Distribution, S::HydrogenIon, T::Acid, N::Acid, H::AcidBase,
+     OneSolution | plot},
+    {HydrogenIonSolveLogConc, F::AcidBase, C::LogConc, S::HydrogenIon, T::Acid, N::Acid, H::AcidBase,
+     Overlay | OneSolution | plot},
+    {AlphaSolveDistribution, F::AcidBase, C::Distribution, S::Alpha, T::Acid, N::Acid, H::AcidBase, plot},
+    {AlphaSolveLogConc, F::AcidBase, C::LogConc, S::Alpha, T::Acid, N::Acid, H::AcidBase, plot},
+    {AcidStackedTitration, F::AcidBase, C::Titration, S::None, T::Acid, N::Acid, H::AcidBase,
+     Indicator | Stacked | plot},
+    {AcidTitrationLogConc, F::AcidBase, C::TitrationLogConc, S::None, T::Acid, N::Acid, H::AcidBase,
+     Indicator | plot},
+
+    {MetalDistribution, F::MetalLigand, C::Distribution, S::None, T::Metal, N::Metal, H::MetalLigand, Overlay | plot},
+    {MetalLogConc, F::MetalLigand, C::LogConc, S::None, T::Metal, N::Metal, H::MetalLigand, Overlay | plot},
+    {MetalTitration, F::MetalLigand, C::Titration, S::None, T::Metal, N::Metal, H::MetalLigand,
+     Overlay | Indicator | plot},
+    {MetalTitrationDistribution, F::MetalLigand, C::TitrationDistribution, S::None, T::Metal, N::Metal,
+     H::MetalLigand, Overlay | Indicator | plot},
+    {LigandSolveDistribution, F::MetalLigand, C::Distribution, S::Ligand, T::Metal, N::Metal, H::MetalLigand,
+     OneSolution | plot},
+    {LigandSolveLogConc, F::MetalLigand, C::LogConc, S::Ligand, T::Metal, N::Metal, H::MetalLigand,
+     OneSolution | plot},
+    {DeltaSolveDistribution, F::MetalLigand, C::Distribution, S::Delta, T::Metal, N::Metal, H::MetalLigand, plot},
+    {DeltaSolveLogConc, F::MetalLigand, C::LogConc, S::Delta, T::Metal, N::Metal, H::MetalLigand, plot},
+    {MetalStackedTitration, F::MetalLigand, C::Titration, S::None, T::Metal, N::Metal, H::MetalLigand,
+     Indicator | Stacked | plot},
+
+    {20, F::None, C::None, S::None, T::None, byDecade, H::None, plot},
+    {MasterDistribution, F::MasterIon, C::Distribution, S::None, T::Master, N::Master, H::Closes, Overlay | plot},
+    {MasterLogConc, F::MasterIon, C::LogConc, S::None, T::Master, N::Master, H::Closes, Overlay | plot},
+    {PrecipitationTitration, F::Precipitation, C::Titration, S::None, T::Precipitation, N::Solubility,
+     H::Precipitation, Overlay | Indicator | plot},
+    {PrecipitationStackedTitration, F::Precipitation, C::Titration, S::None, T::Precipitation, N::Solubility,
+     H::Precipitation, Indicator | Stacked | plot},
+    {MasterIonSolveDistribution, F::MasterIon, C::Distribution, S::MasterIon, T::Master, N::Master, H::Closes,
+     OneSolution | plot},
+    {MasterIonSolveLogConc, F::MasterIon, C::LogConc, S::MasterIon, T::Master, N::Master, H::Closes,
+     Overlay | OneSolution | plot},
+    {SpeciesSolveDistribution, F::MasterIon, C::Distribution, S::Species, T::Master, N::Master, H::Closes, plot},
+    {SpeciesSolveLogConc, F::MasterIon, C::LogConc, S::Species, T::Master, N::Master, H::Closes, plot},
+    {ActivityCorrectionsRecord, F::None, C::None, S::None, T::None, byDecade, H::Closes, Hint | Save | Print},
+    {BaseSaturationRecord, F::None, C::None, S::None, T::None, byDecade, H::None, Hint | Save | Print},
+
+    {RedoxDistribution, F::Redox, C::Distribution, S::None, T::Redox, N::Redox, H::Redox, Overlay | plot},
+    {RedoxLogConc, F::Redox, C::LogConc, S::None, T::Redox, N::Redox, H::Redox, Overlay | plot},
+    {RedoxTitration, F::Redox, C::Titration, S::None, T::RedoxTitration, N::Redox, H::Redox,
+     Overlay | Indicator | plot},
+    {RedoxTitrationDistribution, F::Redox, C::TitrationDistribution, S::None, T::RedoxTitration, N::Redox,
+     H::Redox, Overlay | Indicator | plot},
+    {Frost, F::Redox, C::Frost, S::None, T::Redox, N::Redox, H::Redox, Overlay | plot},
+    {CyclicVoltammetry, F::Redox, C::Cyclic, S::None, T::Cyclic, N::Redox, H::Redox, Overlay | plot},
+    {RedoxFractionSolveDistribution, F::Redox, C::Distribution, S::RedoxFraction, T::Redox, N::Redox, H::Redox,
+     plot},
+    {RedoxFractionSolveLogConc, F::Redox, C::LogConc, S::RedoxFraction, T::Redox, N::Redox, H::Redox, plot},
+    {Pourbaix, F::Redox, C::Pourbaix, S::None, T::Pourbaix, N::Redox, H::Redox, plot},
+    {RedoxStackedTitration, F::Redox, C::Titration, S::None, T::RedoxTitration, N::Redox, H::Redox,
+     Indicator | Stacked | plot},
+
+    page(DefinitionLogC), page(DefinitionAlpha), page(DefinitionSolvepH), page(DefinitionTitration),
+    page(DefinitionBuffer), page(DefinitionDelta), page(DefinitionRedox), page(DefinitionEHpH),
+    page(DefinitionCyclic), page(DefinitionBaseSaturation), page(DefinitionIonicStrength),
+    page(DefinitionFrost), page(DefinitionChemDraw),
+    // Run same type stays offered on the last page.
+    page(DefinitionKfTable, Run | Print),
+
+    {BlankCanvas, F::None, C::None, S::None, T::None, byDecade, H::None, Run | Print},
+};
+
+} // namespace Table
 
 } // namespace PlotTypes

@@ -140,4 +140,26 @@ TEST(PlotTypes, HelpPageOfEachFamily)
         EXPECT_EQ(helpPage(row.t), row.page) << "type " << row.t;
 }
 
+// Each solve's radio pair turns its code into the other view of the same
+// solve, distribution first; any other type stays as it is.
+TEST(PlotTypes, EachSolveHasItsTwoViews)
+{
+    struct Row { int t; int distribution; int logConc; };
+    const Row rows[] = {
+        {5, 5, 6},   {6, 5, 6},   {7, 7, 8},   {8, 7, 8},   {15, 15, 16}, {16, 15, 16},
+        {17, 17, 18}, {18, 17, 18}, {25, 25, 26}, {26, 25, 26}, {27, 27, 28}, {28, 27, 28},
+        {37, 37, 38}, {38, 37, 38}, {1, 1, 1},   {2, 2, 2},   {3, 3, 3},   {31, 31, 31},
+        {0, 0, 0},   {45, 45, 45},
+    };
+    for (const Row &row : rows) {
+        EXPECT_EQ(solveView(row.t, true), row.distribution) << "type " << row.t;
+        EXPECT_EQ(solveView(row.t, false), row.logConc) << "type " << row.t;
+    }
+    EXPECT_TRUE(solvesAlike(7, 8));
+    EXPECT_TRUE(solvesAlike(28, 27));
+    EXPECT_FALSE(solvesAlike(5, 7));
+    EXPECT_FALSE(solvesAlike(1, 2));
+    EXPECT_FALSE(solvesAlike(0, 0));
+}
+
 } // namespace

@@ -394,7 +394,7 @@ void WindowKa::configureLigandAcid()
 
 void WindowKa::RadioButton1_ValueChanged(int)
 {
-    switchSolveView(RadioButton1, ab[no2], HydrogenIonSolveDistribution, AlphaSolveDistribution, {StaticText1, EditField1});
+    switchSolveView(RadioButton1, ab[no2], AlphaSolveDistribution, {StaticText1, EditField1});
 }
 
 void WindowKa::clearFields()

@@ -122,33 +122,18 @@ void InputWindow::markChosenValue(const QString &chosen)
     Module1::icursor = Module1::readsAsNumber(chosen) ? 1 : 0;
 }
 
-void InputWindow::switchSolveView(const std::array<QRadioButton *, 2> &radio, int &style,
-                                  int pair, int pairWithTotal,
+void InputWindow::switchSolveView(const std::array<QRadioButton *, 2> &radio, int &style, int withTotal,
                                   std::initializer_list<QWidget *> total)
-{
-    switchView(radio, style, pair, pairWithTotal, total);
-}
-
-void InputWindow::switchSolveView(const std::array<QRadioButton *, 2> &radio, int &style,
-                                  int pairWithTotal, std::initializer_list<QWidget *> total)
-{
-    switchView(radio, style, std::nullopt, pairWithTotal, total);
-}
-
-void InputWindow::switchView(const std::array<QRadioButton *, 2> &radio, int &style,
-                             std::optional<int> pair, int pairWithTotal,
-                             std::initializer_list<QWidget *> total)
 {
     using Module1::itype;
     const bool distribution = radio[0]->isChecked();
     style = distribution ? -1 : 1;
     Module1::iscale = 0;
-    const int from = distribution ? 1 : 0; // the view left
-    if (pair && itype == *pair + from) {
-        itype = *pair + 1 - from;
-    } else if (itype == pairWithTotal + from) {
-        itype = pairWithTotal + 1 - from;
-        setControlsVisible(total, !distribution);
+    const int chosen = PlotTypes::solveView(itype, distribution);
+    if (chosen != itype) {
+        itype = chosen;
+        if (PlotTypes::solvesAlike(itype, withTotal))
+            setControlsVisible(total, !distribution);
     }
     if (Module1::doprocess)
         process();

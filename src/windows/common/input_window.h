@@ -13,6 +13,8 @@
 #include "shared_window.h"
 #include "tool_window.h"
 
+#include "state/plot_types.h"
+
 #include <QList>
 #include <QString>
 #include <array>
@@ -147,15 +149,11 @@ protected:
     static void markChosenValue(const QString &chosen);
     // The plot-style pair of a solve as its radio pair shows it, member 0
     // the distribution: records -1 or 1 in `style`, resets the scale toggle,
-    // turns the plot type into the chosen view of its pair (distribution
-    // code first, log-concentration code next; the second pair's log view
-    // also shows the total concentration, which its distribution hides),
-    // then processes while processing is on.
-    void switchSolveView(const std::array<QRadioButton *, 2> &radio, int &style, int pair,
-                         int pairWithTotal, std::initializer_list<QWidget *> total);
-    // The same for a window whose one solve pair shows the total in its log view.
-    void switchSolveView(const std::array<QRadioButton *, 2> &radio, int &style, int pairWithTotal,
-                         std::initializer_list<QWidget *> total);
+    // turns the plot type into the chosen view of its solve (the log view
+    // of the solve `withTotal` also shows the total concentration, which
+    // its distribution hides), then processes while processing is on.
+    void switchSolveView(const std::array<QRadioButton *, 2> &radio, int &style,
+                         int withTotal = PlotTypes::NoType, std::initializer_list<QWidget *> total = {});
 
     static void setControlsVisible(std::initializer_list<QWidget *> controls, bool shown);
     static void showControls(std::initializer_list<QWidget *> controls);
@@ -173,10 +171,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-
     // The bodies of the standard controls.
-    void switchView(const std::array<QRadioButton *, 2> &radio, int &style, std::optional<int> pair,
-                    int pairWithTotal, std::initializer_list<QWidget *> total);
     void stepSeries(int step);
     void applyPressed();
     void helpPressed();

@@ -408,7 +408,7 @@ void WindowK::setWidthBesideMain(int width)
 
 void WindowK::RadioButton1_ValueChanged(int)
 {
-    switchSolveView(RadioButton1, dlc[no2], MasterIonSolveDistribution, SpeciesSolveDistribution, {});
+    switchSolveView(RadioButton1, dlc[no2]);
     showNumberColumn();
 }
 

@@ -380,7 +380,7 @@ void WindowKf::CheckboxmL_ValueChanged()
 void WindowKf::RadioButton1_ValueChanged(int)
 {
     // Recorded for series 1: the solves offer no overlay.
-    switchSolveView(RadioButton1, dlc[no], LigandSolveDistribution, DeltaSolveDistribution, {StaticText1, EditField1});
+    switchSolveView(RadioButton1, dlc[no], DeltaSolveDistribution, {StaticText1, EditField1});
 }
 
 void WindowKf::EditField1_TextChanged()
