@@ -80,7 +80,7 @@ const std::vector<MenuRow> &menuTable()
           {"TitrateE", "Redox titration", "Ctrl+7", K::Choice, RedoxTitration},
           {"TitrateDistributionVolts", "Distribution during titration", "", K::Choice, RedoxTitrationDistribution},
           {"StackedTitrateE", "Stacked redox titration (pH)", "", K::Choice, RedoxStackedTitration},
-          {"CyclicVoltammetry", "Cyclic voltammetry", "Ctrl+8", K::Choice, CyclicVoltammetry},
+          {"CyclicVoltammetry", "Cyclic voltammetry", "Ctrl+8", K::Choice, PlotTypes::CyclicVoltammetry},
           {"Frost", "Frost oxidation state diagram", "Ctrl+9", K::Choice, Frost},
           {"Pourbaix", "E vs pH (Pourbaix)", "", K::Choice, Pourbaix}}},
         {"SolveMenu", "Solve   ",
