@@ -45,8 +45,6 @@ protected:
 
 const QString acetic = "acetic acid\nLog Ka1 = -5\nLog Kw = -14\n";
 const QString oxalic = "oxalic acid\nKa1 = 0.056\nKa2 = 0.00015\nKw = 1e-14\n";
-const QString corrections =
-    "Chosen ionic strength = 0.1\nf1 = 0.78\nf2 = 0.37\nf3 = 0.11\nf4 = 0.02\nf5 = 0.003\n";
 
 } // namespace
 
@@ -55,10 +53,10 @@ TEST_F(AcidRecords, PlotsListEachSeriesUnderItsHeading)
     struct Row { int kind; QString expected; };
     const Row rows[] = {
         {1, "Weak acids\nAcid Base Distribution, series 1\n" + acetic + " \n" +
-                "Acid Base Distribution, series 2\n" + oxalic + corrections + " \n"},
+                "Acid Base Distribution, series 2\n" + oxalic + correctionsAtTenthMolar + " \n"},
         {2, "Weak acids\nAcid Base Logarithmic Concentration Diagram, series 1\n" + acetic +
                 "Total acid, mol/L = 0.1\n \nAcid Base Logarithmic Concentration Diagram, series 2\n" + oxalic +
-                "Total acid, mol/L = 0.05\n" + corrections + " \n"},
+                "Total acid, mol/L = 0.05\n" + correctionsAtTenthMolar + " \n"},
     };
     no = 2;
     for (const Row &row : rows) {
@@ -81,7 +79,7 @@ TEST_F(AcidRecords, TitrationsNameTheTitrantAndTheVolume)
                              "Initial analyte, mol/L = 0.05\nTitrant, mol/L = 0.2\nTitrate with strong acid\n"
                              "Ka1 = 0.056\nKa2 = 0.00015\nKw = 1e-14\nFully protonated charge = 0\n"
                              "Spectator ion charge = 1\nInitial volume, mL = 10.5\n" +
-                             corrections + " \n";
+                             correctionsAtTenthMolar + " \n";
     for (int kind : {3, 4, 9, 10})
         expectRecord(kind, expected);
 }
@@ -102,7 +100,8 @@ TEST_F(AcidRecords, AHydrogenIonSolveThatFoundNothingSaysSo)
         {"plain", 0, "Acid, series  2\n" + oxalic +
                           "CA = 0.05\nFully protonated charge = 0\nSpectator ion charge = 1\n \n"
                           "Found pH = No answer found.\n"},
-        {"corrected", 1, "Spectator ion charge = 1\n \n" + corrections + "Found -log[H+] = No answer found.\n"},
+        {"corrected", 1,
+         "Spectator ion charge = 1\n \n" + correctionsAtTenthMolar + "Found -log[H+] = No answer found.\n"},
     };
     itype = 6;
     no = 2;

@@ -7,6 +7,9 @@
 #include <QStringList>
 #include <algorithm>
 
+const QString correctionsAtTenthMolar =
+    "Chosen ionic strength = 0.1\nf1 = 0.78\nf2 = 0.37\nf3 = 0.11\nf4 = 0.02\nf5 = 0.003\n";
+
 void KeepFixture::SetUp()
 {
     PlotFixture::SetUp();

@@ -8,6 +8,10 @@
 #include <QTemporaryDir>
 #include <optional>
 
+// The activity-correction lines a record writes for a series at ionic
+// strength 0.1 with the Davies f of charges 1 to 5.
+extern const QString correctionsAtTenthMolar;
+
 class KeepFixture : public PlotFixture {
 protected:
     void SetUp() override;

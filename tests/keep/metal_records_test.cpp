@@ -35,8 +35,6 @@ protected:
     }
 };
 
-const QString corrections =
-    "Chosen ionic strength = 0.1\nf1 = 0.78\nf2 = 0.37\nf3 = 0.11\nf4 = 0.02\nf5 = 0.003\n";
 
 } // namespace
 
@@ -49,8 +47,8 @@ TEST_F(MetalRecords, PlotsListConstantsChargesAndTheSecondLigand)
     const Row rows[] = {
         {11, 0, "Copper ammine\nMetal Ligand Distribution\ncopper ammonia\n" + constants + other + " \n"},
         {12, 1, "Copper ammine\nMetal Ligand Logarithmic Concentration Diagram\ncopper ammonia\n"
-                "Total metal, mol/L = 0.01\n" + constants + "metal charge = 2\nligand charge = 0\n" + corrections +
-                other + "other ligand charge = -1\n \n"},
+                "Total metal, mol/L = 0.01\n" + constants + "metal charge = 2\nligand charge = 0\n" +
+                correctionsAtTenthMolar + other + "other ligand charge = -1\n \n"},
     };
     for (const Row &row : rows) {
         iDavies[1] = row.corrected;

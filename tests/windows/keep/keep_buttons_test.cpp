@@ -13,7 +13,7 @@
 
 namespace {
 
-struct Case {
+struct KeepCase {
     const char *item;
     Tool tool;
     const char *example;
@@ -26,7 +26,7 @@ TEST_F(KeepButtons, EachWindowKeepsTheRecordOfItsExample)
 {
     // [Ag+] = 10^-9.7 / [Cl-] at pCl 2 is 10^-7.7; Fe+3 / Fe+2 at 0.5 V is
     // 10^((0.5 - 0.771) / 0.05916) = 2.6254e-5.
-    const Case cases[] = {
+    const KeepCase cases[] = {
         {"SolveSpecies", Tool::K, "BevelButtonExample", {"\nChosen pCl = 2\n[Ag+] = 1.99526"}},
         {"TitrateKs", Tool::Ks, "BevelButtonExample", {"\nLog Ks =  -9.7\nAnalyte, mol/L = 0.1\n"}},
         {"SolveRho", Tool::E, "BevelButtonExample1", {"\nFe(s) = solid\n", "\nFe+3 = 2.6253"}},
@@ -40,7 +40,7 @@ TEST_F(KeepButtons, EachWindowKeepsTheRecordOfItsExample)
     QStringList messages;
     Windows::registerAll();
     KeepRecord::registerWriter();
-    for (const Case &c : cases) {
+    for (const KeepCase &c : cases) {
         const QString path = folder.filePath(QString::fromLatin1(c.item) + ".txt");
         Dialogs::Answers replies;
         replies.message = [&messages](const QString &text) { messages << text; };
