@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 namespace Render::MetalLigand {
 
@@ -111,11 +113,44 @@ void drawComplexes(Surface &g, int k, double xp, double xq, const PreviousFracti
         line(g, xw(xp / maxx), yh(1 - previous.otherLigand), xw(xq / maxx), yh(1 - otherLigandShare(k)));
 }
 
-void drawSeriesCurve(Surface &g, int k, const std::vector<float> &levels, PreviousFractions &previous)
+// delta(L, k) at each level of free ligand. The copies of a stacked
+// titration differ only in their concentrations, which the fractions do not
+// depend on, so there the first copy's fractions serve them all.
+class FractionsAtLevels {
+public:
+    explicit FractionsAtLevels(bool shared) : shared(shared) {}
+
+    void find(std::size_t level, float L, int k)
+    {
+        if (shared && level < kept.size()) {
+            const Kept &known = kept[level];
+            d = known.complexes;
+            F0 = known.formation;
+            nL[k] = known.ligandNumber;
+            return;
+        }
+        delta(L, k);
+        if (shared)
+            kept.push_back({d, F0, nL[k]});
+    }
+
+private:
+    struct Kept {
+        decltype(Module1::d) complexes;
+        double formation;
+        float ligandNumber;
+    };
+    bool shared;
+    std::vector<Kept> kept;
+};
+
+void drawSeriesCurve(Surface &g, int k, const std::vector<float> &levels, FractionsAtLevels &fractions,
+                     PreviousFractions &previous)
 {
     TitrationPoint p;
-    for (const float L : levels) {
-        delta(L, k);
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        const float L = levels[level];
+        fractions.find(level, L, k);
         const double phi = fractionTitrated(L, k);
         TitrationPoint q{imL == 1 ? phi * mL[k] * CM[k] / CL[k] : phi, {pMetal(phi, k), 0}};
         if (clipToXRange(p, q, maxx)) {
@@ -148,6 +183,7 @@ void drawTitration(Surface &g, int steps)
     g.setFontSize(textfontsize - 3 * pf);
     PreviousFractions previous;
     const std::vector<float> levels = decadeLevels(lastPL * steps, steps);
+    FractionsAtLevels fractions(PlotTypes::isStacked(itype));
     for (int k = 1; k <= no; ++k) {
         davies(k);
         if (!titratable(k))
@@ -155,7 +191,7 @@ void drawTitration(Surface &g, int steps)
         g.setColor(seriesColor(k));
         if (PlotTypes::isStacked(itype))
             drawConcentrationLabel(g, CL[k], yh(1) - g.textHeight() * k);
-        drawSeriesCurve(g, k, levels, previous);
+        drawSeriesCurve(g, k, levels, fractions, previous);
     }
     g.setFontSize(textfontsize);
     const QString xtitle = imL == 1 ? QStringLiteral("mL") : symbol_phi;
