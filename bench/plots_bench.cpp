@@ -158,7 +158,10 @@ void Layout(benchmark::State &state)
         mainWindow()->Event_Paint(g);
     }
 }
-BENCHMARK(Layout)->DenseRange(PlotTypes::AcidDistribution, PlotTypes::RedoxStackedTitration)->ArgName("type")->Unit(benchmark::kMillisecond);
+BENCHMARK(Layout)
+    ->DenseRange(PlotTypes::AcidDistribution, PlotTypes::RedoxStackedTitration)
+    ->ArgName("type")
+    ->Unit(benchmark::kMillisecond);
 
 void Save(benchmark::State &state, void (*routine)(), const char *file)
 {

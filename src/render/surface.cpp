@@ -240,7 +240,9 @@ void PainterSurface::drawLine(double x1, double y1, double x2, double y2)
     auto same = [&](const Style &style) { return style.color == rgb && style.penSize == penSize; };
     if (!pending.empty()) {
         Style &last = pending.back();
-        if (same(last) && !last.polylines.empty() && start == last.reached && tiny(last.polylines.back().last(), end)) {
+        const bool creeps = !last.polylines.empty() && start == last.reached &&
+                            tiny(last.polylines.back().last(), end);
+        if (same(last) && creeps) {
             last.reached = end;
             return;
         }
