@@ -242,17 +242,30 @@ std::vector<QAction *> MenuBar::commandItems() const
     return commands;
 }
 
+namespace {
+
+// The rows of every menu that pass the test, in menu order.
+std::vector<const ItemRow *> rowsWhere(bool (*passes)(const ItemRow &))
+{
+    std::vector<const ItemRow *> found;
+    for (const MenuRow &menu : menuTable()) {
+        for (const ItemRow &row : menu.items) {
+            if (passes(row))
+                found.push_back(&row);
+        }
+    }
+    return found;
+}
+
+} // namespace
+
 const std::vector<TypeItem> &typeItems()
 {
     static const std::vector<TypeItem> items = [] {
         std::vector<TypeItem> found;
-        for (const MenuRow &menu : menuTable()) {
-            for (const ItemRow &row : menu.items) {
-                if (row.code == PlotTypes::NoType)
-                    continue;
-                const int other = row.codeWhenDistribution == PlotTypes::NoType ? row.code : row.codeWhenDistribution;
-                found.push_back({row.name, row.code, other});
-            }
+        for (const ItemRow *row : rowsWhere([](const ItemRow &r) { return r.code != PlotTypes::NoType; })) {
+            const bool twoViews = row->codeWhenDistribution != PlotTypes::NoType;
+            found.push_back({row->name, row->code, twoViews ? row->codeWhenDistribution : row->code});
         }
         return found;
     }();
@@ -263,12 +276,8 @@ const std::vector<const char *> &choiceItems()
 {
     static const std::vector<const char *> items = [] {
         std::vector<const char *> found;
-        for (const MenuRow &menu : menuTable()) {
-            for (const ItemRow &row : menu.items) {
-                if (row.kind == Kind::Choice)
-                    found.push_back(row.name);
-            }
-        }
+        for (const ItemRow *row : rowsWhere([](const ItemRow &r) { return r.kind == Kind::Choice; }))
+            found.push_back(row->name);
         return found;
     }();
     return items;
