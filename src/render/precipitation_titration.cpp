@@ -1,6 +1,7 @@
 // Precipitation titrations: pTitrant and pAnalyte of a 1:1 salt MX against
 // the titrant added, worked out backwards from pX (each pX gives the amount
-// of titrant).
+// of titrant). Where the diluted totals stay below Ksp no salt has come down
+// and the ions are at their totals.
 #include "master_ion.h"
 
 #include "axes.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Render::MasterIon {
 
@@ -57,16 +59,38 @@ bool titratable(int k)
     return C[k] > 0 && B[k] > 0;
 }
 
-// The point of series k's titration that leaves free titrant X: the amount
-// from the balance of what has precipitated, C V0/(V0 + V) - [M] =
-// B V/(V0 + V) - [X]; the values pX and log[M] = log(Ksp/[X]).
-TitrationPoint pointAt(float X, double pX, int k)
+// The titrant added per analyte, φ, and log[M] at a free titrant [X].
+struct Mixture {
+    double phi, logAnalyte;
+};
+
+// Once the salt has come down, [M] = Ksp/[X], and the amount follows from
+// the balance of what has precipitated, C V0/(V0 + V) - [M] =
+// B V/(V0 + V) - [X].
+Mixture saturated(double x, int k)
 {
     const double Ksp = solubilityProduct(k);
-    const double x = X;
     const double phi = (B[k] / C[k]) * (Ksp - C[k] * x - x * x) / (x * x - B[k] * x - Ksp);
-    const double logAnalyte = Ksp > 0 ? Module1::log10(Ksp / x) : 0;
-    return {imL == 1 ? phi * mL[k] * C[k] / B[k] : phi, {pX, logAnalyte}};
+    return {phi, Ksp > 0 ? Module1::log10(Ksp / x) : 0};
+}
+
+// The point of series k's titration that leaves free titrant X: the values
+// pX and log[M] against the amount of titrant. Before anything has come
+// down both ions are at their diluted totals, [X] = B V/(V0 + V) and
+// [M] = C V0/(V0 + V); the salt comes down once their product reaches Ksp.
+// However much is added, the free titrant stays below B: such a level has
+// no point.
+TitrationPoint pointAt(float X, double pX, int k)
+{
+    const double x = X;
+    if (!(x < B[k]))
+        return {std::numeric_limits<double>::quiet_NaN(), {pX, 0}};
+    const double dilution = x / (B[k] - x); // V/V0
+    const double analyte = C[k] / (1 + dilution);
+    const Mixture m = analyte * x < solubilityProduct(k)
+                          ? Mixture{dilution * B[k] / C[k], Module1::log10(analyte)}
+                          : saturated(x, k);
+    return {imL == 1 ? m.phi * mL[k] * C[k] / B[k] : m.phi, {pX, m.logAnalyte}};
 }
 
 // Type 24's label of series k, below the stack of pAnalyte curves or, when

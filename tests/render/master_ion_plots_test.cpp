@@ -240,7 +240,7 @@ TEST_F(MasterIonPlots, PrecipitationOnTheMillilitreAxis)
     EXPECT_TRUE(drew("mL"));
 }
 
-TEST_F(MasterIonPlots, StackedPrecipitationAllMeetAtHalfPKspWhileConcentrated)
+TEST_F(MasterIonPlots, StackedPrecipitationMeetsAtHalfPKspOnlyWhereTheSaltComesDown)
 {
     itype = 24;
     silverTitration();
@@ -256,6 +256,23 @@ TEST_F(MasterIonPlots, StackedPrecipitationAllMeetAtHalfPKspWhileConcentrated)
         // the silver left is C / 3.
         EXPECT_NEAR(*pAt(curves, 1.0), pKsp / 2, 0.03) << k;
         EXPECT_NEAR(*pAt(curves, 0.5), -std::log10(concentration / 3), 0.03) << k;
+    }
+    // The dilute copies: until the ion product of the diluted totals reaches
+    // Ksp nothing comes down and pAg is that of all the silver, C / (1 + φ)
+    // with C = B. At most that product is C² / 4, so below 2.68e-5 mol/L
+    // the salt never comes down and equivalence lies at pAg = -log(C / 2).
+    struct Row {
+        int k;
+        double phi, pAg;
+    };
+    const Row rows[] = {
+        {9, 0.01, 4.004},  {10, 0.01, 4.504}, {11, 0.01, 5.004}, {12, 0.01, 5.504},
+        {9, 1.0, pKsp / 2}, {11, 1.0, 5.301},  {12, 1.0, 5.801},
+    };
+    for (const Row &row : rows) {
+        const auto pAg = pAt(linesIn(kolor[row.k - 1]), row.phi);
+        ASSERT_TRUE(pAg.has_value()) << row.k << " at " << row.phi;
+        EXPECT_NEAR(*pAg, row.pAg, 0.01) << row.k << " at " << row.phi;
     }
     EXPECT_TRUE(savePicture("type24_stacked_precipitation"));
 }
