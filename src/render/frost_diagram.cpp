@@ -63,22 +63,28 @@ double electronsUpTo(int k, int i)
     return sum;
 }
 
+// Oxidation state of species i of series k, counted from its own element,
+// so that overlaid elements each have theirs at 0.
+double stateOf(int k, int i)
+{
+    return electronsUpTo(k, i) - electronsUpTo(k, elementOf(k));
+}
+
 void setFrostRange()
 {
     miny = maxy = minx = maxx = 0;
     for (int k = 1; k <= no; ++k) {
-        // Every series is placed by series 1's element index, over its own electrons.
-        const double offset = -electronsUpTo(k, speciesOf(k, iel[1]));
-        minx = k == 1 ? static_cast<float>(offset) : std::min(minx, static_cast<float>(offset));
         const Ladder ladder = ladderOf(k);
+        const auto lowest = static_cast<float>(stateOf(k, 0));
+        const auto highest = static_cast<float>(lowest + ladder.electrons);
+        minx = k == 1 ? lowest : std::min(minx, lowest);
+        maxx = k == 1 ? highest : std::max(maxx, highest);
         const auto [lo, hi] = std::minmax_element(ladder.w.begin(), ladder.w.begin() + ladder.couples + 1);
         const double element = ladder.w[elementOf(k)];
         miny = std::min(miny, static_cast<float>(std::floor(*lo - element - 0.4)));
         maxy = std::max(maxy, static_cast<float>(std::ceil(*hi - element + 0.4)));
-        maxx = std::max(maxx, static_cast<float>(ladder.electrons));
     }
-    maxx = maxx + minx;
-    if (maxx == minx) {
+    if (!(maxx > minx)) {
         maxx = 4;
         minx = 0;
     }
@@ -118,7 +124,7 @@ void drawFrost(Surface &g)
         const double element = ladder.w[elementOf(k)];
         double previousX = 0, previousY = 0;
         for (int i = 0; i <= ladder.couples; ++i) {
-            const double state = minx + electronsUpTo(k, i);
+            const double state = stateOf(k, i);
             const double value = ladder.w[i] - element;
             const double x = xw((state - minx) / (double(maxx) - minx));
             const double y = yh(1 - (value - miny) / (double(maxy) - miny));

@@ -7,8 +7,10 @@
 #include "state/module1.h"
 #include "render/geometry.h"
 
+#include <array>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 
 using namespace Module1;
@@ -20,6 +22,31 @@ protected:
     // Potential (volts) at a canvas y on the current value axis.
     double voltsDown(double y) const { return maxy - fractionDown(y) * (maxy - miny); }
     double voltsAcross(double x) const { return minx + fractionAcross(x) * (maxx - minx); }
+
+    // Series k of a Frost diagram: electrons and E° of each couple from the
+    // lowest oxidation state up, and the species that is the free element.
+    void frostSeries(int k, std::initializer_list<std::array<float, 2>> couples, int element)
+    {
+        nK[k] = static_cast<int>(couples.size());
+        int j = 0;
+        for (const auto &[electrons, E0] : couples) {
+            ++j;
+            EE[1][j][k] = electrons;
+            EE[0][j][k] = E0;
+        }
+        iel[k] = element;
+    }
+
+    // The centres of the Frost diagram's dots, in drawing order.
+    std::vector<QPointF> dotCentres() const
+    {
+        std::vector<QPointF> dots;
+        for (const Item &item : recorded.items) {
+            if (item.kind == Item::FilledOval)
+                dots.push_back(item.rect.center());
+        }
+        return dots;
+    }
 
     // Fe2+ / Fe3+, E° 0.77 V, one electron, 0.01 mol/L in all.
     void ironCouple()
@@ -139,11 +166,7 @@ TEST_F(RedoxPlots, FrostDiagramOfIron)
     EXPECT_FLOAT_EQ(maxx, 3);
     EXPECT_FLOAT_EQ(miny, -2);
     EXPECT_FLOAT_EQ(maxy, 1);
-    std::vector<QPointF> dots;
-    for (const Item &item : recorded.items) {
-        if (item.kind == Item::FilledOval)
-            dots.push_back(item.rect.center());
-    }
+    const std::vector<QPointF> dots = dotCentres();
     ASSERT_EQ(dots.size(), 3u);
     const double expected[3][2] = {{0, 0}, {2, -0.88}, {3, -0.11}};
     for (int i = 0; i < 3; ++i) {
@@ -177,15 +200,15 @@ TEST_F(RedoxPlots, FrostElementInTheMiddleAndBeyondTheLastSpecies)
 
 TEST_F(RedoxPlots, FrostOverlayOffsetsEachSeriesByItsOwnElectrons)
 {
-    // Series 1: 1 then 2 electrons, element species 1: offset -1, 3 electrons.
-    // Series 2 with its own counts up to series 1's element index: its offset
-    // is minus its first count; the range runs from the lowest offset to the
-    // most electrons above it.
+    // Series 1: 1 then 2 electrons, element species 1: from -1 to +2.
+    // Series 2 with its own counts, element species 1 as well: from minus its
+    // first count to its second. The range runs from the lowest oxidation
+    // state of any series to the highest.
     struct Case {
         float first, second; // electrons of series 2's two couples
         float minx, maxx;
     };
-    const Case cases[] = {{2, 1, -2, 1}, {1, 1, -1, 2}, {3, 1, -3, 1}};
+    const Case cases[] = {{2, 1, -2, 2}, {1, 1, -1, 2}, {3, 1, -3, 2}};
     for (const Case &c : cases) {
         itype = 35;
         no = 2;
@@ -203,6 +226,39 @@ TEST_F(RedoxPlots, FrostOverlayOffsetsEachSeriesByItsOwnElectrons)
         EXPECT_FLOAT_EQ(minx, c.minx) << c.first;
         EXPECT_FLOAT_EQ(maxx, c.maxx) << c.first;
     }
+}
+
+// Chlorine with its element in the middle of the chain, overlaid by iron with
+// the element first: each element sits at (0, 0), every other species at
+// its own oxidation state and nE° summed from its own element.
+TEST_F(RedoxPlots, FrostOverlayOfTwoElementsPlacesEachByItsOwnElement)
+{
+    itype = 35;
+    margin = 5;
+    no = 2;
+    // Cl-, Cl2, HOCl, ClO2-, ClO2, ClO3-, ClO4-; Cl2 is species 1.
+    frostSeries(1, {{1, 1.396f}, {1, 1.630f}, {2, 1.674f}, {1, 1.068f}, {1, 1.130f}, {2, 1.226f}}, 1);
+    // Fe(s), Fe+2, Fe+3; Fe(s) is species 0.
+    frostSeries(2, {{2, -0.44f}, {1, 0.771f}}, 0);
+    paint();
+    EXPECT_FLOAT_EQ(minx, -1);
+    EXPECT_FLOAT_EQ(maxx, 7);
+    const std::vector<QPointF> dots = dotCentres();
+    ASSERT_EQ(dots.size(), 10u);
+    struct Dot {
+        const char *species;
+        int drawn; // dots are drawn series by series, species by species
+        double state, nE;
+    };
+    const Dot expected[] = {
+        {"Cl-", 0, -1, -1.396},  {"Cl2", 1, 0, 0},     {"HOCl", 2, 1, 1.630}, {"ClO2-", 3, 3, 4.978},
+        {"ClO4-", 6, 7, 9.628},  {"Fe(s)", 7, 0, 0},   {"Fe+2", 8, 2, -0.880}, {"Fe+3", 9, 3, -0.109},
+    };
+    for (const Dot &dot : expected) {
+        EXPECT_NEAR(voltsAcross(dots[dot.drawn].x()), dot.state, 1e-4) << dot.species;
+        EXPECT_NEAR(voltsDown(dots[dot.drawn].y()), dot.nE, 1e-4) << dot.species;
+    }
+    EXPECT_TRUE(savePicture("type35_frost_overlay"));
 }
 
 TEST_F(RedoxPlots, TitrationPassesHalfwayAndEquivalencePotentials)
