@@ -2,6 +2,7 @@
 // a file it cannot write is reported as not written, with the reason.
 #include "render/png_file.h"
 #include "support/file_limit.h"
+#include "support/plot_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -121,7 +122,11 @@ TEST(PngFile, BlankPictureIsWhiteAndTakesAPlot)
     EXPECT_TRUE(Render::blankPicture(0, 0).isNull());
 }
 
-TEST(PngFile, AShortWriteSaysWhyAndLeavesTheOlderFileAsItWas)
+// Under the program's start-up, which lets a write past the file-size limit
+// fail rather than end the process.
+class PngFileInTheProgram : public PlotFixture {};
+
+TEST_F(PngFileInTheProgram, AShortWriteSaysWhyAndLeavesTheOlderFileAsItWas)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("plot.png"));
