@@ -3,6 +3,7 @@
 #include "state/module1.h"
 #include "services/defaults.h"
 #include "services/shell.h"
+#include "services/whole_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +26,7 @@ void screen()
 
 void startState(const std::function<void()> &placeMainWindow)
 {
+    WholeFile::failPastSizeLimit();
     resetToInitial();
     setFirstDefaults();
     placeMainWindow();

@@ -6,8 +6,9 @@
 
 namespace Module1 {
 
-// The start-up of the shared state, in its order: every property back to
-// its initial value, the first defaults, `placeMainWindow` (which creates,
+// The start-up of the shared state, in its order: a write past the
+// file-size limit made to fail rather than end the process, every property
+// back to its initial value, the first defaults, `placeMainWindow` (which creates,
 // sizes and may show the main window), the canvas taken from the main
 // window, and the remaining defaults. The program reaches it through the
 // application's start-up; tests of the renderers call it with a stand-in

@@ -215,6 +215,13 @@ QString safeFileBase(QString note)
     return note.isEmpty() ? QStringLiteral("Tavix") : note;
 }
 
+// A save that failed, said as a failed keep is: what was not saved, the
+// file, then why, so that a refused folder is told from a full disk.
+void sayNotSaved(const QString &what, const QString &path, const QString &reason)
+{
+    Dialogs::message(what + path + QStringLiteral(": ") + reason);
+}
+
 } // namespace
 
 float outputScale()
@@ -253,8 +260,8 @@ void saveplotpng()
     const QString path = Dialogs::saveFile(QStringLiteral("image/png"), defaultFileName(".png"));
     if (path.isEmpty())
         return;
-    if (!writePng(picture, path))
-        Dialogs::message(QStringLiteral("The picture could not be saved as ") + path + ".");
+    if (const WholeFile::Failure failure = writePng(picture, path))
+        sayNotSaved(QStringLiteral("The picture could not be saved as "), path, *failure);
 }
 
 void saveplotpdf()
@@ -280,8 +287,8 @@ void saveplotpdf()
     const QString path = Dialogs::saveFile(QStringLiteral("pdf"), defaultFileName(".pdf"));
     if (path.isEmpty())
         return;
-    if (WholeFile::save(path, document).has_value())
-        Dialogs::message(QStringLiteral("The document could not be saved as ") + path + ".");
+    if (const WholeFile::Failure failure = WholeFile::save(path, document))
+        sayNotSaved(QStringLiteral("The document could not be saved as "), path, *failure);
 }
 
 void printer()

@@ -1,7 +1,5 @@
 #include "png_file.h"
 
-#include "services/whole_file.h"
-
 #include <QImage>
 #include <QtEndian>
 #include <zlib.h>
@@ -160,22 +158,22 @@ QImage blankPicture(int width, int height)
     return picture;
 }
 
-bool writePng(const QImage &image, const QString &path)
+WholeFile::Failure writePng(const QImage &image, const QString &path)
 {
     if (image.isNull())
-        return false;
+        return QStringLiteral("No picture to write");
     const bool alpha = image.hasAlphaChannel();
     const QImage picture = image.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     std::vector<Strip> strips = compressInStrips(picture, alpha);
     if (!std::all_of(strips.begin(), strips.end(), [](const Strip &s) { return s.ok; }))
-        return false;
+        return QStringLiteral("The picture could not be compressed");
     uLong adler = 1;
     for (const Strip &strip : strips)
         adler = adler32_combine(adler, strip.adler, z_off_t(strip.rawSize));
 
     WholeFile file(path);
-    if (file.open().has_value())
-        return false;
+    if (const WholeFile::Failure failure = file.open())
+        return failure;
     file.write(QByteArray("\x89PNG\r\n\x1a\n", 8));
     file.write(header(picture, alpha));
     // A zlib header for the fastest level, the strips, then the checksum.
@@ -184,7 +182,7 @@ bool writePng(const QImage &image, const QString &path)
         file.write(chunk("IDAT", strip.compressed));
     file.write(chunk("IDAT", bigEndian(quint32(adler))));
     file.write(chunk("IEND", QByteArray()));
-    return !file.commit().has_value();
+    return file.commit();
 }
 
 } // namespace Render

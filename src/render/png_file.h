@@ -3,6 +3,8 @@
 // compressed stream.
 #pragma once
 
+#include "services/whole_file.h"
+
 #include <QString>
 
 class QImage;
@@ -15,8 +17,8 @@ namespace Render {
 // far more than drawing the plot.
 QImage blankPicture(int width, int height);
 
-// True when the whole file was written; on failure no new file is left at
-// path and an older one stays untouched.
-bool writePng(const QImage &picture, const QString &path);
+// Nothing when the whole file was written, else why it was not; on failure
+// no new file is left at path and an older one stays untouched.
+WholeFile::Failure writePng(const QImage &picture, const QString &path);
 
 } // namespace Render

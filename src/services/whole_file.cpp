@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <csignal>
 #include <filesystem>
 #include <system_error>
 
@@ -72,4 +73,11 @@ WholeFile::Failure WholeFile::save(const QString &path, const QByteArray &conten
 QString WholeFile::failureMessage(const QString &path, const QString &reason)
 {
     return QStringLiteral("could not write ") + path + QStringLiteral(": ") + reason;
+}
+
+void WholeFile::failPastSizeLimit()
+{
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }

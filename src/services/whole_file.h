@@ -33,6 +33,11 @@ public:
     // What the user is told: "could not write <file>: <reason>".
     static QString failureMessage(const QString &path, const QString &reason);
 
+    // Called once at start-up: a write beyond the process's file-size limit
+    // then fails with "File too large", as on a full disk, where it would
+    // otherwise end the program and lose all unsaved work.
+    static void failPastSizeLimit();
+
 private:
     QSaveFile file;
     Failure failed;

@@ -1,4 +1,6 @@
-// Run, Overlay, Close dialog windows and Toggle canvas.
+// Run, Overlay, Close dialog windows, Toggle canvas, and saving onto a disk
+// that takes too little.
+#include "support/file_limit.h"
 #include "support/shell_fixture.h"
 
 #include "state/module1.h"
@@ -7,6 +9,9 @@
 #include <QAction>
 #include <QLabel>
 #include <QSlider>
+#include <QTemporaryDir>
+
+#include <csignal>
 
 using namespace Module1;
 
@@ -148,4 +153,54 @@ TEST_F(FileCommands, ToggleCanvasBlanksOnceAndBringsThePlotBack)
     run("FileClearCanvas");
     run("FileClearCanvas");
     EXPECT_TRUE(window->Slider1()->isHidden());
+}
+
+namespace {
+
+// The signal for the file-size limit at its default before the program
+// starts, so that only the program's start-up decides what a write past the
+// limit does.
+class SavingFromStart : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        std::signal(SIGXFSZ, SIG_DFL);
+        ShellFixture::SetUp();
+    }
+
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST_F(SavingFromStart, ASaveLongerThanTheFileSizeLimitSaysWhyAndTheProgramGoesOn)
+{
+    struct Row {
+        const char *item;
+        const char *file;
+        const char *said;
+    };
+    const Row rows[] = {
+        {"FileSavepng", "plot.png", "The picture could not be saved as "},
+        {"FileSavepdf", "plot.pdf", "The document could not be saved as "},
+    };
+    itype = 3;
+    // Either file is far longer than the 40 bytes the disk takes.
+    expectWithFileLimit(40, [&] {
+        QStringList problems;
+        for (const Row &row : rows) {
+            const QString path = folder.filePath(row.file);
+            Dialogs::Answers replies;
+            replies.message = [this](const QString &text) { messages << text; };
+            replies.saveFile = [path](const QString &, const QString &) { return path; };
+            const Dialogs::ScopedAnswers answering(replies);
+            messages.clear();
+            run(row.item);
+            if (messages != QStringList{row.said + path + ": File too large"})
+                problems << QString(row.item) + " said: " + messages.join(" | ");
+            if (QFile::exists(path))
+                problems << QString(row.item) + " left " + row.file;
+        }
+        return problems;
+    }, {&folder});
 }

@@ -135,7 +135,7 @@ TEST_F(Output, AShortWriteLeavesTheOlderPictureOrDocumentAsItWas)
             QStringList problems;
             const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
             c.save();
-            if (messages != QStringList{c.said + folder.filePath(c.file) + "."})
+            if (messages != QStringList{c.said + folder.filePath(c.file) + ": File too large"})
                 problems << "said: " + messages.join(" | ");
             QFile there(folder.filePath(c.file));
             if (!there.open(QIODevice::ReadOnly) || there.readAll() != "older")
@@ -144,6 +144,34 @@ TEST_F(Output, AShortWriteLeavesTheOlderPictureOrDocumentAsItWas)
                 problems << "left: " + QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).join(", ");
             return problems;
         }, {&folder});
+    }
+}
+
+TEST_F(Output, AFailedSaveSaysWhy)
+{
+    QFile plain(folder.filePath("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    struct Case {
+        void (*save)();
+        const char *said;
+        QString path;
+        const char *reason;
+    };
+    // Places that fail for an administrator too; the file-size limit is
+    // said the same way (above).
+    const Case cases[] = {
+        {saveplotpng, "The picture could not be saved as ", folder.filePath("plain/plot.png"), "Not a directory"},
+        {saveplotpdf, "The document could not be saved as ", folder.filePath("plain/plot.pdf"), "Not a directory"},
+        {saveplotpng, "The picture could not be saved as ", folder.path(), "Not a regular file"},
+        {saveplotpdf, "The document could not be saved as ", folder.path(), "Not a regular file"},
+    };
+    itype = 3;
+    for (const Case &c : cases) {
+        messages.clear();
+        answerSaveWith(c.path);
+        c.save();
+        EXPECT_EQ(messages.join(" | ").toStdString(), (c.said + c.path + ": " + c.reason).toStdString());
     }
 }
 

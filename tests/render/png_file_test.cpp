@@ -1,7 +1,8 @@
 // The program's PNG writer: what it writes reads back pixel for pixel, and
-// a file it cannot write is reported as not written.
+// a file it cannot write is reported as not written, with the reason.
 #include "render/png_file.h"
 #include "support/file_limit.h"
+#include "support/plot_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,7 +62,8 @@ TEST(PngFile, WhatIsWrittenReadsBackPixelForPixel)
         QImage picture(c.width, c.height, c.format);
         c.paint(picture);
         const QString path = folder.filePath(QStringLiteral("picture.png"));
-        ASSERT_TRUE(Render::writePng(picture, path)) << c.what;
+        const WholeFile::Failure failure = Render::writePng(picture, path);
+        ASSERT_FALSE(failure) << c.what << ": " << failure->toStdString();
         QImage read;
         ASSERT_TRUE(read.load(path, "PNG")) << c.what;
         const QImage::Format compared =
@@ -70,17 +72,34 @@ TEST(PngFile, WhatIsWrittenReadsBackPixelForPixel)
     }
 }
 
-TEST(PngFile, APlaceThatCannotBeWrittenIsReportedAndLeavesNothing)
+TEST(PngFile, APlaceThatCannotBeWrittenIsReportedWithWhyAndLeavesNothing)
 {
     QTemporaryDir folder;
+    QFile plain(folder.filePath(QStringLiteral("plain")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
     QImage picture(20, 10, QImage::Format_RGB32);
     plotLike(picture);
-    const QString missingFolder = folder.filePath(QStringLiteral("no such folder/plot.png"));
-    EXPECT_FALSE(Render::writePng(picture, missingFolder));
-    EXPECT_FALSE(QFile::exists(missingFolder));
-    EXPECT_FALSE(Render::writePng(picture, folder.path())) << "a folder is not a file";
-    EXPECT_TRUE(QDir(folder.path()).isEmpty());
-    EXPECT_FALSE(Render::writePng(QImage(), folder.filePath(QStringLiteral("empty.png"))));
+    struct Case {
+        const char *what;
+        QString path;
+        QImage picture;
+        QString reason;
+    };
+    // Each place fails for every user, an administrator too.
+    const Case cases[] = {
+        {"a missing folder", folder.filePath(QStringLiteral("no such folder/plot.png")), picture,
+         "No such file or directory"},
+        {"inside a file", folder.filePath(QStringLiteral("plain/plot.png")), picture, "Not a directory"},
+        {"a folder is not a file", folder.path(), picture, "Not a regular file"},
+        {"no picture", folder.filePath(QStringLiteral("empty.png")), QImage(), "No picture to write"},
+    };
+    for (const Case &c : cases) {
+        const WholeFile::Failure failure = Render::writePng(c.picture, c.path);
+        EXPECT_EQ(failure.value_or("written").toStdString(), c.reason.toStdString()) << c.what;
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"plain"});
 }
 
 // The picture a plot is saved from: white, the size asked for, drawn into
@@ -95,7 +114,7 @@ TEST(PngFile, BlankPictureIsWhiteAndTakesAPlot)
         EXPECT_EQ(picture.pixel(size.width() - 1, size.height() - 1), qRgb(255, 255, 255));
         plotLike(picture);
         const QString path = folder.filePath(QStringLiteral("plot.png"));
-        ASSERT_TRUE(Render::writePng(picture, path));
+        ASSERT_FALSE(Render::writePng(picture, path));
         QImage read;
         ASSERT_TRUE(read.load(path, "PNG"));
         EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), picture);
@@ -103,7 +122,11 @@ TEST(PngFile, BlankPictureIsWhiteAndTakesAPlot)
     EXPECT_TRUE(Render::blankPicture(0, 0).isNull());
 }
 
-TEST(PngFile, AShortWriteLeavesTheOlderFileAsItWas)
+// Under the program's start-up, which lets a write past the file-size limit
+// fail rather than end the process.
+class PngFileInTheProgram : public PlotFixture {};
+
+TEST_F(PngFileInTheProgram, AShortWriteSaysWhyAndLeavesTheOlderFileAsItWas)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("plot.png"));
@@ -116,8 +139,9 @@ TEST(PngFile, AShortWriteLeavesTheOlderFileAsItWas)
     // Even so small a picture is longer than the 40 bytes the disk takes.
     expectWithFileLimit(40, [&] {
         QStringList problems;
-        if (Render::writePng(picture, path))
-            problems << "a picture cut short was reported as written";
+        const WholeFile::Failure failure = Render::writePng(picture, path);
+        if (failure != QStringLiteral("File too large"))
+            problems << "a picture cut short was reported as: " + failure.value_or("written");
         QFile there(path);
         if (!there.open(QIODevice::ReadOnly) || there.readAll() != "an older picture")
             problems << "the older picture was replaced";

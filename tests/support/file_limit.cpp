@@ -3,7 +3,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/resource.h>
@@ -17,7 +16,6 @@ namespace {
     getrlimit(RLIMIT_FSIZE, &usual);
     rlimit limited = usual;
     limited.rlim_cur = static_cast<rlim_t>(bytes);
-    std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &limited);
     const QStringList problems = work();
     // The report itself goes to a file that must not be cut short.

@@ -1,7 +1,8 @@
 // Writing onto a disk that fills up part way: the work runs in a child
 // process whose files may grow to a few bytes only. A write beyond them
-// fails with "File too large", as on a full disk (the signal that would end
-// the process is ignored).
+// fails with "File too large", as on a full disk, only where the program's
+// start-up has run in the test; without it the signal for the limit ends
+// the child and the test fails.
 #pragma once
 
 #include <QStringList>
