@@ -32,7 +32,9 @@ QString heading(const Block &block, int column)
     case 2:
         return QStringLiteral("Applied volts");
     default:
-        return QStringLiteral("Microamps");
+        // The simulation's sign: reduction current is positive, whichever
+        // convention the plot is drawn in.
+        return QStringLiteral("Reduction \u00b5A");
     }
 }
 

@@ -20,7 +20,8 @@ const std::vector<Block> &blocks();
 // Rows of the table: a heading row per block and one row per time step.
 int rowCount();
 
-// Text of a cell: column 0 index, 1 seconds, 2 applied volts, 3 microamps.
+// Text of a cell: column 0 index, 1 seconds, 2 applied volts, 3 microamps
+// (reduction current positive).
 QString cell(int row, int column);
 
 // Every cell, tab between columns, a line feed after each row.

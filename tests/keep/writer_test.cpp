@@ -4,6 +4,7 @@
 
 #include "services/keep.h"
 #include "state/module1.h"
+#include "state/plot_types.h"
 #include "support/file_limit.h"
 
 #include <QDir>
@@ -57,6 +58,27 @@ TEST_F(KeepWriter, ProposesTheDataNoteOfThePlotFamily)
         EXPECT_EQ(proposedName->toStdString(), row.expected.toStdString()) << row.what;
         EXPECT_EQ(fileType, "TEXT") << row.what;
     }
+}
+
+// Every type typed in an input window has a keep button there, and so do
+// the activity and base-saturation windows for their kinds: each must write
+// a record, since a kind without one writes nothing and says nothing.
+TEST_F(KeepWriter, EveryTypeWhoseWindowOffersKeepWritesARecord)
+{
+    using namespace PlotTypes;
+    int offered = 0;
+    for (const Table::Row &row : Table::rows) {
+        const bool offersKeep = titleSlot(row.code) != TitleSlot::None || row.code == ActivityCorrectionsRecord ||
+                                row.code == BaseSaturationRecord;
+        if (!offersKeep)
+            continue;
+        ++offered;
+        const std::optional<QString> written = keep(row.code, QStringLiteral("type %1.txt").arg(row.code));
+        EXPECT_TRUE(written && !written->isEmpty()) << "type " << row.code << " keeps nothing";
+    }
+    // 1..19, 21..28, 31..40 and the two option-window kinds.
+    EXPECT_EQ(offered, 39);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
 }
 
 TEST_F(KeepWriter, AKindWithoutARecordAsksNothingAndWritesNothing)

@@ -15,6 +15,7 @@
 #include "windows/options/window_davies.h"
 
 #include "services/resources.h"
+#include "state/module1.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -31,14 +32,16 @@ namespace {
 struct DrawnText {
     QString text;
     QRectF box; // where the text stands, as far as its font's metrics tell
+    QColor fill;
 };
 
-// A picture as drawn: its size, whether it renders, and its texts in
-// drawing order.
+// A picture as drawn: its size, whether it renders, its texts in drawing
+// order and the colours of its curves.
 struct Picture {
     QSize size;
     bool renders = false;
     std::vector<DrawnText> texts;
+    std::vector<QColor> curves;
 
     // The texts run together without spaces, so that a formula reads as one
     // string whatever its layout: "CaX2+2H+⇌2HX+Ca2+".
@@ -97,7 +100,10 @@ Picture render(const QString &name)
         } else if (xml.isStartElement() && xml.name() == QLatin1String("text")) {
             const QXmlStreamAttributes attributes = xml.attributes();
             const QString text = xml.readElementText();
-            picture.texts.push_back({text, textBox(attributes, text, offsets.top())});
+            picture.texts.push_back({text, textBox(attributes, text, offsets.top()),
+                                     QColor(attributes.value(QLatin1String("fill")).toString())});
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("polyline")) {
+            picture.curves.emplace_back(xml.attributes().value(QLatin1String("stroke")).toString());
         }
     }
     EXPECT_FALSE(xml.hasError()) << name.toStdString() << ": " << xml.errorString().toStdString();
@@ -162,19 +168,84 @@ TEST(DefinitionPictures, LogConcentrationTiesTheWaterLinesToPlotKw)
                   {"Everyaqueousdiagramalsocarries"});
 }
 
-TEST(DefinitionPictures, CopperAmmoniaConstantsAreThoseOfTheMetalWindowsExample)
+TEST(DefinitionPictures, FormationConstantsAreThoseOfTheMetalWindowsExamples)
 {
-    const MetalExample &example = metalExample(MetalExampleSet::Ligand, 1);
-    ASSERT_EQ(example.name, "Cu+2 with NH3");
-    // 3.99 + 3.34 + 2.73 + 1.97 = 12.03.
-    const QString row = QStringLiteral("Cu2+") + example.logK.join(QString()) + QStringLiteral("12.03");
-    const QString heading = QStringLiteral("logKf=") + example.logK.join(QLatin1Char(',')) + QLatin1Char(')');
-    for (const char *name : {"KfTablePNG", "KfTable1PNG"}) {
-        SCOPED_TRACE(name);
-        EXPECT_TRUE(render(QString::fromLatin1(name)).reading().contains(row)) << row.toStdString();
+    // Each table row: the metal, then its constants as the example types
+    // them; the OH- and EDTA rows list the first step only.
+    const struct {
+        MetalExampleSet set;
+        int button;
+        const char *example;
+        const char *metal;
+        int steps;
+        const char *overall;
+        std::initializer_list<const char *> pages;
+    } rows[] = {
+        // 3.99 + 3.34 + 2.73 + 1.97 = 12.03.
+        {MetalExampleSet::Ligand, 1, "Cu+2 with NH3", "Cu2+", 4, "12.03", {"KfTablePNG", "KfTable1PNG"}},
+        {MetalExampleSet::Ligand, 5, "Pb+2 with OH-", "Pb2+", 1, "Al3+", {"KfTablePNG", "KfTable1PNG"}},
+        {MetalExampleSet::Titration, 4, "Pb+2 with {CH2N(CH2COO)2}2-4", "Pb2+", 1, "Ni2+",
+         {"KfTablePNG", "KfTable2PNG"}},
+    };
+    for (const auto &row : rows) {
+        const MetalExample &example = metalExample(row.set, row.button);
+        ASSERT_EQ(example.name, row.example);
+        const QString line = QString::fromUtf8(row.metal) + example.logK.mid(0, row.steps).join(QString()) +
+                             QString::fromUtf8(row.overall);
+        for (const char *name : row.pages) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(render(QString::fromLatin1(name)).reading().contains(line)) << line.toStdString();
+        }
     }
+    const MetalExample &copper = metalExample(MetalExampleSet::Ligand, 1);
+    const QString heading = QStringLiteral("logKf=") + copper.logK.join(QLatin1Char(',')) + QLatin1Char(')');
     EXPECT_TRUE(render(QStringLiteral("MetalLigandDeltaPNG")).reading().contains(heading))
         << heading.toStdString();
+}
+
+TEST(DefinitionPictures, TheEdtaComplexCarriesTheChargeOfMetalAndLigand)
+{
+    // M^n+ + Y^4- gives MY^(4-n)-: MgY2-, FeY- for the metals of the table.
+    expectReading("KfTable2PNG", {"Mn++Y4−⇌MY(4−n)−"}, {"(n−4)+"});
+}
+
+TEST(DefinitionPictures, DeltaFractionsAreDrawnInThePlotsColours)
+{
+    const Picture picture = render(QStringLiteral("MetalLigandDeltaPNG"));
+    const auto &palette = Module1::defaultPalette();
+    // The five curves, delta 0 to 4 in the order the distribution plot colours them.
+    std::vector<QColor> expected(palette.begin(), palette.begin() + 5);
+    EXPECT_EQ(picture.curves, expected);
+    // Every label and legend entry "delta n" in the colour of complex n; the
+    // equations above write delta n in the page's ink.
+    const QColor pageInk(0x1a, 0x1a, 0x1a);
+    int labels = 0;
+    for (std::size_t i = 0; i + 1 < picture.texts.size(); ++i) {
+        if (picture.texts[i].text != QStringLiteral("δ") || picture.texts[i].fill == pageInk)
+            continue;
+        bool digit = false;
+        const int n = picture.texts[i + 1].text.toInt(&digit);
+        if (!digit || n < 0 || n > 4 || picture.texts[i + 1].fill != picture.texts[i].fill)
+            continue;
+        ++labels;
+        EXPECT_EQ(picture.texts[i].fill, palette[n]) << "delta " << n;
+    }
+    EXPECT_EQ(labels, 10) << "a label on each curve and an entry in the legend";
+}
+
+TEST(DefinitionPictures, FrostSlopesAreStandardPotentialsAtPHZero)
+{
+    expectReading("FrostPNG", {"EachslopeisE°atpH0", "correctsthecouplesthattakeH+forthepH"});
+}
+
+TEST(DefinitionPictures, EVersusPHSaysTheProgramTakesUnitActivities)
+{
+    // At unit activity instead of 0.01 M: Fe2+/Fe at -0.44 V, not
+    // -0.44 + (0.05916/2) log 0.01 = -0.499 V; Fe(OH)3 where
+    // pH = 14 - (38.8 - 2)/3 = 1.733 becomes 14 - 38.8/3 = 1.067, and
+    // Fe(OH)2 where pH = 14 - (15.1 - 2)/2 = 7.45 becomes 14 - 15.1/2 = 6.45.
+    expectReading("EHpHPNG", {"takeseverydissolvedspeciesatunitactivity", "Fe2+/Feliesat−0.44V,not−0.50V",
+                              "pH1.07and6.45,not1.73and7.45"});
 }
 
 // The window pictures stand in wells of a fixed size: drawn at the well's

@@ -68,17 +68,17 @@ TEST_F(DataWindow, OneBlockPerSeriesWithItsHeadingRow)
         const char *text;
     };
     const Cell cells[] = {
-        {0, 0, "Index1"}, {0, 1, "Seconds"}, {0, 2, "Applied volts"}, {0, 3, "Microamps"},
+        {0, 0, "Index1"}, {0, 1, "Seconds"}, {0, 2, "Applied volts"}, {0, 3, "Reduction µA"},
         {1, 0, "0"},      {1, 1, "0"},       {1, 2, "-0.7"},          {1, 3, ""},
         {2, 0, "1"},      {2, 1, "0.1"},     {2, 2, "-0.69"},         {171, 2, "1"},
         {401, 0, "400"},  {401, 1, "40"},    {401, 2, "-0.7"},        {402, 0, "Index2"},
         {403, 2, "0.7"},
     };
     for (const Cell &c : cells)
-        EXPECT_EQ(cell(table, c.row, c.column), QString::fromLatin1(c.text)) << c.row << "," << c.column;
+        EXPECT_EQ(cell(table, c.row, c.column), QString::fromUtf8(c.text)) << c.row << "," << c.column;
     // Step 301 of example 1 carries the largest reduction current, about 50 µA.
     EXPECT_NEAR(cell(table, 302, 3).toDouble(), 50, 2);
-    EXPECT_TRUE(table->text().startsWith(QStringLiteral("Index1\tSeconds\tApplied volts\tMicroamps\n0\t0\t-0.7\t\n")));
+    EXPECT_TRUE(table->text().startsWith(QStringLiteral("Index1\tSeconds\tApplied volts\tReduction µA\n0\t0\t-0.7\t\n")));
 }
 
 TEST_F(DataWindow, RedrawingReplacesTheRows)

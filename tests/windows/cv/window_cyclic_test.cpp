@@ -288,7 +288,7 @@ TEST_F(CyclicWindow, NumbersTooLargeAreWithheldFromPlotTableAndRecord)
         ASSERT_TRUE(record.open(QIODevice::ReadOnly)) << what;
         const QString written = QString::fromUtf8(record.readAll());
         EXPECT_FALSE(written.contains(notFinite)) << what << ":\n" << written.toStdString();
-        EXPECT_TRUE(written.contains(QStringLiteral("\nIndex1\tSeconds\tApplied volts\tMicroamps\n"))) << what;
+        EXPECT_TRUE(written.contains(QStringLiteral("\nIndex1\tSeconds\tApplied volts\tReduction µA\n"))) << what;
     }
 }
 

@@ -34,7 +34,7 @@ TEST_F(KeepButtons, EachWindowKeepsTheRecordOfItsExample)
         {"Pourbaix", Tool::P, "BevelButtonExample1",
          {"\nS(s) + 0 H2O + 2 H+ + 2 e- = H2S, Reduction half reaction Eo = 0.144\n"}},
         {"CyclicVoltammetry", Tool::Cyclic, "BevelButtonExample1",
-         {"\nScan rate, V/s = 0.1\n", "\nIndex1\tSeconds\tApplied volts\tMicroamps\n"}},
+         {"\nScan rate, V/s = 0.1\n", "\nIndex1\tSeconds\tApplied volts\tReduction µA\n"}},
     };
     QTemporaryDir folder;
     QStringList messages;
