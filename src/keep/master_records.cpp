@@ -5,6 +5,7 @@
 
 #include "numerics/concentration_table.h"
 #include "numerics/text.h"
+#include "render/titrations.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
 
@@ -57,6 +58,20 @@ void writeSolveHeading(Record &out, const QString &heading)
     writeSpecies(out, lastSeries(), false);
 }
 
+// The stacked titration draws its own range of concentrations, the same for
+// analyte and titrant, in place of the series' own.
+void writePrecipitationConcentrations(Record &out, int s, int kind)
+{
+    if (PlotTypes::isStacked(kind)) {
+        out.line(labelled(QStringLiteral("Analyte and titrant, mol/L"),
+                          single(Render::stackedConcentration(1)) + QStringLiteral(" to ") +
+                              single(Render::stackedConcentration(Render::stackedSeries))));
+        return;
+    }
+    out.line(labelled(QStringLiteral("Analyte, mol/L"), single(C[s])));
+    out.line(labelled(QStringLiteral("Titrant, mol/L"), single(B[s])));
+}
+
 } // namespace
 
 void masterIonPlot(Record &out, int kind)
@@ -72,15 +87,14 @@ void masterIonPlot(Record &out, int kind)
     }
 }
 
-void precipitationTitration(Record &out, int)
+void precipitationTitration(Record &out, int kind)
 {
     const QString heading = QStringLiteral("Precipitation Titration");
     out.title(precipitationTitle);
     eachSeries(out, heading, heading + QStringLiteral(", series "), [&](int s) {
         out.line(Kstext[0][s]);
         out.line((Kslog[s] == 1 ? QStringLiteral("Log Ks =  ") : QStringLiteral("Ks =  ")) + Kstext[4][s]);
-        out.line(labelled(QStringLiteral("Analyte, mol/L"), single(C[s])));
-        out.line(labelled(QStringLiteral("Titrant, mol/L"), single(B[s])));
+        writePrecipitationConcentrations(out, s, kind);
         if (imL == 1)
             out.line(labelled(QStringLiteral("Initital volume, mL"), single(mL[s])));
         out.separator();

@@ -137,7 +137,12 @@ void writeSolvedFractions(Record &out, int s, int kind)
     for (int j = 1; j <= lastConstant(s); ++j)
         out.line(labelled(QStringLiteral("Log Kf") + QString::number(j), single(Module1::log10(Kf[j][s]))));
     out.line(labelled(QStringLiteral("CM"), single(CM[s])));
-    out.line(labelled(QStringLiteral("pL"), single(-Module1::log10(L[s]))));
+    // The free ligand solve starts from the total ligand and finds pL, which
+    // the chosen-value line gives; the delta solve is given the free ligand.
+    if (PlotTypes::isLigandSolve(kind))
+        out.line(labelled(QStringLiteral("CL"), single(CL[s])));
+    else
+        out.line(labelled(QStringLiteral("pL"), single(-Module1::log10(L[s]))));
     out.line(labelled(QStringLiteral("aN"), single(aN[s])));
     out.line(labelled(QStringLiteral("F0prime"), number(F0prime[s])));
     out.empty();

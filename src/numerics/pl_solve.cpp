@@ -69,9 +69,12 @@ std::optional<float> solvepL(int k)
             bestL = L;
         }
     }
+    // The imbalance changes steadily with pL, so a best point at
+    // either end of the scan means the balance lies beyond it: at pL 0 a
+    // free ligand above 1 mol/L, at the top one too dilute for the plot.
     const float lg = Module1::log10(bestL);
     const float pL = -lg;
-    if (lg < -1 && top > pL)
+    if (lg < 0 && top > pL)
         return pL;
     return std::nullopt;
 }

@@ -13,9 +13,9 @@ namespace Module1 {
 float freeLigandScanLimit();
 
 // Scans series k from pL 0 to freeLigandScanLimit() and returns the pL of
-// the smallest mass-balance residual, or nothing when that lies in the
-// first pL unit or at the end of the scan, or when the fraction of the free
-// ligand fully deprotonated (aN) is not a positive number.
+// the smallest mass-balance residual, or nothing when that lies at either
+// end of the scan, or when the fraction of the free ligand fully
+// deprotonated (aN) is not a positive number.
 std::optional<float> solvepL(int k);
 
 } // namespace Module1

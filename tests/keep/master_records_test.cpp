@@ -75,6 +75,22 @@ TEST_F(MasterRecords, PrecipitationTitrationListsEachSeriesAndTheCurves)
                      "Titrant, mol/L = 0.1\nInitital volume, mL = 25\n \nplot analyte\nplot titrant\n \n");
 }
 
+TEST_F(MasterRecords, StackedPrecipitationTitrationGivesTheRangeItDraws)
+{
+    // The stacked plot titrates analyte and titrant alike from 1 mol/L down
+    // by half a decade a copy, fifteen copies to 10^-7 mol/L; the fields of
+    // the concentrations are hidden and hold nothing.
+    itype = 24;
+    Kstext[0][1] = "silver iodide";
+    Kstext[4][1] = "-16.08";
+    Ks[1][1][1] = 8.3e-17f;
+    C[1] = 0;
+    B[1] = 0;
+    paint();
+    expectRecord(24, "\nPrecipitation Titration\nsilver iodide\nLog Ks =  -16.08\n"
+                     "Analyte and titrant, mol/L = 1 to 1e-7\n \nplot analyte\n \n");
+}
+
 TEST_F(MasterRecords, MasterIonSolveGivesTheFoundPXOrSaysItFoundNone)
 {
     const QString equations = "Silver chloride\nSolve master ion, Cl-\nsilver\n[AgCl] = 10^-3 x [Cl-]^1\n"

@@ -4,6 +4,8 @@
 
 #include "state/module1.h"
 
+#include <cmath>
+
 using namespace Module1;
 
 namespace {
@@ -108,6 +110,31 @@ TEST_F(MetalRecords, DeltaSolveWorksTheFractionsOutAtTheFreeLigand)
                      "d1 0.5    ML1 0.005\n"
                      "Formation function = 2\nLigands gained = 0.5\nTotal L = 0.006\nUncomplexed L = 0.001\n"
                      "[L] = 0.001\n \n");
+}
+
+TEST_F(MetalRecords, LigandSolveListsTheTotalLigandItSolvedFor)
+{
+    // Copper and ammonia, 0.1 mol/L of each: the solve found pL 3.709 from
+    // the total ligand. The series' own [L] (pL 3) took no part in it.
+    nK[1] = 4;
+    const double logK[] = {3.99, 3.34, 2.73, 1.97};
+    for (int i = 1; i <= 4; ++i)
+        Kf[i][1] = std::pow(10.0, logK[i - 1]);
+    CM[1] = 0.1f;
+    CL[1] = 0.1f;
+    L[1] = 1e-3f;
+    iDavies[1] = 0;
+    cursor_pos = "3.709";
+    for (const int kind : {15, 16}) {
+        SCOPED_TRACE(kind);
+        itype = kind;
+        const std::optional<QString> written = keep(kind);
+        ASSERT_TRUE(written);
+        EXPECT_TRUE(written->contains("\nLog Kf4 = 1.97\nCM = 0.1\nCL = 0.1\naN = 1\nF0prime = 1\n\n"
+                                      "Chosen pL = 3.709\n"))
+            << written->toStdString();
+        EXPECT_FALSE(written->contains("\npL = ")) << written->toStdString();
+    }
 }
 
 TEST_F(MetalRecords, LigandSolveWithNoFullyDeprotonatedLigandSaysSo)

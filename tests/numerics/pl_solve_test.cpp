@@ -47,6 +47,9 @@ TEST_F(FreeLigandSolve, FindsThePLOfTheMassBalance)
     } cases[] = {
         {"equal metal and ligand, ligand unprotonated", 0.1f, 0.1f, 1.0f, 3.709},
         {"one hundredth of the free ligand deprotonated", 0.1f, 0.1f, 0.01f, 3.826},
+        // Concentrated ammonia: most of the ligand stays free, pL below 1.
+        {"fivefold ligand", 0.1f, 0.5f, 1.0f, 0.9617},
+        {"tenfold ligand", 0.1f, 1.0f, 1.0f, 0.2206},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -83,8 +86,8 @@ TEST_F(FreeLigandSolve, GivesNoAnswerOutsideTheAcceptedRange)
         const char *what;
         float ligand, free;
     } cases[] = {
-        // The balance holds at pL 0.96, in the first pL unit.
-        {"ligand in large excess", 0.5f, 1.0f},
+        // The balance holds at pL -0.66, where the free ligand exceeds 1 mol/L.
+        {"free ligand beyond the plot", 5.0f, 1.0f},
         // No free ligand can balance: the residual falls to the end of the scan.
         {"no ligand", 0.0f, 1.0f},
         {"fraction deprotonated zero", 0.1f, 0.0f},

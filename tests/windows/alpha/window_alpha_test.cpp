@@ -519,6 +519,9 @@ TEST_F(LigandSolveTable, TheRecordAndTheTableStandAtTheFoundPL)
         EXPECT_EQ(table->windowTitle(), "Metal Ligand Formation");
         EXPECT_EQ(table->StaticText3->text(), "Chosen pL");
         EXPECT_EQ(table->EditField3->text(), cursor_pos);
+        // The typed total is what the solve worked from; the series' stored pL takes no part.
+        EXPECT_EQ(after(record, "CL = "), c.totalLigand);
+        EXPECT_FALSE(record.contains("\npL = ")) << record.toStdString();
         if (!c.found) {
             EXPECT_EQ(after(record, "Chosen pL = "), "No answer found.");
             EXPECT_FALSE(record.contains("\nd0 ")) << record.toStdString();

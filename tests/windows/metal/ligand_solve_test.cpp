@@ -39,9 +39,9 @@ protected:
 
 const QString noAnswer = " No answer was found in plot range. Please check entered values.";
 
-// Ligand left unaccounted for at free ligand L, from the overall constants
-// beta_n = K1 ... Kn: total ligand - (bound ligand + free ligand).
-double copperAmmoniaImbalance(double L)
+// Ligand left unaccounted for at free ligand L with 0.1 mol/L copper, from
+// the overall constants beta_n = K1 ... Kn: total - (bound ligand + free ligand).
+double copperAmmoniaImbalance(double L, double total)
 {
     const double logK[] = {3.99, 3.34, 2.73, 1.97};
     double beta = 1, sum = 1, bound = 0;
@@ -50,7 +50,7 @@ double copperAmmoniaImbalance(double L)
         sum += beta * std::pow(L, n);
         bound += n * beta * std::pow(L, n);
     }
-    return 0.1 - (0.1 * bound / sum + L);
+    return total - (0.1 * bound / sum + L);
 }
 
 WindowKf *copperAmmonia(WindowKf *w)
@@ -62,16 +62,29 @@ WindowKf *copperAmmonia(WindowKf *w)
 
 TEST_F(MetalWindowSolve, TheFreeLigandMeetsTheMassBalance)
 {
+    // pL by bisection of the balance; in concentrated ammonia most of the
+    // ligand stays free and pL falls below 1.
+    struct Case { const char *total; double pL; };
+    const Case cases[] = {{"0.1", 3.7090}, {"0.5", 0.9617}, {"1", 0.2206}};
     dlc[1] = -1;
-    copperAmmonia(openFromMenu("SolveLigand"));
+    WindowKf *w = copperAmmonia(openFromMenu("SolveLigand"));
     ASSERT_EQ(itype, 15);
-    ASSERT_EQ(icursor, 1);
-    const double pL = val(cursor_pos);
-    EXPECT_NEAR(pL, 3.709, 0.0015);
-    // The mass balance changes sign within a step of the answer.
-    EXPECT_LT(copperAmmoniaImbalance(std::pow(10.0, -(pL - 0.002))), 0);
-    EXPECT_GT(copperAmmoniaImbalance(std::pow(10.0, -(pL + 0.002))), 0);
-    EXPECT_EQ(Kftext[13][1], cursor_pos);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.total);
+        type(w->EditField8, c.total);
+        apply(w);
+        ASSERT_EQ(icursor, 1);
+        const double pL = val(cursor_pos);
+        EXPECT_NEAR(pL, c.pL, 0.0015);
+        // The mass balance changes sign within a step of the answer ...
+        const double total = val(c.total);
+        EXPECT_LT(copperAmmoniaImbalance(std::pow(10.0, -(pL - 0.002)), total), 0);
+        EXPECT_GT(copperAmmoniaImbalance(std::pow(10.0, -(pL + 0.002)), total), 0);
+        // ... and the found free ligand gives the typed total to a thousandth
+        // of it: a pL step of 0.001 moves mostly free ligand by 0.23 %.
+        EXPECT_LT(std::fabs(copperAmmoniaImbalance(std::pow(10.0, -pL), total)), 1e-3 * total);
+        EXPECT_EQ(Kftext[13][1], cursor_pos);
+    }
 }
 
 TEST_F(MetalWindowSolve, TheFoundLigandIsWrittenInTheFormOfTheField)
