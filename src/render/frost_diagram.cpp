@@ -25,7 +25,7 @@ namespace {
 constexpr int lastCouple = 9;
 
 struct Ladder {
-    std::array<double, lastCouple + 1> w{}; // cumulative n(E° - 0.05916 m pH), w(0) = 0
+    std::array<double, lastCouple + 1> w{}; // cumulative nE° - 0.05916 m pH, w(0) = 0
     double electrons = 0;                   // n(1) + ... + n(nK)
     int couples = 0;
 };
@@ -36,7 +36,9 @@ Ladder ladderOf(int k)
     ladder.couples = std::clamp(nK[k], 0, lastCouple);
     for (int j = 1; j <= ladder.couples; ++j) {
         const double n = EE[1][j][k];
-        ladder.w[j] = ladder.w[j - 1] + n * (EE[0][j][k] - nernstSlope * EE[2][j][k] * pH[k]);
+        // A couple's potential falls by 0.05916 m/n V per pH unit, so its
+        // volt-equivalent nE falls by 0.05916 m V.
+        ladder.w[j] = ladder.w[j - 1] + n * EE[0][j][k] - nernstSlope * EE[2][j][k] * pH[k];
         ladder.electrons += n;
     }
     return ladder;

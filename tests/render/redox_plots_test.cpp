@@ -261,6 +261,25 @@ TEST_F(RedoxPlots, FrostOverlayOfTwoElementsPlacesEachByItsOwnElement)
     EXPECT_TRUE(savePicture("type35_frost_overlay"));
 }
 
+// Away from pH 0 a couple's volt-equivalent nE = nE° - 0.05916 m pH: the
+// protons move it by 0.05916 V per pH unit each, whatever its electrons.
+// Mn+2 up to MnO2 (1.23 V, 2 e-, 4 H+) and MnO4- (1.70 V, 3 e-, 4 H+) at pH 2.
+TEST_F(RedoxPlots, FrostCorrectsEachCoupleForItsProtonsAtThePH)
+{
+    itype = 35;
+    frostSeries(1, {{2, 1.23f}, {3, 1.70f}}, 0);
+    EE[2][1][1] = 4;
+    EE[2][2][1] = 4;
+    pH[1] = 2;
+    paint();
+    const std::vector<QPointF> dots = dotCentres();
+    ASSERT_EQ(dots.size(), 3u);
+    const double protonShift = 0.05916 * 4 * 2;
+    const double expected[3] = {0, 2 * 1.23 - protonShift, 2 * 1.23 + 3 * 1.70 - 2 * protonShift};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(voltsDown(dots[i].y()), expected[i], 1e-3) << i;
+}
+
 TEST_F(RedoxPlots, TitrationPassesHalfwayAndEquivalencePotentials)
 {
     itype = 33;
