@@ -203,6 +203,12 @@ bool numbersFinite(const Parameters &p)
     return std::all_of(std::begin(numbers), std::end(numbers), [](float x) { return std::isfinite(x); });
 }
 
+// Without a couple that transfers electrons the current is zero throughout.
+bool carriesCurrent(const Couple &couple)
+{
+    return couple.present && couple.n > 0;
+}
+
 void setStartingConcentrations(const StartingState &start, float C, int b, int c)
 {
     for (int s = 0; s < speciesCount; ++s) {
@@ -285,6 +291,9 @@ QString problem(const Parameters &p, int ires)
         return QStringLiteral("Concentration cannot be negative.");
     if (p.v < 0)
         return QStringLiteral("Scan rate must be more than 0.");
+    // An empty or unreadable rate reads as 0, which gives no scan at all.
+    if (!(p.v > 0))
+        return QStringLiteral("Scan rate is required.");
     if (!(p.upper > p.lower))
         return QStringLiteral("Upper must be more positive than lower volts.");
     if (!(p.D > 0))
@@ -296,6 +305,8 @@ QString problem(const Parameters &p, int ires)
         return QStringLiteral("The time or distance step is out of range.");
     if (p.initial > p.upper + rangeTolerance || p.initial < p.lower - rangeTolerance)
         return QStringLiteral("Initial cannot be outside upper and lower range.");
+    if (!carriesCurrent(p.first) && !carriesCurrent(p.second))
+        return QStringLiteral("Type E\u00b0 and n for at least one couple.");
     return QString();
 }
 

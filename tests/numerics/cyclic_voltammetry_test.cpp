@@ -286,40 +286,52 @@ TEST_F(CyclicSimulation, LargeOverpotentialGivesAFiniteCurrent)
 TEST_F(CyclicSimulation, InvalidInputIsNotSimulatedAndSaysWhy)
 {
     struct Case {
-        int field;
-        const char *text;
+        std::vector<std::pair<int, const char *>> typed; // field, text
         const char *warning;
     };
+    const char *noCouple = "Type E\u00b0 and n for at least one couple.";
     const Case cases[] = {
-        {14, "-0.5", "Upper must be more positive than lower volts."},
-        {14, "-0.5000", "Upper must be more positive than lower volts."},
-        {7, "0", "The diffusion coefficient must be more than 0."},
-        {7, "-1e-5", "The diffusion coefficient must be more than 0."},
-        {14, "1e39", "The time or distance step is out of range."},
-        {7, "1e39", "The time or distance step is out of range."},
-        {13, "0.6", "Initial cannot be outside upper and lower range."},
-        {2, "1e39", "A number is too large."},
-        {9, "-1e39", "A number is too large."},
-        {9, "-1000", "Rate constants cannot be negative."},
-        {8, "-1", "Rate constants cannot be negative."},
-        {12, "-0.1", "Scan rate must be more than 0."},
-        {2, "-1", "n1 and n2 cannot be negative."},
-        {4, "-2", "n1 and n2 cannot be negative."},
-        {5, "-0.01", "Concentration cannot be negative."},
+        {{{14, "-0.5"}}, "Upper must be more positive than lower volts."},
+        {{{14, "-0.5000"}}, "Upper must be more positive than lower volts."},
+        {{{7, "0"}}, "The diffusion coefficient must be more than 0."},
+        {{{7, "-1e-5"}}, "The diffusion coefficient must be more than 0."},
+        {{{14, "1e39"}}, "The time or distance step is out of range."},
+        {{{7, "1e39"}}, "The time or distance step is out of range."},
+        {{{13, "0.6"}}, "Initial cannot be outside upper and lower range."},
+        {{{2, "1e39"}}, "A number is too large."},
+        {{{9, "-1e39"}}, "A number is too large."},
+        {{{9, "-1000"}}, "Rate constants cannot be negative."},
+        {{{8, "-1"}}, "Rate constants cannot be negative."},
+        {{{12, "-0.1"}}, "Scan rate must be more than 0."},
+        {{{2, "-1"}}, "n1 and n2 cannot be negative."},
+        {{{4, "-2"}}, "n1 and n2 cannot be negative."},
+        {{{5, "-0.01"}}, "Concentration cannot be negative."},
         // Inputs that can be read but whose results leave the range a plot can scale.
-        {2, "1e38", "A number is too large."},
-        {5, "1e38", "A number is too large."},
-        {6, "1e38", "A number is too large."},
-        {14, "1e38", "A number is too large."},
-        {12, "1e-38", "A number is too large."},
+        {{{2, "1e38"}}, "A number is too large."},
+        {{{5, "1e38"}}, "A number is too large."},
+        {{{6, "1e38"}}, "A number is too large."},
+        {{{14, "1e38"}}, "A number is too large."},
+        {{{12, "1e-38"}}, "A number is too large."},
+        // No scan, or no couple that transfers electrons: nothing to simulate.
+        {{{12, "0"}}, "Scan rate is required."},
+        {{{12, ""}}, "Scan rate is required."},
+        {{{12, "abc"}}, "Scan rate is required."},
+        {{{1, ""}}, noCouple},
+        {{{2, ""}}, noCouple},
+        {{{2, "0"}}, noCouple},
+        {{{2, "0"}, {3, "-0.2"}, {4, "0"}}, noCouple},
+        {{{1, ""}, {3, "-0.2"}, {4, "0"}}, noCouple},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.typed));
         put(reversible());
-        cyclic[c.field][series] = QString::fromLatin1(c.text);
+        for (const auto &[field, text] : c.typed)
+            cyclic[field][series] = QString::fromLatin1(text);
+        const QString warning = QString::fromUtf8(c.warning);
         const CV::Run run = CV::simulate(series, 1);
-        EXPECT_FALSE(run.simulated) << c.field << " " << c.text;
-        EXPECT_EQ(run.warning, QString::fromLatin1(c.warning)) << c.field << " " << c.text;
-        EXPECT_EQ(CV::warning(series), QString::fromLatin1(c.warning)) << c.field << " " << c.text;
+        EXPECT_FALSE(run.simulated);
+        EXPECT_EQ(run.warning, warning);
+        EXPECT_EQ(CV::warning(series), warning);
     }
     put(reversible());
     EXPECT_TRUE(CV::warning(series).isEmpty());

@@ -10,6 +10,10 @@
 //     AlX3 = 0.083159, x = 4.62 + log 0.5 - 2 log 0.416841 = 5.07903.
 #include "windows/options/option_fixture.h"
 
+#include "numerics/cyclic_voltammetry.h"
+#include "render/surface.h"
+#include "state/module1.h"
+#include "windows/help/help_page.h"
 #include "windows/metal/metal_examples.h"
 #include "windows/options/window_base_saturation.h"
 #include "windows/options/window_davies.h"
@@ -26,6 +30,8 @@
 #include <QStack>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -246,6 +252,68 @@ TEST(DefinitionPictures, EVersusPHSaysTheProgramTakesUnitActivities)
     // Fe(OH)2 where pH = 14 - (15.1 - 2)/2 = 7.45 becomes 14 - 15.1/2 = 6.45.
     expectReading("EHpHPNG", {"takeseverydissolvedspeciesatunitactivity", "Fe2+/Feliesat−0.44V,not−0.50V",
                               "pH1.07and6.45,not1.73and7.45"});
+}
+
+// The voltammetry page and help say what the simulation shows at each
+// plotting resolution for a fast one-electron couple (k_e 1 cm/s, E° 0 V)
+// swept from +1 V to -1 V and back at 0.1 V/s: the peak separation and the
+// forward peak as a share of the Randles-Sevcik current,
+// ip = 0.4463 n F A C sqrt(n F v D / R T), here at the simulation's 20 °C:
+// 85.07 µA for n 1, A 0.0314 cm2, C 1e-5 mol/cm3, D 1e-5 cm2/s. The
+// separation is a whole number of potential steps (20, 10, 6.7, 5 and 4 mV),
+// so a stated figure holds within 2 mV; a stated share within 1.5 points.
+TEST(DefinitionPictures, VoltammetryPageAndHelpStateWhatEachResolutionShows)
+{
+    using namespace Module1;
+    constexpr int series = 1;
+    const char *fields[] = {"0", "1", "", "", "0.01", "0.0314", "0.00001", "1", "0", "1", "0", "0.1",
+                            "1", "1", "-1"};
+    for (int j = 1; j <= 15; ++j)
+        cyclic[j][series] = QString::fromLatin1(fields[j - 1]);
+    cyclic[16][series] = QStringLiteral("falling");
+    const double F = 96485.33, R = 8.314462, T = 293.15;
+    const double n = 1, A = 0.0314, C = 0.01 / 1000, D = 1e-5, v = 0.1;
+    const double randlesSevcik = 0.4463 * n * F * A * C * std::sqrt(n * F * v * D / (R * T)) * 1e6;
+    ASSERT_NEAR(randlesSevcik, 85.07, 0.01);
+
+    struct Stated {
+        int ires;
+        const char *resolution; // as the preferences name it
+        int separation;         // mV
+        int percent;            // of the Randles-Sevcik current
+    };
+    const Stated stated[] = {
+        {0, "−1", 160, 46}, {1, "+0(default)", 100, 67}, {2, "+1", 93, 77}, {3, "+2", 80, 82}, {4, "+3", 72, 86},
+    };
+    const QString page = render(QStringLiteral("cyclicPNG")).reading();
+    RecordingSurface g;
+    QString help;
+    for (const Help::Mark &mark : Help::layOut(g, *Help::pageFor(36), 36).marks)
+        help += mark.text;
+    help.remove(QRegularExpression(QStringLiteral("\\s")));
+    QStringList helpFigures;
+    double wider = 1;
+    for (const Stated &s : stated) {
+        SCOPED_TRACE(s.resolution);
+        const CyclicVoltammetry::Run run = CyclicVoltammetry::simulate(series, s.ires);
+        ASSERT_TRUE(run.simulated);
+        const auto first = vi.begin() + 1, last = vi.begin() + run.b + 1;
+        const auto cathodic = std::max_element(first, last), anodic = std::min_element(first, last);
+        const double separation = double(vv[anodic - vi.begin()]) - vv[cathodic - vi.begin()];
+        EXPECT_NEAR(separation * 1000, s.separation, 2);
+        EXPECT_NEAR(*cathodic / randlesSevcik * 100, s.percent, 1.5);
+        // A finer grid comes closer to 59/n mV.
+        EXPECT_LT(separation, wider);
+        wider = separation;
+        const QString row = QString::fromUtf8(s.resolution) + QString::number(s.separation) +
+                            QStringLiteral("mV") + QString::number(s.percent) + QStringLiteral("%");
+        EXPECT_TRUE(page.contains(row)) << row.toStdString();
+        helpFigures << QString::number(s.separation);
+    }
+    EXPECT_TRUE(page.contains(QStringLiteral("closerto59/nmV")));
+    const QString helpLine = helpFigures.join(QLatin1Char('/')) + QStringLiteral("mVapartat-1..+3");
+    EXPECT_TRUE(help.contains(helpLine)) << helpLine.toStdString();
+    EXPECT_TRUE(help.contains(QStringLiteral("nears59/nmV")));
 }
 
 // The window pictures stand in wells of a fixed size: drawn at the well's

@@ -175,6 +175,7 @@ std::vector<Line> cyclicVoltammetry()
             S("the electrode they match the bulk solution. Ideally the redox"),
             S("product stays near, so the return scan has the same peak"),
             S("height as the forward scan. E") + degree + S(" is halfway between the two peaks."),
+            S("Finer resolution nears 59/n mV: fast peaks 160/100/93/80/72 mV apart at -1..+3."),
         }),
         rateConstants,
     });

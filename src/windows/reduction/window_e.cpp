@@ -272,10 +272,8 @@ void WindowE::emptyfields()
 void WindowE::process()
 {
     trace("process");
-    if (isRedoxFractionSolve(itype)) {
-        cursor_pos = EditField6->text();
-        icursor = 1;
-    }
+    if (isRedoxFractionSolve(itype))
+        markChosenValue(EditField6->text());
     store(no2);
     const QString warning = warningText();
     Label7->setText(warning);

@@ -144,13 +144,11 @@ void WindowFraction::placeOnOpening()
 void WindowFraction::refresh()
 {
     const int v = no2;
+    markChosenValue(cursor_pos);
     if (isSpeciesSolve(itype)) {
-        markChosenValue(cursor_pos);
         captionMasterIon(v);
         return;
     }
-    // The plot marks the chosen value with a line.
-    icursor = 1;
     if (isRedoxFractionSolve(itype)) {
         StaticText3->setText(QStringLiteral("Chosen E"));
         showControls({StaticText1, EditField1});

@@ -103,16 +103,29 @@ TEST_F(DataWindow, ProfileViewListsTheShownSeriesOnly)
     EXPECT_EQ(cell(table, 0, 0), QStringLiteral("Index2"));
 }
 
-// A series that cannot be simulated keeps only its heading and start rows.
+// A series that cannot be simulated keeps only its heading and start rows:
+// an initial potential outside the scan, no scan rate, or no couple that
+// transfers electrons.
 TEST_F(DataWindow, UnsimulatedSeriesGivesItsHeadingAndStartOnly)
 {
+    const std::vector<std::pair<int, const char *>> cases[] = {
+        {{13, "1.5"}},
+        {{12, "0"}},
+        {{12, ""}},
+        {{1, ""}, {3, ""}},
+        {{2, "0"}, {4, "0"}},
+    };
     WindowEData *table = WindowEData::instance();
-    examples(2);
-    cyclic[13][1] = QStringLiteral("1.5");
-    draw();
-    ASSERT_EQ(rows(table), 2 + 402);
-    EXPECT_EQ(cell(table, 1, 2), QStringLiteral("1.5"));
-    EXPECT_EQ(cell(table, 2, 0), QStringLiteral("Index2"));
+    for (const auto &typed : cases) {
+        SCOPED_TRACE(testing::PrintToString(typed));
+        examples(2);
+        for (const auto &[field, text] : typed)
+            cyclic[field][1] = QString::fromLatin1(text);
+        draw();
+        ASSERT_EQ(rows(table), 2 + 402);
+        EXPECT_EQ(cell(table, 1, 2), cyclic[13][1]);
+        EXPECT_EQ(cell(table, 2, 0), QStringLiteral("Index2"));
+    }
 }
 
 TEST_F(DataWindow, TwentySeriesAtTheFinestResolution)

@@ -136,18 +136,22 @@ TEST_F(CyclicWindow, InputChecksWarnInOrderAndUnusableValuesDrawNothing)
         bool draws;
     };
     const char *both = "Upper must be more positive than lower volts.";
+    const char *noCouple = "Type E\u00b0 and n for at least one couple.";
     const Case cases[] = {
-        {"0", "1", "-1", "0", ".337", "-.255", "0.00001", "Scan rate is required.\nTry 0.1 volts/sec.", true},
-        {"abc", "1", "-1", "0", ".337", "-.255", "0.00001", "Scan rate is required.\nTry 0.1 volts/sec.", true},
+        {"0", "1", "-1", "0", ".337", "-.255", "0.00001", "Scan rate is required.\nTry 0.1 volts/sec.", false},
+        {"abc", "1", "-1", "0", ".337", "-.255", "0.00001", "Scan rate is required.\nTry 0.1 volts/sec.", false},
+        {"", "1", "-1", "0", ".337", "-.255", "0.00001", "Scan rate is required.\nTry 0.1 volts/sec.", false},
         {"0", "-1", "1", "0", ".337", "-.255", "0.00001", "Scan rate is required.\nTry 0.1 volts/sec.", false},
         {"0.1", "-1", "1", "0", ".337", "-.255", "0.00001", both, false},
         {"0.1", "1", "1", "1", "", "", "0.00001", both, false},
         {"0.1", "1", "1", "0", "", "", "0.00001", "Initial cannot be outside\nupper and lower range.", false},
         {"0.1", "1", "-1", "1.5", "", "", "0.00001", "Initial cannot be outside\nupper and lower range.", false},
-        {"0.1", "2", "-1", "0", "", "", "0.00001", "", true},
-        {"0.1", "2.1", "-1", "0", "", "", "0.00001", "Upper volts is too large\nfor a real solvent.", true},
-        {"0.1", "1", "-2.5", "0", "", "", "0.00001", "", true},
-        {"0.1", "1", "-2.6", "0", "", "", "0.00001", "Lower volts is too small\nfor a real solvent.", true},
+        {"0.1", "2", "-1", "0", "", "", "0.00001", noCouple, false},
+        {"0.1", "2.1", "-1", "0", "", "", "0.00001", noCouple, false},
+        {"0.1", "2", "-1", "0", ".5", "", "0.00001", "", true},
+        {"0.1", "2.1", "-1", "0", ".5", "", "0.00001", "Upper volts is too large\nfor a real solvent.", true},
+        {"0.1", "1", "-2.5", "0", "", "-.5", "0.00001", "", true},
+        {"0.1", "1", "-2.6", "0", "", "-.5", "0.00001", "Lower volts is too small\nfor a real solvent.", true},
         {"0.1", "1", "-1", "0.3", ".337", "", "0.00001", "Initial volts should not be\nclose to a redox potential.", true},
         {"0.1", "1", "-1", "0.3", "", ".35", "0.00001", "Initial volts should not be\nclose to a redox potential.", true},
         {"0.1", "1", "-1", "0.3", ".5", "-.5", "0.00001", "", true},
@@ -164,7 +168,7 @@ TEST_F(CyclicWindow, InputChecksWarnInOrderAndUnusableValuesDrawNothing)
         for (const auto &[n, text] : texts)
             type(w->parameterField(n), QString::fromLatin1(text));
         apply(w);
-        const QString message = QString::fromLatin1(c.message);
+        const QString message = QString::fromUtf8(c.message);
         EXPECT_EQ(w->Label3->isHidden(), message.isEmpty()) << c.message;
         if (!message.isEmpty()) {
             EXPECT_EQ(w->Label3->text(), message);
@@ -254,7 +258,7 @@ TEST_F(CyclicWindow, NumbersTooLargeAreWithheldFromPlotTableAndRecord)
             what += std::to_string(field) + " " + text + " ";
         }
         apply(w);
-        const QString message = QString::fromLatin1(c.message);
+        const QString message = QString::fromUtf8(c.message);
         EXPECT_EQ(w->Label3->isHidden(), message.isEmpty()) << what;
         EXPECT_EQ(w->Label3->text(), message) << what;
         for (int view : {0, 1, 2}) {

@@ -93,7 +93,7 @@ TEST_F(HelpPages, EachPageRunsFromItsHeadingToItsLastLine)
         {24, solidHeading, solidLast, 10.5, 100}, {31, redoxHeading, redoxLast, 16.5, 40},
         {32, redoxHeading, redoxLast, 19, 40},   {33, redoxHeading, redoxLast, 26.5, 40},
         {34, redoxHeading, redoxLast, 29, 40},   {35, redoxHeading, redoxLast, 24, 40},
-        {36, redoxHeading, redoxLast, 33.5, 40}, {37, redoxHeading, redoxLast, 18, 40},
+        {36, redoxHeading, redoxLast, 34.5, 40}, {37, redoxHeading, redoxLast, 18, 40},
         {38, redoxHeading, redoxLast, 20.5, 40}, {39, redoxHeading, redoxLast, 15, 40},
         {40, redoxHeading, redoxLast, 26.5, 40},
     };
@@ -152,7 +152,8 @@ TEST_F(HelpPages, QuotedLinesStandWhereTheirTypeDrawsThem)
          40, 19},
         {36, degreeLine("height as the forward scan. E", " is halfway between the two peaks."), 40,
          25.5},
-        {36, "Slower scans make the chemical decomposition rate, k  , more important.", 40, 32},
+        {36, "Finer resolution nears 59/n mV: fast peaks 160/100/93/80/72 mV apart at -1..+3.", 40, 26.5},
+        {36, "Slower scans make the chemical decomposition rate, k  , more important.", 40, 33},
         {37, "The fraction of each species at the chosen voltage will be calculated.", 40, 13},
         {38, "Moles/liter is the total for the mass balance equation.", 40, 13},
         {39, "Fill in the voltages for the standard reduction reaction.", 40, 12},
@@ -224,9 +225,9 @@ TEST_F(HelpPages, PiecesStandAfterTheirPrefixRaisedOrLowered)
         {33, "+6", "Double the molarity and use Cr", 40, 18, -sub},
         {33, " + 3e", "Double the molarity and use Cr+6", 40, 18, 0},
         {33, "2", "Special note for Cr", 40, 17, sub},
-        {36, "e", "k", 40, 27, 0.2 * lineHeight},
+        {36, "e", "k", 40, 28, 0.2 * lineHeight},
         {36, "c", "k   is the first-order rate of chemical decomposition with half-life (ln 2)/k",
-         40, 28, 0.2 * lineHeight},
+         40, 29, 0.2 * lineHeight},
     };
     for (const Row &row : rows) {
         const double x = row.origin + charWidth * row.prefix.size();

@@ -8,11 +8,13 @@
 #include "render/curves.h"
 #include "render/geometry.h"
 #include "state/module1.h"
+#include "windows/solve_table/window_fraction.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <functional>
 #include <vector>
 
@@ -121,6 +123,44 @@ TEST_F(ReductionChemistry, TheSolveGivesTheNernstFractionsAtTheChosenPotential)
     companionLog.clear();
     w->PushButton6->click();
     EXPECT_EQ(companionLog, (QStringList{"Fraction.retrieve 1", "Fraction.process"}));
+}
+
+// The chosen E is marked on the plot and listed in the species table only
+// where it is a number; an empty or unreadable one leaves both blank.
+TEST_F(ReductionChemistry, OnlyAChosenPotentialThatIsANumberIsMarkedAndListed)
+{
+    WindowFraction::registerWindow();
+    WindowE *w = openFromMenu("SolveRho");
+    press(w->BevelButtonExample1); // iron
+    w->PushButton6->click();       // Show Table
+    QApplication::processEvents();
+    auto *table = qobject_cast<WindowFraction *>(Tools::existing(Tool::Fraction));
+    ASSERT_NE(table, nullptr);
+    struct Case {
+        const char *chosen;
+        const char *label; // of the cursor; none where nothing is marked
+    };
+    const Case cases[] = {{"0.5", "0.500"}, {"", nullptr}, {"abc", nullptr}, {"0.771", "0.771"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.chosen);
+        type(w->EditField6, QString::fromLatin1(c.chosen));
+        apply(w);
+        const bool marked = c.label != nullptr;
+        EXPECT_EQ(icursor, marked ? 1 : 0);
+        paint();
+        // The cursor's label has three decimals, as no axis label has.
+        static const QRegularExpression threeDecimals(QStringLiteral("^-?\\d+\\.\\d{3}$"));
+        QStringList cursorLabels;
+        for (const Item &item : recorded.items) {
+            if (item.kind == Item::Text && threeDecimals.match(item.text).hasMatch())
+                cursorLabels << item.text;
+        }
+        EXPECT_EQ(cursorLabels.join(QLatin1Char(' ')).toStdString(), marked ? c.label : "");
+        bool listed = false;
+        for (const QLineEdit *row : table->EditField2)
+            listed = listed || !row->text().isEmpty();
+        EXPECT_EQ(listed, marked);
+    }
 }
 
 TEST_F(ReductionChemistry, TheNitrogenExampleComputesNineSpecies)

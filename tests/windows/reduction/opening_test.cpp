@@ -68,7 +68,9 @@ TEST_F(ReductionWindowOpening, TheSolvesSwitchAlwaysNamesThePlotDrawn)
         EXPECT_EQ(w->RadioButton1[0]->isChecked(), distribution);
         EXPECT_EQ(w->RadioButton1[1]->isChecked(), !distribution);
         EXPECT_EQ(shown(w, "EditField7"), !distribution);
-        EXPECT_EQ(icursor, 1);
+        // No potential is chosen yet, so none is marked.
+        EXPECT_EQ(w->EditField6->text(), QString());
+        EXPECT_EQ(icursor, 0);
 
         // The user's switch flips the view, records it and processes.
         w->RadioButton1[distribution ? 1 : 0]->click();

@@ -121,20 +121,36 @@ TEST_F(SpeciesTable, RowsHoldTheSilverChlorideConcentrationsAtTheChosenPCl)
     EXPECT_EQ(icursor, 1);
 }
 
+// In either mode: a master-ion solve that found nothing leaves its message
+// as the chosen pX, and a chosen pX or E may be empty or not a number.
 TEST_F(SpeciesTable, AChosenValueThatIsNotANumberListsNothingAndMarksNothing)
 {
-    // A master-ion solve that found nothing leaves its message as the chosen pX.
-    storeMasterIonSeries(1);
-    WindowFraction *w = showTable("2");
-    for (const char *chosen : {" No answer found.", "abc", ""}) {
-        SCOPED_TRACE(chosen);
-        ownerProcess(QString::fromLatin1(chosen));
-        expectEmptyFrom(w, 0);
-        EXPECT_EQ(icursor, 0);
+    struct Mode {
+        const char *what;
+        void (*store)(int k);
+        const char *chosen;
+        int row;
+        double value;
+    };
+    const Mode modes[] = {
+        {"master ion", [](int k) { storeMasterIonSeries(k); }, "2", 4, 0.01},
+        // At E° of Fe+3/Fe+2 the two ions are half and half.
+        {"redox", storeIronSeries, "0.771", 1, 0.5},
+    };
+    for (const Mode &mode : modes) {
+        SCOPED_TRACE(mode.what);
+        mode.store(1);
+        WindowFraction *w = showTable(QString::fromLatin1(mode.chosen));
+        for (const char *chosen : {" No answer found.", "abc", ""}) {
+            SCOPED_TRACE(chosen);
+            ownerProcess(QString::fromLatin1(chosen));
+            expectEmptyFrom(w, 0);
+            EXPECT_EQ(icursor, 0);
+        }
+        ownerProcess(QString::fromLatin1(mode.chosen));
+        EXPECT_NEAR(row(w, mode.row), mode.value, 1e-4);
+        EXPECT_EQ(icursor, 1);
     }
-    ownerProcess("2");
-    EXPECT_NEAR(row(w, 4), 0.01, 1e-9);
-    EXPECT_EQ(icursor, 1);
 }
 
 TEST_F(SpeciesTable, AChosenValueBeyondTheNumbersListsNothing)
