@@ -17,6 +17,9 @@ inline constexpr double largestPotential = 20;
 // The largest pH, either side of 0, that a redox series takes: far outside
 // the pH scale.
 inline constexpr double largestRedoxpH = 50;
+// The largest electron count, either side of 0, that a half reaction takes:
+// tens past any couple of one element's oxidation states.
+inline constexpr double largestElectronCount = 50;
 
 // One chain from the couples EE rows iMs+1..nK of series k: p(i) is the
 // fraction of dissolved species i + iMs(k). At most 9 species (p holds 9:

@@ -5,10 +5,12 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 PainterSurface::PainterSurface(QPainter &p, QPagedPaintDevice *pagedDevice)
-    : painter(p), pages(pagedDevice), grid(p.device())
+    : painter(p), pages(pagedDevice), device(0, 0, p.device()->width(), p.device()->height()),
+      grid(p.device())
 {
     const int device = painter.device()->devType();
     fastStrokes = device == QInternal::Image || device == QInternal::Pixmap || device == QInternal::Widget;
@@ -190,7 +192,9 @@ void PainterSurface::Grid::reach(QPointF start, QPointF end, double reach)
         reachPiece(start, start + along, reach);
         return;
     }
-    const int pieces = std::clamp(int(std::hypot(along.x(), along.y()) / cellSize) + 1, 1, columns + rows);
+    // Bounded while a double, so that no length past an int's range is converted.
+    const double length = std::hypot(along.x(), along.y()) / cellSize + 1;
+    const int pieces = int(std::clamp(length, 1.0, double(columns + rows)));
     for (int piece = 0; piece < pieces; ++piece)
         reachPiece(start + along * (double(piece) / pieces), start + along * (double(piece + 1) / pieces), reach);
 }
@@ -233,9 +237,93 @@ void PainterSurface::Grid::claim(int group)
     }
 }
 
+namespace {
+
+bool inside(const QRectF &area, const QPointF &p)
+{
+    return p.x() >= area.left() && p.x() <= area.right() && p.y() >= area.top() && p.y() <= area.bottom();
+}
+
+// The edges of an area a line is cut at, in the order `sides` below lists them.
+enum Edge { Left, Right, Top, Bottom, None };
+
+// Where the line from a to b (half of b - a is `half`) meets an edge it
+// crosses. The point is worked out from the end nearer the area in the
+// other coordinate, over a fraction of the line's run, so that no large
+// numbers cancel: a line from far above the page to far below it is cut
+// where it runs.
+QPointF meeting(const QRectF &area, const QPointF &a, const QPointF &b, const QPointF &half, Edge edge)
+{
+    if (edge == Left || edge == Right) {
+        const double x = edge == Left ? area.left() : area.right();
+        const QPointF &from = std::abs(a.y()) <= std::abs(b.y()) ? a : b;
+        return {x, from.y() + (x - from.x()) / half.x() * half.y()};
+    }
+    const double y = edge == Top ? area.top() : area.bottom();
+    const QPointF &from = std::abs(a.x()) <= std::abs(b.x()) ? a : b;
+    return {from.x() + (y - from.y()) / half.y() * half.x(), y};
+}
+
+// Cuts the line from a to b to its part within the area; false when no part
+// of it lies there or a coordinate is not a number. Lengths are taken
+// halved, so that lines between the ends of the number range are cut as
+// well; the cut ends are held within the area against rounding.
+bool clipTo(const QRectF &area, QPointF &a, QPointF &b)
+{
+    if (inside(area, a) && inside(area, b))
+        return true;
+    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y()))
+        return false;
+    const QPointF half = b * 0.5 - a * 0.5;
+    // Along the line, a + 2 half t for t from 0 to 1, the part within an
+    // edge is where `towards` t <= `room`.
+    struct Side {
+        double towards, room;
+    };
+    const std::array<Side, 4> sides{{{-half.x(), (a.x() - area.left()) * 0.5},
+                                     {half.x(), (area.right() - a.x()) * 0.5},
+                                     {-half.y(), (a.y() - area.top()) * 0.5},
+                                     {half.y(), (area.bottom() - a.y()) * 0.5}}};
+    double first = 0, last = 1;
+    Edge entered = None, exited = None;
+    for (int edge = Left; edge <= Bottom; ++edge) {
+        const Side &side = sides[edge];
+        if (side.towards == 0) {
+            if (side.room < 0)
+                return false;
+            continue;
+        }
+        const double t = side.room / side.towards;
+        if (side.towards < 0 && t > first) {
+            first = t;
+            entered = Edge(edge);
+        } else if (side.towards > 0 && t < last) {
+            last = t;
+            exited = Edge(edge);
+        }
+    }
+    if (first > last)
+        return false;
+    const auto held = [&area](const QPointF &p) {
+        return QPointF(std::clamp(p.x(), area.left(), area.right()), std::clamp(p.y(), area.top(), area.bottom()));
+    };
+    const QPointF from = entered == None ? a : held(meeting(area, a, b, half, entered));
+    const QPointF to = exited == None ? b : held(meeting(area, a, b, half, exited));
+    a = from;
+    b = to;
+    return true;
+}
+
+} // namespace
+
 void PainterSurface::drawLine(double x1, double y1, double x2, double y2)
 {
-    const QPointF start(x1, y1), end(x2, y2);
+    QPointF start(x1, y1), end(x2, y2);
+    // Only what can show is kept: the part of the line on the device and a
+    // pen's width around it, where the cut ends and their joins stay unseen.
+    const double margin = penSize + 2;
+    if (!clipTo(device.adjusted(-margin, -margin, margin, margin), start, end))
+        return;
     const QRgb rgb = color.rgb();
     auto same = [&](const Style &style) { return style.color == rgb && style.penSize == penSize; };
     if (!pending.empty()) {

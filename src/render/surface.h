@@ -134,6 +134,8 @@ private:
     QPagedPaintDevice *pages;
     QColor color{1, 1, 1};
     double penSize = 1;
+    // The device's area, in the painter's coordinates.
+    QRectF device;
     std::vector<Style> pending;
     // Number of the first group in `pending`, less one.
     int firstGroup = 0;

@@ -1,12 +1,14 @@
 // The painter surface on a picture: lines look as a real pen of their width
-// draws them, what is drawn later lies on top of what was drawn before, and
-// a rectangle far past the page or at no number fills no more than the page.
+// draws them, what is drawn later lies on top of what was drawn before, a
+// line far past the page draws only its part on the page, and a rectangle
+// far past the page or at no number fills no more than the page.
 #include "render/surface.h"
 
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -183,5 +185,51 @@ TEST(PainterSurface, ARectangleBeyondThePageFillsToItsEdgeAndOneAtNoNumberNothin
         }
         EXPECT_EQ(outside, 0);
         EXPECT_EQ(inside, 0);
+    }
+}
+
+TEST(PainterSurface, ALineFarBeyondThePageDrawsOnlyItsPartOnThePage)
+{
+    // Each line, however far its ends lie, draws what the same line cut a
+    // little beyond the page edges draws; a line wholly off the page draws
+    // nothing.
+    struct Case {
+        const char *what;
+        std::vector<QLineF> far;
+        std::vector<QLineF> cut; // empty: nothing
+    };
+    const double pastAnInt = 1e11;
+    const double pastEveryNumber = 1e300;
+    const double lowestInt = -2147483648.0;
+    const Case cases[] = {
+        {"a row with both ends past an int", {{-pastAnInt, 200.5, pastAnInt, 200.5}}, {{-20, 200.5, 420, 200.5}}},
+        {"a diagonal with both ends past an int", {{-pastAnInt, -pastAnInt, pastAnInt, pastAnInt}},
+         {{-20, -20, 420, 420}}},
+        {"a row between the ends of the number range", {{-pastEveryNumber, 300.5, pastEveryNumber, 300.5}},
+         {{-20, 300.5, 420, 300.5}}},
+        {"a steep jump from far above the page to far below it",
+         {{200, -pastEveryNumber, 201, pastEveryNumber}},
+         {{200.5, -20, 200.5, 420}}},
+        {"from the page to the lowest int", {{200, 100.5, 8 * lowestInt, 100.5}}, {{200, 100.5, -20, 100.5}}},
+        {"a curve that leaves the page and comes back",
+         {{100.5, 200, 100.5, pastAnInt}, {100.5, pastAnInt, 300.5, 200}},
+         {{100.5, 200, 100.5, 420}, {300.5, 420, 300.5, 200}}},
+        {"wholly above the page", {{-pastAnInt, -50, pastAnInt, -50}}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Stroke> far, cut;
+        for (const QLineF &line : c.far)
+            far.push_back({ink, 1, line});
+        for (const QLineF &line : c.cut)
+            cut.push_back({ink, 1, line});
+        const QImage drawn = drawnThroughSurface(far);
+        const QImage wanted = drawnThroughSurface(cut);
+        int differing = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x)
+                differing += std::abs(qGray(drawn.pixel(x, y)) - qGray(wanted.pixel(x, y))) > 8 ? 1 : 0;
+        }
+        EXPECT_EQ(differing, 0);
     }
 }

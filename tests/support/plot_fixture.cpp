@@ -58,7 +58,7 @@ const RecordingSurface &PlotFixture::paint()
     return recorded;
 }
 
-bool PlotFixture::savePicture(const QString &name)
+QImage PlotFixture::paintPicture() const
 {
     QImage image(Module1::canvaswidth, Module1::canvasheight, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -67,6 +67,12 @@ bool PlotFixture::savePicture(const QString &name)
         PainterSurface g(painter);
         drawPlot(g);
     }
+    return image;
+}
+
+bool PlotFixture::savePicture(const QString &name)
+{
+    const QImage image = paintPicture();
     QDir().mkpath(QStringLiteral(TAVIX_PLOT_DIR));
     image.save(QStringLiteral(TAVIX_PLOT_DIR "/") + name + QStringLiteral(".png"));
     for (int y = 0; y < image.height(); y += 3) {
@@ -137,6 +143,19 @@ void PlotFixture::expectFiniteGeometry(const char *what) const
         EXPECT_TRUE(std::isfinite(r.left()) && std::isfinite(r.top()) && std::isfinite(r.right()) &&
                     std::isfinite(r.bottom()))
             << what;
+    }
+}
+
+void PlotFixture::expectLinesOnCanvas(const char *what) const
+{
+    const QRectF canvas(0, 0, Module1::canvaswidth, Module1::canvasheight);
+    for (const Item &item : recorded.items) {
+        if (item.kind != Item::Line)
+            continue;
+        const QRectF &r = item.rect;
+        EXPECT_TRUE(canvas.contains(r.topLeft()) && canvas.contains(r.bottomRight()))
+            << what << ": a line from (" << r.left() << ", " << r.top() << ") to (" << r.right() << ", "
+            << r.bottom() << ")";
     }
 }
 

@@ -8,6 +8,7 @@
 #include "render/surface.h"
 
 #include <QColor>
+#include <QImage>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -27,6 +28,10 @@ protected:
     // The whole plot of the current plot type.
     const RecordingSurface &paint();
 
+    // The whole plot drawn on a white picture of the canvas's size through
+    // the painter surface, as the screen draws it.
+    QImage paintPicture() const;
+
     // Saves the current plot as a picture, for a person to look at
     // (build/plots/NAME.png); true when it holds more than white.
     bool savePicture(const QString &name);
@@ -44,6 +49,8 @@ protected:
 
     // Everything drawn lies at finite coordinates (what names the case in a failure).
     void expectFiniteGeometry(const char *what) const;
+    // Every line drawn lies on the canvas.
+    void expectLinesOnCanvas(const char *what) const;
 
     // An awkward input: what it is, the plot type, and how it changes the state.
     struct Situation {

@@ -161,12 +161,11 @@ void WindowKa::store(int k)
     ionicstrength[k] = SeriesRecord::ionicStrengthOf(EditField13->text(), ionicstrength[k], largestAcidCharge(k));
     if (Checkboxf->isChecked())
         storeCorrections(k);
-    // An empty Kw field, or one beyond the range of numbers, keeps the
-    // series' water constant.
+    // An empty Kw field keeps the series' water constant, and so does one
+    // refused: beyond the range of numbers, or not above 0.
     if (!EditFieldKw->text().isEmpty()) {
         const double kw = constantOf(EditFieldKw->text(), Kalog[k] == 1);
-        if (std::isfinite(kw))
-            Kw[k] = kw;
+        Kw[k] = SeriesRecord::meaningfulValue(EditFieldKw, kw, Kw[k], [](double stored) { return stored > 0; });
     }
     Katext[KaText::Name][k] = name[NoteSlot::Acid];
     SeriesRecord::storeTexts(Katext, k, recordRows());

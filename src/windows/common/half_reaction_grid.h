@@ -15,9 +15,11 @@
 namespace HalfReaction {
 
 // How a column's numbers are read: as any number a float holds (a refused
-// text empties its field), or as a potential that must lie within
-// ±largestPotential (beyond it, the number held before stays).
-enum class Reading { Number, Potential };
+// text empties its field), as a potential that must lie within
+// ±largestPotential, or as an electron count a half reaction can have (see
+// SeriesRecord::usableElectronCount); a potential or count refused leaves
+// the number held before.
+enum class Reading { Number, Potential, Electrons };
 
 template <typename Window, std::size_t Members>
 struct GridColumn {
@@ -65,17 +67,33 @@ void retrieveGridTexts(const Window &window, const Columns &columns, const Texts
         SeriesRecord::retrieveTexts(texts[column.textRow], k, rowsOf(window.*column.fields));
 }
 
-// The grid's numbers into series k of the number table Numbers[column][j][k].
+// A grid field's number as its column reads it; `held` is the number held
+// before, `inUse` whether its row holds a half reaction.
+inline float gridNumberOf(Reading reading, QLineEdit *field, float held, bool inUse)
+{
+    switch (reading) {
+    case Reading::Potential:
+        return SeriesRecord::boundedSingleOf(field->text(), Module1::largestPotential, held);
+    case Reading::Electrons:
+        return SeriesRecord::usableElectronCount(field->text(), inUse)
+                   ? SeriesRecord::finiteSingleOf(field->text(), held)
+                   : held;
+    case Reading::Number:
+        break;
+    }
+    return SeriesRecord::numberOf(field);
+}
+
+// The grid's numbers into series k of the number table Numbers[column][j][k];
+// rows 1..rowsInUse hold half reactions.
 template <typename Window, typename Columns, typename Numbers>
-void storeGridNumbers(const Window &window, const Columns &columns, Numbers &numbers, int k)
+void storeGridNumbers(const Window &window, const Columns &columns, Numbers &numbers, int k, int rowsInUse = 0)
 {
     for (const auto &column : columns) {
         const auto &set = window.*column.fields;
         for (int j = 1; j < int(set.size()); ++j) {
             float &cell = numbers[column.numberColumn][j][k];
-            cell = column.reading == Reading::Potential
-                       ? SeriesRecord::boundedSingleOf(set[j]->text(), Module1::largestPotential, cell)
-                       : SeriesRecord::numberOf(set[j]);
+            cell = gridNumberOf(column.reading, set[j], cell, j <= rowsInUse);
         }
     }
 }

@@ -60,6 +60,12 @@ bool within(const QString &text, double largest)
     return std::isfinite(value) && std::abs(value) <= largest;
 }
 
+// The warning of a typed value beyond its range, "Volts too large" and the like.
+QString beyondRange(const QString &what, const QString &text)
+{
+    return what + (singleOf(text) > 0 ? QStringLiteral(" too large") : QStringLiteral(" too small"));
+}
+
 } // namespace
 
 float boundedSingleOf(const QString &text, double largest, float kept)
@@ -69,15 +75,29 @@ float boundedSingleOf(const QString &text, double largest, float kept)
 
 QString redoxRangeWarning(const QList<QLineEdit *> &potentials, const QString &pH)
 {
-    const auto refused = [](const QString &what, const QString &text) {
-        return what + (singleOf(text) > 0 ? QStringLiteral(" too large") : QStringLiteral(" too small"));
-    };
     for (const QLineEdit *field : potentials) {
         if (!within(field->text(), Module1::largestPotential))
-            return refused(QStringLiteral("Volts"), field->text());
+            return beyondRange(QStringLiteral("Volts"), field->text());
     }
     if (!within(pH, Module1::largestRedoxpH))
-        return refused(QStringLiteral("pH"), pH);
+        return beyondRange(QStringLiteral("pH"), pH);
+    return QString();
+}
+
+bool usableElectronCount(const QString &text, bool inUse)
+{
+    return within(text, Module1::largestElectronCount) && !(inUse && singleOf(text) == 0);
+}
+
+QString electronCountWarning(const QList<QLineEdit *> &counts, int rowsInUse)
+{
+    for (int row = 1; row <= counts.size(); ++row) {
+        const QString text = counts[row - 1]->text();
+        if (usableElectronCount(text, row <= rowsInUse))
+            continue;
+        return within(text, Module1::largestElectronCount) ? QStringLiteral("Electrons required")
+                                                           : beyondRange(QStringLiteral("Electrons"), text);
+    }
     return QString();
 }
 

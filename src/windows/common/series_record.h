@@ -72,6 +72,27 @@ Value numberOf(QLineEdit *field)
     return storedValue<Value>(field, Module1::val(field->text()));
 }
 
+// A value typed into a field for a quantity whose meaning bounds it (a
+// fraction, a formation function, the water constant): where it fits a
+// `Value` and `meaningful` holds for it as stored, that value; otherwise
+// the field is emptied and `held` kept, so that nothing outside the
+// quantity's meaning is stored.
+template <typename Value, typename Meaning>
+Value meaningfulValue(QLineEdit *field, double value, Value held, Meaning meaningful)
+{
+    if (fits<Value>(value) && meaningful(static_cast<Value>(value)))
+        return static_cast<Value>(value);
+    field->clear();
+    return held;
+}
+
+// A typed number, stored as meaningfulValue does.
+template <typename Value, typename Meaning>
+Value meaningfulNumberOf(QLineEdit *field, Value held, Meaning meaningful)
+{
+    return meaningfulValue(field, Module1::val(field->text()), held, meaningful);
+}
+
 // A constant field as K, stored as storedValue does (a K of 10^log K beyond
 // the range is refused too); 0 when empty.
 template <typename Value>
@@ -128,6 +149,17 @@ float boundedSingleOf(const QString &text, double largest, float kept);
 // electrode) or pH lie beyond what a series takes (see numerics/redox.h),
 // "Volts too large" or "pH too small" and the like, else an empty text.
 QString redoxRangeWarning(const QList<QLineEdit *> &potentials, const QString &pH);
+
+// Whether a typed electron count is one a half reaction can have: within
+// ±largestElectronCount, and not 0 (nor empty) in a row that holds a half
+// reaction (`inUse`).
+bool usableElectronCount(const QString &text, bool inUse);
+
+// The warning of a window whose typed electron counts (rows 1, 2, ... of
+// `counts`, rows 1..rowsInUse holding half reactions) include one that is
+// not usable: "Electrons too large" or "Electrons too small" beyond the
+// range, "Electrons required" for none in a row in use; else an empty text.
+QString electronCountWarning(const QList<QLineEdit *> &counts, int rowsInUse);
 
 // One charge of a series and the message shown when it is too large.
 struct ChargeCheck {

@@ -184,7 +184,7 @@ const std::array<WindowE::GridColumn, 6> &WindowE::gridColumns()
     using namespace RedoxText;
     // The E° is column 0 of a half-reaction's numbers, EE(0, row, k).
     static const std::array<GridColumn, 6> columns{{
-        {&WindowE::EditField2, Electrons, 1},
+        {&WindowE::EditField2, Electrons, 1, HalfReaction::Reading::Electrons},
         {&WindowE::EditField3, Protons, 2},
         {&WindowE::EditField4, Potential, 0, HalfReaction::Reading::Potential},
         {&WindowE::EditField8, Water, 3},
@@ -225,7 +225,7 @@ void WindowE::storeCouples(int k)
         if (!EditField1[j + 1]->text().isEmpty())
             nK[k] = j;
     }
-    HalfReaction::storeGridNumbers(*this, gridColumns(), EE, k);
+    HalfReaction::storeGridNumbers(*this, gridColumns(), EE, k, nK[k]);
 }
 
 void WindowE::retrieve(int k)
@@ -406,8 +406,11 @@ void WindowE::paint(Surface &g)
 
 QString WindowE::warningText() const
 {
-    const QString refused = SeriesRecord::redoxRangeWarning(
+    QString refused = SeriesRecord::redoxRangeWarning(
         QList<QLineEdit *>(EditField4.begin() + 1, EditField4.end()), EditField5->text());
+    if (refused.isEmpty())
+        refused = SeriesRecord::electronCountWarning(QList<QLineEdit *>(EditField2.begin() + 1, EditField2.end()),
+                                                     nK[no2]);
     if (!refused.isEmpty())
         return refused;
     // The plot is drawn all the same with the concentration stored.

@@ -134,7 +134,7 @@ TEST_F(AcidWindowHandlers, TheLogKBoxConvertsKwOnly)
         {"-1", true, "-1"},
         {"0", false, "1"},
         {"400", false, "400"}, // 10^400 is beyond the numbers: the text stays
-        {"-400", false, "-400"}, // 10^-400 is 0
+        {"-400", false, ""}, // 10^-400 is 0: the text stays, and is refused as a Kw of -400
     };
     WindowKa *w = openFromMenu("LogConcKa");
     for (const Row &row : rows) {

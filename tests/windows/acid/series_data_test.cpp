@@ -61,17 +61,29 @@ TEST_F(AcidSeriesData, TextsAndNumbersOfTheFieldsGoIntoTheSeriesShown)
     EXPECT_EQ(Katext[12][1], "25");
 }
 
-TEST_F(AcidSeriesData, AnEmptyOrOutOfRangeKwFieldKeepsTheSeriesWaterConstant)
+TEST_F(AcidSeriesData, AnEmptyOrRefusedKwFieldKeepsTheSeriesWaterConstant)
 {
+    // Typed as log Kw, ten to 400 or to 1e999 has no finite value and ten
+    // to -400 is 0 in double precision; typed as Kw, 0 and a negative
+    // number are no water constant. Each is refused as a constant is: the
+    // field is emptied and the series keeps its Kw.
+    struct Row {
+        bool typedAsLog;
+        const char *typed;
+    };
+    const Row rows[] = {{true, ""}, {true, "400"}, {true, "1e999"}, {true, "-400"}, {false, "0"}, {false, "-1e-14"}};
     WindowKa *w = openFromMenu("LogConcKa");
-    type(w->EditFieldKw, "-13");
-    apply(w);
-    EXPECT_NEAR(Kw[1], 1e-13, 1e-18);
-    // Typed as log Kw: ten to these powers has no finite value.
-    for (const char *text : {"", "400", "1e999"}) {
-        type(w->EditFieldKw, text);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.typed);
+        w->CheckboxLogK->setChecked(true);
+        type(w->EditFieldKw, "-13");
         apply(w);
-        EXPECT_NEAR(Kw[1], 1e-13, 1e-18) << text;
+        ASSERT_NEAR(Kw[1], 1e-13, 1e-18);
+        w->CheckboxLogK->setChecked(row.typedAsLog);
+        type(w->EditFieldKw, row.typed);
+        apply(w);
+        EXPECT_NEAR(Kw[1], 1e-13, 1e-18);
+        EXPECT_TRUE(w->EditFieldKw->text().isEmpty()) << w->EditFieldKw->text().toStdString();
     }
 }
 

@@ -427,17 +427,25 @@ TEST_F(DeltaTable, AChosenPLWithoutAUsableFreeLigandEmptiesTheRowsAndTheValuesBe
     expectDeltaRows(1e-3, 1);
 }
 
-TEST_F(DeltaTable, NoFreeLigandFullyDeprotonatedLeavesTheLigandTotalsEmpty)
+TEST_F(DeltaTable, AFractionDeprotonatedOutsideZeroToOneLeavesTheTotalsOfTheFractionHeld)
 {
-    // Total L = nL CM + [L] / aN and Uncomplexed L = [L] / aN have no value
-    // at aN = 0, which every one of these reads as; the fractions stand.
+    // Total L = nL CM + [L] / aN and Uncomplexed L = [L] / aN. A fraction
+    // with no meaning (every one of these reads as aN <= 0 or aN > 1) is
+    // refused by the metal window, which keeps aN = 0.5; the fractions stand.
     openCopperAmmonia();
-    for (const char *fraction : {"0", "", "-", "nan"}) {
+    type(metal->EditField9, "0.5");
+    apply(metal);
+    const std::vector<double> terms = complexTerms(logK, 1e-3);
+    double bound = 0;
+    for (int i = 0; i < 5; ++i)
+        bound += i * terms[i] / sum(terms);
+    for (const char *fraction : {"0", "", "-", "nan", "-0.5", "2"}) {
         SCOPED_TRACE(fraction);
         type(metal->EditField9, fraction);
         apply(metal);
-        expectEmpty({table->EditField7, table->EditField8});
-        const std::vector<double> terms = complexTerms(logK, 1e-3);
+        EXPECT_TRUE(metal->EditField9->text().isEmpty());
+        expectRelative(table->EditField7->text(), bound * 0.01 + 2e-3);
+        expectRelative(table->EditField8->text(), 2e-3);
         expectRelative(table->EditField1[0]->text(), 1 / sum(terms));
         expectRelative(table->EditField5->text(), sum(terms));
         expectRelative(table->EditField9->text(), 1e-3);

@@ -40,8 +40,9 @@ protected:
 const QString noAnswer = " No answer was found in plot range. Please check entered values.";
 
 // Ligand left unaccounted for at free ligand L with 0.1 mol/L copper, from
-// the overall constants beta_n = K1 ... Kn: total - (bound ligand + free ligand).
-double copperAmmoniaImbalance(double L, double total)
+// the overall constants beta_n = K1 ... Kn: total ligand - (bound ligand +
+// free ligand), of which the fraction aN is fully deprotonated (L is that part alone).
+double copperAmmoniaImbalance(double L, double total, double aN = 1)
 {
     const double logK[] = {3.99, 3.34, 2.73, 1.97};
     double beta = 1, sum = 1, bound = 0;
@@ -50,7 +51,7 @@ double copperAmmoniaImbalance(double L, double total)
         sum += beta * std::pow(L, n);
         bound += n * beta * std::pow(L, n);
     }
-    return total - (0.1 * bound / sum + L);
+    return total - (0.1 * bound / sum + L / aN);
 }
 
 WindowKf *copperAmmonia(WindowKf *w)
@@ -103,16 +104,26 @@ TEST_F(MetalWindowSolve, TheFoundLigandIsWrittenInTheFormOfTheField)
     EXPECT_NEAR(L[1], std::pow(10.0, -pL), 1e-9);
 }
 
-TEST_F(MetalWindowSolve, AFractionDeprotonatedThatIsNotPositiveGivesNoAnswer)
+TEST_F(MetalWindowSolve, AFractionDeprotonatedOutsideZeroToOneIsRefusedAndTheSolveKeepsTheFractionHeld)
 {
     dlc[1] = -1;
     WindowKf *w = copperAmmonia(openFromMenu("SolveLigand"));
-    for (const char *fraction : {"0", "-0.5", "1e999", "abc"}) {
+    type(w->EditField9, "0.5");
+    apply(w);
+    const QString found = cursor_pos;
+    const double pL = val(found);
+    // Half the free ligand deprotonated: the mass balance changes sign
+    // within a step of the answer.
+    EXPECT_LT(copperAmmoniaImbalance(std::pow(10.0, -(pL - 0.002)), 0.1, 0.5), 0);
+    EXPECT_GT(copperAmmoniaImbalance(std::pow(10.0, -(pL + 0.002)), 0.1, 0.5), 0);
+    for (const char *fraction : {"0", "-0.5", "1.5", "1e999", "abc"}) {
         SCOPED_TRACE(fraction);
         type(w->EditField9, fraction);
         apply(w);
-        EXPECT_EQ(icursor, 2);
-        EXPECT_EQ(cursor_pos, noAnswer);
+        EXPECT_TRUE(w->EditField9->text().isEmpty());
+        EXPECT_FLOAT_EQ(aN[1], 0.5f);
+        EXPECT_EQ(icursor, 1);
+        EXPECT_EQ(cursor_pos, found);
         EXPECT_FALSE(Kftext[13][1].contains("inf", Qt::CaseInsensitive));
     }
 }

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <limits>
+#include <string>
+#include <vector>
 
 using namespace Module1;
 
@@ -263,6 +265,52 @@ TEST_F(MetalWindowSeries, ChargesTooLargeForCorrectionsAreReported)
     EXPECT_EQ(messages.front(), "A metal charge of 11  is too large for acitivity corrections!");
     EXPECT_EQ(iDavies[1], 0);
     EXPECT_FALSE(w->Checkboxf->isChecked());
+}
+
+// A fraction deprotonated outside 0 < aN <= 1, or a formation function of
+// the metal's other ligands not above 0, is refused: its field is emptied,
+// the series keeps the value it held and the plot is drawn as before,
+// on the canvas.
+TEST_F(MetalWindowSeries, AFractionOrFormationFunctionOutsideItsMeaningIsRefused)
+{
+    struct Row {
+        const char *item;
+        QLineEdit *WindowKf::*field;
+        const char *typed;
+    };
+    const Row rows[] = {
+        {"TitrateKf", &WindowKf::EditField10, "0"},  {"TitrateKf", &WindowKf::EditField10, ""},
+        {"TitrateKf", &WindowKf::EditField10, "-1"}, {"DistributionKf", &WindowKf::EditField10, "0"},
+        {"TitrateKf", &WindowKf::EditField9, "-0.5"}, {"TitrateKf", &WindowKf::EditField9, "2"},
+        {"TitrateKf", &WindowKf::EditField9, "0"},
+    };
+    const auto lines = [this] {
+        std::vector<QRectF> drawn;
+        for (const Item &item : paint().items) {
+            if (item.kind == Item::Line)
+                drawn.push_back(item.rect);
+        }
+        return drawn;
+    };
+    for (const Row &row : rows) {
+        const std::string what = std::string(row.item) + " " + (row.field == &WindowKf::EditField9 ? "aN" : "F0'") +
+                                 " = \"" + row.typed + "\"";
+        SCOPED_TRACE(what);
+        WindowKf *w = openFromMenu(row.item);
+        w->BevelButtonExample1->click();
+        type(w->EditField9, "0.5");
+        type(w->EditField10, "2");
+        apply(w);
+        const std::vector<QRectF> held = lines();
+        type(w->*row.field, row.typed);
+        apply(w);
+        EXPECT_TRUE((w->*row.field)->text().isEmpty());
+        EXPECT_FLOAT_EQ(aN[1], 0.5f);
+        EXPECT_DOUBLE_EQ(F0prime[1], 2);
+        EXPECT_EQ(lines(), held);
+        expectLinesOnCanvas(what.c_str());
+        EXPECT_FALSE(paintPicture().isNull());
+    }
 }
 
 } // namespace

@@ -267,4 +267,24 @@ TEST_F(ReductionChemistry, NumbersBeyondRangeDrawNoNonFinitePoints)
     }
 }
 
+// Electron counts past any half reaction, typed into a row in use, are
+// refused: every plot of the element stays on the canvas, also as the
+// screen draws it.
+TEST_F(ReductionChemistry, ElectronCountsNoHalfReactionHasDrawNothingOffTheCanvas)
+{
+    for (const char *item : {"DistributionE", "LogConcE", "Frost", "SolveRho"}) {
+        for (const QString &count : {QStringLiteral("-2147483648"), QString(20, QLatin1Char('9'))}) {
+            const std::string what = std::string(item) + " n = " + count.toStdString();
+            WindowE *w = openFromMenu(item);
+            press(w->BevelButtonExample2);
+            type(w->EditField2[2], count);
+            apply(w);
+            EXPECT_FLOAT_EQ(EE[1][2][1], 1) << what;
+            paint();
+            expectLinesOnCanvas(what.c_str());
+            EXPECT_FALSE(paintPicture().isNull()) << what;
+        }
+    }
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "state/module1.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -140,6 +141,28 @@ TEST_F(ReductionSeries, PotentialsAndPHFarBeyondAnyCoupleAreRefused)
         expectBounded(w, {w->EditField4[2], &EE[0][2][1], 20, "Label7", "Volts"});
         expectBounded(w, {w->EditField5, &pH[1], 50, "Label7", "pH"});
     }
+}
+
+// An electron count that no half reaction has is refused as a potential
+// is; a half reaction without electrons asks for them, and a row that holds
+// no half reaction may stay empty.
+TEST_F(ReductionSeries, ElectronCountsNoHalfReactionHasAreRefused)
+{
+    WindowE *w = openFromMenu("DistributionE");
+    press(w->BevelButtonExample1); // iron: Fe+2 / Fe(s) with 2 electrons, Fe+3 / Fe+2 with 1
+    expectBounded(w, {w->EditField2[2], &EE[1][2][1], 50, "Label7", "Electrons"});
+    for (const char *none : {"0", ""}) {
+        type(w->EditField2[2], none);
+        apply(w);
+        EXPECT_FLOAT_EQ(EE[1][2][1], 1) << none;
+        EXPECT_TRUE(shown(w, "Label7")) << none;
+        EXPECT_EQ(w->Label7->text(), "Electrons required") << none;
+    }
+    type(w->EditField2[2], "1");
+    type(w->EditField2[3], "");
+    apply(w);
+    EXPECT_FLOAT_EQ(EE[1][2][1], 1);
+    EXPECT_FALSE(shown(w, "Label7"));
 }
 
 } // namespace
