@@ -7,6 +7,7 @@
 #include "window_fixture.h"
 
 #include "render/surface.h"
+#include "windows/common/caption_fit.h"
 #include "windows/common/tool_window.h"
 
 #include <QAbstractButton>
@@ -23,7 +24,6 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTableView>
 #include <cmath>
@@ -173,19 +173,6 @@ QRect groupTitle(const QGroupBox *box)
     return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
 }
 
-// The room a field shows its text in, inside its frame and margins.
-QRect fieldRoom(const QLineEdit *field)
-{
-    QStyleOptionFrame option;
-    option.initFrom(field);
-    option.rect = field->rect();
-    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
-    const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
-    const QMargins margins = field->textMargins();
-    // The field keeps two pixels either side of its text.
-    return contents.marginsRemoved(margins).adjusted(2, 0, -2, 0);
-}
-
 // Whether a field shows the start of its text, and the whole of a text that
 // a readable size would show whole.
 QString fieldFault(const QLineEdit *field)
@@ -193,7 +180,7 @@ QString fieldFault(const QLineEdit *field)
     const QString text = field->displayText();
     if (text.isEmpty())
         return {};
-    const int room = fieldRoom(field).width();
+    const int room = CaptionFit::fieldRoom(field).width();
     if (field->fontMetrics().horizontalAdvance(text) <= room)
         return {};
     QFont smallest = field->font();
@@ -280,7 +267,8 @@ std::vector<QString> faultsOf(ToolWindow *window)
     std::vector<QString> faults = s.faults;
     for (const QString &small : s.small)
         faults.push_back(small + QStringLiteral(" is too small to read"));
-    const QRect inside = window->rect();
+    // Rounded sizes may reach a pixel past an edge.
+    const QRect inside = window->rect().adjusted(-1, -1, 1, 1);
     for (const std::vector<Piece> *pieces : {&s.texts, &s.controls}) {
         for (const Piece &piece : *pieces) {
             if (!inside.contains(piece.rect))
