@@ -58,23 +58,25 @@ void subscript(Surface &g, const QString &text, float x, float y)
     }
 }
 
-int fittingSize(Surface &g, const QString &text, double width, int size)
+int fittingSize(Surface &g, const QString &text, double width, int size, int smallest)
 {
     g.setFontSize(size);
     const double wide = g.textWidth(text);
     if (wide <= width)
         return size;
     // Widths grow with the size: start from the proportional size.
-    int fitting = std::max(smallestFittedPixels, std::min(size - 1, static_cast<int>(size * width / wide)));
+    if (size <= smallest)
+        return size;
+    int fitting = std::max(smallest, std::min(size - 1, static_cast<int>(size * width / wide)));
     g.setFontSize(fitting);
-    while (g.textWidth(text) > width && fitting > smallestFittedPixels)
+    while (g.textWidth(text) > width && fitting > smallest)
         g.setFontSize(--fitting);
     return fitting;
 }
 
-void subscriptWithin(Surface &g, const QString &text, float x, float y, double width, int size)
+void subscriptWithin(Surface &g, const QString &text, float x, float y, double width, int size, int smallest)
 {
-    fittingSize(g, text, width, size);
+    fittingSize(g, text, width, size, smallest);
     subscript(g, text, x, y);
     g.setFontSize(size);
 }

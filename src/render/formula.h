@@ -17,12 +17,14 @@ void subscript(Surface &g, const QString &text, float x, float y);
 // Below this many pixels a text is no longer read: fitting stops there.
 constexpr int smallestFittedPixels = 7;
 
-// The largest size, up to `size` pixels and not below the smallest, at
-// which the text is at most `width` wide; the surface is left at it.
-int fittingSize(Surface &g, const QString &text, double width, int size);
+// The largest size, up to `size` pixels and not below `smallest`, at which
+// the text is at most `width` wide; the surface is left at it.
+int fittingSize(Surface &g, const QString &text, double width, int size, int smallest = smallestFittedPixels);
 
 // Formula text at `size` pixels or, where it would be wider than `width`,
-// at the largest smaller size that fits; the surface is left at `size`.
-void subscriptWithin(Surface &g, const QString &text, float x, float y, double width, int size);
+// at the largest smaller size that fits, not below `smallest`; the surface
+// is left at `size`.
+void subscriptWithin(Surface &g, const QString &text, float x, float y, double width, int size,
+                     int smallest = smallestFittedPixels);
 
 } // namespace Module1

@@ -54,7 +54,7 @@ void label(Surface &g, const QString &name1, int count1, const QString &name2, i
 }
 
 int labelSize(Surface &g, const QString &name1, int count1, const QString &name2, int count2, int logFlag,
-              double right, int size)
+              double right, int size, int smallest)
 {
     int fitting = size;
     // A group's widest row is its last: a bold one without a number, or
@@ -64,7 +64,7 @@ int labelSize(Surface &g, const QString &name1, int count1, const QString &name2
             return;
         g.setBold(count == 1);
         const QString widest = prefixOf(logFlag) + name + (count == 1 ? QString() : QString::number(count));
-        fitting = fittingSize(g, widest, right - leftMargin, fitting);
+        fitting = fittingSize(g, widest, right - leftMargin, fitting, smallest);
         g.setBold(false);
     };
     fitGroup(name1, count1);

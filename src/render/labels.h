@@ -14,9 +14,10 @@ namespace Module1 {
 void label(Surface &g, const QString &name1, int count1, const QString &name2, int count2,
            int logFlag);
 
-// The largest size, up to `size` pixels, at which every row of that column
-// ends left of x `right`; the surface is left at `size`.
+// The largest size, up to `size` pixels and not below `smallest`, at which
+// every row of that column ends left of x `right`; the surface is left at
+// `size`.
 int labelSize(Surface &g, const QString &name1, int count1, const QString &name2, int count2, int logFlag,
-              double right, int size);
+              double right, int size, int smallest);
 
 } // namespace Module1

@@ -1,6 +1,7 @@
 #include "window_ka.h"
 
 #include "acid_examples.h"
+#include "windows/common/caption_fit.h"
 
 #include "numerics/activity.h"
 #include "numerics/fractions.h"
@@ -539,18 +540,20 @@ void WindowKa::paint(Surface &g)
     const int v = fontPixels();
     paintConstantLabels(g, QStringLiteral("Ka"), 6, QStringLiteral("Kw"), 1, Kalog[no2]);
     if (visible(CheckboxKw)) {
+        // Beside its box, ending before the mL box.
+        constexpr int left = 100;
         const QString plotK = QStringLiteral("Plot K");
-        g.drawText(plotK, 100, 292);
-        g.drawText(QStringLiteral("w"), 100 + g.textWidth(plotK), 295);
+        fittedSize(g, {{{plotK + QLatin1Char('w')}, double(CheckboxmL->x() - 2 - left)}});
+        g.drawText(plotK, left, 292);
+        g.drawText(QStringLiteral("w"), left + g.textWidth(plotK), 295);
     }
-    g.setFontSize(v - 2);
-    paintExampleKey(g, static_cast<int>(g.textHeight() + 1));
+    paintExampleKey(g);
     paintDataNote(g, NoteSlot::Acid);
     g.setFontSize(v + 1);
     paintChosenCaption(g);
 }
 
-void WindowKa::paintExampleKey(Surface &g, int lineStep)
+void WindowKa::paintExampleKey(Surface &g)
 {
     // After the colon: the charge on the fully protonated species and, in
     // the first key, the spectator ion charge of each substance.
@@ -567,8 +570,18 @@ void WindowKa::paintExampleKey(Surface &g, int lineStep)
         rows = chargeOnly;
     if (rows == nullptr)
         return;
+    // Two pixels smaller than the window's font or, where its lines would
+    // reach the control below them, smaller down to the smallest read size.
+    constexpr int left = 214;
+    constexpr int top = 320;
+    const int bottom = firstControlBelow(QRect(left, top, g.textWidth(QString::fromLatin1(rows[5])), 1));
+    int size = std::max(CaptionFit::smallestReadPixels, fontPixels() - 2);
+    const auto lineStep = [&g] { return static_cast<int>(g.textHeight() + 1); };
+    g.setFontSize(size);
+    while (size > CaptionFit::smallestReadPixels && top + 8 * lineStep() + g.textHeight() - g.ascent() > bottom)
+        g.setFontSize(--size);
     for (int k = 1; k <= 8; ++k)
-        subscript(g, QString::fromLatin1(rows[k - 1]), 214, 320 + k * lineStep);
+        subscript(g, QString::fromLatin1(rows[k - 1]), left, top + k * lineStep());
 }
 
 void WindowKa::paintChosenCaption(Surface &g)

@@ -122,6 +122,6 @@ private:
     void configureLigandAcid();
     void fillAcidBase(int button);
     void fillLigandAcid(int button);
-    void paintExampleKey(Surface &g, int lineStep);
+    void paintExampleKey(Surface &g);
     void paintChosenCaption(Surface &g);
 };

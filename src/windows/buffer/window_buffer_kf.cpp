@@ -344,6 +344,5 @@ void WindowBufferKf::paint(Surface &g)
 {
     paintConstantLabels(g, otherLigandType() ? QString() : QStringLiteral("Ka"), 1, QStringLiteral("Kf"), 6,
                         CheckboxLogK->isChecked() ? 1 : 0);
-    g.setFontSize(fontPixels() - 2);
     paintDataNote(g, NoteSlot::Buffer);
 }

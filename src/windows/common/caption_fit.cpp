@@ -1,7 +1,5 @@
 #include "caption_fit.h"
 
-#include "render/formula.h"
-
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +14,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QVariant>
 
@@ -27,6 +26,7 @@ struct Fitting {
     QFont shown;
     QString caption;
     QSize size;
+    QSize window;
     QList<QRect> over;
 };
 
@@ -47,11 +47,51 @@ bool within(const QSize &needed, const QSize &room)
     return needed.width() <= room.width() + 1 && needed.height() <= room.height() + 1;
 }
 
-// The shown fields, buttons and pop-up menus that lie over part of a
-// label: its text keeps clear of them.
+// A label's room: within its margins and inside its window.
+QRect labelRoom(const QLabel *label)
+{
+    const int margin = label->margin();
+    const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    const QWidget *window = label->window();
+    return room.intersected(QRect(label->mapFrom(window, QPoint(0, 0)), window->size()));
+}
+
+int labelFlags(const QLabel *label)
+{
+    return int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+}
+
+// A label's text as the label lays it out in `metrics`, in its own place.
+QRect laidOutText(const QLabel *label, const QFontMetrics &metrics)
+{
+    QString text = label->text();
+    // Line ends after the last line show nothing.
+    while (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return metrics.boundingRect(labelRoom(label), labelFlags(label), text);
+}
+
+// What a label's text keeps clear of, in its parent's place: the shown
+// fields, buttons and pop-up menus over part of it, and the texts of the
+// other shown labels of its window beside it. A group box's title keeps
+// clear of the shown controls inside the box, in the box's place.
 QList<QRect> controlsOver(const QWidget *control)
 {
     QList<QRect> over;
+    if (qobject_cast<const QGroupBox *>(control) != nullptr) {
+        // Inside the box, or laid over it from beside it.
+        for (const QWidget *inside : control->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (inside->isVisibleTo(control))
+                over << inside->geometry();
+        }
+        const QWidget *parent = control->parentWidget();
+        for (const QWidget *beside : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (beside != control && beside->isVisibleTo(parent) &&
+                control->geometry().contains(beside->geometry()))
+                over << beside->geometry().translated(-control->pos());
+        }
+        return over;
+    }
     const QWidget *parent = control->parentWidget();
     if (qobject_cast<const QLabel *>(control) == nullptr || parent == nullptr)
         return over;
@@ -63,21 +103,26 @@ QList<QRect> controlsOver(const QWidget *control)
         if (covers && other->isVisibleTo(parent) && other->geometry().intersects(control->geometry()))
             over << other->geometry();
     }
+    const QWidget *window = control->window();
+    const QRect place(parent->mapTo(window, control->pos()), control->size());
+    for (const QLabel *other : window->findChildren<QLabel *>()) {
+        if (other == control || other->text().isEmpty() || !other->isVisibleTo(window))
+            continue;
+        const QPoint at = other->mapTo(window, QPoint(0, 0));
+        if (QRect(at, other->size()).intersects(place)) {
+            const QRect text = laidOutText(other, other->fontMetrics()).translated(at);
+            over << text.translated(-parent->mapTo(window, QPoint(0, 0)));
+        }
+    }
     return over;
 }
 
-// A label's text as the label lays it out, within its margins and clear of
-// the controls over it.
+// A label's text as the label lays it out, within its margins, inside its
+// window and clear of the controls and texts over it.
 bool labelFits(const QLabel *label, const QFontMetrics &metrics)
 {
-    const int margin = label->margin();
-    const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
-    QString text = label->text();
-    // Line ends after the last line show nothing.
-    while (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    const QRect laidOut = metrics.boundingRect(room, flags, text);
+    const QRect room = labelRoom(label);
+    const QRect laidOut = laidOutText(label, metrics);
     if (!within(laidOut.size(), room.size()))
         return false;
     const QRect shown = laidOut.translated(label->pos());
@@ -121,7 +166,8 @@ bool markedButtonFits(const QAbstractButton *button, const QFontMetrics &metrics
     return within({across, metrics.height()}, button->size());
 }
 
-// A group box needs its title and the style's margins about it across.
+// A group box needs its title and the style's margins about it across,
+// and its title ends above the controls inside it.
 bool groupBoxFits(const QGroupBox *box, const QFontMetrics &metrics)
 {
     QStyleOptionGroupBox option;
@@ -133,7 +179,17 @@ bool groupBoxFits(const QGroupBox *box, const QFontMetrics &metrics)
     const QSize title(metrics.horizontalAdvance(box->title()) + metrics.horizontalAdvance(QLatin1Char(' ')),
                       metrics.height());
     const int across = box->style()->sizeFromContents(QStyle::CT_GroupBox, &option, title, box).width();
+    const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    for (const QRect &inside : controlsOver(box)) {
+        if (label.intersects(inside.adjusted(1, 1, -1, -1)))
+            return false;
+    }
     return within({across, metrics.height()}, box->size());
+}
+
+bool fieldFits(const QLineEdit *field, const QFontMetrics &metrics)
+{
+    return metrics.horizontalAdvance(field->displayText()) <= fieldRoom(field).width();
 }
 
 // A pop-up menu shows its chosen row beside its arrow.
@@ -150,8 +206,8 @@ bool popupMenuFits(const QComboBox *menu, const QFontMetrics &metrics)
 
 bool aboveSmallest(const QFont &font)
 {
-    return font.pointSizeF() > 0 ? QFontInfo(font).pixelSize() > Module1::smallestFittedPixels
-                                 : font.pixelSize() > Module1::smallestFittedPixels;
+    return font.pointSizeF() > 0 ? QFontInfo(font).pixelSize() > smallestReadPixels
+                                 : font.pixelSize() > smallestReadPixels;
 }
 
 QFont smaller(QFont font)
@@ -164,9 +220,12 @@ QFont smaller(QFont font)
 }
 
 // The caption of a label, button, check box, radio button or group box,
-// or the row a pop-up menu shows; empty for any other control.
+// the row a pop-up menu shows or the text a field shows; empty for any
+// other control.
 QString captionOf(const QWidget *control)
 {
+    if (const auto *field = qobject_cast<const QLineEdit *>(control))
+        return field->displayText();
     if (const auto *label = qobject_cast<const QLabel *>(control))
         return label->text();
     if (const auto *button = qobject_cast<const QAbstractButton *>(control))
@@ -192,6 +251,8 @@ bool fits(const QWidget *control, const QFont &font)
         return groupBoxFits(box, metrics);
     if (const auto *menu = qobject_cast<const QComboBox *>(control))
         return popupMenuFits(menu, metrics);
+    if (const auto *field = qobject_cast<const QLineEdit *>(control))
+        return fieldFits(field, metrics);
     return true;
 }
 
@@ -205,29 +266,55 @@ QFont fittingFont(const QWidget *control, const QFont &own)
     return font;
 }
 
+// A field whose text is wider than it shows the start of the text, not the
+// end where filling it left the cursor, unless the user is typing in it.
+void showStart(QWidget *control)
+{
+    auto *field = qobject_cast<QLineEdit *>(control);
+    if (field != nullptr && !field->hasFocus() && field->cursorPosition() != 0 &&
+        !fieldFits(field, field->fontMetrics()))
+        field->setCursorPosition(0);
+}
+
 } // namespace
+
+QRect fieldRoom(const QLineEdit *field)
+{
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->rect();
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+    // The field keeps two pixels either side of its text.
+    return contents.marginsRemoved(field->textMargins()).adjusted(2, 0, -2, 0);
+}
 
 void fit(QWidget *control)
 {
     const QString caption = captionOf(control);
-    if (caption.isEmpty())
-        return;
     const QVariant kept = control->property(fittingProperty);
-    Fitting fitting = kept.isValid() ? kept.value<Fitting>() : Fitting{control->font(), {}, {}, {}, {}};
+    // A caption emptied takes back its own font.
+    if (caption.isEmpty() && !kept.isValid())
+        return;
+    Fitting fitting = kept.isValid() ? kept.value<Fitting>() : Fitting{control->font(), {}, {}, {}, {}, {}};
     const QList<QRect> over = controlsOver(control);
     if (kept.isValid() && control->font() != fitting.shown) {
         // The window gave the control a font of its own.
         fitting.own = control->font();
-    } else if (caption == fitting.caption && control->size() == fitting.size && over == fitting.over) {
+    } else if (caption == fitting.caption && control->size() == fitting.size &&
+               control->window()->size() == fitting.window && over == fitting.over) {
+        showStart(control);
         return;
     }
     fitting.caption = caption;
     fitting.size = control->size();
+    fitting.window = control->window()->size();
     fitting.over = over;
     fitting.shown = fittingFont(control, fitting.own);
     control->setProperty(fittingProperty, QVariant::fromValue(fitting));
     if (control->font() != fitting.shown)
         control->setFont(fitting.shown);
+    showStart(control);
 }
 
 } // namespace CaptionFit

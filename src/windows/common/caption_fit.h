@@ -1,18 +1,30 @@
-// Captions in controls of a fixed size. The windows keep their layout at
-// every desktop font, so a caption too long or too tall for its control,
-// or one that would run under a field or button beside it, is shown in the
-// largest smaller font that fits, never cut.
+// Captions and field texts in controls of a fixed size. The windows keep
+// their layout at every desktop font, so a caption too long or too tall for
+// its control or its window, or one that would run under a field, button or
+// another label beside it, is shown in the largest smaller font that fits,
+// never cut; so is the text of a field too narrow for it.
 #pragma once
 
+class QLineEdit;
+class QRect;
 class QWidget;
 
 namespace CaptionFit {
 
+// Below this many pixels a window's text is no longer read comfortably:
+// fitting, of captions and of drawn texts, stops there.
+constexpr int smallestReadPixels = 9;
+
 // Shows the caption of a label, button, check box, radio button, group box
-// or pop-up menu in the control's own font or, where it would not show
-// whole, in the largest smaller one that does. The control remembers its
-// own font, so that a caption grows back when it becomes shorter or a
-// field beside it is hidden.
+// or pop-up menu, or the text of a field, in the control's own font or,
+// where it would not show whole, in the largest smaller one that does, down
+// to the smallest read size. The control remembers its own font, so that a
+// caption grows back when it becomes shorter or a field beside it is
+// hidden. A field whose text is too long even then shows its start while
+// the user is not typing in it.
 void fit(QWidget *control);
+
+// The room a field shows its text in, inside its frame and margins.
+QRect fieldRoom(const QLineEdit *field);
 
 } // namespace CaptionFit

@@ -22,9 +22,9 @@ int arrowLeft(Surface &g, const WordColumns &columns)
 
 void drawEquilibriumArrow(Surface &g, int left, int y)
 {
-    g.drawLine(left, y - 1, left + 12, y - 1);
-    g.drawLine(left + 8, y - 5, left + 12, y - 1);
-    g.drawLine(left, y + 1, left + 12, y + 1);
+    g.drawLine(left, y - 1, left + arrowWidth, y - 1);
+    g.drawLine(left + 8, y - 5, left + arrowWidth, y - 1);
+    g.drawLine(left, y + 1, left + arrowWidth, y + 1);
     g.drawLine(left, y + 1, left + 4, y + 5);
 }
 

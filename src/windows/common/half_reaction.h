@@ -17,6 +17,9 @@ struct WordColumns {
 // "e-", "H+" and "H2O" of one row, on baseline y.
 void drawWords(Surface &g, const WordColumns &columns, double y);
 
+// How wide the equilibrium arrow is.
+constexpr int arrowWidth = 12;
+
 // The arrow's left edge: one blank's width after the "H+" of the row.
 int arrowLeft(Surface &g, const WordColumns &columns);
 

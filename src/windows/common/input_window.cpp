@@ -1,5 +1,7 @@
 #include "input_window.h"
 
+#include "caption_fit.h"
+
 #include "numerics/p_values.h"
 #include "numerics/text.h"
 #include "render/formula.h"
@@ -12,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -82,25 +85,10 @@ void InputWindow::paintConstantLabels(Surface &g, const QString &name1, int coun
                                       int count2, int logFlag) const
 {
     const int size = fontPixels();
-    g.setFontSize(Module1::labelSize(g, name1, count1, name2, count2, logFlag, constantFieldsLeft - 2, size));
+    g.setFontSize(Module1::labelSize(g, name1, count1, name2, count2, logFlag, constantFieldsLeft - 2, size,
+                                     CaptionFit::smallestReadPixels));
     Module1::label(g, name1, count1, name2, count2, logFlag);
     g.setFontSize(size);
-}
-
-void InputWindow::setControlsVisible(std::initializer_list<QWidget *> controls, bool shown)
-{
-    for (QWidget *control : controls)
-        control->setVisible(shown);
-}
-
-void InputWindow::showControls(std::initializer_list<QWidget *> controls)
-{
-    setControlsVisible(controls, true);
-}
-
-void InputWindow::hideControls(std::initializer_list<QWidget *> controls)
-{
-    setControlsVisible(controls, false);
 }
 
 QString InputWindow::stackedConcentrationNote()
@@ -144,16 +132,42 @@ bool InputWindow::visible(const QWidget *control)
     return !control->isHidden();
 }
 
-void InputWindow::paintDataNote(Surface &g, int slot) const
+void InputWindow::paintDataNote(Surface &g, int slot)
 {
     paintDataNote(g, slot, Module1::nameleft[slot]);
 }
 
-void InputWindow::paintDataNote(Surface &g, int slot, int left) const
+int InputWindow::notePixels() const
 {
+    return std::max(CaptionFit::smallestReadPixels, fontPixels() - 2);
+}
+
+int InputWindow::roomBelowControls() const
+{
+    if (!drawsDataNote)
+        return 0;
+    QFont noteFont = font();
+    noteFont.setPixelSize(notePixels());
+    // A raised charge reaches a quarter line above the line.
+    return static_cast<int>(std::ceil(1.25 * QFontMetricsF(noteFont).height())) + 2;
+}
+
+void InputWindow::paintDataNote(Surface &g, int slot, int left)
+{
+    if (!drawsDataNote) {
+        // The strip below the controls is made at the next repaint.
+        drawsDataNote = true;
+        update();
+    }
     const QString &note = Module1::name[slot];
-    if (!note.isEmpty())
-        Module1::subscript(g, note, left, height() - g.textHeight() / 2);
+    if (!note.isEmpty()) {
+        const double across = width() - 4;
+        Module1::fittingSize(g, note, across - left, notePixels(), CaptionFit::smallestReadPixels);
+        const double x = std::max(2.0, std::min<double>(left, across - g.textWidth(note)));
+        const double baseline = height() - 2 - (g.textHeight() - g.ascent());
+        Module1::subscript(g, note, static_cast<float>(x), static_cast<float>(baseline));
+    }
+    g.setFontSize(fontPixels());
 }
 
 void InputWindow::trace(const char *handler) const

@@ -123,10 +123,13 @@ protected:
 
     // --- Helpers ---
     // The window's data note Module1::name[slot], with its formulas, at
-    // nameleft[slot] in the strip at the bottom of the window.
-    void paintDataNote(Surface &g, int slot) const;
+    // nameleft[slot] in the strip at the bottom of the window, below the
+    // controls, two pixels smaller than the window's font and, where it
+    // would run past the window's edge, smaller still down to the smallest
+    // read size, then moved left; the surface is left at the window's font.
+    void paintDataNote(Surface &g, int slot);
     // The same at a fixed x.
-    void paintDataNote(Surface &g, int slot, int left) const;
+    void paintDataNote(Surface &g, int slot, int left);
     // "Tracking on: " + the window's object name + "." + handler (+ ", " + k).
     void trace(const char *handler) const;
     void trace(const char *handler, int k) const;
@@ -155,9 +158,6 @@ protected:
     void switchSolveView(const std::array<QRadioButton *, 2> &radio, int &style,
                          int withTotal = PlotTypes::NoType, std::initializer_list<QWidget *> total = {});
 
-    static void setControlsVisible(std::initializer_list<QWidget *> controls, bool shown);
-    static void showControls(std::initializer_list<QWidget *> controls);
-    static void hideControls(std::initializer_list<QWidget *> controls);
     // The design visibility, whether the window itself is shown or not.
     static bool visible(const QWidget *control);
 
@@ -167,6 +167,8 @@ protected:
     void refreshControls() override;
 
     void Event_Opening() override;
+    // The strip of the data note, once the window draws one.
+    int roomBelowControls() const override;
     void paintEvent(QPaintEvent *event) override;
     bool event(QEvent *event) override;
 
@@ -180,5 +182,8 @@ private:
     void activityChanged();
     void logKChanged();
 
+    int notePixels() const;
+
     StandardControls controls;
+    bool drawsDataNote = false;
 };

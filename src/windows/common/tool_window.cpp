@@ -2,6 +2,7 @@
 
 #include "caption_fit.h"
 
+#include "render/formula.h"
 #include "render/surface.h"
 #include "services/resources.h"
 #include "services/shell.h"
@@ -13,6 +14,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -194,6 +196,22 @@ void ToolWindow::showPicture(QLabel *label, const PictureSet *picture) const
         label->setPixmap(picture->forScale(devicePixelRatioF()));
 }
 
+void ToolWindow::setControlsVisible(std::initializer_list<QWidget *> controls, bool shown)
+{
+    for (QWidget *control : controls)
+        control->setVisible(shown);
+}
+
+void ToolWindow::showControls(std::initializer_list<QWidget *> controls)
+{
+    setControlsVisible(controls, true);
+}
+
+void ToolWindow::hideControls(std::initializer_list<QWidget *> controls)
+{
+    setControlsVisible(controls, false);
+}
+
 void ToolWindow::setTabStops(const QList<QWidget *> &order)
 {
     for (QWidget *stop : order)
@@ -234,6 +252,8 @@ void ToolWindow::setUpButtons(QPushButton *button, QLabel *enterHint,
         hint->resize(std::max(hint->width(), hint->sizeHint().width()), hint->height());
         const int centred = button->x() + (button->width() - hint->width()) / 2;
         hint->move(std::clamp(centred, 0, std::max(0, width() - hint->width())), button->y() + 30);
+        // Close under the button, whatever lies below it.
+        hint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
 }
 
@@ -369,9 +389,84 @@ void ToolWindow::paintOn(Surface &g)
 bool ToolWindow::event(QEvent *event)
 {
     // Every repaint, of the window or of one of its controls, starts here.
-    if (event->type() == QEvent::UpdateRequest)
+    if (event->type() == QEvent::UpdateRequest) {
+        growToControls();
+        showHint();
         fitCaptions();
+    }
     return QWidget::event(event);
+}
+
+namespace {
+
+// The controls a window's texts keep clear of.
+bool isControl(const QWidget *widget)
+{
+    return qobject_cast<const QLineEdit *>(widget) != nullptr ||
+           qobject_cast<const QAbstractButton *>(widget) != nullptr ||
+           qobject_cast<const QComboBox *>(widget) != nullptr;
+}
+
+} // namespace
+
+void ToolWindow::growToControls()
+{
+    constexpr int margin = 4;
+    QRect reach;
+    for (const QWidget *control : findChildren<QWidget *>()) {
+        if (isControl(control) && control->isVisibleTo(this))
+            reach |= QRect(control->mapTo(this, QPoint(0, 0)), control->size());
+    }
+    if (reach.isEmpty())
+        return;
+    // A window whose controls all lie inside keeps its size.
+    const int below = roomBelowControls();
+    QSize grown = size();
+    if (reach.right() >= width())
+        grown.setWidth(reach.right() + 1 + margin);
+    if (reach.bottom() + below >= height())
+        grown.setHeight(reach.bottom() + 1 + std::max(margin, below));
+    if (grown == size())
+        return;
+    setMinimumSize(minimumSize().expandedTo(grown));
+    setMaximumSize(maximumSize().expandedTo(grown));
+    resize(grown);
+}
+
+int ToolWindow::firstControlBelow(const QRect &from) const
+{
+    int bottom = height();
+    for (const QWidget *control : findChildren<QWidget *>()) {
+        const QRect other(control->mapTo(this, QPoint(0, 0)), control->size());
+        if (isControl(control) && control->isVisibleTo(this) && other.top() >= from.top() &&
+            other.left() <= from.right() && other.right() >= from.left())
+            bottom = std::min(bottom, other.top());
+    }
+    return bottom;
+}
+
+bool ToolWindow::hintHasRoom() const
+{
+    QFont smallest = hint->font();
+    smallest.setPixelSize(CaptionFit::smallestReadPixels);
+    // Rounded sizes may touch a control by a pixel.
+    return firstControlBelow(hint->geometry()) - hint->y() + 1 >= QFontMetrics(smallest).height();
+}
+
+void ToolWindow::showHint()
+{
+    if (hint != nullptr)
+        hint->setVisible(isActiveWindow() && hintHasRoom());
+}
+int ToolWindow::fittedSize(Surface &g, std::initializer_list<TextRoom> rooms) const
+{
+    int size = fontPixels();
+    for (const TextRoom &room : rooms) {
+        for (const QString &text : room.texts)
+            size = Module1::fittingSize(g, text, room.width, size, CaptionFit::smallestReadPixels);
+    }
+    g.setFontSize(size);
+    return size;
 }
 
 void ToolWindow::fitCaptions()
@@ -385,8 +480,8 @@ void ToolWindow::fitCaptions()
 
 void ToolWindow::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::ActivationChange && hint != nullptr)
-        hint->setVisible(isActiveWindow());
+    if (event->type() == QEvent::ActivationChange)
+        showHint();
     QWidget::changeEvent(event);
 }
 
@@ -401,6 +496,7 @@ void ToolWindow::showEvent(QShowEvent *event)
         Shell::refreshMenus();
     }
     // Before the first paint.
+    growToControls();
     fitCaptions();
 }
 

@@ -4,8 +4,8 @@
 // default button shown while the window is active, Enter pressing the
 // default button, its open flag in the shared state, placement beside the
 // main window kept on the screen, warnings coloured for the appearance,
-// captions that fit their controls at any desktop font, and the paint
-// preamble.
+// captions that fit their controls at any desktop font, a size that holds
+// every control shown, and the paint preamble.
 #pragma once
 
 #include "services/tools.h"
@@ -13,6 +13,7 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -112,6 +113,10 @@ protected:
     // The picture, scaled to the label, at the display's scale.
     void showPicture(QLabel *label, const PictureSet *picture) const;
 
+    static void setControlsVisible(std::initializer_list<QWidget *> controls, bool shown);
+    static void showControls(std::initializer_list<QWidget *> controls);
+    static void hideControls(std::initializer_list<QWidget *> controls);
+
     // The Tab key visits these in this order; no other control is a tab stop.
     void setTabStops(const QList<QWidget *> &order);
 
@@ -148,6 +153,21 @@ protected:
     static void setInk(Surface &g);
     // The pixel size of the window's font, which paint starts with.
     int fontPixels() const;
+    // Drawn texts and the width each may take before what follows them.
+    struct TextRoom {
+        QStringList texts;
+        double width;
+    };
+    // The largest size, up to the window's font and not below the smallest
+    // size a text is read at, at which every text is at most as wide as its
+    // room; the surface is left at it.
+    int fittedSize(Surface &g, std::initializer_list<TextRoom> rooms) const;
+    // The top of the first shown field, button or pop-up menu at or below
+    // the top of `from` and across part of it, or the window's bottom.
+    int firstControlBelow(const QRect &from) const;
+    // The height a window keeps free below its lowest control for what it
+    // draws there.
+    virtual int roomBelowControls() const { return 0; }
 
     // The opening and closing handlers of a window.
     virtual void Event_Opening() {}
@@ -170,6 +190,15 @@ private:
     // Fits each caption to its control; run before every repaint, so that
     // changed texts fit too.
     void fitCaptions();
+    // Widens or heightens the window, where a shown field, button or pop-up
+    // menu or the room below the controls reaches past its edge, to hold
+    // them with a margin; a window never shrinks here. Run before every
+    // repaint.
+    void growToControls();
+    // The Enter hint shows while the window is active, where a line of the
+    // smallest read size fits under its button, clear of the controls below.
+    bool hintHasRoom() const;
+    void showHint();
 
     template <typename Control>
     Control *add(QWidget *parent, const Design &design);

@@ -1,5 +1,7 @@
 #include "window_cyclic.h"
 
+#include "windows/common/caption_fit.h"
+
 #include "numerics/cyclic_examples.h"
 
 #include "numerics/cyclic_voltammetry.h"
@@ -30,6 +32,8 @@ namespace {
 
 // The note slot and title slot of this window.
 constexpr int noteSlot = PlotTypes::NoteSlot::Redox;
+// The data note starts beside the example buttons.
+constexpr int noteLeft = 173;
 constexpr int titleSlot = PlotTypes::TitleSlot::Cyclic;
 
 // The drawn captions of the left column, which ends where its fields begin.
@@ -396,7 +400,7 @@ void WindowCyclic::refresh()
 void WindowCyclic::paint(Surface &g)
 {
     paintCaptions(g);
-    paintNote(g);
+    paintDataNote(g, noteSlot, noteLeft);
 }
 
 void WindowCyclic::paintCaptions(Surface &g) const
@@ -422,20 +426,11 @@ void WindowCyclic::paintCaptions(Surface &g) const
     // for it, the column is drawn in the size that fits the widest.
     int size = fontPixels();
     for (const Caption &caption : captions)
-        size = fittingSize(g, caption.text, captionRight - captionLeft, size);
+        size = fittingSize(g, caption.text, captionRight - captionLeft, size, CaptionFit::smallestReadPixels);
     g.setFontSize(size);
     for (const Caption &caption : captions)
         subscript(g, caption.text, captionLeft, caption.y);
     g.setFontSize(fontPixels());
 }
 
-void WindowCyclic::paintNote(Surface &g) const
-{
-    const QString &note = name[noteSlot];
-    if (note.isEmpty())
-        return;
-    g.setFontSize(fontPixels() - 2);
-    subscript(g, note, 173, float(height() - g.textHeight() / 2 - 2));
-    g.setFontSize(fontPixels());
-}
 

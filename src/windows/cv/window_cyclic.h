@@ -120,5 +120,4 @@ private:
     // simulated; empty when the values are usable.
     QString checkMessage() const;
     void paintCaptions(Surface &g) const;
-    void paintNote(Surface &g) const;
 };

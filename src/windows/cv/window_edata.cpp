@@ -18,8 +18,9 @@ namespace {
 // Shares of the list's width taken by the four columns.
 constexpr double columnShares[] = {0.15, 0.27, 0.29, 0.29};
 
-// Distances the Close button keeps from the right and bottom edges.
-constexpr int closeRight = 370 - 281, closeBottom = 210 - 183;
+// Distances the Close button keeps from the right and bottom edges: the
+// button opens 30 pixels high and ends inside the window.
+constexpr int closeRight = 370 - 281, closeBottom = 30 + 4;
 
 } // namespace
 
@@ -84,7 +85,7 @@ void WindowEData::Event_Closing()
 void WindowEData::resizeEvent(QResizeEvent *event)
 {
     ToolWindow::resizeEvent(event);
-    Listbox1->setGeometry(0, 0, width(), std::max(0, height() - 30));
+    Listbox1->setGeometry(0, 0, width(), std::max(0, height() - closeBottom - 3));
     PushButton1->move(width() - closeRight, height() - closeBottom);
     // From the list's own width, the scroll bar set aside: the viewport has
     // no width of its own yet when the window is first shown.

@@ -529,6 +529,5 @@ void WindowK::Event_Paint(Surface &g)
         if (!constant.isEmpty())
             subscript(g, factor(constant), layout.cFactorX, y);
     }
-    g.setFontSize(fontPixels() - 2);
     paintDataNote(g, NoteSlot::Master);
 }

@@ -476,7 +476,6 @@ void WindowKf::fillExample(int button)
 void WindowKf::paint(Surface &g)
 {
     paintConstantLabels(g, QStringLiteral("Kf"), 6, QString(), 0, Kflog[no2]);
-    g.setFontSize(fontPixels() - 2);
     paintDataNote(g, NoteSlot::Metal);
 }
 

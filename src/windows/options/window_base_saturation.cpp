@@ -211,15 +211,19 @@ void WindowBaseSaturation::paint(Surface &g)
 
 void WindowBaseSaturation::paintRowLabels(Surface &g, int h)
 {
-    const bool typedAsLog = KBSlog == 1;
-    const QString k = typedAsLog ? QStringLiteral("Log K") : QStringLiteral("K");
-    const QString indent(typedAsLog ? 10 : 3, QLatin1Char(' '));
+    const QString k = KBSlog == 1 ? QStringLiteral("Log K") : QStringLiteral("K");
     const char *const rows[] = {"H/Al", "Al/Ca", "H/Ca"};
+    // Each row's pair stands lowered after its K and ends before the row's
+    // field, in a smaller size where the widest would reach it.
+    constexpr int left = 15;
+    fittedSize(g, {{{k + QStringLiteral(" Al/Ca")}, double(EditField3->x() - 2 - left)}});
+    const double pairLeft = left + g.textWidth(k + QLatin1Char(' '));
     for (int row = 0; row < 3; ++row) {
         const int y = h + 35 + 35 * row;
-        subscript(g, k, 15, y);
-        subscript(g, indent + QString::fromLatin1(rows[row]), 15, y + 3);
+        subscript(g, k, left, y);
+        subscript(g, QString::fromLatin1(rows[row]), static_cast<float>(pairLeft), y + 3);
     }
+    g.setFontSize(fontPixels());
 }
 
 void WindowBaseSaturation::paintCalcium(Surface &g, int h)

@@ -172,9 +172,13 @@ void WindowDavies::PushButton1_Pressed()
 void WindowDavies::paint(Surface &g)
 {
     const int y0 = static_cast<int>(g.textHeight() + 152);
+    // The labels end before their fields.
+    constexpr int left = 27;
+    fittedSize(g, {{{QStringLiteral("f5"), QStringLiteral("Kw")}, double(EditField4->x() - 2 - left)}});
     for (int i = 0; i < 6; ++i)
-        subscript(g, QStringLiteral("f") + QString::number(i), 27, y0 + 30 * i);
+        subscript(g, QStringLiteral("f") + QString::number(i), left, y0 + 30 * i);
     const QString k = QStringLiteral("K");
-    subscript(g, k, 27, y0 + 180);
-    subscript(g, QStringLiteral("w"), 27 + g.textWidth(k), y0 + 183);
+    subscript(g, k, left, y0 + 180);
+    subscript(g, QStringLiteral("w"), static_cast<float>(left + g.textWidth(k)), y0 + 183);
+    g.setFontSize(fontPixels());
 }

@@ -120,6 +120,9 @@ void WindowTitle::fitHeightAndTabStops()
         height = 150;
         stops = {EditField1, EditField2, EditField3};
     }
+    // The rows the height leaves out are hidden, not cut off.
+    setControlsVisible({StaticText40, EditField2}, height >= 125);
+    setControlsVisible({Label01, EditField3}, height >= 150);
     setMinimumSize(designWidth, height);
     setMaximumSize(widestWindow, height);
     resize(width(), height);

@@ -1,6 +1,7 @@
 #include "window_p.h"
 
 #include "half_reaction.h"
+#include "windows/common/caption_fit.h"
 #include "pourbaix_examples.h"
 
 #include "numerics/text.h"
@@ -341,7 +342,6 @@ void WindowP::paint(Surface &g)
     const double lineStep = static_cast<int>(g.textHeight() + 23);
     for (int i = 1; i <= rows; ++i)
         paintRow(g, i, lineStep + 35 * i);
-    g.setFontSize(fontPixels() - 2);
     paintDataNote(g, PlotTypes::NoteSlot::Redox);
 }
 
@@ -349,7 +349,8 @@ void WindowP::paintRow(Surface &g, int row, double baseline)
 {
     const auto y = static_cast<float>(baseline);
     const auto write = [this, &g, y](const QString &text, const Column &column) {
-        subscriptWithin(g, text, static_cast<float>(column.left), y, column.right - column.left, fontPixels());
+        subscriptWithin(g, text, static_cast<float>(column.left), y, column.right - column.left, fontPixels(),
+                        CaptionFit::smallestReadPixels);
     };
     write(EditField1[9]->text(), otherColumn);
     write(EditField1[8]->text(), masterColumn);

@@ -456,10 +456,18 @@ void WindowR::BevelButtonExample_Pressed(int button)
 void WindowR::paint(Surface &g)
 {
     const double textHeight = g.textHeight();
+    // The species end before the "+" after them and the arrow before the
+    // reduced species, in a smaller size where the widest would reach them;
+    // the rows keep their places.
+    QStringList species;
+    for (int i = 1; i <= 8; ++i)
+        species << EditField1[i]->text();
+    const double protonsRoom = reducedLeft - 2 - HalfReaction::arrowWidth - wordColumns.protons;
+    fittedSize(g, {{species, oxidisedEnd - 2.0}, {species, Label1->x() - 2.0 - reducedLeft},
+                   {{QStringLiteral("H+ ")}, protonsRoom}});
     paintReductantRows(g, static_cast<int>(textHeight + 42));
     paintOxidantRows(g, static_cast<int>(textHeight + 220));
     paintArrows(g);
-    g.setFontSize(fontPixels() - 2);
     paintDataNote(g, PlotTypes::NoteSlot::Redox);
 }
 

@@ -71,7 +71,8 @@ void WindowE::createSpeciesLine()
     build({{Label1, {"Label1", {10, 2, 533, 13},
                      "List species from lowest to highest oxidation state. Include (s) after solids.",
                      Shown | MultiLine, 11}},
-           {Label2, {"Label2", {10, 49, 140, 18}, "Reduction half reactions", Shown, 11}}});
+           // Under the element buttons, above the first row.
+           {Label2, {"Label2", {10, 54, 140, 15}, "Reduction half reactions", Shown, 11}}});
     for (int i = 1; i <= speciesCount; ++i)
         build({{EditField1[i], {"EditField1", {5 + 60 * (i - 1), 16, 60, 22}, QString(), Shown}}});
     for (int k = 0; k < speciesCount; ++k) {
@@ -388,6 +389,15 @@ void WindowE::fillExample(int example)
 void WindowE::paint(Surface &g)
 {
     const int rowBase = static_cast<int>(g.textHeight() + 34);
+    // The formulas end before the "+" after them and the arrow before the
+    // next field, in a smaller size where the widest would reach them.
+    QStringList formulas;
+    for (int i = 1; i <= speciesCount; ++i)
+        formulas << EditField1[i]->text();
+    const double oxidisedRoom = StaticText3x[1]->x() - 2 - oxLeft;
+    const double reducedRoom = StaticText5x[1]->x() - 2 - redLeft;
+    const double protonsRoom = EditField10[1]->x() - 2 - HalfReaction::arrowWidth - wordColumns.protons;
+    fittedSize(g, {{formulas, std::min(oxidisedRoom, reducedRoom)}, {{QStringLiteral("H+ ")}, protonsRoom}});
     for (int i = 1; i <= rowCount; ++i) {
         const float y = static_cast<float>(rowBase + rowPitch * i);
         HalfReaction::drawWords(g, wordColumns, y);
@@ -400,7 +410,6 @@ void WindowE::paint(Surface &g)
     const int arrowLeft = HalfReaction::arrowLeft(g, wordColumns);
     for (int j = 1; j <= rowCount; ++j)
         HalfReaction::drawEquilibriumArrow(g, arrowLeft, rowPitch * j + 44);
-    g.setFontSize(fontPixels() - 2);
     paintDataNote(g, NoteSlot::Redox);
 }
 

@@ -91,11 +91,13 @@ void WindowPreferences::createControls()
     buildRadioRow(GroupBox3, RadioButton3, {{"-1", 15, 43}, {"+0", 63, 50}, {"+1", 112, 45}, {"+2", 160, 43}, {"+3", 209, 43}}, 167);
     build(GroupBox3, {
         {StaticText5, {"StaticText5", {64, 187, 59, 20}, "default", greyed}},
-        {Label1, {"Label1", {64, 187, 59, 20}, "default", greyed}},
+        // A second caption in the same place: one shows.
+        {Label1, {"Label1", {64, 187, 59, 20}, "default", Black | Disabled}},
     });
     build({
         {Label2, {"Label2", {20, 215, 88, 20}, "Window size", greyed | Bold}},
-        {PopupMenu1, {"PopupMenu1", {111, 214, 150, 20}, QStringList(sizeRows().begin(), sizeRows().end()).join(QLatin1Char('\n')), Shown}},
+        // As high as the buttons when opened, clear of the group below.
+        {PopupMenu1, {"PopupMenu1", {111, 209, 150, 20}, QStringList(sizeRows().begin(), sizeRows().end()).join(QLatin1Char('\n')), Shown}},
         {GroupBox4, {"GroupBox4", {9, 240, 257, 64}, "Saving size times window size", Shown | Bold}},
     });
     buildRadioRow(GroupBox4, RadioButton4,
@@ -105,7 +107,8 @@ void WindowPreferences::createControls()
         {PushButton2, {"PushButton2", {9, 310, 150, 20}, "Color Palette", Shown}},
         {StaticText8, {"StaticText8", {172, 311, 36, 36}, "Live Edit", greyed | MultiLine}},
         {PushButton1, {"PushButton1", {206, 319, 60, 20}, "Close", Shown}},
-        {CheckBoxTimestamp, {"CheckBoxTimestamp", {9, 336, 163, 20}, "Time stamp printing", Shown}},
+        // Below the Color Palette button, which opens 30 pixels high.
+        {CheckBoxTimestamp, {"CheckBoxTimestamp", {9, 341, 163, 20}, "Time stamp printing", Shown}},
         {LabelEnter, {"LabelEnter", {175, 342, 100, 15}, "(keyboard = enter)", Shown | Black | Centred, 10}},
         // The trace switch has a box, but no one is meant to see it.
         {CheckBoxTrack, {"CheckBoxTrack", {210, 351, 65, 20}, "Track"}},

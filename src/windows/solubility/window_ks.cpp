@@ -220,7 +220,6 @@ void WindowKs::fillExample()
 
 void WindowKs::paint(Surface &g)
 {
-    g.setFontSize(fontPixels() - 2);
     // Beside the example button, where the hidden example label stands.
     paintDataNote(g, PlotTypes::NoteSlot::Solubility, LabelExample->x());
 }

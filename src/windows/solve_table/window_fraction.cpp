@@ -183,6 +183,12 @@ void WindowFraction::paint(Surface &g)
 void WindowFraction::paintNames(Surface &g, const QStringList &names, int left, int baseline)
 {
     const int pitch = 30;
-    for (qsizetype i = 0; i < names.size(); ++i)
-        subscript(g, QLatin1Char('[') + names[i] + QLatin1Char(']'), left, baseline + pitch * int(i));
+    QStringList shown;
+    for (const QString &name : names)
+        shown << QLatin1Char('[') + name + QLatin1Char(']');
+    // The names end before their fields.
+    fittedSize(g, {{shown, double(EditField2[0]->x() - 2 - left)}});
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        subscript(g, shown[i], left, baseline + pitch * int(i));
+    g.setFontSize(fontPixels());
 }

@@ -7,22 +7,17 @@
 
 #include "support/desktop_font.h"
 
-#include "app/about.h"
-#include "app/menu.h"
-#include "app/window_intro.h"
 #include "render/surface.h"
 #include "windows/all_windows.h"
 #include "windows/common/input_window.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -130,10 +125,7 @@ TEST_F(CaptionFit, EveryCaptionFitsItsControlAtTheDefaultAndLargerDesktopFonts)
     // Each fault once, by window, control and font.
     std::set<std::string> faults;
     std::set<QString> windowsMeasured;
-    const auto measureOpenWindows = [&](double points) {
-        // The repaints the events ask for run first, as they do before the user looks.
-        QApplication::processEvents();
-        QApplication::sendPostedEvents();
+    openEveryWindow([&](double points) {
         for (QWidget *window : QApplication::topLevelWidgets()) {
             if (!window->isVisible() || qobject_cast<ToolWindow *>(window) == nullptr)
                 continue;
@@ -146,38 +138,6 @@ TEST_F(CaptionFit, EveryCaptionFitsItsControlAtTheDefaultAndLargerDesktopFonts)
                                       .arg(window->objectName()).arg(points).arg(fault).toStdString());
             }
         }
-    };
-    const auto pressEveryExample = [&](double points) {
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (!window->isVisible())
-                continue;
-            for (QPushButton *example : window->findChildren<QPushButton *>()) {
-                if (example->objectName().startsWith("BevelButtonExample") && example->isVisibleTo(window)) {
-                    example->click();
-                    measureOpenWindows(points);
-                }
-            }
-        }
-    };
-    atEachDesktopFont([&](double points) {
-        // Every window made anew at this desktop font.
-        Windows::registerAll();
-        for (const char *menu : {"PlotMenu", "SolveMenu", "OptionsMenu"}) {
-            for (QAction *item : menuItem(menu)->menu()->actions()) {
-                if (!item->isCheckable())
-                    continue;
-                chooseAnew(item->objectName().toLatin1().constData());
-                measureOpenWindows(points);
-                pressEveryExample(points);
-            }
-        }
-        // The windows that no menu item opens, and the intro.
-        for (int tool = int(Tool::Ka); tool <= int(Tool::Download); ++tool)
-            Tools::instance(Tool(tool));
-        Module1::about();
-        measureOpenWindows(points);
-        windowIntro()->close();
-        Tools::reset();
     });
     EXPECT_EQ(windowsMeasured.size(), std::size_t(int(Tool::Download) - int(Tool::Ka) + 2)) << "every window and the intro";
     for (const std::string &fault : faults)

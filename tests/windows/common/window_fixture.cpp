@@ -1,12 +1,18 @@
 #include "window_fixture.h"
 
+#include "support/desktop_font.h"
+
+#include "app/about.h"
 #include "app/menu.h"
+#include "app/window_intro.h"
+#include "windows/all_windows.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 FakeCompanion::FakeCompanion(Tool tool, const QString &windowName, QStringList &calls)
@@ -66,6 +72,47 @@ void InputWindowFixture::chooseAnew(const char *item)
     menuItem(QString::fromLatin1(item))->setChecked(false);
     choose(item);
     QApplication::processEvents();
+}
+
+void InputWindowFixture::openEveryWindow(const std::function<void(double points)> &look)
+{
+    double points = 0;
+    const auto lookNow = [&] {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents();
+        look(points);
+    };
+    const auto pressEveryExample = [&] {
+        for (QWidget *open : QApplication::topLevelWidgets()) {
+            if (!open->isVisible())
+                continue;
+            for (QPushButton *example : open->findChildren<QPushButton *>()) {
+                if (example->objectName().startsWith("BevelButtonExample") && example->isVisibleTo(open)) {
+                    example->click();
+                    lookNow();
+                }
+            }
+        }
+    };
+    atEachDesktopFont([&](double desktopPoints) {
+        points = desktopPoints;
+        Windows::registerAll();
+        for (const char *menu : {"PlotMenu", "SolveMenu", "OptionsMenu"}) {
+            for (QAction *item : menuItem(menu)->menu()->actions()) {
+                if (!item->isCheckable())
+                    continue;
+                chooseAnew(item->objectName().toLatin1().constData());
+                lookNow();
+                pressEveryExample();
+            }
+        }
+        for (int tool = int(Tool::Ka); tool <= int(Tool::Download); ++tool)
+            Tools::instance(Tool(tool));
+        Module1::about();
+        lookNow();
+        windowIntro()->close();
+        Tools::reset();
+    });
 }
 
 FakeCompanion *InputWindowFixture::openCompanion(Tool tool, const QString &name)

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstddef>
+#include <functional>
 #include <string>
 
 class QLineEdit;
@@ -74,6 +75,12 @@ protected:
     void chooseAnew(const char *item);
     // Opens a stand-in companion window.
     FakeCompanion *openCompanion(Tool tool, const QString &name);
+    // At the default and at larger desktop fonts, every window made anew:
+    // each Plot, Solve and Options item chosen in turn and every example
+    // shown pressed, then the windows no item opens and the intro. `look`
+    // runs after each step, once the repaints asked for have run, with the
+    // desktop font's size in points.
+    void openEveryWindow(const std::function<void(double points)> &look);
 
     // Fills the constant fields EditField2 from the top, emptying the rest.
     template <typename Window>

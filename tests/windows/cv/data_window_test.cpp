@@ -186,9 +186,11 @@ TEST_F(DataWindow, ResizingKeepsTheListFullAndCloseInTheCorner)
     WindowEData *table = WindowEData::instance();
     table->resize(500, 400);
     EXPECT_EQ(table->Listbox1->width(), 500);
-    EXPECT_EQ(table->Listbox1->height(), 370);
     EXPECT_EQ(table->PushButton1->x(), 500 - (370 - 281));
-    EXPECT_EQ(table->PushButton1->y(), 400 - (210 - 183));
+    // The 30-pixel button ends 4 pixels above the bottom, the list 3 above it.
+    EXPECT_EQ(table->PushButton1->height(), 30);
+    EXPECT_EQ(table->PushButton1->y() + table->PushButton1->height(), 400 - 4);
+    EXPECT_EQ(table->Listbox1->height(), table->PushButton1->y() - 3);
 }
 
 // Under the parameter window, 20 pixels lower than its bottom, left-aligned

@@ -1,0 +1,329 @@
+// Every window shows all it holds readably, at the default desktop font and
+// at larger ones: each window is opened from its menu items and its examples
+// pressed, then its controls and the texts it draws itself are measured.
+// Every control lies inside its window, no two shown texts lie over each
+// other or under a control, every field shows the start of its text (a short
+// one whole), and no text is smaller than 9 pixels.
+#include "window_fixture.h"
+
+#include "render/surface.h"
+#include "windows/common/caption_fit.h"
+#include "windows/common/tool_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTableView>
+#include <cmath>
+#include <set>
+#include <vector>
+
+namespace {
+
+// Below this a text is not read comfortably on a desktop.
+constexpr int smallestReadPixels = 9;
+
+// The texts a window draws, placed and measured in its own font as the
+// screen draws them; nothing is drawn.
+class DrawnTexts final : public Surface {
+public:
+    struct Text {
+        QString text;
+        QRectF rect;
+        double pixels;
+    };
+
+    explicit DrawnTexts(const QFont &windowFont) : font(windowFont) {}
+
+    void setColor(const QColor &) override {}
+    void setFontName(const QString &name) override { font.setFamily(name); }
+    void setFontSize(double size) override
+    {
+        if (size <= 0)
+            return;
+        pixels = size;
+        font.setPixelSize(std::max(1, qRound(size)));
+    }
+    void setBold(bool bold) override { font.setBold(bold); }
+    void setItalic(bool italic) override { font.setItalic(italic); }
+    void setPenSize(double) override {}
+    void drawLine(double, double, double, double) override {}
+    void drawText(const QString &text, double x, double y, double wrapWidth = 0) override
+    {
+        const QFontMetricsF metrics(font);
+        double baseline = y;
+        for (const QString &line : text.split(QLatin1Char('\n'))) {
+            if (wrapWidth > 0) {
+                const QRectF laidOut =
+                    metrics.boundingRect(QRectF(x, baseline - metrics.ascent(), wrapWidth, 1e6), Qt::TextWordWrap, line);
+                add(line, laidOut);
+                baseline += laidOut.height();
+            } else {
+                // The ink of the line, where the screen puts it.
+                add(line, metrics.tightBoundingRect(line).translated(x, baseline));
+                baseline += metrics.lineSpacing();
+            }
+        }
+    }
+    void drawRotatedText(const QString &text, double x, double y, double) override
+    {
+        // Any turn: the square the text may sweep about its centre.
+        const double reach = QFontMetricsF(font).horizontalAdvance(text) / 2;
+        add(text, QRectF(x - reach, y - reach, 2 * reach, 2 * reach));
+    }
+    double ascent() override { return QFontMetricsF(font).ascent(); }
+    double textWidth(const QString &text) override { return QFontMetricsF(font).horizontalAdvance(text); }
+    double textHeight() override { return QFontMetricsF(font).height(); }
+    void fillRect(double, double, double, double) override {}
+    void fillOval(double, double, double, double) override {}
+    void drawOval(double, double, double, double) override {}
+    void drawPicture(const QPixmap &, const QRectF &, const QRectF &) override {}
+    bool nextPage() override { return false; }
+
+    std::vector<Text> texts;
+
+private:
+    // The pieces of one line that a formula is drawn in (raised, lowered,
+    // word by word) read as one text.
+    void add(const QString &text, const QRectF &rect)
+    {
+        if (text.trimmed().isEmpty())
+            return;
+        const double gap = QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')) + 1;
+        if (!texts.empty()) {
+            Text &last = texts.back();
+            const bool sameLine = rect.top() < last.rect.bottom() && rect.bottom() > last.rect.top();
+            if (sameLine && rect.left() >= last.rect.right() - 1 && rect.left() <= last.rect.right() + gap) {
+                last.text += (rect.left() > last.rect.right() + 1 ? QStringLiteral(" ") : QString()) + text;
+                last.rect = last.rect.united(rect);
+                last.pixels = std::min(last.pixels, pixels);
+                return;
+            }
+        }
+        texts.push_back({text, rect, pixels});
+    }
+
+    QFont font;
+    double pixels = QFontInfo(font).pixelSize();
+};
+
+// A text or control where it shows in its window, by name.
+struct Piece {
+    QString name;
+    QRect rect;
+    const QWidget *owner = nullptr;
+};
+
+// Rounded sizes may meet by a pixel.
+bool overlap(const QRect &a, const QRect &b)
+{
+    const QRect common = a.intersected(b);
+    return common.width() > 1 && common.height() > 1;
+}
+
+QString named(const QWidget *control, const QString &text)
+{
+    return QStringLiteral("%1 \"%2\"").arg(control->objectName(), QString(text).replace('\n', '|'));
+}
+
+// A label's text as the label lays it out, within its margins.
+QRect labelText(const QLabel *label)
+{
+    const int margin = label->margin();
+    const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    QString shown = label->text();
+    while (shown.endsWith('\n'))
+        shown.chop(1);
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    return label->fontMetrics().boundingRect(room, flags, shown).intersected(label->rect());
+}
+
+// A check box or radio button: its mark and its caption as the style places them.
+QRect markedText(const QAbstractButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const bool radio = qobject_cast<const QRadioButton *>(button) != nullptr;
+    const QRect contents = button->style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, button);
+    const int across = button->fontMetrics().horizontalAdvance(button->text());
+    return QRect(contents.left(), contents.top(), std::min(across, contents.width()), contents.height());
+}
+
+QRect groupTitle(const QGroupBox *box)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.textAlignment = box->alignment();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+}
+
+// Whether a field shows the start of its text, and the whole of a text that
+// a readable size would show whole.
+QString fieldFault(const QLineEdit *field)
+{
+    const QString text = field->displayText();
+    if (text.isEmpty())
+        return {};
+    const int room = CaptionFit::fieldRoom(field).width();
+    if (field->fontMetrics().horizontalAdvance(text) <= room)
+        return {};
+    QFont smallest = field->font();
+    smallest.setPixelSize(smallestReadPixels);
+    if (QFontMetrics(smallest).horizontalAdvance(text) <= room)
+        return named(field, text) + QStringLiteral(" shows part of its text, though it fits at a readable size");
+    if (field->cursorPosition() != 0 && !field->hasFocus())
+        return named(field, text) + QStringLiteral(" shows the end of its text");
+    return {};
+}
+
+// Everything a window shows, in window coordinates.
+struct Survey {
+    std::vector<Piece> texts;    // captions of labels, check boxes, radio buttons and group boxes
+    std::vector<Piece> controls; // fields, buttons, pop-up menus, tables, the marks of check boxes
+    std::vector<QString> small;  // texts below the readable size
+    std::vector<QString> faults;
+};
+
+void checkReadable(Survey &survey, const QWidget *control, const QString &text)
+{
+    if (!text.isEmpty() && QFontInfo(control->font()).pixelSize() < smallestReadPixels)
+        survey.small.push_back(named(control, text) + QStringLiteral(" at %1 px").arg(QFontInfo(control->font()).pixelSize()));
+}
+
+Survey survey(QWidget *window)
+{
+    Survey s;
+    const auto inWindow = [window](const QWidget *control, const QRect &rect) {
+        return QRect(control->mapTo(window, rect.topLeft()), rect.size());
+    };
+    for (const QWidget *control : window->findChildren<QWidget *>()) {
+        if (!control->isVisibleTo(window))
+            continue;
+        const QRect place = inWindow(control, control->rect());
+        if (const auto *label = qobject_cast<const QLabel *>(control)) {
+            if (label->text().isEmpty())
+                continue;
+            s.texts.push_back({named(label, label->text()), inWindow(label, labelText(label)), label});
+            checkReadable(s, label, label->text());
+        } else if (const auto *field = qobject_cast<const QLineEdit *>(control)) {
+            s.controls.push_back({named(field, field->text()), place, field});
+            checkReadable(s, field, field->text());
+            const QString fault = fieldFault(field);
+            if (!fault.isEmpty())
+                s.faults.push_back(fault);
+        } else if (const auto *button = qobject_cast<const QPushButton *>(control)) {
+            s.controls.push_back({named(button, button->text()), place, button});
+            checkReadable(s, button, button->text());
+        } else if (qobject_cast<const QCheckBox *>(control) != nullptr ||
+                   qobject_cast<const QRadioButton *>(control) != nullptr) {
+            const auto *marked = static_cast<const QAbstractButton *>(control);
+            const QRect caption = inWindow(marked, markedText(marked));
+            s.controls.push_back({named(marked, marked->text()), QRect(place.topLeft(), QPoint(caption.left() - 1, place.bottom())), marked});
+            if (!marked->text().isEmpty())
+                s.texts.push_back({named(marked, marked->text()), caption, marked});
+            checkReadable(s, marked, marked->text());
+        } else if (const auto *box = qobject_cast<const QGroupBox *>(control)) {
+            if (!box->title().isEmpty())
+                s.texts.push_back({named(box, box->title()), inWindow(box, groupTitle(box)), box});
+            checkReadable(s, box, box->title());
+        } else if (const auto *menu = qobject_cast<const QComboBox *>(control)) {
+            s.controls.push_back({named(menu, menu->currentText()), place, menu});
+            checkReadable(s, menu, menu->currentText());
+        } else if (const auto *table = qobject_cast<const QTableView *>(control)) {
+            s.controls.push_back({control->objectName(), place, table});
+            checkReadable(s, table, QStringLiteral("table"));
+        } else if (const auto *header = qobject_cast<const QHeaderView *>(control)) {
+            for (int section = 0; section < header->count(); ++section) {
+                const QString heading = header->model() == nullptr ? QString() : header->model()->headerData(section, header->orientation()).toString();
+                if (header->orientation() == Qt::Horizontal &&
+                    header->fontMetrics().horizontalAdvance(heading) + 8 > header->sectionSize(section))
+                    s.faults.push_back(named(header->parentWidget(), heading) + QStringLiteral(" heading is cut"));
+            }
+        }
+    }
+    return s;
+}
+
+// Every fault of a window as it shows now.
+std::vector<QString> faultsOf(ToolWindow *window)
+{
+    Survey s = survey(window);
+    std::vector<QString> faults = s.faults;
+    for (const QString &small : s.small)
+        faults.push_back(small + QStringLiteral(" is too small to read"));
+    // Rounded sizes may reach a pixel past an edge.
+    const QRect inside = window->rect().adjusted(-1, -1, 1, 1);
+    for (const std::vector<Piece> *pieces : {&s.texts, &s.controls}) {
+        for (const Piece &piece : *pieces) {
+            if (!inside.contains(piece.rect))
+                faults.push_back(piece.name + QStringLiteral(" reaches past the window's edge"));
+        }
+    }
+    for (std::size_t i = 0; i < s.texts.size(); ++i) {
+        for (std::size_t j = i + 1; j < s.texts.size(); ++j) {
+            if (overlap(s.texts[i].rect, s.texts[j].rect))
+                faults.push_back(s.texts[i].name + QStringLiteral(" lies over ") + s.texts[j].name);
+        }
+        for (const Piece &control : s.controls) {
+            if (control.owner != s.texts[i].owner && overlap(s.texts[i].rect, control.rect))
+                faults.push_back(s.texts[i].name + QStringLiteral(" lies under ") + control.name);
+        }
+    }
+    DrawnTexts drawn(window->font());
+    window->paintOn(drawn);
+    for (const DrawnTexts::Text &text : drawn.texts) {
+        const QString name = QStringLiteral("drawn \"%1\"").arg(text.text);
+        const QRect rect = text.rect.toAlignedRect();
+        if (std::lround(text.pixels) < smallestReadPixels)
+            faults.push_back(name + QStringLiteral(" at %1 px is too small to read").arg(text.pixels));
+        if (!inside.contains(rect))
+            faults.push_back(name + QStringLiteral(" reaches past the window's edge"));
+        for (const std::vector<Piece> *pieces : {&s.texts, &s.controls}) {
+            for (const Piece &piece : *pieces) {
+                if (overlap(rect, piece.rect))
+                    faults.push_back(name + QStringLiteral(" lies over ") + piece.name);
+            }
+        }
+    }
+    return faults;
+}
+
+using WindowLayout = InputWindowFixture;
+
+} // namespace
+
+TEST_F(WindowLayout, EveryWindowShowsAllItHoldsReadablyAtTheDefaultAndLargerDesktopFonts)
+{
+    // Each fault once, by window and font.
+    std::set<std::string> faults;
+    openEveryWindow([&](double points) {
+        for (QWidget *open : QApplication::topLevelWidgets()) {
+            auto *window = qobject_cast<ToolWindow *>(open);
+            if (window == nullptr || !window->isVisible())
+                continue;
+            // Active, as the user sees it, with its Enter hint.
+            QApplication::setActiveWindow(window);
+            QApplication::processEvents();
+            for (const QString &fault : faultsOf(window))
+                faults.insert(QStringLiteral("%1 at %2 pt: %3").arg(window->objectName() + window->windowTitle()).arg(points).arg(fault).toStdString());
+        }
+    });
+    for (const std::string &fault : faults)
+        ADD_FAILURE() << fault;
+}
