@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -192,6 +194,17 @@ bool PlotFixture::drew(const QString &text) const
 {
     QString wanted = text;
     return allText().remove(QLatin1Char(' ')).contains(wanted.remove(QLatin1Char(' ')));
+}
+
+std::string PlotFixture::cursorLabels() const
+{
+    static const QRegularExpression threeDecimals(QStringLiteral("^-?\\d+\\.\\d{3}$"));
+    QStringList labels;
+    for (const Item &item : recorded.items) {
+        if (item.kind == Item::Text && threeDecimals.match(item.text).hasMatch())
+            labels << item.text;
+    }
+    return labels.join(QLatin1Char(' ')).toStdString();
 }
 
 double PlotFixture::xAcross(double f) const

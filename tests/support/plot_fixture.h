@@ -12,6 +12,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 class PlotFixture : public StoreFixture {
@@ -72,6 +73,9 @@ protected:
     QString allText() const;
     // Whether a text was drawn, blanks aside.
     bool drew(const QString &text) const;
+    // The labels of solve cursors drawn, joined by blanks: the texts with
+    // three decimals, as no axis label has.
+    std::string cursorLabels() const;
 
     // Plot fractions back from canvas pixels, for a plot drawn with `margin`
     // border units given up across the width (the renderer's own setting,

@@ -252,8 +252,7 @@ void WindowKa::process()
     if (isHydrogenIonSolve(itype)) {
         showSolvedpH();
     } else if (isAlphaSolve(itype)) {
-        icursor = 1;
-        cursor_pos = EditField11->text();
+        markChosenValue(EditField11->text());
     } else if (isLigandAcidRole(itype)) {
         showLigandFraction();
     }

@@ -202,7 +202,7 @@ int WindowAlpha::fillAlphaTable(int s)
 {
     // A pH that gives no [H+] usable in the fractions leaves the table
     // empty and the series' [H+] as it was.
-    const std::optional<double> hydrogen = concentrationOfP(EditField3->text());
+    const std::optional<double> hydrogen = chosenConcentration();
     if (!hydrogen) {
         clearResults();
         return 0;
@@ -222,17 +222,17 @@ void WindowAlpha::clearResults()
         showText(result, QString());
 }
 
-std::optional<double> WindowAlpha::chosenLigand() const
+std::optional<double> WindowAlpha::chosenConcentration() const
 {
-    // The free ligand solve's answer, or its message when it found none.
-    if (isLigandSolve(itype))
-        return concentrationOfFoundP(EditField3->text());
-    return concentrationOfP(EditField3->text());
+    // Only a number stands for one, as only a number is marked on the plot:
+    // not an empty field, nor the free ligand solve's message when it found
+    // nothing.
+    return concentrationOfFoundP(EditField3->text());
 }
 
 int WindowAlpha::fillDeltaTable(int s)
 {
-    const std::optional<double> chosen = chosenLigand();
+    const std::optional<double> chosen = chosenConcentration();
     if (!chosen) {
         clearResults();
         return 0;
@@ -335,7 +335,7 @@ void WindowAlpha::refreshAlphaCaptions(int s)
     if (corrected) {
         StaticText8->setText(QStringLiteral("pH"));
         // Only beside the rows: a chosen value or a strength they cannot use shows no pH.
-        const std::optional<double> hydrogen = concentrationOfP(EditField3->text());
+        const std::optional<double> hydrogen = chosenConcentration();
         showText(EditField8, hydrogen && workable(s) ? str(-Module1::log10(f[1] * *hydrogen)) : QString());
     }
     // The species names of the rows, which the keep record writes.

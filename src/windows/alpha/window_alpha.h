@@ -80,8 +80,8 @@ private:
     static long long largestCharge(int s);
     // Whether series s can be worked out at the typed ionic strength.
     bool workable(int s) const;
-    // The free ligand the metal table stands at, from the chosen-value field.
-    std::optional<double> chosenLigand() const;
+    // The [H+] or free ligand the table stands at, from the chosen-value field.
+    std::optional<double> chosenConcentration() const;
     void writeRow(int row, double fraction, double total);
     void refreshAlphaCaptions(int s);
     void refreshDeltaCaptions(int s);

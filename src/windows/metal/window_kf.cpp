@@ -269,18 +269,12 @@ void WindowKf::solveFreeLigand()
 void WindowKf::placeDeltaCursor()
 {
     if (pLog[no2] == 1) {
-        icursor = 1;
-        cursor_pos = EditField13->text();
+        markChosenValue(EditField13->text());
         return;
     }
     const double chosen = val(EditField13->text());
-    // A free ligand of zero or below has no pL: no line is drawn.
-    if (!(chosen > 0) || !std::isfinite(chosen)) {
-        icursor = 0;
-        return;
-    }
-    icursor = 1;
-    cursor_pos = str(-Module1::log10(chosen));
+    // A free ligand of zero or below has no pL: nothing is marked or listed.
+    markChosenValue(chosen > 0 && std::isfinite(chosen) ? str(-Module1::log10(chosen)) : QString());
 }
 
 void WindowKf::applyProcess()

@@ -68,10 +68,43 @@ void expectRelative(const QString &text, double expected)
     EXPECT_NEAR(val(text), expected, 2e-6 * std::fabs(expected)) << text.toStdString();
 }
 
-class AlphaTable : public WindowChainTest {
+// The fraction table beside the window of its solve.
+class FractionTable : public WindowChainTest {
+protected:
+    WindowAlpha *table = nullptr;
+
+    // The chosen value typed into `chosen` of the solve's window `owner` is
+    // marked on the plot and listed in the table only where it is a number;
+    // `number` is one, marked with `label`.
+    void expectOnlyANumberMarkedAndListed(QLineEdit *chosen, QWidget *owner, const char *number,
+                                          const char *label)
+    {
+        struct Case {
+            const char *chosen;
+            const char *label; // of the cursor; none where nothing is marked
+        };
+        const Case cases[] = {{number, label}, {"", nullptr}, {"abc", nullptr}, {number, label}};
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.chosen);
+            type(chosen, QString::fromLatin1(c.chosen));
+            apply(owner);
+            const bool marked = c.label != nullptr;
+            EXPECT_EQ(icursor, marked ? 1 : 0);
+            paint();
+            EXPECT_EQ(cursorLabels(), marked ? c.label : "");
+            bool listed = false;
+            for (const QLineEdit *cell : table->findChildren<QLineEdit *>()) {
+                if (cell != table->EditField3 && cell != table->EditField4 && cell != table->Editfield10)
+                    listed = listed || !cell->text().isEmpty();
+            }
+            EXPECT_EQ(listed, marked);
+        }
+    }
+};
+
+class AlphaTable : public FractionTable {
 protected:
     WindowKa *acid = nullptr;
-    WindowAlpha *table = nullptr;
     const std::vector<double> K{7.11e-3, 6.32e-8, 4.5e-13};
 
     void openPhosphoricAcid(const QString &pH)
@@ -276,6 +309,12 @@ TEST_F(AlphaTable, AChosenPHWithoutAUsableHydrogenIonEmptiesTheRowsAndTheValuesB
     expectAlphaRows(1e-7, 0.1);
 }
 
+TEST_F(AlphaTable, OnlyAChosenPHThatIsANumberIsMarkedAndListed)
+{
+    openPhosphoricAcid("7");
+    expectOnlyANumberMarkedAndListed(acid->EditField11, acid, "7", "7.000");
+}
+
 TEST_F(AlphaTable, KeepWritesTheRecordOfThePlotTypeWithoutRecomputing)
 {
     openPhosphoricAcid("7");
@@ -288,10 +327,9 @@ TEST_F(AlphaTable, KeepWritesTheRecordOfThePlotTypeWithoutRecomputing)
     EXPECT_TRUE(processed().isEmpty());
 }
 
-class DeltaTable : public WindowChainTest {
+class DeltaTable : public FractionTable {
 protected:
     WindowKf *metal = nullptr;
-    WindowAlpha *table = nullptr;
     // Copper with ammonia, the metal window's first example.
     const std::vector<double> logK{3.99, 3.34, 2.73, 1.97};
 
@@ -425,6 +463,15 @@ TEST_F(DeltaTable, AChosenPLWithoutAUsableFreeLigandEmptiesTheRowsAndTheValuesBe
     apply(metal);
     EXPECT_EQ(L[1], ligand);
     expectDeltaRows(1e-3, 1);
+}
+
+TEST_F(DeltaTable, OnlyAChosenPLThatIsANumberIsMarkedAndListed)
+{
+    openCopperAmmonia();
+    expectOnlyANumberMarkedAndListed(metal->EditField13, metal, "3", "3.000");
+    // With the pL box off the field holds [L].
+    metal->CheckboxpL->setChecked(false);
+    expectOnlyANumberMarkedAndListed(metal->EditField13, metal, "0.001", "3.000");
 }
 
 TEST_F(DeltaTable, AFractionDeprotonatedOutsideZeroToOneLeavesTheTotalsOfTheFractionHeld)

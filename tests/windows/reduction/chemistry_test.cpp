@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <functional>
 #include <vector>
 
@@ -148,14 +147,7 @@ TEST_F(ReductionChemistry, OnlyAChosenPotentialThatIsANumberIsMarkedAndListed)
         const bool marked = c.label != nullptr;
         EXPECT_EQ(icursor, marked ? 1 : 0);
         paint();
-        // The cursor's label has three decimals, as no axis label has.
-        static const QRegularExpression threeDecimals(QStringLiteral("^-?\\d+\\.\\d{3}$"));
-        QStringList cursorLabels;
-        for (const Item &item : recorded.items) {
-            if (item.kind == Item::Text && threeDecimals.match(item.text).hasMatch())
-                cursorLabels << item.text;
-        }
-        EXPECT_EQ(cursorLabels.join(QLatin1Char(' ')).toStdString(), marked ? c.label : "");
+        EXPECT_EQ(cursorLabels(), marked ? c.label : "");
         bool listed = false;
         for (const QLineEdit *row : table->EditField2)
             listed = listed || !row->text().isEmpty();
