@@ -7,6 +7,8 @@
 #include "numerics/fractions.h"
 #include "numerics/p_values.h"
 #include "numerics/text.h"
+#include "render/acid_base.h"
+#include "render/titrations.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
 
@@ -27,10 +29,13 @@ void writeCharges(Record &out, int s)
     out.line(QStringLiteral("Spectator ion charge = ") + QString::number(counter[s]));
 }
 
-void writeTitrationInputs(Record &out, int s)
+void writeTitrationInputs(Record &out, int s, int kind)
 {
-    out.line(QStringLiteral("Initial analyte, mol/L = ") + single(C[s]));
-    out.line(QStringLiteral("Titrant, mol/L = ") + single(B[s]));
+    // The stacked titration's analyte and titrant are alike in each copy.
+    writeTypedOrDrawn(out, kind,
+                      {QStringLiteral("Initial analyte and titrant, mol/L"), Render::AcidBase::stackedConcentration,
+                       Render::stackedSeries},
+                      {{QStringLiteral("Initial analyte, mol/L"), C[s]}, {QStringLiteral("Titrant, mol/L"), B[s]}});
     out.line(ab[s] == 1 ? QStringLiteral("Titrate with strong base") : QStringLiteral("Titrate with strong acid"));
     writeKa(out, s);
     writeCharges(out, s);
@@ -55,7 +60,7 @@ void acidBasePlot(Record &out, int kind)
     eachSeries(out, heading, heading + QStringLiteral(", series "), [&](int s) {
         out.line(Katext[KaText::Name][s]);
         if (titration) {
-            writeTitrationInputs(out, s);
+            writeTitrationInputs(out, s, kind);
         } else {
             writeKa(out, s);
             if (kind == PlotTypes::AcidLogConc)

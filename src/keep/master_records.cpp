@@ -58,20 +58,6 @@ void writeSolveHeading(Record &out, const QString &heading)
     writeSpecies(out, lastSeries(), false);
 }
 
-// The stacked titration draws its own range of concentrations, the same for
-// analyte and titrant, in place of the series' own.
-void writePrecipitationConcentrations(Record &out, int s, int kind)
-{
-    if (PlotTypes::isStacked(kind)) {
-        out.line(labelled(QStringLiteral("Analyte and titrant, mol/L"),
-                          single(Render::stackedConcentration(1)) + QStringLiteral(" to ") +
-                              single(Render::stackedConcentration(Render::stackedSeries))));
-        return;
-    }
-    out.line(labelled(QStringLiteral("Analyte, mol/L"), single(C[s])));
-    out.line(labelled(QStringLiteral("Titrant, mol/L"), single(B[s])));
-}
-
 } // namespace
 
 void masterIonPlot(Record &out, int kind)
@@ -94,7 +80,11 @@ void precipitationTitration(Record &out, int kind)
     eachSeries(out, heading, heading + QStringLiteral(", series "), [&](int s) {
         out.line(Kstext[0][s]);
         out.line((Kslog[s] == 1 ? QStringLiteral("Log Ks =  ") : QStringLiteral("Ks =  ")) + Kstext[4][s]);
-        writePrecipitationConcentrations(out, s, kind);
+        // The stacked titration's analyte and titrant are alike in each copy.
+        writeTypedOrDrawn(out, kind,
+                          {QStringLiteral("Analyte and titrant, mol/L"), Render::stackedConcentration,
+                           Render::stackedSeries},
+                          {{QStringLiteral("Analyte, mol/L"), C[s]}, {QStringLiteral("Titrant, mol/L"), B[s]}});
         if (imL == 1)
             out.line(labelled(QStringLiteral("Initital volume, mL"), single(mL[s])));
         out.separator();

@@ -7,6 +7,7 @@
 #include "numerics/fractions.h"
 #include "numerics/p_values.h"
 #include "numerics/text.h"
+#include "render/titrations.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
 
@@ -173,14 +174,18 @@ void metalLigandPlot(Record &out, int kind)
     });
 }
 
-void metalTitration(Record &out, int)
+void metalTitration(Record &out, int kind)
 {
     const QString heading = QStringLiteral("Metal Ligand Titration");
     out.title(metalTitle);
     eachSeries(out, heading, heading + QStringLiteral(", series "), [&](int s) {
         out.line(Kftext[KfText::Name][s]);
-        out.line(labelled(QStringLiteral("initial metal, mol/L"), single(CM[s])));
-        out.line(labelled(QStringLiteral("ligand titrant, mol/L"), single(CL[s])));
+        // The stacked titration's metal and ligand are alike in each copy.
+        writeTypedOrDrawn(out, kind,
+                          {QStringLiteral("initial metal and ligand titrant, mol/L"), Render::stackedConcentration,
+                           Render::stackedSeries},
+                          {{QStringLiteral("initial metal, mol/L"), CM[s]},
+                           {QStringLiteral("ligand titrant, mol/L"), CL[s]}});
         out.line(QStringLiteral("Titrant"));
         writeKf(out, s);
         if (iDavies[s] == 1) {

@@ -3,6 +3,7 @@
 #include "numerics/p_values.h"
 #include "numerics/text.h"
 #include "state/module1.h"
+#include "state/plot_types.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,6 +78,17 @@ QString single(float value)
 QString number(double value)
 {
     return std::isfinite(value) ? Module1::str(value) : notDefined;
+}
+
+void writeTypedOrDrawn(Record &out, int kind, const DrawnRange &drawn, std::initializer_list<TypedValue> typed)
+{
+    if (PlotTypes::isStacked(kind)) {
+        out.line(labelled(drawn.label, single(drawn.valueOf(1)) + QStringLiteral(" to ") +
+                                           single(drawn.valueOf(drawn.copies))));
+        return;
+    }
+    for (const TypedValue &value : typed)
+        out.line(labelled(value.label, single(value.value)));
 }
 
 QString pValue(double p)

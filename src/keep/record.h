@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 namespace KeepRecord {
 
@@ -56,6 +57,22 @@ inline const QString notDefined = QStringLiteral("not defined");
 // number; notDefined for one that is not finite.
 QString single(float value);
 QString number(double value);
+
+// What a stacked titration sets in each of its copies of series 1, in place
+// of what was typed for the series: `valueOf` copy 1 .. copies.
+struct DrawnRange {
+    QString label;
+    float (*valueOf)(int copy);
+    int copies;
+};
+// A value typed for a series: "label = value".
+struct TypedValue {
+    QString label;
+    float value;
+};
+// The typed values' lines; on a stacked titration, whose plot leaves them
+// unused, the one line "label = first to last" of the range it draws.
+void writeTypedOrDrawn(Record &out, int kind, const DrawnRange &drawn, std::initializer_list<TypedValue> typed);
 // A p-value as every window shows it, or notDefined.
 QString pValue(double p);
 

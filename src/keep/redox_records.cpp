@@ -4,6 +4,7 @@
 #include "record.h"
 
 #include "numerics/concentration_table.h"
+#include "render/redox.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
 
@@ -127,7 +128,7 @@ void redoxFractions(Record &out, int kind)
         out.line(labelled(speciesname[j][n], rows[j]));
 }
 
-void redoxTitration(Record &out, int)
+void redoxTitration(Record &out, int kind)
 {
     const QString heading = QStringLiteral("Redox titration");
     out.title(titrationTitle);
@@ -135,7 +136,9 @@ void redoxTitration(Record &out, int)
         out.line(ERtext[RedoxText::Series][NoteName][s]);
         writeReductant(out, s);
         writeOxidant(out, s);
-        out.line(labelled(QStringLiteral("pH "), single(pH[s])));
+        const QString pHLabel = QStringLiteral("pH ");
+        writeTypedOrDrawn(out, kind, {pHLabel, Render::Redox::stackedPH, Render::Redox::stackedCopies},
+                          {{pHLabel, pH[s]}});
         out.line(labelled(QStringLiteral("reference voltage "), single(ref[s])));
         if (imL == 1)
             out.line(labelled(QStringLiteral("initial mL "), single(mL[s])));

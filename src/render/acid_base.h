@@ -23,6 +23,10 @@ void drawLogCurves(Surface &g, int k, int steps, double decades, bool turned);
 // Titrations (types 3, 4, 9 and the right half of 10).
 void drawTitration(Surface &g, int steps);
 
+// The stacked titration's analyte and titrant concentration of copy k =
+// 1 .. Render::stackedSeries: 10^((2 - k)/2) mol/L, 10^0.5 down to 10^-6.5.
+float stackedConcentration(int k);
+
 // The left half of type 10: the log-concentration diagram turned upright.
 void drawTurnedLogConcentration(Surface &g, int steps);
 

@@ -28,12 +28,11 @@ namespace {
 
 constexpr float pHRange = 14;
 
-// The stacked titration: copies of series 1 at fifteen concentrations,
-// 10^((2 - k)/2) mol/L.
+// The stacked titration: copies of series 1 at fifteen concentrations.
 void setStackedConcentrations()
 {
     for (int k = 1; k <= stackedSeries; ++k) {
-        C[k] = static_cast<float>(std::pow(10.0, (2.0 - k) / 2.0));
+        C[k] = stackedConcentration(k);
         B[k] = C[k];
     }
 }
@@ -155,6 +154,11 @@ void drawSeriesCurve(Surface &g, int k, int steps, const std::vector<float> &lev
 }
 
 } // namespace
+
+float stackedConcentration(int k)
+{
+    return static_cast<float>(std::pow(10.0, (2.0 - k) / 2.0));
+}
 
 void drawTitration(Surface &g, int steps)
 {

@@ -20,4 +20,9 @@ void drawPourbaix(Surface &g);
 // Redox titrations (33, 34, 40).
 void drawTitration(Surface &g);
 
+// The stacked titration (40) draws copies of series 1 at the pH of copy k =
+// 1 .. stackedCopies: pH 0 to 8.
+inline constexpr int stackedCopies = 9;
+float stackedPH(int k);
+
 } // namespace Render::Redox

@@ -26,7 +26,6 @@ using namespace Module1;
 
 namespace {
 
-constexpr int stackedSeries = 9;
 constexpr int lastCouples = 3;
 
 using Fractions = std::array<double, 8>;
@@ -36,11 +35,11 @@ double n(int row, int k) { return ER[1][row][k]; }
 int reductantCouples(int k) { return std::clamp(nK[k], 0, lastCouples); }
 int oxidantCouples(int k) { return std::clamp(nK2[k], 0, lastCouples); }
 
-// The stacked titration: copies of series 1 at pH 0 to 8.
+// The stacked titration: copies of series 1, each at its own pH.
 void setStackedPH()
 {
-    for (int k = 1; k <= stackedSeries; ++k)
-        pH[k] = static_cast<float>(k - 1);
+    for (int k = 1; k <= stackedCopies; ++k)
+        pH[k] = stackedPH(k);
 }
 
 // Electrons of a chain in units of its first couple's electrons.
@@ -206,11 +205,16 @@ void drawSeriesCurve(Surface &g, int k, double factor, int a)
 
 } // namespace
 
+float stackedPH(int k)
+{
+    return static_cast<float>(k - 1);
+}
+
 void drawTitration(Surface &g)
 {
     if (itype == PlotTypes::RedoxTitrationDistribution)
         ibord = 5;
-    const StackedCopies stacked(stackedSeries, setStackedPH, pH, ref, C, B, mL, ior, nK, nK2, iMs, ER);
+    const StackedCopies stacked(stackedCopies, setStackedPH, pH, ref, C, B, mL, ior, nK, nK2, iMs, ER);
     std::array<double, 21> factor{};
     setRanges(factor);
     const int a = 200 + 100 * ires;

@@ -40,8 +40,9 @@ std::vector<float> decadeLevels(double last, int steps);
 // A stacked titration's concentration label, flush with the plot's right edge.
 void drawConcentrationLabel(Surface &g, double concentration, double y);
 
-// The fifteen concentrations of a stacked titration: 1 mol/L for series 1,
-// down by half a decade per series.
+// The fifteen copies of a stacked titration; the concentrations of the
+// pMetal and precipitation ones: 1 mol/L for series 1, down by half a decade
+// per series.
 constexpr int stackedSeries = 15;
 float stackedConcentration(int k);
 

@@ -80,7 +80,8 @@ TEST_F(AcidRecords, TitrationsNameTheTitrantAndTheVolume)
                              "Ka1 = 0.056\nKa2 = 0.00015\nKw = 1e-14\nFully protonated charge = 0\n"
                              "Spectator ion charge = 1\nInitial volume, mL = 10.5\n" +
                              correctionsAtTenthMolar + " \n";
-    for (int kind : {3, 4, 9, 10})
+    // The stacked titration (9) draws its own concentrations; see the stacked records.
+    for (int kind : {3, 4, 10})
         expectRecord(kind, expected);
 }
 

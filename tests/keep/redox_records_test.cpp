@@ -148,7 +148,8 @@ TEST_F(RedoxRecords, TitrationsWriteBothChainsTheSameForEveryKind)
                              "Oxidant (gets reduced)\nCe+4\nCe+3\nConcentration  = 0.1\n"
                              "Ce+4 + 1 e- + 0 H+ = Ce+3 + 0 H2O, Eo = 1.7\n \npH  = 0\n"
                              "reference voltage  = 0.241\n \n \n";
-    for (int kind : {33, 34, 40})
+    // The stacked titration (40) draws its own pH; see the stacked records.
+    for (int kind : {33, 34})
         expectRecord(kind, expected);
 }
 
