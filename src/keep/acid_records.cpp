@@ -101,17 +101,23 @@ void alphaSolve(Record &out, int)
     writeKa(out, s);
     out.line(QStringLiteral("CA = ") + single(C[s]));
     out.line(QStringLiteral("Fully protonated charge = ") + QString::number(chargeH[s]));
-    if (iDavies[s] == 1) {
-        out.line(QStringLiteral("Chosen -log[H+] = ") + chosenValue());
-        writeDavies(out, s);
-    } else {
-        out.line(QStringLiteral("Chosen pH = ") + chosenValue());
+    // Only a chosen pH that is a number is marked on the plot and listed in
+    // the fraction table; for any other the record lists nothing either.
+    const bool chosen = readsAsNumber(cursor_pos);
+    const bool corrected = iDavies[s] == 1;
+    if (chosen) {
+        const QString label = corrected ? QStringLiteral("Chosen -log[H+] = ") : QStringLiteral("Chosen pH = ");
+        out.line(label + chosenValue());
     }
+    if (corrected)
+        writeDavies(out, s);
     out.separator();
+    if (!chosen)
+        return;
     // At the chosen pH written above, which the fraction table may not have
     // turned into the series' [H+] yet; a pH that gives no usable [H+], as
     // the table finds, defines no fraction.
-    const std::optional<double> hydrogen = concentrationOfP(cursor_pos);
+    const std::optional<double> hydrogen = concentrationOfFoundP(cursor_pos);
     if (hydrogen)
         alpha(static_cast<float>(*hydrogen), s);
     const auto defined = [&hydrogen](double value) { return hydrogen ? number(value) : notDefined; };

@@ -96,16 +96,15 @@ QString chosenLigandValue(int kind)
 
 // The free ligand the fractions are listed at: the delta solve's chosen
 // value, which the fraction table makes the series' [L]; the free ligand
-// solve's answer, which is not written into the series. None when the solve
-// found nothing.
+// solve's answer, which is not written into the series. None where the
+// fraction table lists nothing: the solve found nothing, or the chosen pL
+// is no number or gives no usable [L].
 std::optional<float> listedLigand(int kind, int s)
 {
-    if (!PlotTypes::isLigandSolve(kind))
-        return L[s];
     const std::optional<double> found = concentrationOfFoundP(cursor_pos);
     if (!found)
         return std::nullopt;
-    return static_cast<float>(*found);
+    return PlotTypes::isLigandSolve(kind) ? static_cast<float>(*found) : L[s];
 }
 
 const QString notDefined = QStringLiteral("not defined, no ligand is fully deprotonated (aN = 0)");
@@ -147,7 +146,9 @@ void writeSolvedFractions(Record &out, int s, int kind)
     out.line(labelled(QStringLiteral("aN"), single(aN[s])));
     out.line(labelled(QStringLiteral("F0prime"), number(F0prime[s])));
     out.empty();
-    out.line(labelled(chosenLigandCaption(), chosenLigandValue(kind)));
+    // A delta solve's chosen pL that is no number is neither marked nor listed.
+    if (PlotTypes::isLigandSolve(kind) || readsAsNumber(cursor_pos))
+        out.line(labelled(chosenLigandCaption(), chosenLigandValue(kind)));
     if (const std::optional<float> ligand = listedLigand(kind, s))
         writeFractionsAt(out, s, *ligand);
     out.separator();

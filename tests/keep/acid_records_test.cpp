@@ -4,6 +4,7 @@
 
 #include "state/module1.h"
 
+#include <QRegularExpression>
 #include <limits>
 #include <optional>
 
@@ -157,6 +158,32 @@ TEST_F(AcidRecords, AlphaSolveAtAPHWithoutAUsableHydrogenIonSaysNotDefined)
             << record->toStdString();
         EXPECT_FALSE(record->contains("inf", Qt::CaseInsensitive) || record->contains("nan", Qt::CaseInsensitive))
             << record->toStdString();
+    }
+}
+
+TEST_F(AcidRecords, AlphaSolveListsNothingAtAChosenPHThatIsNoNumber)
+{
+    // The plot marks no pH and the fraction table lists no row for such a
+    // text, so the record ends with the acid's inputs: no chosen pH, no
+    // fraction.
+    struct Row { const char *chosen; int corrected; const char *expectedEnd; };
+    const char *plain = "\nCA = 0\\.1\nFully protonated charge = 1\n \n$";
+    const char *corrected = "\nCA = 0\\.1\nFully protonated charge = 1\nChosen ionic strength = 0\\.1\n"
+                            "(f\\d = [^\n]*\n){5} \n$";
+    const Row rows[] = {{"", 0, plain}, {"abc", 0, plain}, {"", 1, corrected}, {"-", 1, corrected}};
+    itype = 7;
+    nK[1] = 1;
+    Ka[1][1] = 1e-2f;
+    chargeH[1] = 1;
+    ionicstrength[1] = 0.1f;
+    no = 1;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.chosen);
+        iDavies[1] = row.corrected;
+        cursor_pos = row.chosen;
+        const std::optional<QString> record = keep(7);
+        ASSERT_TRUE(record);
+        EXPECT_TRUE(QRegularExpression(row.expectedEnd).match(*record).hasMatch()) << record->toStdString();
     }
 }
 

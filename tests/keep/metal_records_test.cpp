@@ -112,6 +112,30 @@ TEST_F(MetalRecords, DeltaSolveWorksTheFractionsOutAtTheFreeLigand)
                      "[L] = 0.001\n \n");
 }
 
+TEST_F(MetalRecords, DeltaSolveListsNothingWhereTheTableListsNothing)
+{
+    // A chosen pL that is no number is neither marked nor listed; pL 400
+    // gives [L] = 1e-400, 0 in the fractions' single precision, and the
+    // table lists nothing at it. The series' own [L] (pL 3) is not the
+    // chosen one then, and no fraction is written at it.
+    struct Case { const char *chosen; const char *results; };
+    const Case cases[] = {{"", "\nF0prime = 1\n\n \n"},
+                          {"abc", "\nF0prime = 1\n\n \n"},
+                          {"400", "\nF0prime = 1\n\nChosen pL = 400\n \n"}};
+    itype = 17;
+    nK[1] = 1;
+    Kf[1][1] = 1e3;
+    L[1] = 1e-3f;
+    iDavies[1] = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.chosen);
+        cursor_pos = c.chosen;
+        const std::optional<QString> written = keep(17);
+        ASSERT_TRUE(written);
+        EXPECT_TRUE(written->endsWith(c.results)) << written->toStdString();
+    }
+}
+
 TEST_F(MetalRecords, LigandSolveListsTheTotalLigandItSolvedFor)
 {
     // Copper and ammonia, 0.1 mol/L of each: the solve found pL 3.709 from

@@ -280,8 +280,9 @@ void WindowKa::showSolvedpH()
 
 void WindowKa::showLigandFraction()
 {
-    const std::optional<double> hydrogen = concentrationOfP(EditField11->text());
-    // A pH without a usable [H+] leaves the last fraction where it is shown.
+    const std::optional<double> hydrogen = concentrationOfFoundP(EditField11->text());
+    // A pH that is no number or gives no usable [H+] leaves the last
+    // fraction where it is shown, and hands nothing on.
     if (!hydrogen)
         return;
     H[no2] = *hydrogen;

@@ -267,13 +267,14 @@ void WindowAlpha::EditField3_TextChanged()
     if (!doprocess)
         return;
     const QString chosen = EditField3->text();
-    cursor_pos = chosen;
+    markChosenValue(chosen);
     if (isAlphaSolve(itype)) {
         Companions::setText(Ports::acidChosenpH, chosen);
     } else if (isDeltaSolve(itype)) {
-        // The metal window takes pL, or [L] while its pL box is off.
-        Companions::setText(Ports::metalChosenLigand,
-                            pLog[no2] == 1 ? chosen : str(std::pow(10.0, -val(chosen))));
+        // The metal window takes pL, or [L] while its pL box is off; a pL
+        // that is no number has no [L], and the field is left empty.
+        const QString ligand = readsAsNumber(chosen) ? str(std::pow(10.0, -val(chosen))) : QString();
+        Companions::setText(Ports::metalChosenLigand, pLog[no2] == 1 ? chosen : ligand);
     }
     process();
 }

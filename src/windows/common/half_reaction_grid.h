@@ -85,15 +85,15 @@ inline float gridNumberOf(Reading reading, QLineEdit *field, float held, bool in
 }
 
 // The grid's numbers into series k of the number table Numbers[column][j][k];
-// rows 1..rowsInUse hold half reactions.
-template <typename Window, typename Columns, typename Numbers>
-void storeGridNumbers(const Window &window, const Columns &columns, Numbers &numbers, int k, int rowsInUse = 0)
+// inUse(j) tells whether row j holds a half reaction.
+template <typename Window, typename Columns, typename Numbers, typename InUse>
+void storeGridNumbers(const Window &window, const Columns &columns, Numbers &numbers, int k, InUse inUse)
 {
     for (const auto &column : columns) {
         const auto &set = window.*column.fields;
         for (int j = 1; j < int(set.size()); ++j) {
             float &cell = numbers[column.numberColumn][j][k];
-            cell = gridNumberOf(column.reading, set[j], cell, j <= rowsInUse);
+            cell = gridNumberOf(column.reading, set[j], cell, inUse(j));
         }
     }
 }

@@ -209,10 +209,12 @@ const std::array<WindowP::GridColumn, 4> &WindowP::gridColumns()
     using namespace PourbaixText;
     // The E° goes to row 0 of a half-reaction's numbers, EH(0, row, k), as
     // typed: the diagram's own E limits bound what it shows.
-    static const std::array<GridColumn, 4> columns{{{&WindowP::EditField4, Electrons, 1},
-                                                    {&WindowP::EditField3, MasterIon, 2},
-                                                    {&WindowP::EditField5, Potential, 0},
-                                                    {&WindowP::EditField2, Other, 3}}};
+    static const std::array<GridColumn, 4> columns{{
+        {&WindowP::EditField4, Electrons, 1, HalfReaction::Reading::Electrons},
+        {&WindowP::EditField3, MasterIon, 2},
+        {&WindowP::EditField5, Potential, 0},
+        {&WindowP::EditField2, Other, 3},
+    }};
     return columns;
 }
 
@@ -235,16 +237,17 @@ void WindowP::store(int k)
     EHtext[PourbaixText::Series][NoteName][k] = name[PlotTypes::NoteSlot::Redox];
     SeriesRecord::storeTexts(EHtext[PourbaixText::Species], k, speciesRows());
     SeriesRecord::storeTexts(speciesname, k, speciesRows());
-    HalfReaction::storeGridTexts(*this, gridColumns(), EHtext, k);
-    HalfReaction::storeGridNumbers(*this, gridColumns(), EH, k);
-    SeriesRecord::storeTexts(EHtext[PourbaixText::Series], k, limitRows());
-    maxy = SeriesRecord::numberOf(EditField7);
-    miny = SeriesRecord::numberOf(EditField8);
+    // The diagram takes the rows up to the last named species.
     nK[k] = 0;
     for (int i = 1; i <= rows; ++i) {
         if (!EditField1[i]->text().isEmpty())
             nK[k] = i;
     }
+    HalfReaction::storeGridTexts(*this, gridColumns(), EHtext, k);
+    HalfReaction::storeGridNumbers(*this, gridColumns(), EH, k, [k](int row) { return row <= nK[k]; });
+    SeriesRecord::storeTexts(EHtext[PourbaixText::Series], k, limitRows());
+    maxy = SeriesRecord::numberOf(EditField7);
+    miny = SeriesRecord::numberOf(EditField8);
 }
 
 void WindowP::retrieve(int k)

@@ -252,11 +252,19 @@ namespace {
 // The typed columns of the half-reaction grid, kept in ERtext and ER; the
 // E° is column 0 of a half-reaction's numbers.
 using GridColumn = HalfReaction::GridColumn<WindowR, rowCount + 1>;
-const std::array gridColumns{GridColumn{&WindowR::EditField2, RedoxText::Electrons, 1},
+const std::array gridColumns{GridColumn{&WindowR::EditField2, RedoxText::Electrons, 1,
+                                        HalfReaction::Reading::Electrons},
                              GridColumn{&WindowR::EditField3, RedoxText::Protons, 2},
                              GridColumn{&WindowR::EditField4, RedoxText::Potential, 0,
                                         HalfReaction::Reading::Potential},
                              GridColumn{&WindowR::EditField10, RedoxText::Water, 3}};
+
+// Whether half-reaction row `row` of series k joins two named species: the
+// reductant's first nK rows, then the oxidant's first nK2.
+bool coupleInUse(int row, int k)
+{
+    return row <= reductantRows ? row <= nK[k] : row - reductantRows <= nK2[k];
+}
 
 } // namespace
 
@@ -268,15 +276,15 @@ void WindowR::store(int k)
     SeriesRecord::storeTexts(ERtext[RedoxText::Species], k, HalfReaction::rowsOf(EditField1));
     for (int s = 1; s <= speciesCount; ++s)
         speciesname[s - 1][k] = EditField1[s]->text();
+    nK[k] = lastFilled(EditField1, 2);
+    nK2[k] = lastFilled(EditField1, 6);
     HalfReaction::storeGridTexts(*this, gridColumns, ERtext, k);
-    HalfReaction::storeGridNumbers(*this, gridColumns, ER, k);
+    HalfReaction::storeGridNumbers(*this, gridColumns, ER, k, [k](int row) { return coupleInUse(row, k); });
     pH[k] = SeriesRecord::boundedSingleOf(EditField5->text(), largestRedoxpH, pH[k]);
     ref[k] = SeriesRecord::boundedSingleOf(EditField6->text(), largestPotential, ref[k]);
     C[k] = single(EditField7);
     B[k] = single(EditField8);
     mL[k] = single(EditField9);
-    nK[k] = lastFilled(EditField1, 2);
-    nK2[k] = lastFilled(EditField1, 6);
     if (itype == PlotTypes::RedoxTitrationDistribution)
         storeSpeciesNames(k);
 }
@@ -328,7 +336,12 @@ QString WindowR::warningText() const
 {
     QList<QLineEdit *> potentials(EditField4.begin() + 1, EditField4.end());
     potentials << EditField6;
-    const QString refused = SeriesRecord::redoxRangeWarning(potentials, EditField5->text());
+    QString refused = SeriesRecord::redoxRangeWarning(potentials, EditField5->text());
+    // The reductant's rows and the oxidant's, each counted from its first.
+    if (refused.isEmpty())
+        refused = SeriesRecord::electronCountWarning({EditField2[1], EditField2[2], EditField2[3]}, nK[no2]);
+    if (refused.isEmpty())
+        refused = SeriesRecord::electronCountWarning({EditField2[4], EditField2[5], EditField2[6]}, nK2[no2]);
     if (!refused.isEmpty() || imL != 1)
         return refused;
     // Against millilitres the plot needs the initial volume and both

@@ -108,8 +108,9 @@ private:
     // the direction, data note and title of the series shown following it.
     void chooseRole(QComboBox *other, int row);
     void showInitialVolume(bool shown);
-    // The one warning of Label3: a potential or pH the series refused, then
-    // an input the millilitre axis needs; empty when there is none.
+    // The one warning of Label3: a potential, pH or electron count the series
+    // refused, then an input the millilitre axis needs; empty when there is
+    // none.
     QString warningText() const;
     void storeSpeciesNames(int k);
     void paintReductantRows(Surface &g, int rowBase);

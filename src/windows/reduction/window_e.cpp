@@ -226,7 +226,7 @@ void WindowE::storeCouples(int k)
         if (!EditField1[j + 1]->text().isEmpty())
             nK[k] = j;
     }
-    HalfReaction::storeGridNumbers(*this, gridColumns(), EE, k, nK[k]);
+    HalfReaction::storeGridNumbers(*this, gridColumns(), EE, k, [k](int row) { return row <= nK[k]; });
 }
 
 void WindowE::retrieve(int k)

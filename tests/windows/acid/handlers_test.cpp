@@ -286,7 +286,8 @@ TEST_F(AcidWindowHandlers, TheLigandAcidWindowGivesTheMetalWindowTheFreeLigandFr
 TEST_F(AcidWindowHandlers, AFixedPHWithoutAHydrogenIonConcentrationLeavesTheFractionAlone)
 {
     // Ammonia at pH 9.244: half the free ligand is NH3. A pH of 400 or
-    // beyond gives [H+] = 0, -400 an [H+] beyond the numbers.
+    // beyond gives [H+] = 0, -400 an [H+] beyond the numbers; an empty
+    // field or a word is no pH at all, not pH 0.
     FakeCompanion *metal = openCompanion(Tool::Kf, "Kf");
     WindowKa *w = openForType(15);
     w->BevelButtonExample1->click();
@@ -296,7 +297,7 @@ TEST_F(AcidWindowHandlers, AFixedPHWithoutAHydrogenIonConcentrationLeavesTheFrac
     const QString caption = metal->text("StaticText10");
     const QString shown = w->StaticText14->text();
     ASSERT_NEAR(val(fraction), 0.5, 1e-6);
-    for (const char *pH : {"400", "1e999", "-400", "50"}) {
+    for (const char *pH : {"400", "1e999", "-400", "50", "", "abc", "-"}) {
         SCOPED_TRACE(pH);
         type(w->EditField11, pH);
         apply(w);

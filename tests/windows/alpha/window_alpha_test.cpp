@@ -73,9 +73,10 @@ class FractionTable : public WindowChainTest {
 protected:
     WindowAlpha *table = nullptr;
 
-    // The chosen value typed into `chosen` of the solve's window `owner` is
-    // marked on the plot and listed in the table only where it is a number;
-    // `number` is one, marked with `label`.
+    // The chosen value typed into `chosen`, of the solve's window `owner`
+    // and applied there, or of the table itself (no owner), where it takes
+    // effect as it is typed, is marked on the plot and listed in the table
+    // only where it is a number; `number` is one, marked with `label`.
     void expectOnlyANumberMarkedAndListed(QLineEdit *chosen, QWidget *owner, const char *number,
                                           const char *label)
     {
@@ -87,7 +88,8 @@ protected:
         for (const Case &c : cases) {
             SCOPED_TRACE(c.chosen);
             type(chosen, QString::fromLatin1(c.chosen));
-            apply(owner);
+            if (owner != nullptr)
+                apply(owner);
             const bool marked = c.label != nullptr;
             EXPECT_EQ(icursor, marked ? 1 : 0);
             paint();
@@ -313,6 +315,7 @@ TEST_F(AlphaTable, OnlyAChosenPHThatIsANumberIsMarkedAndListed)
 {
     openPhosphoricAcid("7");
     expectOnlyANumberMarkedAndListed(acid->EditField11, acid, "7", "7.000");
+    expectOnlyANumberMarkedAndListed(table->EditField3, nullptr, "7", "7.000");
 }
 
 TEST_F(AlphaTable, KeepWritesTheRecordOfThePlotTypeWithoutRecomputing)
@@ -440,6 +443,27 @@ TEST_F(DeltaTable, AChosenPLReachesTheMetalWindowAsItTakesIt)
     EXPECT_FLOAT_EQ(CM[1], 0.02f);
 }
 
+TEST_F(DeltaTable, AChosenPLThatIsNoNumberGivesTheMetalWindowNoFreeLigand)
+{
+    // With the pL box off the metal window takes [L] = 10^-pL: 0.001 at
+    // pL 3. An empty field or a word is no pL, so no [L] (not 10^0 = 1,
+    // pL 0) is handed on, and the metal window marks nothing either.
+    struct Case {
+        const char *pL;
+        const char *ligand; // the metal window's [L]
+    };
+    const Case cases[] = {{"3", "0.001"}, {"", ""}, {"abc", ""}, {"3", "0.001"}};
+    openCopperAmmonia();
+    metal->CheckboxpL->setChecked(false);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pL);
+        type(table->EditField3, QString::fromLatin1(c.pL));
+        EXPECT_EQ(metal->EditField13->text(), c.ligand);
+        apply(metal);
+        EXPECT_EQ(icursor, *c.ligand != '\0' ? 1 : 0);
+    }
+}
+
 TEST_F(DeltaTable, AChosenPLWithoutAUsableFreeLigandEmptiesTheRowsAndTheValuesBelow)
 {
     openCopperAmmonia();
@@ -469,9 +493,11 @@ TEST_F(DeltaTable, OnlyAChosenPLThatIsANumberIsMarkedAndListed)
 {
     openCopperAmmonia();
     expectOnlyANumberMarkedAndListed(metal->EditField13, metal, "3", "3.000");
-    // With the pL box off the field holds [L].
+    expectOnlyANumberMarkedAndListed(table->EditField3, nullptr, "3", "3.000");
+    // With the pL box off the metal window's field holds [L]; the table's pL.
     metal->CheckboxpL->setChecked(false);
     expectOnlyANumberMarkedAndListed(metal->EditField13, metal, "0.001", "3.000");
+    expectOnlyANumberMarkedAndListed(table->EditField3, nullptr, "3", "3.000");
 }
 
 TEST_F(DeltaTable, AFractionDeprotonatedOutsideZeroToOneLeavesTheTotalsOfTheFractionHeld)

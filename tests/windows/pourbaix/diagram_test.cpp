@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 using namespace Module1;
@@ -134,6 +135,26 @@ TEST_F(PourbaixDiagram, APotentialRangeTheAxisCannotTickFallsBackOrIsPutInOrder)
         // The map is painted over the whole range.
         EXPECT_GE(speciesAt(0.5, miny + 0.02), 0);
         EXPECT_GE(speciesAt(13.5, maxy - 0.02), 0);
+    }
+}
+
+// An electron count no half reaction has, typed into a row that names a
+// species, is refused: the series keeps its count, so Fe+2 still takes over
+// from the metal at -0.440 V, and the map stays on the canvas.
+TEST_F(PourbaixDiagram, ElectronCountsNoHalfReactionHasAreRefused)
+{
+    WindowP *w = openFromMenu();
+    press(w->BevelButtonExample2);
+    for (const QString &count : {QStringLiteral("-2147483648"), QString(20, QLatin1Char('9')), QStringLiteral("0"),
+                                 QString()}) {
+        const std::string what = "n = " + count.toStdString();
+        type(w->EditField4[1], count);
+        press(w->PushButton4);
+        EXPECT_FLOAT_EQ(EH[1][1][1], -2) << what;
+        paint();
+        expectLinesOnCanvas(what.c_str());
+        EXPECT_EQ(speciesAt(3.1, -0.440 - aside), 0) << what;
+        EXPECT_EQ(speciesAt(3.1, -0.440 + aside), 1) << what;
     }
 }
 

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
+#include <string>
+#include <utility>
 
 using namespace Module1;
 
@@ -385,6 +387,42 @@ TEST_F(RedoxTitrationWindow, PotentialsAndPHFarBeyondAnyCoupleAreRefused)
     expectBounded(w, {w->EditField4[4], &ER[0][4][1], 20, "Label3", "Volts"});
     expectBounded(w, {w->EditField6, &ref[1], 20, "Label3", "Volts"});
     expectBounded(w, {w->EditField5, &pH[1], 50, "Label3", "pH"});
+}
+
+// An electron count no half reaction has, typed into the reductant's or the
+// oxidant's couple, is refused: the series keeps its count, the warning says
+// why and the curve stays on the canvas. A row without a couple may hold 0.
+TEST_F(RedoxTitrationWindow, ElectronCountsNoHalfReactionHasAreRefused)
+{
+    struct Case {
+        QString count;
+        const char *warning;
+    };
+    const Case cases[] = {{"-2147483648", "Electrons too small"},
+                          {QString(20, QLatin1Char('9')), "Electrons too large"},
+                          {"0", "Electrons required"},
+                          {"", "Electrons required"}};
+    WindowR *w = openFromMenu("TitrateE");
+    // Sn+4 + 2 e- = Sn+2 in row 1, Fe+3 + e- = Fe+2 in row 4.
+    pressExample(w, 1);
+    for (const auto &[row, held] : {std::pair{1, 2.0f}, std::pair{4, 1.0f}}) {
+        for (const Case &c : cases) {
+            const std::string what = "row " + std::to_string(row) + " n = " + c.count.toStdString();
+            type(w->EditField2[row], c.count);
+            apply(w);
+            EXPECT_FLOAT_EQ(ER[1][row][1], held) << what;
+            EXPECT_TRUE(shown(w, "Label3")) << what;
+            EXPECT_EQ(w->Label3->text(), c.warning) << what;
+            paint();
+            expectLinesOnCanvas(what.c_str());
+        }
+        type(w->EditField2[row], QString::number(held));
+        apply(w);
+        EXPECT_FALSE(shown(w, "Label3"));
+    }
+    type(w->EditField2[2], "0");
+    apply(w);
+    EXPECT_FALSE(shown(w, "Label3"));
 }
 
 TEST_F(RedoxTitrationWindow, ClearEmptiesAllButTheReferenceAndThePH)
