@@ -417,6 +417,9 @@ void ToolWindow::growToControls()
         if (isControl(control) && control->isVisibleTo(this))
             reach |= QRect(control->mapTo(this, QPoint(0, 0)), control->size());
     }
+    // The Enter hint under its button, which shows once the window is active.
+    if (defaultPushButton != nullptr && hint != nullptr)
+        reach |= QRect(hint->mapTo(this, QPoint(0, 0)), hint->size());
     if (reach.isEmpty())
         return;
     // A window whose controls all lie inside keeps its size.

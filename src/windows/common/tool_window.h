@@ -191,8 +191,8 @@ private:
     // changed texts fit too.
     void fitCaptions();
     // Widens or heightens the window, where a shown field, button or pop-up
-    // menu or the room below the controls reaches past its edge, to hold
-    // them with a margin; a window never shrinks here. Run before every
+    // menu, the Enter hint's line under its button or the room below the
+    // controls reaches past its edge, to hold them with a margin; a window never shrinks here. Run before every
     // repaint.
     void growToControls();
     // The Enter hint shows while the window is active, where a line of the
