@@ -22,22 +22,6 @@ Table &table()
     return t;
 }
 
-QString heading(const Block &block, int column)
-{
-    switch (column) {
-    case 0:
-        return QStringLiteral("Index") + QString::number(block.series);
-    case 1:
-        return QStringLiteral("Seconds");
-    case 2:
-        return QStringLiteral("Applied volts");
-    default:
-        // The simulation's sign: reduction current is positive, whichever
-        // convention the plot is drawn in.
-        return QStringLiteral("Reduction \u00b5A");
-    }
-}
-
 QString step(const Block &block, int a, int column)
 {
     switch (column) {
@@ -53,6 +37,22 @@ QString step(const Block &block, int a, int column)
 }
 
 } // namespace
+
+QString heading(int series, int column)
+{
+    switch (column) {
+    case 0:
+        return QStringLiteral("Index") + QString::number(series);
+    case 1:
+        return QStringLiteral("Seconds");
+    case 2:
+        return QStringLiteral("Applied volts");
+    default:
+        // The simulation's sign: reduction current is positive, whichever
+        // convention the plot is drawn in.
+        return QStringLiteral("Reduction \u00b5A");
+    }
+}
 
 const std::vector<Block> &blocks()
 {
@@ -73,7 +73,7 @@ QString cell(int row, int column)
     const std::size_t k = std::size_t(after - t.firstRow.begin()) - 1;
     const int offset = row - t.firstRow[k];
     const Block &block = t.blocks[k];
-    return offset == 0 ? heading(block, column) : step(block, offset - 1, column);
+    return offset == 0 ? heading(block.series, column) : step(block, offset - 1, column);
 }
 
 QString text()

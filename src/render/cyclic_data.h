@@ -20,6 +20,9 @@ const std::vector<Block> &blocks();
 // Rows of the table: a heading row per block and one row per time step.
 int rowCount();
 
+// The heading of a column in the block of a series.
+QString heading(int series, int column);
+
 // Text of a cell: column 0 index, 1 seconds, 2 applied volts, 3 microamps
 // (reduction current positive).
 QString cell(int row, int column);

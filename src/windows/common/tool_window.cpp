@@ -426,6 +426,10 @@ void ToolWindow::growToControls()
         grown.setWidth(reach.right() + 1 + margin);
     if (reach.bottom() + below >= height())
         grown.setHeight(reach.bottom() + 1 + std::max(margin, below));
+    // The Enter hint's line under its button, which shows once the window
+    // is active.
+    if (defaultPushButton != nullptr && hint != nullptr)
+        grown.setHeight(std::max(grown.height(), hint->mapTo(this, QPoint(0, 0)).y() + hintLine()));
     if (grown == size())
         return;
     setMinimumSize(minimumSize().expandedTo(grown));
@@ -445,12 +449,17 @@ int ToolWindow::firstControlBelow(const QRect &from) const
     return bottom;
 }
 
-bool ToolWindow::hintHasRoom() const
+int ToolWindow::hintLine() const
 {
     QFont smallest = hint->font();
     smallest.setPixelSize(CaptionFit::smallestReadPixels);
+    return QFontMetrics(smallest).height();
+}
+
+bool ToolWindow::hintHasRoom() const
+{
     // Rounded sizes may touch a control by a pixel.
-    return firstControlBelow(hint->geometry()) - hint->y() + 1 >= QFontMetrics(smallest).height();
+    return firstControlBelow(hint->geometry()) - hint->y() + 1 >= hintLine();
 }
 
 void ToolWindow::showHint()

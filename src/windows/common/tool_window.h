@@ -192,11 +192,13 @@ private:
     void fitCaptions();
     // Widens or heightens the window, where a shown field, button or pop-up
     // menu or the room below the controls reaches past its edge, to hold
-    // them with a margin; a window never shrinks here. Run before every
-    // repaint.
+    // them with a margin, and where the Enter hint's line does, to hold it;
+    // a window never shrinks here. Run before every repaint.
     void growToControls();
     // The Enter hint shows while the window is active, where a line of the
-    // smallest read size fits under its button, clear of the controls below.
+    // smallest read size (hintLine high) fits under its button, clear of the
+    // controls below.
+    int hintLine() const;
     bool hintHasRoom() const;
     void showHint();
 

@@ -10,13 +10,36 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 // Shares of the list's width taken by the four columns.
 constexpr double columnShares[] = {0.15, 0.27, 0.29, 0.29};
+
+// The pixels an item of the list keeps either side of its text.
+int cellMargins(const QTableView *list)
+{
+    return 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+}
+
+// The width of the list's columns together beside the scroll bar, at the
+// least its design width, at which every column's share holds the widest
+// heading it can carry (that of the last series) whole.
+int headedListWidth(const QTableView *list, int designWidth)
+{
+    double width = designWidth;
+    for (int column = 0; column < 4; ++column) {
+        const QString heading = Render::CyclicData::heading(Module1::maxSeries, column);
+        const int needed = list->fontMetrics().horizontalAdvance(heading) + cellMargins(list);
+        // A pixel more, which the share's rounding down may take.
+        width = std::max(width, std::ceil(needed / columnShares[column]) + 1);
+    }
+    return int(width);
+}
 
 // Distances the Close button keeps from the right and bottom edges: the
 // button opens 30 pixels high and ends inside the window.
@@ -30,7 +53,6 @@ WindowEData::WindowEData() : ToolWindow(&Module1::WindowEDataisopen)
     setWindowTitle(QStringLiteral("Cyclic Voltammetry Data"));
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     setMinimumSize(64, 64);
-    resize(370, 210);
 
     model = new CyclicTableModel(this);
     Listbox1 = new QTableView(this);
@@ -54,6 +76,9 @@ WindowEData::WindowEData() : ToolWindow(&Module1::WindowEDataisopen)
     PushButton1->setObjectName(QStringLiteral("PushButton1"));
     PushButton1->setAutoDefault(false);
     PushButton1->setGeometry(281, 183, 80, 20);
+    // As wide as its headings ask, at a larger desktop font too.
+    const int besideList = 2 * Listbox1->frameWidth() + Listbox1->verticalScrollBar()->sizeHint().width();
+    resize(headedListWidth(Listbox1, 370 - besideList) + besideList, 210);
     connect(PushButton1, &QPushButton::clicked, this, &WindowEData::PushButton1_Pressed);
 }
 

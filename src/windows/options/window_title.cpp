@@ -63,7 +63,7 @@ bool anyInputWindowOpen()
 } // namespace
 
 WindowTitle::WindowTitle()
-    : ToolWindow(Tool::Title, QStringLiteral("Edit Plot Title and Data Note"), designWidth, 150, Keyboard::TabStopsOnly)
+    : ToolWindow(Tool::Title, QStringLiteral("Edit Plot Title and Data Note"), designWidth, 162, Keyboard::TabStopsOnly)
 {
     setObjectName(QStringLiteral("WindowTitle"));
     build({
@@ -77,10 +77,10 @@ WindowTitle::WindowTitle()
         {LabelEnter, {"LabelEnter", {343, 84, 109, 15}, "(keyboard = enter)", Centred, 10}},
         {CheckBoxOff, {"CheckBoxOff", {10, 71, 310, 20},
                                "Turn off all formatting (or use \\ before a word) ", Shown}},
-        {EditField2, {"EditField2", {115, 98, 380, 22}, QString(), Shown}},
-        {EditField3, {"EditField3", {115, 124, 380, 22}, QString(), Shown}},
-        {StaticText40, {"StaticText40", {10, 100, 100, 16}, "Complexation", Shown | RightAligned}},
-        {Label01, {"Label01", {10, 124, 100, 16}, "Protonation", Shown | RightAligned}},
+        {EditField2, {"EditField2", {115, 110, 380, 22}, QString(), Shown}},
+        {EditField3, {"EditField3", {115, 136, 380, 22}, QString(), Shown}},
+        {StaticText40, {"StaticText40", {10, 112, 100, 16}, "Complexation", Shown | RightAligned}},
+        {Label01, {"Label01", {10, 136, 100, 16}, "Protonation", Shown | RightAligned}},
         {CheckBox3, {"CheckBox3", {443, 74, 55, 20}, "Note", Shown}},
         {CheckBox2, {"CheckBox2", {443, 54, 55, 20}, "Title", Shown}},
     });
@@ -111,18 +111,20 @@ void WindowTitle::Event_Opening()
 
 void WindowTitle::fitHeightAndTabStops()
 {
-    int height = 100;
+    // The Enter hint's line under the 30-pixel Apply to, then the rows of
+    // the notes below it.
+    int height = 112;
     QList<QWidget *> stops;
     if (PlotTypes::isMetalLigandDiagram(itype)) {
-        height = 125;
+        height = 137;
         stops = {EditField1, EditField2};
     } else if (metalLigand(itype)) {
-        height = 150;
+        height = 162;
         stops = {EditField1, EditField2, EditField3};
     }
     // The rows the height leaves out are hidden, not cut off.
-    setControlsVisible({StaticText40, EditField2}, height >= 125);
-    setControlsVisible({Label01, EditField3}, height >= 150);
+    setControlsVisible({StaticText40, EditField2}, height >= 137);
+    setControlsVisible({Label01, EditField3}, height >= 162);
     setMinimumSize(designWidth, height);
     setMaximumSize(widestWindow, height);
     resize(width(), height);

@@ -6,6 +6,7 @@
 #include "app/menu.h"
 #include "app/window_intro.h"
 #include "windows/all_windows.h"
+#include "windows/common/input_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -94,6 +95,19 @@ void InputWindowFixture::openEveryWindow(const std::function<void(double points)
             }
         }
     };
+    // Every field of each input window emptied and applied, so that the
+    // window shows what it warns of.
+    const auto applyEmptied = [&] {
+        for (QWidget *open : QApplication::topLevelWidgets()) {
+            auto *apply = open->findChild<QPushButton *>(QStringLiteral("PushButton4"));
+            if (!open->isVisible() || qobject_cast<InputWindow *>(open) == nullptr || apply == nullptr)
+                continue;
+            for (QLineEdit *field : open->findChildren<QLineEdit *>())
+                field->clear();
+            apply->click();
+            lookNow();
+        }
+    };
     atEachDesktopFont([&](double desktopPoints) {
         points = desktopPoints;
         Windows::registerAll();
@@ -104,6 +118,7 @@ void InputWindowFixture::openEveryWindow(const std::function<void(double points)
                 chooseAnew(item->objectName().toLatin1().constData());
                 lookNow();
                 pressEveryExample();
+                applyEmptied();
             }
         }
         for (int tool = int(Tool::Ka); tool <= int(Tool::Download); ++tool)

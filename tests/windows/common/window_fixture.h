@@ -77,7 +77,9 @@ protected:
     FakeCompanion *openCompanion(Tool tool, const QString &name);
     // At the default and at larger desktop fonts, every window made anew:
     // each Plot, Solve and Options item chosen in turn and every example
-    // shown pressed, then the windows no item opens and the intro. `look`
+    // shown pressed, then each input window's fields emptied and applied,
+    // so that it shows its warnings, then the windows no item opens and the
+    // intro. `look`
     // runs after each step, once the repaints asked for have run, with the
     // desktop font's size in points.
     void openEveryWindow(const std::function<void(double points)> &look);

@@ -3,7 +3,9 @@
 // pressed, then its controls and the texts it draws itself are measured.
 // Every control lies inside its window, no two shown texts lie over each
 // other or under a control, every field shows the start of its text (a short
-// one whole), and no text is smaller than 9 pixels.
+// one whole), no drawn figure (an equilibrium arrow) lies under a caption
+// or a control, the Enter hint shows while the window is active, and no text is
+// smaller than 9 pixels.
 #include "window_fixture.h"
 
 #include "render/surface.h"
@@ -59,7 +61,18 @@ public:
     void setBold(bool bold) override { font.setBold(bold); }
     void setItalic(bool italic) override { font.setItalic(italic); }
     void setPenSize(double) override {}
-    void drawLine(double, double, double, double) override {}
+    void drawLine(double x1, double y1, double x2, double y2) override
+    {
+        // Strokes that meet or lie a pixel or two apart (the two harpoons of
+        // an equilibrium arrow) read as one figure.
+        // Half a pixel of pen about the stroke's centre line.
+        const QRectF stroke = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized().adjusted(-0.5, -0.5, 0.5, 0.5);
+        if (!figures.empty() && figures.back().adjusted(-2, -2, 2, 2).intersects(stroke)) {
+            figures.back() = figures.back().united(stroke);
+            return;
+        }
+        figures.push_back(stroke);
+    }
     void drawText(const QString &text, double x, double y, double wrapWidth = 0) override
     {
         const QFontMetricsF metrics(font);
@@ -93,6 +106,8 @@ public:
     bool nextPage() override { return false; }
 
     std::vector<Text> texts;
+    // The extents of the drawn figures, arrows among them.
+    std::vector<QRectF> figures;
 
 private:
     // The pieces of one line that a formula is drawn in (raised, lowered,
@@ -301,6 +316,26 @@ std::vector<QString> faultsOf(ToolWindow *window)
             }
         }
     }
+    // A figure's strokes are thin: any of them across a caption or a control
+    // shows, while rounded sizes may still touch by a pixel.
+    const auto across = [](const QRectF &figure, const QRect &other) {
+        return figure.intersects(QRectF(other.adjusted(1, 1, -1, -1)));
+    };
+    for (const QRectF &figure : drawn.figures) {
+        const QString name = QStringLiteral("drawn figure at %1,%2").arg(figure.x()).arg(figure.y());
+        if (!QRectF(inside).contains(figure))
+            faults.push_back(name + QStringLiteral(" reaches past the window's edge"));
+        for (const std::vector<Piece> *pieces : {&s.texts, &s.controls}) {
+            for (const Piece &piece : *pieces) {
+                if (across(figure, piece.rect))
+                    faults.push_back(name + QStringLiteral(" lies under ") + piece.name);
+            }
+        }
+    }
+    // The Enter hint shows under its button while the window is active.
+    const auto *hint = window->findChild<QLabel *>(QStringLiteral("LabelEnter"));
+    if (hint != nullptr && window->isActiveWindow() && !hint->isVisible())
+        faults.push_back(QStringLiteral("the Enter hint is hidden"));
     return faults;
 }
 

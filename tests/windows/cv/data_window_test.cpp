@@ -2,6 +2,8 @@
 // plot while it is open.
 #include "windows/common/window_fixture.h"
 
+#include "support/desktop_font.h"
+
 #include "app/window1.h"
 #include "render/surface.h"
 #include "state/module1.h"
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 
 using namespace Module1;
@@ -179,6 +182,34 @@ TEST_F(DataWindow, ColumnsTakeTheirSharesFromTheStart)
     for (int column = 0; column < 4; ++column)
         EXPECT_EQ(table->Listbox1->columnWidth(column), int(shares[column] * listWidth)) << column;
     EXPECT_GT(table->Listbox1->columnWidth(1), 80);
+}
+
+// The table has no header of its own: each block's heading row names the
+// columns, and every heading shows whole in its column, at the desktop's
+// font and at larger ones, with the columns still in their shares.
+TEST_F(DataWindow, EveryHeadingShowsWholeAtTheDefaultAndLargerDesktopFonts)
+{
+    atEachDesktopFont([&](double) {
+        WindowEData *table = WindowEData::instance();
+        QApplication::processEvents();
+        examples(maxSeries);
+        draw();
+        const QTableView *list = table->Listbox1;
+        const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        int across = 0;
+        for (int column = 0; column < 4; ++column) {
+            for (int series : {1, maxSeries}) {
+                const QString heading = cell(table, (series - 1) * 402, column);
+                EXPECT_LE(list->fontMetrics().horizontalAdvance(heading) + margins, list->columnWidth(column))
+                    << heading.toStdString();
+            }
+            across += list->columnWidth(column);
+        }
+        EXPECT_LE(across, list->viewport()->width()) << "every column inside the list";
+        EXPECT_GE(table->width(), 370);
+        Tools::close(Tool::EData);
+        QApplication::processEvents();
+    });
 }
 
 TEST_F(DataWindow, ResizingKeepsTheListFullAndCloseInTheCorner)

@@ -57,8 +57,9 @@ TEST_F(TitleWindowTest, OpensForThePlotTypeWithItsTitleAndHeight)
         int titleSlot;
         int height;
     };
-    const Row rows[] = {{2, 0, 100},  {10, 0, 100}, {12, 1, 125}, {15, 1, 150}, {22, 2, 100},
-                        {24, 4, 100}, {32, 3, 100}, {40, 5, 100}, {36, 6, 100}, {39, 7, 100}};
+    // The Enter hint's line under Apply to, then a row for each note shown.
+    const Row rows[] = {{2, 0, 112},  {10, 0, 112}, {12, 1, 137}, {15, 1, 162}, {22, 2, 112},
+                        {24, 4, 112}, {32, 3, 112}, {40, 5, 112}, {36, 6, 112}, {39, 7, 112}};
     for (const Row &row : rows) {
         SCOPED_TRACE(row.type);
         openInput(Tool::Ka);
