@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,7 +74,8 @@ QRect laidOutText(const QLabel *label, const QFontMetrics &metrics)
 
 // What a label's text keeps clear of, in its parent's place: the shown
 // fields, buttons and pop-up menus over part of it, and the texts of the
-// other shown labels of its window beside it. A group box's title keeps
+// other shown labels and the lines of the shown separators of its window
+// beside it. A group box's title keeps
 // clear of the shown controls inside the box, in the box's place.
 QList<QRect> controlsOver(const QWidget *control)
 {
@@ -113,6 +115,13 @@ QList<QRect> controlsOver(const QWidget *control)
             const QRect text = laidOutText(other, other->fontMetrics()).translated(at);
             over << text.translated(-parent->mapTo(window, QPoint(0, 0)));
         }
+    }
+    for (const QFrame *separator : window->findChildren<QFrame *>()) {
+        const QRect line = separatorLine(separator).translated(separator->mapTo(window, QPoint(0, 0)));
+        // A line is thin: a text keeps a pixel clear of it, which the pixel
+        // a text may touch a control by takes back.
+        if (!line.isEmpty() && separator->isVisibleTo(window) && line.intersects(place))
+            over << line.adjusted(-1, -1, 1, 1).translated(-parent->mapTo(window, QPoint(0, 0)));
     }
     return over;
 }
@@ -287,6 +296,22 @@ QRect fieldRoom(const QLineEdit *field)
     const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
     // The field keeps two pixels either side of its text.
     return contents.marginsRemoved(field->textMargins()).adjusted(2, 0, -2, 0);
+}
+
+QRect separatorLine(const QWidget *control)
+{
+    const auto *frame = qobject_cast<const QFrame *>(control);
+    if (frame == nullptr || (frame->frameShape() != QFrame::HLine && frame->frameShape() != QFrame::VLine))
+        return {};
+    // A shaded line is two line widths and its middle line thick, centred
+    // across the frame; a frame thinner than that shows what lies in it.
+    const int thickness = frame->frameShadow() == QFrame::Plain ? frame->lineWidth()
+                                                                : 2 * frame->lineWidth() + frame->midLineWidth();
+    const QRect r = frame->frameRect();
+    const QRect line = frame->frameShape() == QFrame::HLine
+                           ? QRect(r.left(), r.top() + r.height() / 2 - thickness / 2, r.width(), thickness)
+                           : QRect(r.left() + r.width() / 2 - thickness / 2, r.top(), thickness, r.height());
+    return line.intersected(frame->rect());
 }
 
 void fit(QWidget *control)

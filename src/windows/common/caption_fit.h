@@ -1,7 +1,7 @@
 // Captions and field texts in controls of a fixed size. The windows keep
 // their layout at every desktop font, so a caption too long or too tall for
-// its control or its window, or one that would run under a field, button or
-// another label beside it, is shown in the largest smaller font that fits,
+// its control or its window, or one that would run under a field, button,
+// separator line or another label beside it, is shown in the largest smaller font that fits,
 // never cut; so is the text of a field too narrow for it.
 #pragma once
 
@@ -26,5 +26,9 @@ void fit(QWidget *control);
 
 // The room a field shows its text in, inside its frame and margins.
 QRect fieldRoom(const QLineEdit *field);
+
+// The line a separator (a horizontal or vertical line frame) draws, in its
+// own place; empty for any other control.
+QRect separatorLine(const QWidget *control);
 
 } // namespace CaptionFit

@@ -167,16 +167,11 @@ void WindowK::createRows()
 
 void WindowK::createSeparators()
 {
-    const auto rule = [this](const char *name, const QRect &place, QFrame::Shape shape) {
-        auto *separator = new QFrame(this);
-        separator->setObjectName(QString::fromLatin1(name));
-        separator->setFrameShape(shape);
-        separator->setFrameShadow(QFrame::Sunken);
-        separator->setGeometry(place);
-        return separator;
-    };
-    Separator2 = rule("Separator2", {42, 90, 1, 338}, QFrame::VLine);
-    Separator1 = rule("Separator1", {20, 50, 330, 1}, QFrame::HLine);
+    build({
+        {Separator2, {"Separator2", {42, 90, 1, 338}, QString(), Shown}},
+        // A pixel above the number column's caption, which starts below it.
+        {Separator1, {"Separator1", {20, 49, 330, 1}, QString(), Shown}},
+    });
 }
 
 void WindowK::bindHandlers()

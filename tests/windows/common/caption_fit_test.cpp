@@ -49,14 +49,8 @@ Need need(const QWidget *control)
 {
     const QFontMetrics metrics = control->fontMetrics();
     if (const auto *label = qobject_cast<const QLabel *>(control)) {
-        const int margin = label->margin();
-        const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
-        // The text as the label lays it out; line ends after the last line show nothing.
-        QString shown = label->text();
-        while (shown.endsWith('\n'))
-            shown.chop(1);
-        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        return {label->text(), metrics.boundingRect(room, flags, shown).size(), room.size()};
+        const LabelLayout layout = laidOut(label);
+        return {label->text(), layout.text.size(), layout.room.size()};
     }
     if (const auto *button = qobject_cast<const QPushButton *>(control))
         return {button->text(), metrics.size(Qt::TextShowMnemonic, button->text()),
@@ -79,11 +73,7 @@ Need need(const QWidget *control)
 // text, by name, or an empty text. Rounded sizes may touch one by a pixel.
 QString coverOf(const QLabel *label)
 {
-    QString shown = label->text();
-    while (shown.endsWith('\n'))
-        shown.chop(1);
-    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    const QRect text = label->fontMetrics().boundingRect(label->contentsRect(), flags, shown).translated(label->pos());
+    const QRect text = laidOut(label).text.translated(label->pos());
     const QWidget *parent = label->parentWidget();
     for (const QWidget *other : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         const bool covers = qobject_cast<const QLineEdit *>(other) != nullptr ||

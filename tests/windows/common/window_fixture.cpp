@@ -16,6 +16,17 @@
 #include <QMenu>
 #include <QPushButton>
 
+LabelLayout laidOut(const QLabel *label)
+{
+    const int margin = label->margin();
+    const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    QString shown = label->text();
+    while (shown.endsWith(QLatin1Char('\n')))
+        shown.chop(1);
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    return {room, label->fontMetrics().boundingRect(room, flags, shown)};
+}
+
 FakeCompanion::FakeCompanion(Tool tool, const QString &windowName, QStringList &calls)
     : ToolWindow(Tools::openFlag(tool)), name(windowName), log(calls)
 {

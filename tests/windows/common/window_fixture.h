@@ -9,13 +9,24 @@
 #include "windows/common/companion.h"
 #include "windows/common/tool_window.h"
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <cstddef>
 #include <functional>
 #include <string>
 
+class QLabel;
 class QLineEdit;
+
+// A label's text as the label lays it out, in its own place: within its
+// margins, in its alignment and wrapping, in its own font; line ends after
+// the last line show nothing. `room` is the place within the margins.
+struct LabelLayout {
+    QRect room;
+    QRect text;
+};
+LabelLayout laidOut(const QLabel *label);
 
 // A companion window with the fields other windows write into, by their
 // design names; it logs the methods called on it.

@@ -2,7 +2,7 @@
 // at larger ones: each window is opened from its menu items and its examples
 // pressed, then its controls and the texts it draws itself are measured.
 // Every control lies inside its window, no two shown texts lie over each
-// other or under a control, every field shows the start of its text (a short
+// other or under a control or a separator line, every field shows the start of its text (a short
 // one whole), no drawn figure (an equilibrium arrow) lies under a caption
 // or a control, the Enter hint shows while the window is active, and no text is
 // smaller than 9 pixels.
@@ -153,16 +153,10 @@ QString named(const QWidget *control, const QString &text)
     return QStringLiteral("%1 \"%2\"").arg(control->objectName(), QString(text).replace('\n', '|'));
 }
 
-// A label's text as the label lays it out, within its margins.
+// A label's text as the label lays it out, as far as the label shows it.
 QRect labelText(const QLabel *label)
 {
-    const int margin = label->margin();
-    const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
-    QString shown = label->text();
-    while (shown.endsWith('\n'))
-        shown.chop(1);
-    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    return label->fontMetrics().boundingRect(room, flags, shown).intersected(label->rect());
+    return laidOut(label).text.intersected(label->rect());
 }
 
 // A check box or radio button: its mark and its caption as the style places them.
@@ -210,7 +204,7 @@ QString fieldFault(const QLineEdit *field)
 // Everything a window shows, in window coordinates.
 struct Survey {
     std::vector<Piece> texts;    // captions of labels, check boxes, radio buttons and group boxes
-    std::vector<Piece> controls; // fields, buttons, pop-up menus, tables, the marks of check boxes
+    std::vector<Piece> controls; // fields, buttons, pop-up menus, tables, the marks of check boxes, separator lines
     std::vector<QString> small;  // texts below the readable size
     std::vector<QString> faults;
 };
@@ -263,6 +257,9 @@ Survey survey(QWidget *window)
         } else if (const auto *table = qobject_cast<const QTableView *>(control)) {
             s.controls.push_back({control->objectName(), place, table});
             checkReadable(s, table, QStringLiteral("table"));
+        } else if (const QRect line = CaptionFit::separatorLine(control); !line.isEmpty()) {
+            // A text keeps a pixel clear of a separator's thin line.
+            s.controls.push_back({named(control, QStringLiteral("line")), inWindow(control, line.adjusted(-1, -1, 1, 1)), control});
         } else if (const auto *header = qobject_cast<const QHeaderView *>(control)) {
             for (int section = 0; section < header->count(); ++section) {
                 const QString heading = header->model() == nullptr ? QString() : header->model()->headerData(section, header->orientation()).toString();
