@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 #include <limits>
 #include <type_traits>
@@ -182,11 +184,32 @@ QFrame *ToolWindow::addSeparator(QWidget *parent, const Design &design)
     return separator;
 }
 
+namespace {
+
+// The width the menu's style gives a pop-up menu for its longest row, with
+// two spaces to spare: a style may show the row in less than it measures.
+int longestRowWidth(const QComboBox *menu)
+{
+    const QFontMetrics metrics = menu->fontMetrics();
+    int longest = 0;
+    for (int row = 0; row < menu->count(); ++row)
+        longest = std::max(longest, metrics.horizontalAdvance(menu->itemText(row)));
+    QStyleOptionComboBox option;
+    option.initFrom(menu);
+    const QSize text(longest + metrics.horizontalAdvance(QStringLiteral("  ")), metrics.height());
+    return menu->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, menu).width();
+}
+
+} // namespace
+
 QComboBox *ToolWindow::addPopupMenu(QWidget *parent, const Design &design)
 {
     auto *menu = new QComboBox(parent);
     menu->addItems(design.text.split(QLatin1Char('\n')));
-    return place(menu, design);
+    place(menu, design);
+    // Every row shows whole in the menu's own font, at any desktop font.
+    menu->resize(std::max(menu->width(), longestRowWidth(menu)), menu->height());
+    return menu;
 }
 
 void ToolWindow::showPicture(QLabel *label, const PictureSet *picture) const

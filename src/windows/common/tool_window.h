@@ -211,6 +211,8 @@ private:
     QGroupBox *addGroupBox(QWidget *parent, const Design &design);
     // A line, horizontal when its place is wider than high.
     QFrame *addSeparator(QWidget *parent, const Design &design);
+    // A pop-up menu as wide as its longest row needs, never narrower than
+    // the design.
     QComboBox *addPopupMenu(QWidget *parent, const Design &design);
 
     bool *openFlag;

@@ -2,10 +2,11 @@
 // at larger ones: each window is opened from its menu items and its examples
 // pressed, then its controls and the texts it draws itself are measured.
 // Every control lies inside its window, no two shown texts lie over each
-// other or under a control or a separator line, every field shows the start of its text (a short
-// one whole), no drawn figure (an equilibrium arrow) lies under a caption
-// or a control, the Enter hint shows while the window is active, and no text is
-// smaller than 9 pixels.
+// other or under a control or a separator line, every field shows the start
+// of its text (a short one whole), every pop-up menu is as wide as its
+// longest row needs, no drawn figure (an equilibrium arrow) lies under a
+// caption or a control, the Enter hint shows while the window is active,
+// and no text is smaller than 9 pixels.
 #include "window_fixture.h"
 
 #include "render/surface.h"
@@ -26,6 +27,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTableView>
 #include <cmath>
@@ -201,6 +203,24 @@ QString fieldFault(const QLineEdit *field)
     return {};
 }
 
+// Whether a pop-up menu is as wide as its style says its longest row needs.
+QString popupMenuFault(const QComboBox *menu)
+{
+    QString longest;
+    for (int row = 0; row < menu->count(); ++row) {
+        if (menu->fontMetrics().horizontalAdvance(menu->itemText(row)) > menu->fontMetrics().horizontalAdvance(longest))
+            longest = menu->itemText(row);
+    }
+    QStyleOptionComboBox option;
+    option.initFrom(menu);
+    option.currentText = longest;
+    const QSize text(menu->fontMetrics().horizontalAdvance(longest), menu->fontMetrics().height());
+    const int needed = menu->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, menu).width();
+    if (menu->width() >= needed)
+        return {};
+    return named(menu, longest) + QStringLiteral(" is %1 wide, its style needs %2").arg(menu->width()).arg(needed);
+}
+
 // Everything a window shows, in window coordinates.
 struct Survey {
     std::vector<Piece> texts;    // captions of labels, check boxes, radio buttons and group boxes
@@ -254,6 +274,9 @@ Survey survey(QWidget *window)
         } else if (const auto *menu = qobject_cast<const QComboBox *>(control)) {
             s.controls.push_back({named(menu, menu->currentText()), place, menu});
             checkReadable(s, menu, menu->currentText());
+            const QString fault = popupMenuFault(menu);
+            if (!fault.isEmpty())
+                s.faults.push_back(fault);
         } else if (const auto *table = qobject_cast<const QTableView *>(control)) {
             s.controls.push_back({control->objectName(), place, table});
             checkReadable(s, table, QStringLiteral("table"));
