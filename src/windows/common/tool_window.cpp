@@ -187,7 +187,7 @@ QFrame *ToolWindow::addSeparator(QWidget *parent, const Design &design)
 namespace {
 
 // The width the menu's style gives a pop-up menu for its longest row, with
-// two spaces to spare: a style may show the row in less than it measures.
+// a space to spare: a style may show the row in less than it measures.
 int longestRowWidth(const QComboBox *menu)
 {
     const QFontMetrics metrics = menu->fontMetrics();
@@ -196,7 +196,7 @@ int longestRowWidth(const QComboBox *menu)
         longest = std::max(longest, metrics.horizontalAdvance(menu->itemText(row)));
     QStyleOptionComboBox option;
     option.initFrom(menu);
-    const QSize text(longest + metrics.horizontalAdvance(QStringLiteral("  ")), metrics.height());
+    const QSize text(longest + metrics.horizontalAdvance(QLatin1Char(' ')), metrics.height());
     return menu->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, menu).width();
 }
 
