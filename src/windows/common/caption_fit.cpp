@@ -75,8 +75,8 @@ QRect laidOutText(const QLabel *label, const QFontMetrics &metrics)
 // What a label's text keeps clear of, in its parent's place: the shown
 // fields, buttons and pop-up menus over part of it, and the texts of the
 // other shown labels and the lines of the shown separators of its window
-// beside it. A group box's title keeps
-// clear of the shown controls inside the box, in the box's place.
+// beside it. A group box's title keeps clear of the shown controls inside
+// the box, in the box's place.
 QList<QRect> controlsOver(const QWidget *control)
 {
     QList<QRect> over;
@@ -118,8 +118,8 @@ QList<QRect> controlsOver(const QWidget *control)
     }
     for (const QFrame *separator : window->findChildren<QFrame *>()) {
         const QRect line = separatorLine(separator).translated(separator->mapTo(window, QPoint(0, 0)));
-        // A line is thin: a text keeps a pixel clear of it, which the pixel
-        // a text may touch a control by takes back.
+        // With a pixel about it: a text may touch a control by a pixel,
+        // but a line is too thin to lose one.
         if (!line.isEmpty() && separator->isVisibleTo(window) && line.intersects(place))
             over << line.adjusted(-1, -1, 1, 1).translated(-parent->mapTo(window, QPoint(0, 0)));
     }
