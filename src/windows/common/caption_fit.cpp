@@ -29,6 +29,7 @@ struct Fitting {
     QSize size;
     QSize window;
     QList<QRect> over;
+    QRect frame;
 };
 
 constexpr const char *fittingProperty = "captionFitting";
@@ -160,8 +161,60 @@ bool pushButtonFits(const QPushButton *button, const QFontMetrics &metrics)
     return within(metrics.size(Qt::TextShowMnemonic, button->text()), {room, button->height()});
 }
 
+QStyleOptionGroupBox groupBoxOption(const QGroupBox *box, const QFontMetrics &metrics)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.fontMetrics = metrics;
+    option.text = box->title();
+    option.textAlignment = box->alignment();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    return option;
+}
+
+bool isMarked(const QWidget *control)
+{
+    return qobject_cast<const QCheckBox *>(control) != nullptr ||
+           qobject_cast<const QRadioButton *>(control) != nullptr;
+}
+
+// Where a check box's or radio button's caption starts, as its style places it.
+QRect markedContents(const QAbstractButton *button, const QFontMetrics &metrics)
+{
+    const QStyleOptionButton option = buttonOption(button, metrics);
+    const bool radio = qobject_cast<const QRadioButton *>(button) != nullptr;
+    return button->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents,
+                                           &option, button);
+}
+
+// The inside of the frame of the shown group box that a check box's or
+// radio button's caption starts in, in the button's place; empty where
+// there is none or for any other control. The box may be the button's
+// parent or be laid under it from beside it.
+QRect frameAround(const QWidget *control)
+{
+    const auto *button = qobject_cast<const QAbstractButton *>(control);
+    if (!isMarked(control))
+        return {};
+    const QWidget *window = control->window();
+    const QRect contents = markedContents(button, button->fontMetrics());
+    const QPoint start = button->mapTo(window, QPoint(contents.left(), button->height() / 2));
+    QRect around;
+    for (const QGroupBox *box : window->findChildren<QGroupBox *>()) {
+        if (!box->isVisibleTo(window))
+            continue;
+        const QRect inside = frameInside(box).translated(box->mapTo(window, QPoint(0, 0)));
+        // The innermost box holds it.
+        if (inside.contains(start) && (around.isEmpty() || around.contains(inside)))
+            around = inside;
+    }
+    return around.translated(-button->mapTo(window, QPoint(0, 0)));
+}
+
 // A check box or radio button needs its mark, the spacing and its caption
-// across, as its style measures them, and one line down.
+// across, as its style measures them, and one line down; a caption that
+// starts inside a group box's frame ends inside it, touching its line at
+// most.
 bool markedButtonFits(const QAbstractButton *button, const QFontMetrics &metrics)
 {
     const bool radio = qobject_cast<const QRadioButton *>(button) != nullptr;
@@ -172,19 +225,16 @@ bool markedButtonFits(const QAbstractButton *button, const QFontMetrics &metrics
     const int across =
         style->sizeFromContents(radio ? QStyle::CT_RadioButton : QStyle::CT_CheckBox, &option, caption, button)
             .width();
-    return within({across, metrics.height()}, button->size());
+    const QRect frame = frameAround(button);
+    const int end = markedContents(button, metrics).left() + metrics.horizontalAdvance(button->text()) - 1;
+    return within({across, metrics.height()}, button->size()) && (frame.isEmpty() || end <= frame.right() + 1);
 }
 
 // A group box needs its title and the style's margins about it across,
 // and its title ends above the controls inside it.
 bool groupBoxFits(const QGroupBox *box, const QFontMetrics &metrics)
 {
-    QStyleOptionGroupBox option;
-    option.initFrom(box);
-    option.fontMetrics = metrics;
-    option.text = box->title();
-    option.textAlignment = box->alignment();
-    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QStyleOptionGroupBox option = groupBoxOption(box, metrics);
     const QSize title(metrics.horizontalAdvance(box->title()) + metrics.horizontalAdvance(QLatin1Char(' ')),
                       metrics.height());
     const int across = box->style()->sizeFromContents(QStyle::CT_GroupBox, &option, title, box).width();
@@ -314,6 +364,18 @@ QRect separatorLine(const QWidget *control)
     return line.intersected(frame->rect());
 }
 
+QRect frameInside(const QWidget *control)
+{
+    const auto *box = qobject_cast<const QGroupBox *>(control);
+    if (box == nullptr)
+        return {};
+    const QStyleOptionGroupBox option = groupBoxOption(box, box->fontMetrics());
+    // A group box draws its frame as a line a pixel wide.
+    return box->style()
+        ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box)
+        .adjusted(1, 1, -1, -1);
+}
+
 void fit(QWidget *control)
 {
     const QString caption = captionOf(control);
@@ -321,13 +383,14 @@ void fit(QWidget *control)
     // A caption emptied takes back its own font.
     if (caption.isEmpty() && !kept.isValid())
         return;
-    Fitting fitting = kept.isValid() ? kept.value<Fitting>() : Fitting{control->font(), {}, {}, {}, {}, {}};
+    Fitting fitting = kept.isValid() ? kept.value<Fitting>() : Fitting{control->font(), {}, {}, {}, {}, {}, {}};
     const QList<QRect> over = controlsOver(control);
+    const QRect frame = frameAround(control);
     if (kept.isValid() && control->font() != fitting.shown) {
         // The window gave the control a font of its own.
         fitting.own = control->font();
     } else if (caption == fitting.caption && control->size() == fitting.size &&
-               control->window()->size() == fitting.window && over == fitting.over) {
+               control->window()->size() == fitting.window && over == fitting.over && frame == fitting.frame) {
         showStart(control);
         return;
     }
@@ -335,6 +398,7 @@ void fit(QWidget *control)
     fitting.size = control->size();
     fitting.window = control->window()->size();
     fitting.over = over;
+    fitting.frame = frame;
     fitting.shown = fittingFont(control, fitting.own);
     control->setProperty(fittingProperty, QVariant::fromValue(fitting));
     if (control->font() != fitting.shown)

@@ -1,8 +1,10 @@
 // Captions and field texts in controls of a fixed size. The windows keep
 // their layout at every desktop font, so a caption too long or too tall for
-// its control or its window, or one that would run under a field, button,
-// separator line or another label beside it, is shown in the largest smaller font that fits,
-// never cut; so is the text of a field too narrow for it.
+// its control or its window, one that would run under a field, button,
+// separator line or another label beside it, or a check box's or radio
+// button's that would run past the frame of the group box it lies in, is
+// shown in the largest smaller font that fits, never cut; so is the text of
+// a field too narrow for it.
 #pragma once
 
 class QLineEdit;
@@ -30,5 +32,9 @@ QRect fieldRoom(const QLineEdit *field);
 // The line a separator (a horizontal or vertical line frame) draws, in its
 // own place; empty for any other control.
 QRect separatorLine(const QWidget *control);
+
+// The inside of a group box's frame line, in the box's own place; empty for
+// any other control.
+QRect frameInside(const QWidget *control);
 
 } // namespace CaptionFit

@@ -2,11 +2,12 @@
 // at larger ones: each window is opened from its menu items and its examples
 // pressed, then its controls and the texts it draws itself are measured.
 // Every control lies inside its window, no two shown texts lie over each
-// other or under a control or a separator line, every field shows the start
-// of its text (a short one whole), every pop-up menu is as wide as its
-// longest row needs, no drawn figure (an equilibrium arrow) lies under a
-// caption or a control, the Enter hint shows while the window is active,
-// and no text is smaller than 9 pixels.
+// other or under a control or a separator line, a check box's or radio
+// button's caption inside a group box ends inside its frame, every field
+// shows the start of its text (a short one whole), every pop-up menu is as
+// wide as its longest row needs, no drawn figure (an equilibrium arrow) lies
+// under a caption or a control, the Enter hint shows while the window is
+// active, and no text is smaller than 9 pixels.
 #include "window_fixture.h"
 
 #include "render/surface.h"
@@ -225,6 +226,7 @@ QString popupMenuFault(const QComboBox *menu)
 struct Survey {
     std::vector<Piece> texts;    // captions of labels, check boxes, radio buttons and group boxes
     std::vector<Piece> controls; // fields, buttons, pop-up menus, tables, the marks of check boxes, separator lines
+    std::vector<QRect> frames;   // the insides of the group boxes' frame lines
     std::vector<QString> small;  // texts below the readable size
     std::vector<QString> faults;
 };
@@ -270,6 +272,7 @@ Survey survey(QWidget *window)
         } else if (const auto *box = qobject_cast<const QGroupBox *>(control)) {
             if (!box->title().isEmpty())
                 s.texts.push_back({named(box, box->title()), inWindow(box, groupTitle(box)), box});
+            s.frames.push_back(inWindow(box, CaptionFit::frameInside(box)));
             checkReadable(s, box, box->title());
         } else if (const auto *menu = qobject_cast<const QComboBox *>(control)) {
             s.controls.push_back({named(menu, menu->currentText()), place, menu});
@@ -308,6 +311,17 @@ std::vector<QString> faultsOf(ToolWindow *window)
         for (const Piece &piece : *pieces) {
             if (!inside.contains(piece.rect))
                 faults.push_back(piece.name + QStringLiteral(" reaches past the window's edge"));
+        }
+    }
+    // A check box's or radio button's caption that starts inside a group
+    // box's frame ends inside it too, touching the line at most.
+    for (const Piece &text : s.texts) {
+        if (qobject_cast<const QAbstractButton *>(text.owner) == nullptr)
+            continue;
+        const QPoint start(text.rect.left(), text.rect.center().y());
+        for (const QRect &frame : s.frames) {
+            if (frame.contains(start) && text.rect.right() > frame.right() + 1)
+                faults.push_back(text.name + QStringLiteral(" runs %1 px past its box's frame").arg(text.rect.right() - frame.right()));
         }
     }
     for (std::size_t i = 0; i < s.texts.size(); ++i) {
