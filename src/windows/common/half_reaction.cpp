@@ -15,9 +15,19 @@ void drawWords(Surface &g, const WordColumns &columns, double y)
     Module1::subscript(g, QStringLiteral("H2O"), static_cast<float>(columns.water), at);
 }
 
+QString beforeArrow()
+{
+    return QStringLiteral("H+ ");
+}
+
 int arrowLeft(Surface &g, const WordColumns &columns)
 {
-    return static_cast<int>(columns.protons + g.textWidth(QStringLiteral("H+ ")));
+    return static_cast<int>(columns.protons + g.textWidth(beforeArrow()));
+}
+
+double beforeArrowRoom(const WordColumns &columns, double next)
+{
+    return next - 2 - arrowWidth - columns.protons;
 }
 
 void drawEquilibriumArrow(Surface &g, int left, int y)

@@ -20,8 +20,15 @@ void drawWords(Surface &g, const WordColumns &columns, double y);
 // How wide the equilibrium arrow is.
 constexpr int arrowWidth = 12;
 
+// What stands before the arrow: the "H+" of the row and a blank.
+QString beforeArrow();
+
 // The arrow's left edge: one blank's width after the "H+" of the row.
 int arrowLeft(Surface &g, const WordColumns &columns);
+
+// The width beforeArrow() may take for the arrow after it to end two
+// pixels before `next`.
+double beforeArrowRoom(const WordColumns &columns, double next);
 
 // The equilibrium arrow: two 12-pixel harpoons 2 pixels apart, centred on
 // y, the upper pointing right with its barb above, the lower pointing left

@@ -490,6 +490,7 @@ void ToolWindow::showHint()
     if (hint != nullptr)
         hint->setVisible(isActiveWindow() && hintHasRoom());
 }
+
 int ToolWindow::fittedSize(Surface &g, std::initializer_list<TextRoom> rooms) const
 {
     int size = fontPixels();

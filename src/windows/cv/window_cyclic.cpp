@@ -432,5 +432,3 @@ void WindowCyclic::paintCaptions(Surface &g) const
         subscript(g, caption.text, captionLeft, caption.y);
     g.setFontSize(fontPixels());
 }
-
-

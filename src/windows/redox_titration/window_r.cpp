@@ -475,9 +475,8 @@ void WindowR::paint(Surface &g)
     QStringList species;
     for (int i = 1; i <= 8; ++i)
         species << EditField1[i]->text();
-    const double protonsRoom = reducedLeft - 2 - HalfReaction::arrowWidth - wordColumns.protons;
     fittedSize(g, {{species, oxidisedEnd - 2.0}, {species, Label1->x() - 2.0 - reducedLeft},
-                   {{QStringLiteral("H+ ")}, protonsRoom}});
+                   {{HalfReaction::beforeArrow()}, HalfReaction::beforeArrowRoom(wordColumns, reducedLeft)}});
     paintReductantRows(g, static_cast<int>(textHeight + 42));
     paintOxidantRows(g, static_cast<int>(textHeight + 220));
     paintArrows(g);

@@ -396,8 +396,8 @@ void WindowE::paint(Surface &g)
         formulas << EditField1[i]->text();
     const double oxidisedRoom = StaticText3x[1]->x() - 2 - oxLeft;
     const double reducedRoom = StaticText5x[1]->x() - 2 - redLeft;
-    const double protonsRoom = EditField10[1]->x() - 2 - HalfReaction::arrowWidth - wordColumns.protons;
-    fittedSize(g, {{formulas, std::min(oxidisedRoom, reducedRoom)}, {{QStringLiteral("H+ ")}, protonsRoom}});
+    fittedSize(g, {{formulas, std::min(oxidisedRoom, reducedRoom)},
+                   {{HalfReaction::beforeArrow()}, HalfReaction::beforeArrowRoom(wordColumns, EditField10[1]->x())}});
     for (int i = 1; i <= rowCount; ++i) {
         const float y = static_cast<float>(rowBase + rowPitch * i);
         HalfReaction::drawWords(g, wordColumns, y);
