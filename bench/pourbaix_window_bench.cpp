@@ -1,6 +1,9 @@
 // Apply in the Pourbaix window with each built-in example, and the main
 // window's repaint of the diagram it asks for, at resolution 1 (the
-// default) and 4 (the finest, the most costly plot of the program).
+// default) and 4 (the finest, the most costly plot of the program). The
+// Pourbaix window is the program's largest: a keystroke in one of its
+// fields, and its repaint when nothing changed, measure what the window's
+// own layout costs.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/pourbaix_window_bench
 #include "app/application.h"
 #include "app/menu.h"
@@ -10,17 +13,24 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void ApplyOfAnExampleWithTheDiagram(benchmark::State &state)
+WindowP *openPourbaix()
 {
     Window1 *main = startUp(QSize(1024, 768));
     main->runCommand(menuItem(QStringLiteral("Pourbaix")));
     QApplication::processEvents();
-    WindowP *w = WindowP::instance();
+    return WindowP::instance();
+}
+
+void ApplyOfAnExampleWithTheDiagram(benchmark::State &state)
+{
+    WindowP *w = openPourbaix();
     (state.range(0) == 1 ? w->BevelButtonExample1 : w->BevelButtonExample2)->click();
     Module1::ires = static_cast<int>(state.range(1));
     QApplication::processEvents();
@@ -35,5 +45,40 @@ BENCHMARK(ApplyOfAnExampleWithTheDiagram)
     ->ArgNames({"example", "resolution"})
     ->ArgsProduct({{1, 2}, {1, 4}})
     ->Unit(benchmark::kMillisecond);
+
+// A digit typed at the end of the first potential, then taken back, in
+// turn, with the window active as the user's is.
+void KeystrokeInAField(benchmark::State &state)
+{
+    WindowP *w = openPourbaix();
+    w->BevelButtonExample1->click();
+    QApplication::setActiveWindow(w);
+    QLineEdit *field = w->findChildren<QLineEdit *>().constFirst();
+    field->setFocus();
+    field->end(false);
+    QApplication::processEvents();
+    bool typed = false;
+    for (auto _ : state) {
+        QKeyEvent key(QEvent::KeyPress, typed ? Qt::Key_Backspace : Qt::Key_1, Qt::NoModifier,
+                      typed ? QString() : QStringLiteral("1"));
+        QApplication::sendEvent(field, &key);
+        QApplication::processEvents();
+        typed = !typed;
+    }
+    benchmark::DoNotOptimize(field->text());
+    w->close();
+}
+BENCHMARK(KeystrokeInAField)->Unit(benchmark::kMillisecond);
+
+void RepaintWithNothingChanged(benchmark::State &state)
+{
+    WindowP *w = openPourbaix();
+    w->BevelButtonExample1->click();
+    QApplication::processEvents();
+    for (auto _ : state)
+        w->repaint();
+    w->close();
+}
+BENCHMARK(RepaintWithNothingChanged)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -56,7 +56,7 @@ QString exampleKey()
 // --- Construction ---
 
 WindowKa::WindowKa()
-    : InputWindow(Tool::Ka, QStringLiteral("Acid Dissociation Constants"), 370, 510)
+    : InputWindow(Tool::Ka, QStringLiteral("Acid Dissociation Constants"), 370, 510, DataNote::Drawn)
 {
     setObjectName(QStringLiteral("WindowKa"));
     createControls();

@@ -124,6 +124,8 @@ void WindowAlpha::createControls()
     // The live-edit notes are drawn dimmed.
     for (QLabel *note : {Label1, Label2, Label3})
         note->setEnabled(false);
+    // The two headings over the fields read as one row.
+    fitTogether({StaticText3, StaticText4});
 }
 
 // --- Opening ---

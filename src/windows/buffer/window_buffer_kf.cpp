@@ -43,7 +43,7 @@ double coefficient(int charge)
 // --- Construction ---
 
 WindowBufferKf::WindowBufferKf()
-    : InputWindow(Tool::BufferKf, QStringLiteral("Other Metal Formation Constants"), 370, 405)
+    : InputWindow(Tool::BufferKf, QStringLiteral("Other Metal Formation Constants"), 370, 405, DataNote::Drawn)
 {
     setObjectName(QStringLiteral("WindowBufferKf"));
     createControls();

@@ -17,6 +17,8 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QVariant>
 
 namespace {
@@ -30,9 +32,12 @@ struct Fitting {
     QSize window;
     QList<QRect> over;
     QRect frame;
+    int largest = 0;
+    int natural = 0;
 };
 
 constexpr const char *fittingProperty = "captionFitting";
+constexpr const char *largestProperty = "captionLargestPixels";
 
 } // namespace
 
@@ -49,13 +54,17 @@ bool within(const QSize &needed, const QSize &room)
     return needed.width() <= room.width() + 1 && needed.height() <= room.height() + 1;
 }
 
-// A label's room: within its margins and inside its window.
+// A label's room: within its margins and inside its window, ending a
+// pixel clear of the window's right edge so that a caption never reads as
+// cut there.
 QRect labelRoom(const QLabel *label)
 {
+    constexpr int clearOfEdge = 2;
     const int margin = label->margin();
     const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
     const QWidget *window = label->window();
-    return room.intersected(QRect(label->mapFrom(window, QPoint(0, 0)), window->size()));
+    const QSize inside(window->width() - clearOfEdge, window->height());
+    return room.intersected(QRect(label->mapFrom(window, QPoint(0, 0)), inside));
 }
 
 int labelFlags(const QLabel *label)
@@ -71,6 +80,38 @@ QRect laidOutText(const QLabel *label, const QFontMetrics &metrics)
     while (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     return metrics.boundingRect(labelRoom(label), labelFlags(label), text);
+}
+
+bool isMarked(const QWidget *control)
+{
+    return qobject_cast<const QCheckBox *>(control) != nullptr ||
+           qobject_cast<const QRadioButton *>(control) != nullptr;
+}
+
+// Whether a wrapped label breaks its lines only after spaces: "mol/L" is
+// one word, though a line may break after its slash.
+bool breaksBetweenWords(const QLabel *label, const QFont &font)
+{
+    if (!label->wordWrap())
+        return true;
+    const int width = labelRoom(label).width();
+    for (const QString &paragraph : label->text().split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font, label);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        bool betweenWords = true;
+        for (QTextLine line = layout.createLine(); line.isValid() && betweenWords; line = layout.createLine()) {
+            line.setLineWidth(width);
+            const int end = line.textStart() + line.textLength();
+            betweenWords = end >= paragraph.size() || paragraph.at(end - 1).isSpace();
+        }
+        layout.endLayout();
+        if (!betweenWords)
+            return false;
+    }
+    return true;
 }
 
 // What a label's text keeps clear of, in its parent's place: the shown
@@ -96,16 +137,18 @@ QList<QRect> controlsOver(const QWidget *control)
         return over;
     }
     const QWidget *parent = control->parentWidget();
-    if (qobject_cast<const QLabel *>(control) == nullptr || parent == nullptr)
+    const bool label = qobject_cast<const QLabel *>(control) != nullptr;
+    if ((!label && !isMarked(control)) || parent == nullptr)
         return over;
-    for (const QObject *child : parent->children()) {
-        const auto *other = qobject_cast<const QWidget *>(child);
-        const bool covers = qobject_cast<const QLineEdit *>(child) != nullptr ||
-                            qobject_cast<const QAbstractButton *>(child) != nullptr ||
-                            qobject_cast<const QComboBox *>(child) != nullptr;
-        if (covers && other->isVisibleTo(parent) && other->geometry().intersects(control->geometry()))
+    for (const QWidget *other : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (other != control && isControl(other) && other->isVisibleTo(parent) &&
+            other->geometry().intersects(control->geometry()))
             over << other->geometry();
     }
+    // A check box's or radio button's caption keeps clear of the controls
+    // beside it; a label's also of the texts and lines about it.
+    if (!label)
+        return over;
     const QWidget *window = control->window();
     const QRect place(parent->mapTo(window, control->pos()), control->size());
     for (const QLabel *other : window->findChildren<QLabel *>()) {
@@ -129,11 +172,11 @@ QList<QRect> controlsOver(const QWidget *control)
 
 // A label's text as the label lays it out, within its margins, inside its
 // window and clear of the controls and texts over it.
-bool labelFits(const QLabel *label, const QFontMetrics &metrics)
+bool labelFits(const QLabel *label, const QFontMetrics &metrics, const QFont &font)
 {
     const QRect room = labelRoom(label);
     const QRect laidOut = laidOutText(label, metrics);
-    if (!within(laidOut.size(), room.size()))
+    if (!within(laidOut.size(), room.size()) || !breaksBetweenWords(label, font))
         return false;
     const QRect shown = laidOut.translated(label->pos());
     for (const QRect &control : controlsOver(label)) {
@@ -153,12 +196,16 @@ QStyleOptionButton buttonOption(const QAbstractButton *button, const QFontMetric
     return option;
 }
 
-// A push button's caption is one line centred beside its frame.
+// A push button's caption is one line centred beside its frame, with a
+// space's room to spare, so that buttons side by side never read as one
+// caption.
 bool pushButtonFits(const QPushButton *button, const QFontMetrics &metrics)
 {
     const QStyleOptionButton option = buttonOption(button, metrics);
     const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
-    return within(metrics.size(Qt::TextShowMnemonic, button->text()), {room, button->height()});
+    const QSize caption = metrics.size(Qt::TextShowMnemonic, button->text());
+    const QSize padded(caption.width() + metrics.horizontalAdvance(QLatin1Char(' ')), caption.height());
+    return within(padded, {room, button->height()});
 }
 
 QStyleOptionGroupBox groupBoxOption(const QGroupBox *box, const QFontMetrics &metrics)
@@ -170,12 +217,6 @@ QStyleOptionGroupBox groupBoxOption(const QGroupBox *box, const QFontMetrics &me
     option.textAlignment = box->alignment();
     option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
     return option;
-}
-
-bool isMarked(const QWidget *control)
-{
-    return qobject_cast<const QCheckBox *>(control) != nullptr ||
-           qobject_cast<const QRadioButton *>(control) != nullptr;
 }
 
 // Where a check box's or radio button's caption starts, as its style places it.
@@ -226,7 +267,15 @@ bool markedButtonFits(const QAbstractButton *button, const QFontMetrics &metrics
         style->sizeFromContents(radio ? QStyle::CT_RadioButton : QStyle::CT_CheckBox, &option, caption, button)
             .width();
     const QRect frame = frameAround(button);
-    const int end = markedContents(button, metrics).left() + metrics.horizontalAdvance(button->text()) - 1;
+    const int start = markedContents(button, metrics).left();
+    const int end = start + metrics.horizontalAdvance(button->text()) - 1;
+    const QRect shown = QRect(QPoint(start, 0), QPoint(end, button->height() - 1)).translated(button->pos());
+    for (const QRect &beside : controlsOver(button)) {
+        // With two pixels of space: a caption that touches the next mark
+        // reads as the next button's.
+        if (shown.intersects(beside.adjusted(-2, 0, 2, 0)))
+            return false;
+    }
     return within({across, metrics.height()}, button->size()) && (frame.isEmpty() || end <= frame.right() + 1);
 }
 
@@ -263,10 +312,11 @@ bool popupMenuFits(const QComboBox *menu, const QFontMetrics &metrics)
     return within(metrics.size(Qt::TextSingleLine, menu->currentText()), room.size());
 }
 
+int pixelsOf(const QFont &font);
+
 bool aboveSmallest(const QFont &font)
 {
-    return font.pointSizeF() > 0 ? QFontInfo(font).pixelSize() > smallestReadPixels
-                                 : font.pixelSize() > smallestReadPixels;
+    return pixelsOf(font) > smallestReadPixels;
 }
 
 QFont smaller(QFont font)
@@ -301,7 +351,7 @@ bool fits(const QWidget *control, const QFont &font)
 {
     const QFontMetrics metrics(font, control);
     if (const auto *label = qobject_cast<const QLabel *>(control))
-        return labelFits(label, metrics);
+        return labelFits(label, metrics, font);
     if (const auto *button = qobject_cast<const QPushButton *>(control))
         return pushButtonFits(button, metrics);
     if (const auto *button = qobject_cast<const QAbstractButton *>(control))
@@ -315,12 +365,26 @@ bool fits(const QWidget *control, const QFont &font)
     return true;
 }
 
+int pixelsOf(const QFont &font)
+{
+    return font.pointSizeF() > 0 ? QFontInfo(font).pixelSize() : font.pixelSize();
+}
+
 // `own` stepped down until the control's caption fits, or to the smallest
 // size a caption is read at.
 QFont fittingFont(const QWidget *control, const QFont &own)
 {
     QFont font = own;
     while (!fits(control, font) && aboveSmallest(font))
+        font = smaller(font);
+    return font;
+}
+
+// `font` stepped down to at most `largest` pixels (none: 0), not below the
+// smallest size a caption is read at.
+QFont atMost(QFont font, int largest)
+{
+    while (largest > 0 && pixelsOf(font) > largest && aboveSmallest(font))
         font = smaller(font);
     return font;
 }
@@ -376,34 +440,63 @@ QRect frameInside(const QWidget *control)
         .adjusted(1, 1, -1, -1);
 }
 
-void fit(QWidget *control)
+bool isControl(const QWidget *widget)
+{
+    return qobject_cast<const QLineEdit *>(widget) != nullptr ||
+           qobject_cast<const QAbstractButton *>(widget) != nullptr ||
+           qobject_cast<const QComboBox *>(widget) != nullptr;
+}
+
+bool fit(QWidget *control)
 {
     const QString caption = captionOf(control);
     const QVariant kept = control->property(fittingProperty);
     // A caption emptied takes back its own font.
     if (caption.isEmpty() && !kept.isValid())
-        return;
-    Fitting fitting = kept.isValid() ? kept.value<Fitting>() : Fitting{control->font(), {}, {}, {}, {}, {}, {}};
+        return false;
+    Fitting fitting;
+    if (kept.isValid())
+        fitting = kept.value<Fitting>();
+    else
+        fitting.own = control->font();
     const QList<QRect> over = controlsOver(control);
     const QRect frame = frameAround(control);
+    const int largest = control->property(largestProperty).toInt();
     if (kept.isValid() && control->font() != fitting.shown) {
         // The window gave the control a font of its own.
         fitting.own = control->font();
     } else if (caption == fitting.caption && control->size() == fitting.size &&
-               control->window()->size() == fitting.window && over == fitting.over && frame == fitting.frame) {
+               control->window()->size() == fitting.window && over == fitting.over && frame == fitting.frame &&
+               largest == fitting.largest) {
         showStart(control);
-        return;
+        return false;
     }
     fitting.caption = caption;
     fitting.size = control->size();
     fitting.window = control->window()->size();
     fitting.over = over;
     fitting.frame = frame;
-    fitting.shown = fittingFont(control, fitting.own);
+    fitting.largest = largest;
+    const QFont natural = fittingFont(control, fitting.own);
+    fitting.natural = pixelsOf(natural);
+    fitting.shown = atMost(natural, largest);
     control->setProperty(fittingProperty, QVariant::fromValue(fitting));
-    if (control->font() != fitting.shown)
+    const bool changed = control->font() != fitting.shown;
+    if (changed)
         control->setFont(fitting.shown);
     showStart(control);
+    return changed;
+}
+
+int naturalPixels(const QWidget *control)
+{
+    const QVariant kept = control->property(fittingProperty);
+    return kept.isValid() ? kept.value<Fitting>().natural : pixelsOf(control->font());
+}
+
+void setLargestPixels(QWidget *control, int pixels)
+{
+    control->setProperty(largestProperty, pixels);
 }
 
 } // namespace CaptionFit

@@ -17,14 +17,25 @@ namespace CaptionFit {
 // fitting, of captions and of drawn texts, stops there.
 constexpr int smallestReadPixels = 9;
 
+// The controls a window's texts keep clear of: fields, buttons (check
+// boxes and radio buttons too) and pop-up menus.
+bool isControl(const QWidget *widget);
+
 // Shows the caption of a label, button, check box, radio button, group box
 // or pop-up menu, or the text of a field, in the control's own font or,
 // where it would not show whole, in the largest smaller one that does, down
-// to the smallest read size. The control remembers its own font, so that a
-// caption grows back when it becomes shorter or a field beside it is
-// hidden. A field whose text is too long even then shows its start while
-// the user is not typing in it.
-void fit(QWidget *control);
+// to the smallest read size, and no larger than setLargestPixels allows.
+// The control remembers its own font, so that a caption grows back when it
+// becomes shorter or a field beside it is hidden. A field whose text is too
+// long even then shows its start while the user is not typing in it.
+// Returns whether the control's font changed.
+bool fit(QWidget *control);
+
+// The pixel size the control's caption last fitted at, before any limit.
+int naturalPixels(const QWidget *control);
+// Limits the size the control's caption is shown at (0: no limit), so that
+// captions that belong together show at one size.
+void setLargestPixels(QWidget *control, int pixels);
 
 // The room a field shows its text in, inside its frame and margins.
 QRect fieldRoom(const QLineEdit *field);

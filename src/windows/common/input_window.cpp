@@ -22,8 +22,8 @@
 #include <algorithm>
 #include <cmath>
 
-InputWindow::InputWindow(Tool tool, const QString &title, int width, int height)
-    : ToolWindow(tool, title, width, height, Keyboard::TabStopsOnly)
+InputWindow::InputWindow(Tool tool, const QString &title, int width, int height, DataNote note)
+    : ToolWindow(tool, title, width, height, Keyboard::TabStopsOnly), dataNote(note)
 {
 }
 
@@ -144,7 +144,7 @@ int InputWindow::notePixels() const
 
 int InputWindow::roomBelowControls() const
 {
-    if (!drawsDataNote)
+    if (dataNote == DataNote::None)
         return 0;
     QFont noteFont = font();
     noteFont.setPixelSize(notePixels());
@@ -154,11 +154,6 @@ int InputWindow::roomBelowControls() const
 
 void InputWindow::paintDataNote(Surface &g, int slot, int left)
 {
-    if (!drawsDataNote) {
-        // The strip below the controls is made at the next repaint.
-        drawsDataNote = true;
-        update();
-    }
     const QString &note = Module1::name[slot];
     if (!note.isEmpty()) {
         const double across = width() - 4;
@@ -380,7 +375,7 @@ void InputWindow::Event_Opening()
     setUpButtons(controls.apply, controls.enterHint, enlarged);
     // Pop-up menus stand as high as the main buttons.
     for (QComboBox *menu : findChildren<QComboBox *>())
-        menu->resize(menu->width(), 30);
+        menu->resize(menu->width(), buttonHeight);
     colourWarnings();
     placeOnOpening();
     wDavies(Module1::no2);

@@ -41,7 +41,9 @@ public:
     void wDavies(int k) override;
 
 protected:
-    InputWindow(Tool tool, const QString &title, int width, int height);
+    // Whether the window draws a data note in a strip below its controls.
+    enum class DataNote { None, Drawn };
+    InputWindow(Tool tool, const QString &title, int width, int height, DataNote note = DataNote::None);
 
     // The column of the six constant fields at x 70, the first at `top`,
     // 35 pixels apart, and the six hidden row labels "Log " + symbol + "6"
@@ -167,7 +169,7 @@ protected:
     void refreshControls() override;
 
     void Event_Opening() override;
-    // The strip of the data note, once the window draws one.
+    // The strip of the data note, where the window draws one.
     int roomBelowControls() const override;
     void paintEvent(QPaintEvent *event) override;
     bool event(QEvent *event) override;
@@ -185,5 +187,5 @@ private:
     int notePixels() const;
 
     StandardControls controls;
-    bool drawsDataNote = false;
+    DataNote dataNote;
 };

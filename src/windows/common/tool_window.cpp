@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
@@ -28,6 +29,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QVariant>
 #include <algorithm>
 #include <limits>
 #include <type_traits>
@@ -61,6 +63,36 @@ void scaleFont(QFont &font, int designSize)
         font.setPointSizeF(font.pointSizeF() * scale);
     else
         font.setPixelSize(std::max(1, qRound(font.pixelSize() * scale)));
+}
+
+// A control's font as its design gives it, kept with the control so that it
+// can be taken anew from the desktop's font when that changes.
+struct DesignFont {
+    bool bold = false;
+    bool italic = false;
+    bool points = false; // the size in points as given, whatever the desktop's
+    int size = 0;        // 0: the system size
+};
+
+constexpr const char *designFontProperty = "designFont";
+
+} // namespace
+
+Q_DECLARE_METATYPE(DesignFont)
+
+namespace {
+
+// The font the design gives the control, from the font it inherits now.
+void applyDesignFont(QWidget *control, const DesignFont &design)
+{
+    QFont font = control->parentWidget()->font();
+    font.setBold(design.bold);
+    font.setItalic(design.italic);
+    if (design.points)
+        font.setPointSize(design.size);
+    else if (design.size > 0)
+        scaleFont(font, design.size);
+    control->setFont(font);
 }
 
 } // namespace
@@ -111,14 +143,11 @@ Control *ToolWindow::place(Control *control, const Design &design)
     control->setObjectName(QString::fromLatin1(design.name));
     // The design gives window coordinates, also inside a group.
     control->setGeometry(design.place.translated(-control->parentWidget()->mapTo(this, QPoint(0, 0))));
-    QFont font = control->font();
-    font.setBold((design.style & Bold) != 0);
-    font.setItalic((design.style & Italic) != 0);
-    if ((design.style & PointSize) != 0)
-        font.setPointSize(design.fontSize);
-    else if (design.fontSize > 0)
-        scaleFont(font, design.fontSize);
-    control->setFont(font);
+    const DesignFont font{(design.style & Bold) != 0, (design.style & Italic) != 0,
+                          (design.style & PointSize) != 0, design.fontSize};
+    control->setProperty(designFontProperty, QVariant::fromValue(font));
+    applyDesignFont(control, font);
+    watch(control);
     if ((design.style & Shown) == 0)
         control->setVisible(false);
     if ((design.style & Disabled) != 0)
@@ -245,6 +274,8 @@ void ToolWindow::setTabStops(const QList<QWidget *> &order)
 
 void ToolWindow::bindRadioSet(const QList<QRadioButton *> &set, const std::function<void(int)> &changed)
 {
+    // A set's captions read as one row: at one size.
+    fitTogether({set.begin(), set.end()});
     auto *group = new QButtonGroup(this);
     // Only the member that becomes selected reports the change.
     for (int i = 0; i < set.size(); ++i) {
@@ -267,14 +298,14 @@ void ToolWindow::setUpButtons(QPushButton *button, QLabel *enterHint,
                               const QList<QPushButton *> &enlarged)
 {
     for (QPushButton *each : enlarged)
-        each->resize(each->width(), 30);
+        each->resize(each->width(), buttonHeight);
     defaultPushButton = button;
     hint = enterHint;
     if (button != nullptr && hint != nullptr) {
         // As wide as its text, centred under the button, inside the window.
         hint->resize(std::max(hint->width(), hint->sizeHint().width()), hint->height());
         const int centred = button->x() + (button->width() - hint->width()) / 2;
-        hint->move(std::clamp(centred, 0, std::max(0, width() - hint->width())), button->y() + 30);
+        hint->move(std::clamp(centred, 0, std::max(0, width() - hint->width())), button->y() + buttonHeight);
         // Close under the button, whatever lies below it.
         hint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
@@ -411,33 +442,121 @@ void ToolWindow::paintOn(Surface &g)
 
 bool ToolWindow::event(QEvent *event)
 {
-    // Every repaint, of the window or of one of its controls, starts here.
-    if (event->type() == QEvent::UpdateRequest) {
-        growToControls();
-        showHint();
-        fitCaptions();
+    switch (event->type()) {
+    case QEvent::UpdateRequest:
+        // Every repaint, of the window or of one of its controls, starts
+        // here. Texts set since the last one have asked their parents for a
+        // new layout; those requests are taken first.
+        QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
+        for (QGroupBox *box : findChildren<QGroupBox *>())
+            QCoreApplication::sendPostedEvents(box, QEvent::LayoutRequest);
+        if (layoutStale)
+            fitLayout();
+        break;
+    case QEvent::ApplicationFontChange:
+        designFontsStale = true;
+        layoutChanged();
+        break;
+    case QEvent::LayoutRequest:
+    case QEvent::Resize:
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+        layoutChanged();
+        break;
+    default:
+        break;
     }
     return QWidget::event(event);
 }
 
-namespace {
-
-// The controls a window's texts keep clear of.
-bool isControl(const QWidget *widget)
+bool ToolWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    return qobject_cast<const QLineEdit *>(widget) != nullptr ||
-           qobject_cast<const QAbstractButton *>(widget) != nullptr ||
-           qobject_cast<const QComboBox *>(widget) != nullptr;
+    switch (event->type()) {
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+    case QEvent::Resize:
+    case QEvent::Move:
+    case QEvent::FontChange:
+    case QEvent::LayoutRequest:
+        layoutChanged();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
-} // namespace
+void ToolWindow::watch(QWidget *control)
+{
+    control->installEventFilter(this);
+    if (auto *field = qobject_cast<QLineEdit *>(control)) {
+        // Typing raises textEdited before textChanged; the program's own
+        // texts raise only the second.
+        connect(field, &QLineEdit::textEdited, this, [this, field] { typedIn.insert(field); });
+        connect(field, &QLineEdit::textChanged, this, [this, field] {
+            if (!typedIn.contains(field))
+                layoutChanged();
+        });
+        connect(field, &QLineEdit::editingFinished, this, [this, field] {
+            typedIn.remove(field);
+            layoutChanged();
+        });
+    } else if (auto *menu = qobject_cast<QComboBox *>(control)) {
+        connect(menu, &QComboBox::currentTextChanged, this, &ToolWindow::layoutChanged);
+    }
+}
+
+void ToolWindow::layoutChanged()
+{
+    // The layout's own changes ask for nothing more.
+    if (fittingLayout || layoutStale)
+        return;
+    layoutStale = true;
+    // Before the repaint the change asks for, or alone where it asks for
+    // none; a hidden window is laid out as it shows.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (layoutStale && isVisible())
+                fitLayout();
+        },
+        Qt::QueuedConnection);
+}
+
+void ToolWindow::fitLayout()
+{
+    fittingLayout = true;
+    if (designFontsStale)
+        applyDesignFonts();
+    growToControls();
+    showHint();
+    fitCaptions();
+    // The fitted fonts asked the controls' parents for a new layout; it has
+    // just been worked out.
+    QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+    for (QGroupBox *box : findChildren<QGroupBox *>())
+        QCoreApplication::removePostedEvents(box, QEvent::LayoutRequest);
+    layoutStale = false;
+    fittingLayout = false;
+}
+
+void ToolWindow::applyDesignFonts()
+{
+    designFontsStale = false;
+    // Parents come before their children, so each inherits the new font.
+    for (QWidget *control : findChildren<QWidget *>()) {
+        const QVariant design = control->property(designFontProperty);
+        if (design.isValid())
+            applyDesignFont(control, design.value<DesignFont>());
+    }
+}
 
 void ToolWindow::growToControls()
 {
     constexpr int margin = 4;
     QRect reach;
     for (const QWidget *control : findChildren<QWidget *>()) {
-        if (isControl(control) && control->isVisibleTo(this))
+        if (CaptionFit::isControl(control) && control->isVisibleTo(this))
             reach |= QRect(control->mapTo(this, QPoint(0, 0)), control->size());
     }
     if (reach.isEmpty())
@@ -453,6 +572,9 @@ void ToolWindow::growToControls()
     // is active.
     if (defaultPushButton != nullptr && hint != nullptr)
         grown.setHeight(std::max(grown.height(), hint->mapTo(this, QPoint(0, 0)).y() + hintLine()));
+    // A control far past the screen's edge (a long name in a field that
+    // grows with it) does not take the window with it.
+    grown = grown.boundedTo(screenSize()).expandedTo(size());
     if (grown == size())
         return;
     setMinimumSize(minimumSize().expandedTo(grown));
@@ -465,7 +587,7 @@ int ToolWindow::firstControlBelow(const QRect &from) const
     int bottom = height();
     for (const QWidget *control : findChildren<QWidget *>()) {
         const QRect other(control->mapTo(this, QPoint(0, 0)), control->size());
-        if (isControl(control) && control->isVisibleTo(this) && other.top() >= from.top() &&
+        if (CaptionFit::isControl(control) && control->isVisibleTo(this) && other.top() >= from.top() &&
             other.left() <= from.right() && other.right() >= from.left())
             bottom = std::min(bottom, other.top());
     }
@@ -504,9 +626,40 @@ int ToolWindow::fittedSize(Surface &g, std::initializer_list<TextRoom> rooms) co
 
 void ToolWindow::fitCaptions()
 {
-    // Hidden ones too: a caption is ready before it shows.
-    for (QWidget *control : findChildren<QWidget *>())
-        CaptionFit::fit(control);
+    // A caption's room depends on the texts beside it: fitted again until
+    // none changes, which takes a round or two.
+    constexpr int mostRounds = 4;
+    bool changed = true;
+    for (int round = 0; round < mostRounds && changed; ++round) {
+        changed = false;
+        // Hidden ones too: a caption is ready before it shows.
+        for (QWidget *control : findChildren<QWidget *>()) {
+            if (!typedIn.contains(control))
+                changed = CaptionFit::fit(control) || changed;
+        }
+        changed = fitGroups() || changed;
+    }
+}
+
+void ToolWindow::fitTogether(const QList<QWidget *> &captions)
+{
+    together << captions;
+    layoutChanged();
+}
+
+bool ToolWindow::fitGroups()
+{
+    bool changed = false;
+    for (const QList<QWidget *> &group : together) {
+        int largest = std::numeric_limits<int>::max();
+        for (const QWidget *caption : group)
+            largest = std::min(largest, CaptionFit::naturalPixels(caption));
+        for (QWidget *caption : group) {
+            CaptionFit::setLargestPixels(caption, largest);
+            changed = CaptionFit::fit(caption) || changed;
+        }
+    }
+    return changed;
 }
 
 // --- Opening and closing ---
@@ -528,9 +681,16 @@ void ToolWindow::showEvent(QShowEvent *event)
         Event_Opening();
         Shell::refreshMenus();
     }
-    // Before the first paint.
-    growToControls();
-    fitCaptions();
+    // Before the first paint, at the window's final size.
+    // Controls made outside the design table are watched too.
+    QList<QWidget *> containers{this};
+    for (QGroupBox *box : findChildren<QGroupBox *>())
+        containers << box;
+    for (QWidget *container : containers) {
+        for (QWidget *control : container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            control->installEventFilter(this);
+    }
+    fitLayout();
 }
 
 void ToolWindow::closeEvent(QCloseEvent *event)

@@ -5,13 +5,16 @@
 // default button, its open flag in the shared state, placement beside the
 // main window kept on the screen, warnings coloured for the appearance,
 // captions that fit their controls at any desktop font, a size that holds
-// every control shown, and the paint preamble.
+// every control shown, and the paint preamble. The layout (captions, field
+// fonts, the window's growth, the hint) is worked out when something it
+// depends on changes, never on a repaint that changes nothing.
 #pragma once
 
 #include "services/tools.h"
 
 #include <QList>
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -34,6 +37,9 @@ class Surface;
 class ToolWindow : public QWidget {
     Q_OBJECT
 public:
+    // The height of the main push buttons and pop-up menus.
+    static constexpr int buttonHeight = 30;
+
     // openFlag: the window's open flag in the shared state, or nullptr.
     explicit ToolWindow(bool *openFlag = nullptr, QWidget *parent = nullptr);
 
@@ -122,11 +128,12 @@ protected:
 
     // A set of radio buttons runs `changed` with the member that becomes
     // selected, once per change; the set is one exclusive group of its own,
-    // apart from the window's other radio buttons.
+    // apart from the window's other radio buttons, its captions fitted
+    // together.
     void bindRadioSet(const QList<QRadioButton *> &set, const std::function<void(int)> &changed);
 
-    // Makes every push button 30 pixels high, makes `button` the one Enter
-    // presses and puts the hint 30 pixels below it.
+    // Makes every push button buttonHeight high, makes `button` the one
+    // Enter presses and puts the hint right below it.
     void setUpButtons(QPushButton *button, QLabel *enterHint);
     // The same, enlarging only the buttons listed (the small bottom-row
     // buttons of the input windows keep their height).
@@ -168,6 +175,12 @@ protected:
     // The height a window keeps free below its lowest control for what it
     // draws there.
     virtual int roomBelowControls() const { return 0; }
+    // Captions that belong together show at one size: the largest at which
+    // each of them fits.
+    void fitTogether(const QList<QWidget *> &captions);
+    // Something the layout depends on changed: it is worked out again
+    // before the next repaint.
+    void layoutChanged();
 
     // The opening and closing handlers of a window.
     virtual void Event_Opening() {}
@@ -180,6 +193,7 @@ protected:
     virtual void paint(Surface &) {}
 
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -187,14 +201,22 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // Fits each caption to its control; run before every repaint, so that
-    // changed texts fit too.
+    // The window's layout, worked out once per change: the window grown to
+    // its controls, the hint, and the captions fitted.
+    void fitLayout();
+    // Fits each caption to its control, a field being typed in excepted,
+    // until none changes size; captions fitted together last.
     void fitCaptions();
+    bool fitGroups();
     // Widens or heightens the window, where a shown field, button or pop-up
     // menu or the room below the controls reaches past its edge, to hold
     // them with a margin, and where the Enter hint's line does, to hold it;
-    // a window never shrinks here. Run before every repaint.
+    // a window never shrinks here, nor grows past the screen.
     void growToControls();
+    // Tells the layout of the changes of a control made from the design.
+    void watch(QWidget *control);
+    // The design fonts taken anew from the desktop's, after it changed.
+    void applyDesignFonts();
     // The Enter hint shows while the window is active, where a line of the
     // smallest read size (hintLine high) fits under its button, clear of the
     // controls below.
@@ -218,6 +240,12 @@ private:
     bool *openFlag;
     Keyboard keyboard = Keyboard::AsUsual;
     bool opened = false;
+    bool layoutStale = true;
+    bool fittingLayout = false;
+    bool designFontsStale = false;
+    // The fields the user is typing in keep their font until editing ends.
+    QSet<const QWidget *> typedIn;
+    QList<QList<QWidget *>> together;
     QPushButton *defaultPushButton = nullptr;
     QLabel *hint = nullptr;
     QList<QLabel *> warnings;

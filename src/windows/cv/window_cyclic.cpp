@@ -81,7 +81,7 @@ bool closeToFormalPotential(int series, float initial)
 } // namespace
 
 WindowCyclic::WindowCyclic()
-    : InputWindow(Tool::Cyclic, QStringLiteral("Electrochemical Parameters"), 370, 520)
+    : InputWindow(Tool::Cyclic, QStringLiteral("Electrochemical Parameters"), 370, 520, DataNote::Drawn)
 {
     setObjectName(QStringLiteral("WindowCyclic"));
     createControls();

@@ -78,7 +78,7 @@ QString factor(const QString &name)
 } // namespace
 
 WindowK::WindowK()
-    : InputWindow(Tool::K, QStringLiteral("Master ion equilibria"), wideWidth, 590)
+    : InputWindow(Tool::K, QStringLiteral("Master ion equilibria"), wideWidth, 590, DataNote::Drawn)
 {
     setObjectName(QStringLiteral("WindowK"));
     createControls();
@@ -179,6 +179,9 @@ void WindowK::bindHandlers()
     connect(EditField5, &QLineEdit::textChanged, this, &WindowK::EditField5_TextChanged);
     connect(EditField6, &QLineEdit::textChanged, this, &WindowK::EditField6_TextChanged);
     bindRadioPair(RadioButton1, [this](int index) { RadioButton1_ValueChanged(index); });
+    // Each name's two-line caption reads at one size.
+    fitTogether({StaticText21, StaticText22});
+    fitTogether({StaticText51, StaticText53});
     connect(BevelButtonExample, &QPushButton::clicked, this, &WindowK::BevelButtonExample_Pressed);
     connect(CheckboxExp, &QCheckBox::toggled, this, &WindowK::CheckboxExp_ValueChanged);
     connect(PushButton6, &QPushButton::clicked, this, &WindowK::PushButton6_Pressed);

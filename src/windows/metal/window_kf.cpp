@@ -43,7 +43,7 @@ QString complexationClause()
 } // namespace
 
 WindowKf::WindowKf()
-    : InputWindow(Tool::Kf, QStringLiteral("Metal Ligand Formation Constants"), 370, 530)
+    : InputWindow(Tool::Kf, QStringLiteral("Metal Ligand Formation Constants"), 370, 530, DataNote::Drawn)
 {
     setObjectName(QStringLiteral("WindowKf"));
     createControls();

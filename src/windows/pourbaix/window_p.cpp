@@ -75,7 +75,7 @@ constexpr Column reactionColumn{365, potentialLeft - 6};
 // --- Construction ---
 
 WindowP::WindowP()
-    : InputWindow(Tool::P, QStringLiteral("Pourbaix Diagrams"), 750, 410)
+    : InputWindow(Tool::P, QStringLiteral("Pourbaix Diagrams"), 750, 410, DataNote::Drawn)
 {
     setObjectName(QStringLiteral("WindowP"));
     createControls();

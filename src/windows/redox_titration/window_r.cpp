@@ -85,7 +85,7 @@ void drawReduced(Surface &g, const QString &species, double y)
 
 // --- Construction ---
 
-WindowR::WindowR() : InputWindow(Tool::R, QStringLiteral("Redox titration"), 460, 505)
+WindowR::WindowR() : InputWindow(Tool::R, QStringLiteral("Redox titration"), 460, 505, DataNote::Drawn)
 {
     setObjectName(QStringLiteral("WindowR"));
     createFirstGroup();

@@ -40,7 +40,7 @@ constexpr HalfReaction::WordColumns wordColumns{131, 194, 353};
 } // namespace
 
 WindowE::WindowE()
-    : InputWindow(Tool::E, QStringLiteral("Reduction equilibria"), 550, 490),
+    : InputWindow(Tool::E, QStringLiteral("Reduction equilibria"), 550, 490, DataNote::Drawn),
       styleGroup(new QButtonGroup(this)),
       elementGroup(new QButtonGroup(this))
 {

@@ -42,7 +42,7 @@ const SolubilityExample *exampleOf(int type)
 } // namespace
 
 WindowKs::WindowKs()
-    : InputWindow(Tool::Ks, QStringLiteral("Solubility Constant"), 370, 275)
+    : InputWindow(Tool::Ks, QStringLiteral("Solubility Constant"), 370, 275, DataNote::Drawn)
 {
     setObjectName(QStringLiteral("WindowKs"));
     createControls();

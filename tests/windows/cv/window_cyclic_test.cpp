@@ -85,7 +85,9 @@ TEST_F(CyclicWindow, OpensFromThePlotMenuWithTheStartUpValuesStored)
     EXPECT_EQ(itype, 36);
     EXPECT_TRUE(windowCyclicisopen);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Electrochemical Parameters"));
-    EXPECT_EQ(w->size(), QSize(370, 520));
+    // At its design size, grown only to hold the data note below the controls.
+    EXPECT_EQ(w->width(), 370);
+    EXPECT_GE(w->height(), 520);
     const char *texts[] = {"", "1", "", "", "", "0.0314", "0.00001", "1", "0", "1", "0", "0.1", "", "", ""};
     for (int n = 1; n <= 15; ++n)
         EXPECT_EQ(w->parameterField(n)->text(), QString::fromLatin1(texts[n - 1])) << n;

@@ -34,7 +34,9 @@ TEST_F(PourbaixWindowOpening, ThePlotMenuOpensItBesideTheMainWindowWithEveryFiel
     EXPECT_EQ(itype, 39);
     EXPECT_TRUE(windowPisopen);
     EXPECT_EQ(w->windowTitle(), "Pourbaix Diagrams");
-    EXPECT_EQ(w->size(), QSize(750, 410));
+    // At its design size, grown only to hold the data note below the controls.
+    EXPECT_EQ(w->width(), 750);
+    EXPECT_GE(w->height(), 410);
     const QRect main = Shell::mainWindowRect();
     const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
     EXPECT_EQ(w->geometry().left(), std::max(0, std::min(main.left() + main.width(), screenWidth - 750)));

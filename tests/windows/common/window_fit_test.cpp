@@ -1,0 +1,233 @@
+// A window's layout at its own level: small windows with controls placed by
+// hand, fitted as the program fits them, and the expected sizes worked out
+// here from the font's and the style's own measures.
+#include "support/desktop_font.h"
+
+#include "windows/common/tool_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int smallestReadPixels = 9;
+
+// A bare tool window whose controls a test places by hand.
+class FitWindow : public ToolWindow {
+public:
+    explicit FitWindow(QSize size) { setFixedSize(size); }
+
+    template <typename Control>
+    Control *add(const char *name, QRect place, const QString &text, QWidget *inside = nullptr)
+    {
+        Control *control = nullptr;
+        build(inside != nullptr ? inside : this, {{control, {name, place, text, Shown}}});
+        return control;
+    }
+};
+
+int pixels(const QWidget *control)
+{
+    return QFontInfo(control->font()).pixelSize();
+}
+
+int textWidth(const QWidget *control, const QString &text)
+{
+    return QFontMetrics(control->font()).horizontalAdvance(text);
+}
+
+// Whether `text` in `control`'s font is the largest, down from `own`
+// pixels, that is at most `room` wide: it fits, and a pixel more would not
+// (sizes are rounded, so either may miss by a pixel).
+void expectLargestWithin(const QWidget *control, const QString &text, int room, int own)
+{
+    const int shown = pixels(control);
+    EXPECT_LE(textWidth(control, text), room + 1) << shown << " px";
+    if (shown < own) {
+        QFont larger = control->font();
+        larger.setPixelSize(shown + 1);
+        EXPECT_GT(QFontMetrics(larger).horizontalAdvance(text), room - 1) << shown << " px";
+    }
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents();
+    }
+}
+
+void typeInto(QLineEdit *field, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(field, &press);
+        settle();
+    }
+}
+
+void pressReturn(QLineEdit *field)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(field, &press);
+    settle();
+}
+
+// The room a field shows its text in, as its style gives it, less the two
+// pixels a field keeps either side of its text.
+int fieldRoom(const QLineEdit *field)
+{
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->rect();
+    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+    return field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).width() - 4;
+}
+
+struct FitCase {
+    const char *name;
+    // Builds the window's controls, shows it and checks what it shows.
+    std::function<void(FitWindow &window)> check;
+};
+
+// A long caption and a short one laid over its end, made in either order:
+// the long one ends where the short one's text starts.
+void checkOverlappingLabels(FitWindow &w, bool shortOneFirst)
+{
+    const QString longCaption = QStringLiteral("Concentration of the acid");
+    const auto addShort = [&] { return w.add<QLabel>("Second", {150, 10, 60, 20}, QStringLiteral("mol/L")); };
+    QLabel *second = shortOneFirst ? addShort() : nullptr;
+    auto *first = w.add<QLabel>("First", {10, 10, 200, 20}, longCaption);
+    if (!shortOneFirst)
+        second = addShort();
+    const int own = pixels(first);
+    w.show();
+    settle();
+    expectLargestWithin(first, longCaption, 140, own);
+    EXPECT_EQ(pixels(second), own);
+}
+
+const FitCase fitCases[] = {
+    {"TwoLabelsOverlapping", [](FitWindow &w) { checkOverlappingLabels(w, false); }},
+    {"TwoLabelsOverlappingTheLaterOneFirst", [](FitWindow &w) { checkOverlappingLabels(w, true); }},
+    {"ACaptionPastTheWindowsEdge",
+     [](FitWindow &w) {
+         const QString caption = QStringLiteral("Buffer base form, mol/L");
+         w.setFixedSize(150, 100);
+         auto *label = w.add<QLabel>("Caption", {10, 10, 400, 20}, caption);
+         const int own = pixels(label);
+         w.show();
+         settle();
+         // It ends before the window's last pixel column (x 149).
+         expectLargestWithin(label, caption, 148 - 10 - 1, own);
+         EXPECT_LT(10 + textWidth(label, caption), 150);
+     }},
+    {"ACheckBoxCaptionPastItsGroupFrame",
+     [](FitWindow &w) {
+         const QString caption = QStringLiteral("logarithmic concentration");
+         auto *box = w.add<QGroupBox>("Style", {10, 10, 150, 60}, QStringLiteral("Plot style"));
+         auto *check = w.add<QCheckBox>("Log", {20, 35, 250, 20}, caption, box);
+         const int own = pixels(check);
+         w.show();
+         settle();
+         QStyleOptionButton option;
+         option.initFrom(check);
+         const int start = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check).left();
+         QStyleOptionGroupBox frame;
+         frame.initFrom(box);
+         frame.text = box->title();
+         frame.subControls = QStyle::SC_GroupBoxFrame;
+         const int inside = box->style()->subControlRect(QStyle::CC_GroupBox, &frame, QStyle::SC_GroupBoxFrame, box)
+                                .right() - 1;
+         // Window coordinates: the box at 10, the check box 10 inside it.
+         expectLargestWithin(check, caption, 10 + inside - (20 + start), own);
+     }},
+    {"AFieldTooNarrowForItsText",
+     [](FitWindow &w) {
+         auto *field = w.add<QLineEdit>("Narrow", {10, 10, 80, 22}, QString());
+         auto *tooLong = w.add<QLineEdit>("TooLong", {10, 40, 40, 22}, QString());
+         const int own = pixels(field);
+         w.show();
+         settle();
+         // Texts the program sets.
+         const QString text = QStringLiteral("0.000012345");
+         field->setText(text);
+         tooLong->setText(QStringLiteral("0.00001234567891234"));
+         settle();
+         expectLargestWithin(field, text, fieldRoom(field), own);
+         EXPECT_LT(pixels(field), own);
+         // Too long at any size read: the smallest, showing its start.
+         EXPECT_EQ(pixels(tooLong), smallestReadPixels);
+         EXPECT_EQ(tooLong->cursorPosition(), 0);
+     }},
+    {"TheFocusedFieldBeingTypedIn",
+     [](FitWindow &w) {
+         auto *field = w.add<QLineEdit>("Typed", {10, 10, 80, 22}, QString());
+         w.add<QLineEdit>("Other", {10, 40, 80, 22}, QString());
+         const int own = pixels(field);
+         w.show();
+         QApplication::setActiveWindow(&w);
+         field->setFocus();
+         settle();
+         const QString text = QStringLiteral("0.000012345");
+         typeInto(field, text);
+         // The font stays under the cursor while typing.
+         EXPECT_EQ(pixels(field), own);
+         EXPECT_EQ(field->cursorPosition(), text.size());
+         // Once editing ends, the text fits.
+         pressReturn(field);
+         expectLargestWithin(field, text, fieldRoom(field), own);
+         EXPECT_LT(pixels(field), own);
+     }},
+    {"AWindowShownAgainAfterTheDesktopFontChanges",
+     [](FitWindow &w) {
+         const QString caption = QStringLiteral("Total concentration");
+         auto *label = w.add<QLabel>("Caption", {10, 10, 160, 20}, caption);
+         const auto shownAt = [&](double points) {
+             const DesktopFont desktop(points);
+             w.show();
+             settle();
+             const int own = QFontInfo(QApplication::font()).pixelSize();
+             expectLargestWithin(label, caption, 160, own);
+             const int shown = pixels(label);
+             w.hide();
+             settle();
+             return std::pair(own, shown);
+         };
+         const auto [smallOwn, small] = shownAt(9);
+         EXPECT_EQ(small, smallOwn);
+         const auto [largeOwn, large] = shownAt(20);
+         EXPECT_LT(large, largeOwn);
+         EXPECT_GT(large, small);
+         // And back: the caption grows back to the desktop's size.
+         EXPECT_EQ(shownAt(9).second, smallOwn);
+     }},
+};
+
+class WindowFit : public testing::TestWithParam<FitCase> {};
+
+} // namespace
+
+TEST_P(WindowFit, ShowsEveryCaptionWholeAtTheLargestSizeThatFits)
+{
+    // A desktop font whose captions fit the hand-placed rooms only in part.
+    const DesktopFont desktop(10);
+    auto window = std::make_unique<FitWindow>(QSize(300, 100));
+    GetParam().check(*window);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WindowFit, testing::ValuesIn(fitCases),
+                         [](const testing::TestParamInfo<FitCase> &info) { return std::string(info.param.name); });
