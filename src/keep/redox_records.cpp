@@ -4,6 +4,7 @@
 #include "record.h"
 
 #include "numerics/concentration_table.h"
+#include "numerics/text.h"
 #include "render/redox.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
@@ -19,10 +20,29 @@ namespace {
 constexpr int redoxTitle = PlotTypes::TitleSlot::Redox;
 constexpr int titrationTitle = PlotTypes::TitleSlot::RedoxTitration;
 
+// The column of a redox window's numbers that holds the count of a text
+// row (the electrons, the protons); -1 for any other row.
+int countColumn(int row)
+{
+    switch (row) {
+    case RedoxText::Electrons: return 1;
+    case RedoxText::Protons: return 2;
+    default: return -1;
+    }
+}
+
+// A count as typed where that reads as the count the series holds; else the
+// count held, which the plot draws: the window refused the text.
+QString countAsDrawn(const QString &typed, float held)
+{
+    const double value = val(typed);
+    return fits<float>(value) && static_cast<float>(value) == held ? typed : single(held);
+}
+
 // Half-reaction j of series s, joining species ox and red, from a redox
-// window's texts, every piece as typed.
-template <typename Texts>
-QString halfReaction(const Texts &texts, int ox, int red, int j, int s)
+// window's texts and numbers: every piece as typed, but a count as drawn.
+template <typename Texts, typename Numbers>
+QString halfReaction(const Texts &texts, const Numbers &numbers, int ox, int red, int j, int s)
 {
     using namespace RedoxText;
     const int lastRow = int(texts.size()) - 1;
@@ -31,7 +51,9 @@ QString halfReaction(const Texts &texts, int ox, int red, int j, int s)
         if (piece.row > lastRow)
             continue;
         const int member = piece.of == Of::Oxidised ? ox : piece.of == Of::Reduced ? red : j;
-        line += QLatin1String(piece.words) + texts[piece.row][member][s];
+        const QString &typed = texts[piece.row][member][s];
+        const int column = countColumn(piece.row);
+        line += QLatin1String(piece.words) + (column < 0 ? typed : countAsDrawn(typed, numbers[column][j][s]));
     }
     return line;
 }
@@ -55,7 +77,7 @@ void writeReductionSeries(Record &out, int s)
     for (int j = 1; j <= reactions + 1; ++j)
         out.line(EEtext[RedoxText::Species][j][s]);
     for (int k = 1; k <= reactions; ++k)
-        out.line(halfReaction(EEtext, k + 1, k, k, s));
+        out.line(halfReaction(EEtext, EE, k + 1, k, k, s));
 }
 
 QString redoxHeading(int kind)
@@ -75,7 +97,7 @@ void writeReductant(Record &out, int s)
         out.line(ERtext[RedoxText::Species][j][s]);
     out.line(labelled(QStringLiteral("Concentration "), single(C[s])));
     for (int j = 1; j <= reactions; ++j)
-        out.line(halfReaction(ERtext, j + 1, j, j, s));
+        out.line(halfReaction(ERtext, ER, j + 1, j, j, s));
     out.separator();
 }
 
@@ -91,7 +113,7 @@ void writeOxidant(Record &out, int s)
     while (lastNamed > 5 && ERtext[RedoxText::Species][lastNamed][s].isEmpty())
         --lastNamed;
     for (int ox = lastNamed - 1, row = 4; ox >= 5; --ox, ++row)
-        out.line(halfReaction(ERtext, ox, ox + 1, row, s));
+        out.line(halfReaction(ERtext, ER, ox, ox + 1, row, s));
     out.separator();
 }
 

@@ -20,6 +20,12 @@ inline constexpr double largestRedoxpH = 50;
 // The largest electron count, either side of 0, that a half reaction takes:
 // tens past any couple of one element's oxidation states.
 inline constexpr double largestElectronCount = 50;
+// The fewest electrons a reduction half reaction takes up: a fiftieth, the
+// share of one atom of a cluster as large as the largest count.
+inline constexpr double smallestElectronCount = 1 / largestElectronCount;
+// The largest proton count, either side of 0, that a half reaction takes:
+// as far past any couple as its electrons.
+inline constexpr double largestProtonCount = 50;
 
 // One chain from the couples EE rows iMs+1..nK of series k: p(i) is the
 // fraction of dissolved species i + iMs(k). At most 9 species (p holds 9:

@@ -71,13 +71,37 @@ TEST_F(RedoxRecords, PlotsListSpeciesAndHalfReactions)
         expectRecord(row.kind, row.expected);
 }
 
+// A count the window refused is written as the series holds it, as the
+// plot draws it; a count that reads as the one held keeps its typed form.
+TEST_F(RedoxRecords, CountsAreWrittenAsTheSeriesHoldsThem)
+{
+    struct Row {
+        const char *electrons, *protons, *written;
+    };
+    const Row rows[] = {
+        {"-2147483648", "0", "Fe+3 + 1 e- + 0 H+"}, {"-2", "", "Fe+3 + 1 e- +  H+"},
+        {"-1e-30", "1e30", "Fe+3 + 1 e- + 0 H+"},   {"", "-51", "Fe+3 + 1 e- + 0 H+"},
+        {"1.0", "0.", "Fe+3 + 1.0 e- + 0. H+"},
+    };
+    for (const Row &row : rows) {
+        halfReaction(1, row.electrons, row.protons, "0.77", "0");
+        const std::optional<QString> written = keep(31);
+        ASSERT_TRUE(written);
+        EXPECT_TRUE(written->contains("\n" + QString(row.written) + " = Fe+2 + 0 H2O, Eo = 0.77\n"))
+            << row.electrons << " " << row.protons << ": " << written->toStdString();
+    }
+}
+
 TEST_F(RedoxRecords, AllNineSpeciesAndEightHalfReactionsAreWritten)
 {
     const char *nitrogen[] = {"NH4+", "N2H5+", "NH3OH+", "N2(g)", "N2O", "NO", "HNO2", "N2O4", "HNO3"};
     for (int j = 1; j <= 9; ++j)
         species(j, nitrogen[j - 1]);
-    for (int k = 1; k <= 8; ++k)
+    for (int k = 1; k <= 8; ++k) {
         halfReaction(k, "1", "1", "0.5", "0");
+        EE[1][k][1] = 1;
+        EE[2][k][1] = 1;
+    }
     nK[1] = 7;
     const std::optional<QString> written = keep(31);
     ASSERT_TRUE(written);
@@ -138,6 +162,8 @@ TEST_F(RedoxRecords, TitrationsWriteBothChainsTheSameForEveryKind)
         ERtext[field][1][1] = row1[field - 2];
         ERtext[field][4][1] = row4[field - 2];
     }
+    ER[1][1][1] = 1;
+    ER[1][4][1] = 1;
     nK[1] = 1;
     nK2[1] = 1;
     C[1] = 0.1f;

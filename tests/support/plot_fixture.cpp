@@ -60,6 +60,16 @@ const RecordingSurface &PlotFixture::paint()
     return recorded;
 }
 
+std::vector<QRectF> PlotFixture::paintedShapes(std::initializer_list<Item::Kind> kinds)
+{
+    std::vector<QRectF> shapes;
+    for (const Item &item : paint().items) {
+        if (std::find(kinds.begin(), kinds.end(), item.kind) != kinds.end())
+            shapes.push_back(item.rect);
+    }
+    return shapes;
+}
+
 QImage PlotFixture::paintPicture() const
 {
     QImage image(Module1::canvaswidth, Module1::canvasheight, QImage::Format_RGB32);

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,10 @@ protected:
     // Saves the current plot as a picture, for a person to look at
     // (build/plots/NAME.png); true when it holds more than white.
     bool savePicture(const QString &name);
+
+    // Where the whole plot, painted now, puts the items of the kinds given
+    // (lines, dots), in drawing order.
+    std::vector<QRectF> paintedShapes(std::initializer_list<Item::Kind> kinds);
 
     // Straight lines drawn in a colour, in drawing order.
     std::vector<QLineF> linesIn(const QColor &color) const;

@@ -199,10 +199,13 @@ void WindowBufferKf::process()
     trace("process");
     store(no2);
     davies(no2);
-    delta(static_cast<float>(val(EditField1->text())), 0);
-    // Without a usable formation function the line shows no number.
+    const double ligand = val(EditField1->text());
+    delta(static_cast<float>(ligand), 0);
+    // Without a usable formation function the line shows no number: none
+    // comes from a concentration below 0, nor lies below the 1 of no
+    // complexes.
     std::optional<double> formation;
-    if (F0 > 0 && std::isfinite(F0))
+    if (ligand >= 0 && F0 >= 1 && std::isfinite(F0))
         formation = F0;
     const QString caption = otherLigandType() ? QStringLiteral("Other formation function =")
                                               : QStringLiteral("Buffer formation function =");

@@ -16,10 +16,11 @@ namespace HalfReaction {
 
 // How a column's numbers are read: as any number a float holds (a refused
 // text empties its field), as a potential that must lie within
-// ±largestPotential, or as an electron count a half reaction can have (see
-// SeriesRecord::usableElectronCount); a potential or count refused leaves
-// the number held before.
-enum class Reading { Number, Potential, Electrons };
+// ±largestPotential, as a proton count within ±largestProtonCount, or as an
+// electron count a half reaction can have (see
+// SeriesRecord::usableElectronCount), taken up by a reduction or signed; a
+// potential or count refused leaves the number held before.
+enum class Reading { Number, Potential, Protons, Electrons, SignedElectrons };
 
 template <typename Window, std::size_t Members>
 struct GridColumn {
@@ -74,10 +75,16 @@ inline float gridNumberOf(Reading reading, QLineEdit *field, float held, bool in
     switch (reading) {
     case Reading::Potential:
         return SeriesRecord::boundedSingleOf(field->text(), Module1::largestPotential, held);
+    case Reading::Protons:
+        return SeriesRecord::boundedSingleOf(field->text(), Module1::largestProtonCount, held);
     case Reading::Electrons:
-        return SeriesRecord::usableElectronCount(field->text(), inUse)
+    case Reading::SignedElectrons: {
+        const auto kind = reading == Reading::Electrons ? SeriesRecord::ElectronCount::TakenUp
+                                                        : SeriesRecord::ElectronCount::Signed;
+        return SeriesRecord::usableElectronCount(field->text(), inUse, kind)
                    ? SeriesRecord::finiteSingleOf(field->text(), held)
                    : held;
+    }
     case Reading::Number:
         break;
     }

@@ -60,10 +60,28 @@ bool within(const QString &text, double largest)
     return std::isfinite(value) && std::abs(value) <= largest;
 }
 
-// The warning of a typed value beyond its range, "Volts too large" and the like.
+// The warning of a value refused as too large or too small, "Volts too
+// large" and the like.
+QString refusedAs(const QString &what, bool tooLarge)
+{
+    return what + (tooLarge ? QStringLiteral(" too large") : QStringLiteral(" too small"));
+}
+
+// The warning of a typed value beyond its range.
 QString beyondRange(const QString &what, const QString &text)
 {
-    return what + (singleOf(text) > 0 ? QStringLiteral(" too large") : QStringLiteral(" too small"));
+    return refusedAs(what, singleOf(text) > 0);
+}
+
+// The warning of the first field whose typed value lies beyond ±largest,
+// else an empty text.
+QString firstBeyond(const QString &what, const QList<QLineEdit *> &fields, double largest)
+{
+    for (const QLineEdit *field : fields) {
+        if (!within(field->text(), largest))
+            return beyondRange(what, field->text());
+    }
+    return QString();
 }
 
 } // namespace
@@ -75,30 +93,43 @@ float boundedSingleOf(const QString &text, double largest, float kept)
 
 QString redoxRangeWarning(const QList<QLineEdit *> &potentials, const QString &pH)
 {
-    for (const QLineEdit *field : potentials) {
-        if (!within(field->text(), Module1::largestPotential))
-            return beyondRange(QStringLiteral("Volts"), field->text());
-    }
+    const QString volts = firstBeyond(QStringLiteral("Volts"), potentials, Module1::largestPotential);
+    if (!volts.isEmpty())
+        return volts;
     if (!within(pH, Module1::largestRedoxpH))
         return beyondRange(QStringLiteral("pH"), pH);
     return QString();
 }
 
-bool usableElectronCount(const QString &text, bool inUse)
+bool usableElectronCount(const QString &text, bool inUse, ElectronCount kind)
 {
-    return within(text, Module1::largestElectronCount) && !(inUse && singleOf(text) == 0);
+    if (!within(text, Module1::largestElectronCount))
+        return false;
+    if (!inUse)
+        return true;
+    const float count = singleOf(text);
+    // Compared in single precision, so that a typed "0.02" is taken.
+    return kind == ElectronCount::Signed ? count != 0
+                                         : count >= static_cast<float>(Module1::smallestElectronCount);
 }
 
 QString electronCountWarning(const QList<QLineEdit *> &counts, int rowsInUse)
 {
     for (int row = 1; row <= counts.size(); ++row) {
         const QString text = counts[row - 1]->text();
-        if (usableElectronCount(text, row <= rowsInUse))
+        if (usableElectronCount(text, row <= rowsInUse, ElectronCount::TakenUp))
             continue;
-        return within(text, Module1::largestElectronCount) ? QStringLiteral("Electrons required")
-                                                           : beyondRange(QStringLiteral("Electrons"), text);
+        const float count = singleOf(text);
+        if (count == 0)
+            return QStringLiteral("Electrons required");
+        return refusedAs(QStringLiteral("Electrons"), count > Module1::largestElectronCount);
     }
     return QString();
+}
+
+QString protonCountWarning(const QList<QLineEdit *> &counts)
+{
+    return firstBeyond(QStringLiteral("Protons"), counts, Module1::largestProtonCount);
 }
 
 bool usableIonicStrength(const QString &text, long long largestCharge)

@@ -150,16 +150,27 @@ float boundedSingleOf(const QString &text, double largest, float kept);
 // "Volts too large" or "pH too small" and the like, else an empty text.
 QString redoxRangeWarning(const QList<QLineEdit *> &potentials, const QString &pH);
 
-// Whether a typed electron count is one a half reaction can have: within
-// ±largestElectronCount, and not 0 (nor empty) in a row that holds a half
-// reaction (`inUse`).
-bool usableElectronCount(const QString &text, bool inUse);
+// How a row that holds a half reaction counts its electrons: as those a
+// reduction takes up, at least smallestElectronCount, or as the signed
+// coefficient of the electron in a balanced equation, not 0.
+enum class ElectronCount { TakenUp, Signed };
 
-// The warning of a window whose typed electron counts (rows 1, 2, ... of
-// `counts`, rows 1..rowsInUse holding half reactions) include one that is
-// not usable: "Electrons too large" or "Electrons too small" beyond the
-// range, "Electrons required" for none in a row in use; else an empty text.
+// Whether a typed electron count is one a half reaction can have: within
+// ±largestElectronCount, and in a row that holds a half reaction (`inUse`)
+// one that `kind` takes (never 0 nor empty).
+bool usableElectronCount(const QString &text, bool inUse, ElectronCount kind);
+
+// The warning of a reduction window whose typed electron counts (rows 1, 2,
+// ... of `counts`, rows 1..rowsInUse holding half reactions) include one
+// that is not usable as electrons taken up: "Electrons too large" above the
+// range, "Electrons required" for none in a row in use, "Electrons too
+// small" for any other; else an empty text.
 QString electronCountWarning(const QList<QLineEdit *> &counts, int rowsInUse);
+
+// The warning of a redox window whose typed proton counts include one
+// beyond ±largestProtonCount, "Protons too large" or "Protons too small";
+// else an empty text.
+QString protonCountWarning(const QList<QLineEdit *> &counts);
 
 // One charge of a series and the message shown when it is too large.
 struct ChargeCheck {

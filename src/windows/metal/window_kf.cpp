@@ -194,13 +194,14 @@ void WindowKf::storeNumbers(int k)
 {
     CM[k] = SeriesRecord::numberOf(EditField1);
     CL[k] = SeriesRecord::numberOf(EditField8);
-    // A fraction outside 0 < aN <= 1, or a formation function not above 0
-    // (it is 1 with nothing else bound), has no meaning and is refused.
+    // A fraction outside 0 < aN <= 1, or a formation function below 1 (it
+    // is 1 with nothing else bound, and each complex adds to it), has no
+    // meaning and is refused.
     aN[k] = SeriesRecord::meaningfulNumberOf(EditField9, aN[k], [](float fraction) {
         return fraction > 0 && fraction <= 1;
     });
     F0prime[k] = SeriesRecord::meaningfulNumberOf(EditField10, F0prime[k], [](double formation) {
-        return formation > 0;
+        return formation >= 1;
     });
     mL[k] = SeriesRecord::numberOf(EditField12);
     // An empty chosen value, or one beyond the numbers, keeps the series'

@@ -210,8 +210,8 @@ const std::array<WindowP::GridColumn, 4> &WindowP::gridColumns()
     // The E° goes to row 0 of a half-reaction's numbers, EH(0, row, k), as
     // typed: the diagram's own E limits bound what it shows.
     static const std::array<GridColumn, 4> columns{{
-        {&WindowP::EditField4, Electrons, 1, HalfReaction::Reading::Electrons},
-        {&WindowP::EditField3, MasterIon, 2},
+        {&WindowP::EditField4, Electrons, 1, HalfReaction::Reading::SignedElectrons},
+        {&WindowP::EditField3, MasterIon, 2, HalfReaction::Reading::Protons},
         {&WindowP::EditField5, Potential, 0},
         {&WindowP::EditField2, Other, 3},
     }};

@@ -254,7 +254,8 @@ namespace {
 using GridColumn = HalfReaction::GridColumn<WindowR, rowCount + 1>;
 const std::array gridColumns{GridColumn{&WindowR::EditField2, RedoxText::Electrons, 1,
                                         HalfReaction::Reading::Electrons},
-                             GridColumn{&WindowR::EditField3, RedoxText::Protons, 2},
+                             GridColumn{&WindowR::EditField3, RedoxText::Protons, 2,
+                                        HalfReaction::Reading::Protons},
                              GridColumn{&WindowR::EditField4, RedoxText::Potential, 0,
                                         HalfReaction::Reading::Potential},
                              GridColumn{&WindowR::EditField10, RedoxText::Water, 3}};
@@ -342,6 +343,8 @@ QString WindowR::warningText() const
         refused = SeriesRecord::electronCountWarning({EditField2[1], EditField2[2], EditField2[3]}, nK[no2]);
     if (refused.isEmpty())
         refused = SeriesRecord::electronCountWarning({EditField2[4], EditField2[5], EditField2[6]}, nK2[no2]);
+    if (refused.isEmpty())
+        refused = SeriesRecord::protonCountWarning(QList<QLineEdit *>(EditField3.begin() + 1, EditField3.end()));
     if (!refused.isEmpty() || imL != 1)
         return refused;
     // Against millilitres the plot needs the initial volume and both

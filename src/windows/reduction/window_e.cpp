@@ -186,7 +186,7 @@ const std::array<WindowE::GridColumn, 6> &WindowE::gridColumns()
     // The E° is column 0 of a half-reaction's numbers, EE(0, row, k).
     static const std::array<GridColumn, 6> columns{{
         {&WindowE::EditField2, Electrons, 1, HalfReaction::Reading::Electrons},
-        {&WindowE::EditField3, Protons, 2},
+        {&WindowE::EditField3, Protons, 2, HalfReaction::Reading::Protons},
         {&WindowE::EditField4, Potential, 0, HalfReaction::Reading::Potential},
         {&WindowE::EditField8, Water, 3},
         {&WindowE::EditField9, OxCoefficient, 4},
@@ -420,6 +420,8 @@ QString WindowE::warningText() const
     if (refused.isEmpty())
         refused = SeriesRecord::electronCountWarning(QList<QLineEdit *>(EditField2.begin() + 1, EditField2.end()),
                                                      nK[no2]);
+    if (refused.isEmpty())
+        refused = SeriesRecord::protonCountWarning(QList<QLineEdit *>(EditField3.begin() + 1, EditField3.end()));
     if (!refused.isEmpty())
         return refused;
     // The plot is drawn all the same with the concentration stored.

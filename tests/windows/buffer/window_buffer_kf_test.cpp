@@ -160,11 +160,14 @@ TEST_F(SecondLigand, ABufferWithoutAHydrogenIonConcentrationShowsNoPHAndPushesNo
     EXPECT_EQ(Ka[0][0], 0.0f);
 }
 
-TEST_F(SecondLigand, AFormationFunctionThatIsNotAPositiveNumberShowsNoneAndHandsNoneOn)
+TEST_F(SecondLigand, AFormationFunctionOutsideItsMeaningShowsNoneAndHandsNoneOn)
 {
     // Six constants of 1e38 and a base form of 1e30 mol/L: beta6 [L]^6 =
     // 1e228 x 1e180 lies beyond the numbers. One constant of 100 and a base
-    // form of -1 mol/L: F0 = 1 - 100 = -99, no formation function.
+    // form of -1 mol/L: F0 = 1 - 100 = -99, no formation function. The
+    // example's ammonia constants and a base form of -0.01 mol/L: F0 = 1 -
+    // 0.977 + 0.316 - 0.027 + 0.001 = 0.313, below the 1 of no complexes,
+    // from a concentration that has no meaning.
     struct Row {
         const char *what;
         QStringList logKf;
@@ -173,6 +176,7 @@ TEST_F(SecondLigand, AFormationFunctionThatIsNotAPositiveNumberShowsNoneAndHands
     const Row rows[] = {
         {"beyond the numbers", {"38", "38", "38", "38", "38", "38"}, "1e30"},
         {"below zero", {"2", "", "", "", "", ""}, "-1"},
+        {"a negative concentration", {"1.99", "1.51", "0.93", "0.64", "0.06", "-0.74"}, "-0.01"},
     };
     openTitration();
     buffer->BevelButtonExample->click();

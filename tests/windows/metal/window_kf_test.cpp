@@ -268,7 +268,8 @@ TEST_F(MetalWindowSeries, ChargesTooLargeForCorrectionsAreReported)
 }
 
 // A fraction deprotonated outside 0 < aN <= 1, or a formation function of
-// the metal's other ligands not above 0, is refused: its field is emptied,
+// the metal's other ligands below 1 (1 + a sum of terms none below 0), is
+// refused: its field is emptied,
 // the series keeps the value it held and the plot is drawn as before,
 // on the canvas.
 TEST_F(MetalWindowSeries, AFractionOrFormationFunctionOutsideItsMeaningIsRefused)
@@ -281,16 +282,10 @@ TEST_F(MetalWindowSeries, AFractionOrFormationFunctionOutsideItsMeaningIsRefused
     const Row rows[] = {
         {"TitrateKf", &WindowKf::EditField10, "0"},  {"TitrateKf", &WindowKf::EditField10, ""},
         {"TitrateKf", &WindowKf::EditField10, "-1"}, {"DistributionKf", &WindowKf::EditField10, "0"},
+        {"TitrateKf", &WindowKf::EditField10, "0.5"}, {"TitrateKf", &WindowKf::EditField10, "1e-45"},
+        {"DistributionKf", &WindowKf::EditField10, "0.5"},
         {"TitrateKf", &WindowKf::EditField9, "-0.5"}, {"TitrateKf", &WindowKf::EditField9, "2"},
         {"TitrateKf", &WindowKf::EditField9, "0"},
-    };
-    const auto lines = [this] {
-        std::vector<QRectF> drawn;
-        for (const Item &item : paint().items) {
-            if (item.kind == Item::Line)
-                drawn.push_back(item.rect);
-        }
-        return drawn;
     };
     for (const Row &row : rows) {
         const std::string what = std::string(row.item) + " " + (row.field == &WindowKf::EditField9 ? "aN" : "F0'") +
@@ -301,13 +296,13 @@ TEST_F(MetalWindowSeries, AFractionOrFormationFunctionOutsideItsMeaningIsRefused
         type(w->EditField9, "0.5");
         type(w->EditField10, "2");
         apply(w);
-        const std::vector<QRectF> held = lines();
+        const std::vector<QRectF> held = paintedShapes({Item::Line});
         type(w->*row.field, row.typed);
         apply(w);
         EXPECT_TRUE((w->*row.field)->text().isEmpty());
         EXPECT_FLOAT_EQ(aN[1], 0.5f);
         EXPECT_DOUBLE_EQ(F0prime[1], 2);
-        EXPECT_EQ(lines(), held);
+        EXPECT_EQ(paintedShapes({Item::Line}), held);
         expectLinesOnCanvas(what.c_str());
         EXPECT_FALSE(paintPicture().isNull());
     }

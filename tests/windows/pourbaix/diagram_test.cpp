@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -138,23 +139,40 @@ TEST_F(PourbaixDiagram, APotentialRangeTheAxisCannotTickFallsBackOrIsPutInOrder)
     }
 }
 
-// An electron count no half reaction has, typed into a row that names a
-// species, is refused: the series keeps its count, so Fe+2 still takes over
-// from the metal at -0.440 V, and the map stays on the canvas.
-TEST_F(PourbaixDiagram, ElectronCountsNoHalfReactionHasAreRefused)
+// An electron count no half reaction has, or a master-ion count past +-50,
+// typed into a row that names a species, is refused: the series keeps its
+// count, so Fe+2 still takes over from the metal at -0.440 V, and the map
+// stays on the canvas.
+TEST_F(PourbaixDiagram, CountsNoHalfReactionHasAreRefused)
 {
+    struct Case {
+        std::array<QLineEdit *, 8> WindowP::*column;
+        QString count;
+        const float *stored;
+        float held;
+    };
+    // Fe(s) - 2 e- = Fe+2 in row 1, with no H+.
+    const Case cases[] = {
+        {&WindowP::EditField4, "-2147483648", &EH[1][1][1], -2},
+        {&WindowP::EditField4, QString(20, QLatin1Char('9')), &EH[1][1][1], -2},
+        {&WindowP::EditField4, "0", &EH[1][1][1], -2},
+        {&WindowP::EditField4, "", &EH[1][1][1], -2},
+        {&WindowP::EditField3, "1e30", &EH[2][1][1], 0},
+        {&WindowP::EditField3, "-2147483648", &EH[2][1][1], 0},
+        {&WindowP::EditField3, "50.5", &EH[2][1][1], 0},
+    };
     WindowP *w = openFromMenu();
     press(w->BevelButtonExample2);
-    for (const QString &count : {QStringLiteral("-2147483648"), QString(20, QLatin1Char('9')), QStringLiteral("0"),
-                                 QString()}) {
-        const std::string what = "n = " + count.toStdString();
-        type(w->EditField4[1], count);
+    for (const Case &c : cases) {
+        const std::string what = (c.column == &WindowP::EditField4 ? "n = " : "H+ = ") + c.count.toStdString();
+        type((w->*c.column)[1], c.count);
         press(w->PushButton4);
-        EXPECT_FLOAT_EQ(EH[1][1][1], -2) << what;
+        EXPECT_FLOAT_EQ(*c.stored, c.held) << what;
         paint();
         expectLinesOnCanvas(what.c_str());
         EXPECT_EQ(speciesAt(3.1, -0.440 - aside), 0) << what;
         EXPECT_EQ(speciesAt(3.1, -0.440 + aside), 1) << what;
+        type((w->*c.column)[1], QString::number(c.held));
     }
 }
 

@@ -15,8 +15,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
+#include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 using namespace Module1;
 
@@ -389,40 +391,54 @@ TEST_F(RedoxTitrationWindow, PotentialsAndPHFarBeyondAnyCoupleAreRefused)
     expectBounded(w, {w->EditField5, &pH[1], 50, "Label3", "pH"});
 }
 
-// An electron count no half reaction has, typed into the reductant's or the
-// oxidant's couple, is refused: the series keeps its count, the warning says
-// why and the curve stays on the canvas. A row without a couple may hold 0.
-TEST_F(RedoxTitrationWindow, ElectronCountsNoHalfReactionHasAreRefused)
+// An electron count no half reaction has, or a proton count past +-50, typed
+// into the reductant's or the oxidant's couple, is refused: the series keeps
+// its count, the warning says why and the curve is drawn as with the
+// example's own counts. A row without a couple may hold 0.
+TEST_F(RedoxTitrationWindow, CountsNoHalfReactionHasAreRefused)
 {
+    using Column = std::array<QLineEdit *, 7> WindowR::*;
     struct Case {
+        Column column;
         QString count;
         const char *warning;
     };
-    const Case cases[] = {{"-2147483648", "Electrons too small"},
-                          {QString(20, QLatin1Char('9')), "Electrons too large"},
-                          {"0", "Electrons required"},
-                          {"", "Electrons required"}};
-    WindowR *w = openFromMenu("TitrateE");
-    // Sn+4 + 2 e- = Sn+2 in row 1, Fe+3 + e- = Fe+2 in row 4.
-    pressExample(w, 1);
-    for (const auto &[row, held] : {std::pair{1, 2.0f}, std::pair{4, 1.0f}}) {
-        for (const Case &c : cases) {
-            const std::string what = "row " + std::to_string(row) + " n = " + c.count.toStdString();
-            type(w->EditField2[row], c.count);
-            apply(w);
-            EXPECT_FLOAT_EQ(ER[1][row][1], held) << what;
-            EXPECT_TRUE(shown(w, "Label3")) << what;
-            EXPECT_EQ(w->Label3->text(), c.warning) << what;
-            paint();
-            expectLinesOnCanvas(what.c_str());
+    const Column electrons = &WindowR::EditField2, protons = &WindowR::EditField3;
+    const Case cases[] = {{electrons, "-2147483648", "Electrons too small"},
+                          {electrons, QString(20, QLatin1Char('9')), "Electrons too large"},
+                          {electrons, "0", "Electrons required"},
+                          {electrons, "", "Electrons required"},
+                          {electrons, "-2", "Electrons too small"},
+                          {electrons, "-1e-30", "Electrons too small"},
+                          {electrons, "1e-30", "Electrons too small"},
+                          {protons, "1e30", "Protons too large"},
+                          {protons, "-51", "Protons too small"}};
+    for (const char *item : {"TitrateE", "TitrateDistributionVolts"}) {
+        WindowR *w = openFromMenu(item);
+        // Sn+4 + 2 e- = Sn+2 in row 1, Fe+3 + e- = Fe+2 in row 4, no protons.
+        pressExample(w, 1);
+        const std::vector<QRectF> asGiven = paintedShapes({Item::Line});
+        for (const auto &[row, n] : {std::pair{1, 2.0f}, std::pair{4, 1.0f}}) {
+            for (const Case &c : cases) {
+                const bool electron = c.column == electrons;
+                const std::string what = std::string(item) + " row " + std::to_string(row) +
+                                         (electron ? " n = " : " m = ") + c.count.toStdString();
+                type((w->*c.column)[row], c.count);
+                apply(w);
+                EXPECT_FLOAT_EQ(ER[electron ? 1 : 2][row][1], electron ? n : 0.0f) << what;
+                EXPECT_TRUE(shown(w, "Label3")) << what;
+                EXPECT_EQ(w->Label3->text(), c.warning) << what;
+                EXPECT_EQ(paintedShapes({Item::Line}), asGiven) << what;
+                expectLinesOnCanvas(what.c_str());
+                type((w->*c.column)[row], QString::number(electron ? n : 0.0f));
+                apply(w);
+                EXPECT_FALSE(shown(w, "Label3")) << what;
+            }
         }
-        type(w->EditField2[row], QString::number(held));
+        type(w->EditField2[2], "0");
         apply(w);
         EXPECT_FALSE(shown(w, "Label3"));
     }
-    type(w->EditField2[2], "0");
-    apply(w);
-    EXPECT_FALSE(shown(w, "Label3"));
 }
 
 TEST_F(RedoxTitrationWindow, ClearEmptiesAllButTheReferenceAndThePH)

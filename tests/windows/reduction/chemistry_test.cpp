@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <functional>
+#include <string>
 #include <vector>
 
 using namespace Module1;
@@ -259,20 +260,41 @@ TEST_F(ReductionChemistry, NumbersBeyondRangeDrawNoNonFinitePoints)
     }
 }
 
-// Electron counts past any half reaction, typed into a row in use, are
-// refused: every plot of the element stays on the canvas, also as the
-// screen draws it.
-TEST_F(ReductionChemistry, ElectronCountsNoHalfReactionHasDrawNothingOffTheCanvas)
+// Counts no half reaction has, typed into a row in use, are refused:
+// electrons past either end, none or fewer than a fiftieth, protons past
+// +-50. Every plot of the element is drawn as with the example's own counts,
+// on the canvas, also as the screen draws it.
+TEST_F(ReductionChemistry, CountsNoHalfReactionHasDrawNothingOffTheCanvas)
 {
+    struct Case {
+        WindowE::RowSet WindowE::*column;
+        int row;
+        QString count;
+        const float *stored;
+        float held;
+    };
+    // Manganese: Mn(s) + 2 e- to Mn+2 in row 1, Mn+3 + e- = Mn+2 in row 2, no protons.
+    const Case cases[] = {
+        {&WindowE::EditField2, 2, "-2147483648", &EE[1][2][1], 1},
+        {&WindowE::EditField2, 2, QString(20, QLatin1Char('9')), &EE[1][2][1], 1},
+        {&WindowE::EditField2, 1, "-2", &EE[1][1][1], 2},
+        {&WindowE::EditField2, 2, "-1", &EE[1][2][1], 1},
+        {&WindowE::EditField2, 2, "-1e-30", &EE[1][2][1], 1},
+        {&WindowE::EditField2, 2, "1e-30", &EE[1][2][1], 1},
+        {&WindowE::EditField3, 2, "1e30", &EE[2][2][1], 0},
+        {&WindowE::EditField3, 1, "-1e30", &EE[2][1][1], 0},
+    };
     for (const char *item : {"DistributionE", "LogConcE", "Frost", "SolveRho"}) {
-        for (const QString &count : {QStringLiteral("-2147483648"), QString(20, QLatin1Char('9'))}) {
-            const std::string what = std::string(item) + " n = " + count.toStdString();
+        for (const Case &c : cases) {
+            const std::string what = std::string(item) + " row " + std::to_string(c.row) + " " +
+                                     (c.column == &WindowE::EditField2 ? "n" : "m") + " = " + c.count.toStdString();
             WindowE *w = openFromMenu(item);
             press(w->BevelButtonExample2);
-            type(w->EditField2[2], count);
+            const std::vector<QRectF> asGiven = paintedShapes({Item::Line, Item::FilledOval});
+            type((w->*c.column)[c.row], c.count);
             apply(w);
-            EXPECT_FLOAT_EQ(EE[1][2][1], 1) << what;
-            paint();
+            EXPECT_FLOAT_EQ(*c.stored, c.held) << what;
+            EXPECT_EQ(paintedShapes({Item::Line, Item::FilledOval}), asGiven) << what;
             expectLinesOnCanvas(what.c_str());
             EXPECT_FALSE(paintPicture().isNull()) << what;
         }

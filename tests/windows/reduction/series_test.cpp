@@ -2,6 +2,7 @@
 // state and back, the solid and the couples counted, the series buttons.
 #include "reduction_fixture.h"
 
+#include "numerics/text.h"
 #include "state/module1.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <string>
 
 using namespace Module1;
 
@@ -143,25 +145,40 @@ TEST_F(ReductionSeries, PotentialsAndPHFarBeyondAnyCoupleAreRefused)
     }
 }
 
-// An electron count that no half reaction has is refused as a potential
-// is; a half reaction without electrons asks for them, and a row that holds
-// no half reaction may stay empty.
-TEST_F(ReductionSeries, ElectronCountsNoHalfReactionHasAreRefused)
+// An electron count that no half reaction has, or a proton count past +-50,
+// is refused as a potential is and the warning says why: a half reaction
+// takes up at least a fiftieth of an electron. A row that holds no half
+// reaction may hold no electrons, or fewer than none.
+TEST_F(ReductionSeries, CountsNoHalfReactionHasAreRefused)
 {
     WindowE *w = openFromMenu("DistributionE");
     press(w->BevelButtonExample1); // iron: Fe+2 / Fe(s) with 2 electrons, Fe+3 / Fe+2 with 1
-    expectBounded(w, {w->EditField2[2], &EE[1][2][1], 50, "Label7", "Electrons"});
-    for (const char *none : {"0", ""}) {
-        type(w->EditField2[2], none);
+    expectBounded(w, {w->EditField3[2], &EE[2][2][1], 50, "Label7", "Protons"});
+    expectBounded(w, {w->EditField2[5], &EE[1][5][1], 50, "Label7", "Electrons"});
+    struct Case {
+        QString count;
+        const char *warning;
+    };
+    const Case cases[] = {{"0", "Electrons required"},   {"", "Electrons required"},
+                          {"-2", "Electrons too small"}, {"-1e-30", "Electrons too small"},
+                          {"1e-30", "Electrons too small"}, {"0.0199", "Electrons too small"},
+                          {"50.5", "Electrons too large"}};
+    for (const Case &c : cases) {
+        const std::string what = "n = " + c.count.toStdString();
+        type(w->EditField2[2], c.count);
         apply(w);
-        EXPECT_FLOAT_EQ(EE[1][2][1], 1) << none;
-        EXPECT_TRUE(shown(w, "Label7")) << none;
-        EXPECT_EQ(w->Label7->text(), "Electrons required") << none;
+        EXPECT_FLOAT_EQ(EE[1][2][1], 1) << what;
+        EXPECT_TRUE(shown(w, "Label7")) << what;
+        EXPECT_EQ(w->Label7->text(), c.warning) << what;
     }
-    type(w->EditField2[2], "1");
+    for (const char *usable : {"0.02", "50", "1"}) {
+        type(w->EditField2[2], usable);
+        apply(w);
+        EXPECT_FLOAT_EQ(EE[1][2][1], static_cast<float>(val(usable))) << usable;
+        EXPECT_FALSE(shown(w, "Label7")) << usable;
+    }
     type(w->EditField2[3], "");
     apply(w);
-    EXPECT_FLOAT_EQ(EE[1][2][1], 1);
     EXPECT_FALSE(shown(w, "Label7"));
 }
 
