@@ -8,7 +8,8 @@
 // example with activity corrections, whose scan runs over pX 0 to 14 in
 // steps of a thousandth; one Apply of the delta-fraction solve with the
 // ligand acid window, the second-ligand window and the fraction table open
-// (target: under 5 ms each).
+// (target: under 5 ms each); the master-ion window's repaint with a master
+// ion named by a thousand characters (target: under 50 ms).
 // Run: QT_QPA_PLATFORM=offscreen build/bench/acid_window_bench
 #include "app/application.h"
 #include "app/menu.h"
@@ -114,6 +115,18 @@ void MasterIonApplyOfTheSilverChlorideSolve(benchmark::State &state)
     applyOfACorrectedSolve(state, "SolveMaster", &WindowK::BevelButtonExample);
 }
 BENCHMARK(MasterIonApplyOfTheSilverChlorideSolve)->Unit(benchmark::kMillisecond);
+
+void MasterIonRepaintWithAThousandCharacterName(benchmark::State &state)
+{
+    WindowK *w = openFor<WindowK>("LogConc");
+    w->BevelButtonExample->click();
+    w->EditField5->setText(QString(1000, QLatin1Char('A')));
+    QApplication::processEvents();
+    for (auto _ : state)
+        w->repaint();
+    w->close();
+}
+BENCHMARK(MasterIonRepaintWithAThousandCharacterName)->Unit(benchmark::kMillisecond);
 // The whole chain of the metal window's companions: the ligand acid window,
 // the second-ligand window and the metal window process in turn and the
 // fraction table is recomputed. Target: under 5 ms.

@@ -47,7 +47,8 @@ BENCHMARK(ApplyOfAnExampleWithTheDiagram)
     ->Unit(benchmark::kMillisecond);
 
 // A digit typed at the end of the first potential, then taken back, in
-// turn, with the window active as the user's is.
+// turn, with the window active as the user's is, and the repaint it asks
+// for (which the screen would run at its next frame).
 void KeystrokeInAField(benchmark::State &state)
 {
     WindowP *w = openPourbaix();
@@ -63,6 +64,7 @@ void KeystrokeInAField(benchmark::State &state)
                       typed ? QString() : QStringLiteral("1"));
         QApplication::sendEvent(field, &key);
         QApplication::processEvents();
+        w->repaint();
         typed = !typed;
     }
     benchmark::DoNotOptimize(field->text());

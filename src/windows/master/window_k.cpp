@@ -70,9 +70,11 @@ const QString &exampleName()
 }
 
 // The factor " x [name]" that a row draws for X or C.
-QString factor(const QString &name)
+// A name's factor in each row, " x [name]"; a name longer than a species
+// field is cut short there, so that the fields after it stay in the window.
+QString factor(const QString &name, const QFontMetricsF &metrics)
 {
-    return QStringLiteral(" x [") + name + QLatin1Char(']');
+    return QStringLiteral(" x [") + metrics.elidedText(name, Qt::ElideRight, nameWidth) + QLatin1Char(']');
 }
 
 } // namespace
@@ -478,7 +480,11 @@ WindowK::RowLayout WindowK::rowLayout() const
     const auto width = [&metrics](const QString &text) {
         return static_cast<int>(metrics.horizontalAdvance(text));
     };
+    const QString xFactor = factor(EditField5->text(), metrics);
+    const QString cFactor = factor(EditField6->text(), metrics);
     RowLayout layout{};
+    layout.xFactor = xFactor;
+    layout.cFactor = cFactor;
     layout.closingX = static_cast<int>(bracketX + metrics.horizontalAdvance(QStringLiteral("[ ")) +
                                        nameWidth + 1);
     if (Kslog[no2] == 1)
@@ -486,9 +492,9 @@ WindowK::RowLayout WindowK::rowLayout() const
     else
         layout.kField = {layout.closingX + width(QStringLiteral("] = ")), rowTop, 70, fieldHeight};
     layout.xFactorX = layout.kField.x() + layout.kField.width();
-    layout.nLeft = layout.xFactorX + width(factor(EditField5->text()) + QLatin1Char(' '));
+    layout.nLeft = layout.xFactorX + width(xFactor + QLatin1Char(' '));
     layout.cFactorX = layout.nLeft + EditField4[0]->width();
-    layout.mLeft = layout.cFactorX + width(factor(EditField6->text()) + QLatin1Char(' '));
+    layout.mLeft = layout.cFactorX + width(cFactor + QLatin1Char(' '));
     layout.baseline = static_cast<int>(metrics.height() + rowTop);
     return layout;
 }
@@ -517,15 +523,14 @@ void WindowK::Event_Paint(Surface &g)
 {
     const RowLayout layout = rowLayout();
     const QString closing = Kslog[no2] == 1 ? QStringLiteral(":] = 10") : QStringLiteral(":] =");
-    const QString xFactor = factor(EditField5->text());
     const QString constant = EditField6->text();
     for (int i = 0; i < rows; ++i) {
         const int y = layout.baseline + rowPitch * i;
         subscript(g, QStringLiteral("["), bracketX, y);
         subscript(g, closing, layout.closingX, y);
-        subscript(g, xFactor, layout.xFactorX, y);
+        subscript(g, layout.xFactor, layout.xFactorX, y);
         if (!constant.isEmpty())
-            subscript(g, factor(constant), layout.cFactorX, y);
+            subscript(g, layout.cFactor, layout.cFactorX, y);
     }
     paintDataNote(g, NoteSlot::Master);
 }

@@ -120,6 +120,8 @@ private:
         int cFactorX;       // " x [C]"
         int mLeft;
         int baseline;       // of row 0
+        QString xFactor;    // as drawn, a long name cut short
+        QString cFactor;
     };
     RowLayout rowLayout() const;
     void placeRowFields();

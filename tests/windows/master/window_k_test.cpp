@@ -6,6 +6,8 @@
 #include "state/module1.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -148,6 +150,27 @@ TEST_F(MasterIonPainting, EachRowIsDrawnAsItsEquationBesideItsFields)
     EXPECT_EQ(paintedRow(w, 2), "[]=x[Cl-]");
     EXPECT_EQ(w->width(), 370);
     EXPECT_FALSE(shown(w, "EditField8"));
+}
+
+TEST_F(MasterIonPainting, ALongNameIsCutShortInTheRowsAndTheWindowStaysOnTheScreen)
+{
+    WindowK *w = openFromMenu("LogConc");
+    type(w->EditField5, QString(1000, QLatin1Char('A')));
+    w->PushButton4->setFocus();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    // Each row's factor ends in the cut name: " x [AAA…]".
+    const QString row = paintedRow(w, 2);
+    EXPECT_TRUE(row.endsWith(QStringLiteral("…]"))) << row.left(40).toStdString();
+    EXPECT_LT(row.size(), 60);
+    // The fields after it stay in the window, which grows by the cut name
+    // at most.
+    const QLineEdit *n = w->EditField4[2];
+    EXPECT_LE(n->x() + n->width(), w->width());
+    EXPECT_LE(w->width(), 370 + 90);
+    EXPECT_LE(w->width(), QGuiApplication::primaryScreen()->geometry().width());
+    // The name field shows the name's start.
+    EXPECT_EQ(w->EditField5->cursorPosition(), 0);
 }
 
 TEST_F(MasterIonPainting, ChosenValueCaptionFollowsTheMasterIon)
