@@ -213,10 +213,9 @@ void drawProfileView(Surface &g, const Run &run)
         displaycyclic2(g, run);
         return;
     }
-    // A series that cannot be simulated shows its frame alone, over ranges
-    // the axes can show.
-    if (!(maxx > 0) || !withinResults(maxx))
-        maxx = distanceFallback;
+    // A series that cannot be simulated shows its frame alone; it has no
+    // grid to scale the distance by.
+    maxx = distanceFallback;
     if (!withinResults(maxy))
         maxy = currentFallback;
     drawProfileFrame(g);
