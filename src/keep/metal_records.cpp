@@ -137,17 +137,19 @@ void writeSolvedFractions(Record &out, int s, int kind)
     for (int j = 1; j <= lastConstant(s); ++j)
         out.line(labelled(QStringLiteral("Log Kf") + QString::number(j), single(Module1::log10(Kf[j][s]))));
     out.line(labelled(QStringLiteral("CM"), single(CM[s])));
+    // A delta solve's chosen pL that is no number is neither marked nor
+    // listed, nor is it the pL the solve is given.
+    const bool chosen = PlotTypes::isLigandSolve(kind) || readsAsNumber(cursor_pos);
     // The free ligand solve starts from the total ligand and finds pL, which
     // the chosen-value line gives; the delta solve is given the free ligand.
     if (PlotTypes::isLigandSolve(kind))
         out.line(labelled(QStringLiteral("CL"), single(CL[s])));
-    else
-        out.line(labelled(QStringLiteral("pL"), single(-Module1::log10(L[s]))));
+    else if (chosen)
+        out.line(labelled(QStringLiteral("pL"), single(static_cast<float>(val(cursor_pos)))));
     out.line(labelled(QStringLiteral("aN"), single(aN[s])));
     out.line(labelled(QStringLiteral("F0prime"), number(F0prime[s])));
     out.empty();
-    // A delta solve's chosen pL that is no number is neither marked nor listed.
-    if (PlotTypes::isLigandSolve(kind) || readsAsNumber(cursor_pos))
+    if (chosen)
         out.line(labelled(chosenLigandCaption(), chosenLigandValue(kind)));
     if (const std::optional<float> ligand = listedLigand(kind, s))
         writeFractionsAt(out, s, *ligand);

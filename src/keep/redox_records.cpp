@@ -4,6 +4,7 @@
 #include "record.h"
 
 #include "numerics/concentration_table.h"
+#include "numerics/p_values.h"
 #include "numerics/text.h"
 #include "render/redox.h"
 #include "state/module1.h"
@@ -144,8 +145,14 @@ void redoxFractions(Record &out, int kind)
     out.title(redoxTitle);
     out.line(QStringLiteral("Solve redox fractions"));
     out.line(name[PlotTypes::NoteSlot::Redox]);
-    out.line(labelled(QStringLiteral("E"), cursor_pos));
+    // Only a chosen E that is a number is marked on the plot and listed in
+    // the species table; for any other the record lists nothing either.
+    const bool chosen = readsAsNumber(cursor_pos);
+    if (chosen)
+        out.line(labelled(QStringLiteral("E"), cursor_pos));
     out.line(labelled(QStringLiteral("pH"), single(pH[n])));
+    if (!chosen)
+        return;
     for (int j = 0; j <= namedHalfReactions(n); ++j)
         out.line(labelled(speciesname[j][n], rows[j]));
 }

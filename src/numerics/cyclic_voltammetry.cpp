@@ -294,6 +294,10 @@ QString problem(const Parameters &p, int ires)
     // An empty or unreadable rate reads as 0, which gives no scan at all.
     if (!(p.v > 0))
         return QStringLiteral("Scan rate is required.");
+    // A cycle whose times cannot be shown, over potentials that can, is
+    // the rate's doing.
+    if (cycleTime(p) > largestResult && std::abs(p.upper) <= largestResult && std::abs(p.lower) <= largestResult)
+        return QStringLiteral("Scan rate is too small.");
     if (!(p.upper > p.lower))
         return QStringLiteral("Upper must be more positive than lower volts.");
     if (!(p.D > 0))

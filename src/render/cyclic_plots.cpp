@@ -23,6 +23,7 @@ using CyclicVoltammetry::Run;
 // Fallback ranges where a drawn range has no width.
 constexpr float currentFallback = 10;
 constexpr float potentialFallback = 1.5f;
+constexpr float distanceFallback = 0.1f; // cm
 
 // The outward rounding of a range limit: to one significant step of the
 // first threshold its magnitude passes.
@@ -202,15 +203,22 @@ void drawPotentialView(Surface &g, const Run &run)
 void drawProfileView(Surface &g, const Run &run)
 {
     using namespace Module1;
-    if (!run.simulated)
-        return;
     minx = 0;
     maxx = float(run.c * run.dx * 0.5);
     miny = 0;
     maxy = run.C * 1000;
     if (!(maxy > 0))
         maxy = currentFallback;
-    displaycyclic2(g, run);
+    if (run.simulated) {
+        displaycyclic2(g, run);
+        return;
+    }
+    // A series that cannot be simulated shows its frame alone; it has no
+    // grid to scale the distance by.
+    maxx = distanceFallback;
+    if (!withinResults(maxy))
+        maxy = currentFallback;
+    drawProfileFrame(g);
 }
 
 CyclicData::Block tableBlock(const Run &run)

@@ -230,6 +230,13 @@ void drawInset(Surface &g, const Run &run, double pen, int t)
 
 } // namespace
 
+void drawProfileFrame(Surface &g)
+{
+    using namespace Module1;
+    axes(g, QStringLiteral("Distance from electrode, cm"), QStringLiteral("mmol/L"), minx, maxx, miny, maxy,
+         QString());
+}
+
 void setTimeSlider(TimeSlider slider)
 {
     ports().slider = std::move(slider);
@@ -267,8 +274,7 @@ void displaycyclic2(Surface &g, const CyclicVoltammetry::Run &run)
         ports().captions(speciesCaptions(run.startingCase, IUPAC));
     double pen = 0;
     if (icxbutton >= 0 && icxbutton <= 2) {
-        axes(g, QStringLiteral("Distance from electrode, cm"), QStringLiteral("mmol/L"), minx, maxx, miny,
-             maxy, QString());
+        drawProfileFrame(g);
         pen = std::max(1.0, linethickness * double(pf) * 0.5);
     } else {
         drawOwnAxis(g);

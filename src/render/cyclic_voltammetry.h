@@ -45,6 +45,10 @@ std::array<QString, 3> speciesCaptions(int startingCase, int iupac);
 // is open (the window registers it).
 void setSpeciesCaptionSink(std::function<void(const std::array<QString, 3> &)> sink);
 
+// The frame of the profile view, concentration against distance, over the
+// plot ranges as they stand; the single-species profiles are drawn in it.
+void drawProfileFrame(Surface &g);
+
 // Simulates the series the current view draws and fills the data table with
 // them, drawing nothing: for a reader of the table that cannot wait for the
 // next drawing of the plot.

@@ -1,7 +1,8 @@
 // Precipitation titrations: pTitrant and pAnalyte of a 1:1 salt MX against
-// the titrant added, worked out backwards from pX (each pX gives the amount
-// of titrant). Where the diluted totals stay below Ksp no salt has come down
-// and the ions are at their totals.
+// the titrant added. Each point is solved from the balance of the two ions
+// at its fraction titrated φ. The fractions taken are an even grid over the
+// x range and, where the curve is steep, those of each step of pX worked
+// out backwards, so that the jump at equivalence keeps its points.
 #include "master_ion.h"
 
 #include "axes.h"
@@ -19,12 +20,16 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace Render::MasterIon {
 
 using namespace Module1;
 
 namespace {
+
+// Points of the even grid of fractions titrated per step of pX.
+constexpr int gridIntervalsPerStep = 20;
 
 // The solubility window keeps the salt's Ksp in this element.
 float &solubilityProduct(int k)
@@ -59,38 +64,93 @@ bool titratable(int k)
     return C[k] > 0 && B[k] > 0;
 }
 
-// The titrant added per analyte, φ, and log[M] at a free titrant [X].
-struct Mixture {
-    double phi, logAnalyte;
-};
-
-// Once the salt has come down, [M] = Ksp/[X], and the amount follows from
-// the balance of what has precipitated, C V0/(V0 + V) - [M] =
-// B V/(V0 + V) - [X].
-Mixture saturated(double x, int k)
+// The fraction titrated φ that leaves free titrant X; none where X reaches
+// B, which no amount of titrant gives. Before anything has come down both
+// ions are at their diluted totals, [X] = B V/(V0 + V) and
+// [M] = C V0/(V0 + V); once their product reaches Ksp the balance of what
+// has precipitated, C V0/(V0 + V) - Ksp/[X] = B V/(V0 + V) - [X], gives it.
+double fractionLeaving(double x, int k)
 {
+    if (!(x < B[k]))
+        return std::numeric_limits<double>::quiet_NaN();
     const double Ksp = solubilityProduct(k);
-    const double phi = (B[k] / C[k]) * (Ksp - C[k] * x - x * x) / (x * x - B[k] * x - Ksp);
-    return {phi, Ksp > 0 ? Module1::log10(Ksp / x) : 0};
+    const double dilution = x / (B[k] - x); // V/V0
+    if (C[k] / (1 + dilution) * x < Ksp)
+        return dilution * B[k] / C[k];
+    return (B[k] / C[k]) * (Ksp - C[k] * x - x * x) / (x * x - B[k] * x - Ksp);
 }
 
-// The point of series k's titration that leaves free titrant X: the values
-// pX and log[M] against the amount of titrant. Before anything has come
-// down both ions are at their diluted totals, [X] = B V/(V0 + V) and
-// [M] = C V0/(V0 + V); the salt comes down once their product reaches Ksp.
-// However much is added, the free titrant stays below B: such a level has
-// no point.
-TitrationPoint pointAt(float X, double pX, int k)
+struct FreeIons {
+    double analyte, titrant;
+};
+
+// The free ions at fraction titrated φ: the diluted totals while their
+// product stays below Ksp; beyond it [M] - [X] keeps the difference of the
+// totals and [M][X] = Ksp. The smaller ion comes from the product, so that
+// no difference of near-equal numbers is taken.
+FreeIons freeIonsAt(double phi, int k)
 {
-    const double x = X;
-    if (!(x < B[k]))
-        return {std::numeric_limits<double>::quiet_NaN(), {pX, 0}};
-    const double dilution = x / (B[k] - x); // V/V0
+    const double Ksp = solubilityProduct(k);
+    const double dilution = phi * C[k] / B[k]; // V/V0
     const double analyte = C[k] / (1 + dilution);
-    const Mixture m = analyte * x < solubilityProduct(k)
-                          ? Mixture{dilution * B[k] / C[k], Module1::log10(analyte)}
-                          : saturated(x, k);
-    return {imL == 1 ? m.phi * mL[k] * C[k] / B[k] : m.phi, {pX, m.logAnalyte}};
+    const double titrant = B[k] * dilution / (1 + dilution);
+    if (!(analyte * titrant > Ksp))
+        return {analyte, titrant};
+    const double excess = analyte - titrant;
+    const double root = std::sqrt(excess * excess + 4 * Ksp);
+    if (excess >= 0) {
+        const double m = (excess + root) / 2;
+        return {m, Ksp / m};
+    }
+    const double x = (root - excess) / 2;
+    return {Ksp / x, x};
+}
+
+// The amount of titrant across: φ, or the titrant volume in mL.
+double across(double phi, int k)
+{
+    return imL == 1 ? phi * mL[k] * C[k] / B[k] : phi;
+}
+
+// The largest φ the x range shows of series k; 0 when it shows none.
+double lastShown(int k)
+{
+    const double last = imL == 1 ? maxx * B[k] / (double(mL[k]) * C[k]) : maxx;
+    return std::isfinite(last) && last > 0 ? last : 0;
+}
+
+// The fractions series k is drawn at, in rising order: those of the pX
+// levels and an even grid between them, within the x range. The levels
+// bound the y range: the highest pX at the first, pX 0 (when a titrant
+// above 1 mol/L reaches it) at the last.
+void fractionsToDraw(std::vector<double> &phis, int k, int steps, const std::vector<float> &levels)
+{
+    phis.clear();
+    const double first = fractionLeaving(levels.back(), k);
+    const double top = fractionLeaving(levels.front(), k);
+    const double last = top < lastShown(k) ? top : lastShown(k);
+    for (float level : levels) {
+        const double phi = fractionLeaving(level, k);
+        if (phi > 0 && phi <= last)
+            phis.push_back(phi);
+    }
+    const int grid = gridIntervalsPerStep * steps;
+    for (int j = 0; j <= grid; ++j) {
+        const double phi = last * j / grid;
+        if (phi >= first)
+            phis.push_back(phi);
+    }
+    std::sort(phis.begin(), phis.end());
+}
+
+// Series k's point at fraction titrated φ: pX and log[M] against the amount
+// of titrant.
+TitrationPoint pointAt(double phi, int k)
+{
+    const FreeIons ions = freeIonsAt(phi, k);
+    // No pAnalyte is drawn without a positive Ksp; 0 keeps the point finite.
+    const double logAnalyte = solubilityProduct(k) > 0 ? std::log10(ions.analyte) : 0;
+    return {across(phi, k), {-std::log10(ions.titrant), logAnalyte}};
 }
 
 // Type 24's label of series k, below the stack of pAnalyte curves or, when
@@ -113,14 +173,15 @@ void drawSegment(Surface &g, int k, const TitrationPoint &p, const TitrationPoin
         line(g, xw(p.x / maxx), yh(1 + p.y[1] / maxy), xw(q.x / maxx), yh(1 + q.y[1] / maxy));
 }
 
-void drawSeriesCurves(Surface &g, int k, int steps, const std::vector<float> &levels)
+void drawSeriesCurves(Surface &g, int k, const std::vector<double> &phis)
 {
     const bool labelled = PlotTypes::isStacked(itype) && solubilityProduct(k) > 0;
     bool drawn = false;
-    TitrationPoint p;
-    for (int i = 0; i < static_cast<int>(levels.size()); ++i) {
-        const double pX = double(i) / steps;
-        TitrationPoint q = pointAt(levels[i], pX, k);
+    TitrationPoint previous = phis.empty() ? TitrationPoint{} : pointAt(phis.front(), k);
+    for (std::size_t i = 1; i < phis.size(); ++i) {
+        const TitrationPoint point = pointAt(phis[i], k);
+        TitrationPoint p = previous, q = point;
+        previous = point;
         if (clipToXRange(p, q, maxx)) {
             g.setColor(seriesColor(k));
             if (labelled && !drawn)
@@ -128,7 +189,6 @@ void drawSeriesCurves(Surface &g, int k, int steps, const std::vector<float> &le
             drawSegment(g, k, p, q);
             drawn = true;
         }
-        p = q;
     }
     g.setColor(ink());
 }
@@ -146,9 +206,12 @@ void drawPrecipitationTitration(Surface &g, int steps)
         indicator(g);
     g.setFontSize(textfontsize - 3 * pf);
     const std::vector<float> levels = decadeLevels(maxy * steps, steps);
+    std::vector<double> phis;
     for (int k = 1; k <= no; ++k) {
-        if (titratable(k))
-            drawSeriesCurves(g, k, steps, levels);
+        if (!titratable(k))
+            continue;
+        fractionsToDraw(phis, k, steps, levels);
+        drawSeriesCurves(g, k, phis);
     }
     g.setFontSize(textfontsize);
     const QString xtitle = imL == 1 ? QStringLiteral("mL") : symbol_phi;

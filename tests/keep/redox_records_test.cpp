@@ -118,6 +118,18 @@ TEST_F(RedoxRecords, RedoxFractionsAtTheStandardPotentialAreEven)
     expectRecord(37, "Iron\nSolve redox fractions\niron\nE = 0.77\npH = 0\nFe+2 = 0.5\nFe+3 = 0.5\n");
 }
 
+TEST_F(RedoxRecords, RedoxFractionsAtAChosenEThatIsNoNumberListNothing)
+{
+    // As in the alpha and delta records: a chosen value that is no number
+    // is neither marked nor listed, so it has no line, nor any species.
+    itype = 37;
+    for (const char *chosen : {"", "abc"}) {
+        SCOPED_TRACE(chosen);
+        cursor_pos = chosen;
+        expectRecord(37, "Iron\nSolve redox fractions\niron\npH = 0\n");
+    }
+}
+
 TEST_F(RedoxRecords, RedoxFractionsFollowTheNernstEquation)
 {
     // One 0.05916 V step above E°: [Fe+3]/[Fe+2] = 10, fractions 1/11 and 10/11.

@@ -303,6 +303,9 @@ TEST_F(CyclicSimulation, InvalidInputIsNotSimulatedAndSaysWhy)
         {{{9, "-1000"}}, "Rate constants cannot be negative."},
         {{{8, "-1"}}, "Rate constants cannot be negative."},
         {{{12, "-0.1"}}, "Scan rate must be more than 0."},
+        // A cycle too long for its times to be shown.
+        {{{12, "1e-30"}}, "Scan rate is too small."},
+        {{{12, "1e-38"}}, "Scan rate is too small."},
         {{{2, "-1"}}, "n1 and n2 cannot be negative."},
         {{{4, "-2"}}, "n1 and n2 cannot be negative."},
         {{{5, "-0.01"}}, "Concentration cannot be negative."},
@@ -311,7 +314,6 @@ TEST_F(CyclicSimulation, InvalidInputIsNotSimulatedAndSaysWhy)
         {{{5, "1e38"}}, "A number is too large."},
         {{{6, "1e38"}}, "A number is too large."},
         {{{14, "1e38"}}, "A number is too large."},
-        {{{12, "1e-38"}}, "A number is too large."},
         // No scan, or no couple that transfers electrons: nothing to simulate.
         {{{12, "0"}}, "Scan rate is required."},
         {{{12, ""}}, "Scan rate is required."},

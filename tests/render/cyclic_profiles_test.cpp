@@ -5,6 +5,7 @@
 
 #include "render/cyclic_voltammetry.h"
 #include "render/geometry.h"
+#include "state/plot_types.h"
 
 #include <QLabel>
 #include <QSlider>
@@ -178,6 +179,36 @@ TEST_F(CyclicProfiles, AwkwardInputsDrawInsideThePlot)
     };
     paintEach(situations, [] { example(1, 0); },
               [this](const char *what) { expectProfilesInsideThePlot(what); });
+}
+
+// A series that cannot be simulated has no profiles to show, but its frame
+// and the plot title stand, as in the other two views.
+TEST_F(CyclicProfiles, ARefusedSeriesKeepsItsFrameAndTitle)
+{
+    const auto refused = [](int field, const char *text) {
+        return [field, text] {
+            icyclic = 2;
+            cyclic[field][1] = QString::fromLatin1(text);
+        };
+    };
+    const std::vector<Situation> situations = {
+        {"upper below lower", 36, refused(14, "-2")},
+        {"no diffusion", 36, refused(7, "0")},
+        {"no scan rate", 36, refused(12, "0")},
+        {"start outside the range", 36, refused(13, "1.5")},
+        {"current beyond every number", 36, refused(2, "1e38")},
+        {"concentration beyond every number", 36, refused(5, "1e38")},
+    };
+    paintEach(situations, [] {
+        example(1, 0);
+        mytitle[PlotTypes::titleSlot(36)] = QStringLiteral("Vanadium");
+    },
+              [this](const char *what) {
+                  EXPECT_TRUE(profileLines().empty()) << what;
+                  EXPECT_FALSE(linesIn(QColor(1, 1, 1)).empty()) << what;
+                  EXPECT_TRUE(drew(QStringLiteral("Vanadium"))) << what;
+                  EXPECT_TRUE(drew(QStringLiteral("mmol/L"))) << what;
+              });
 }
 
 // Each button names the species it draws, as seen from the species in the bulk.

@@ -240,6 +240,44 @@ TEST_F(MasterIonPlots, PrecipitationOnTheMillilitreAxis)
     EXPECT_TRUE(drew("mL"));
 }
 
+TEST_F(MasterIonPlots, PrecipitationWithAFarMoreDiluteTitrantIsDrawnOverTheWholeRange)
+{
+    // φ C/B volumes of titrant per volume of analyte: the totals are
+    // C/(1 + φ C/B) and B (φ C/B)/(1 + φ C/B). Their product below Ksp
+    // leaves all the silver free; above it [Ag+] - [X] = the difference of
+    // the totals with [Ag+][X] = Ksp.
+    struct Row {
+        double C, B, Ksp, phi, pAg;
+    };
+    const Row rows[] = {
+        // 0.01 M Ag+ with 1e-5 M Cl-, Ksp 1.8e-10. At φ 0.5 the totals are
+        // 1.996e-5 and 0.998e-5: [Ag+] - [Cl-] = 0.998e-5, [Ag+] = 1.932e-5.
+        {0.01, 1e-5, 1.8e-10, 0.5, 4.714},
+        // 9.990e-6 of each, product 0.998e-10 below Ksp: nothing comes down.
+        {0.01, 1e-5, 1.8e-10, 1.0, 5.000},
+        // 0.01 / 1901 = 5.260e-6 silver, product 5.3e-11: nothing comes down.
+        {0.01, 1e-5, 1.8e-10, 1.9, 5.279},
+        // 0.1 M with 1e-4 M, Ksp 1e-6: the salt never comes down past φ 0.5;
+        // [Ag+] = 0.1 / 501, 0.1 / 1001 and 0.1 / 1901.
+        {0.1, 1e-4, 1e-6, 0.5, 3.700},
+        {0.1, 1e-4, 1e-6, 1.0, 4.000},
+        {0.1, 1e-4, 1e-6, 1.9, 4.279},
+    };
+    itype = 23;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(testing::Message() << "C " << row.C << ", B " << row.B << ", Ksp " << row.Ksp << ", phi "
+                                        << row.phi);
+        silverTitration();
+        C[1] = float(row.C);
+        B[1] = float(row.B);
+        Ks[1][1][1] = float(row.Ksp);
+        paint();
+        // Not a number where no pAnalyte is drawn.
+        const double pAg = pAt(linesIn(blue), row.phi).value_or(std::nan(""));
+        EXPECT_NEAR(pAg, row.pAg, 0.01);
+    }
+}
+
 TEST_F(MasterIonPlots, StackedPrecipitationMeetsAtHalfPKspOnlyWhereTheSaltComesDown)
 {
     itype = 24;

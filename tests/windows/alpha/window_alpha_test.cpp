@@ -578,6 +578,46 @@ protected:
     QTemporaryDir folder;
 };
 
+// The delta solve's record from the metal window's keep.
+using DeltaSolveRecord = LigandSolveTable;
+
+// The record's pL is the one the plot marks and the table lists at: a
+// chosen value that gives no cursor and no fractions gives no pL line
+// either, not the series' earlier pL nor the pL 0 of [L] = 1 or of 0.
+TEST_F(DeltaSolveRecord, NamesAPLOnlyWhereAChosenPLIsMarked)
+{
+    struct Case {
+        const char *what;
+        bool pLBox;
+        const char *typed;
+        const char *pL; // the pL line's value; none when null
+    };
+    const Case cases[] = {
+        {"pL 3", true, "3", "3"},
+        {"empty pL", true, "", nullptr},
+        {"pL a word", true, "abc", nullptr},
+        {"[L] 0 with the pL box off", false, "0", nullptr},
+        {"[L] 0.0001 with the pL box off", false, "0.0001", "4"},
+    };
+    openCopperAmmonia();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        metal->CheckboxpL->setChecked(true);
+        type(metal->EditField13, "3");
+        apply(metal);
+        metal->CheckboxpL->setChecked(c.pLBox);
+        type(metal->EditField13, c.typed);
+        apply(metal);
+        const QString record = keep();
+        ASSERT_FALSE(record.isEmpty());
+        EXPECT_EQ(record.contains("\nChosen pL = "), c.pL != nullptr) << record.toStdString();
+        EXPECT_EQ(record.contains("\npL = "), c.pL != nullptr) << record.toStdString();
+        if (c.pL) {
+            EXPECT_EQ(after(record, "pL = "), c.pL);
+        }
+    }
+}
+
 TEST_F(LigandSolveTable, TheRecordAndTheTableStandAtTheFoundPL)
 {
     // Copper and ammonia, 0.1 mol/L of each. By hand at pL 3.709:

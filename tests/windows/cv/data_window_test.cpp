@@ -107,14 +107,15 @@ TEST_F(DataWindow, ProfileViewListsTheShownSeriesOnly)
 }
 
 // A series that cannot be simulated keeps only its heading and start rows:
-// an initial potential outside the scan, no scan rate, or no couple that
-// transfers electrons.
+// an initial potential outside the scan, no scan rate or one too small, or
+// no couple that transfers electrons.
 TEST_F(DataWindow, UnsimulatedSeriesGivesItsHeadingAndStartOnly)
 {
     const std::vector<std::pair<int, const char *>> cases[] = {
         {{13, "1.5"}},
         {{12, "0"}},
         {{12, ""}},
+        {{12, "1e-30"}},
         {{1, ""}, {3, ""}},
         {{2, "0"}, {4, "0"}},
     };

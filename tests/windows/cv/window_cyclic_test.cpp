@@ -159,6 +159,7 @@ TEST_F(CyclicWindow, InputChecksWarnInOrderAndUnusableValuesDrawNothing)
         {"0.1", "1", "-1", "0.3", ".5", "-.5", "0.00001", "", true},
         {"0.1", "1", "-1", "", "0", "", "0.00001", "", true},
         {"-0.1", "1", "-1", "0", ".337", "-.255", "0.00001", "Scan rate must be more than 0.", false},
+        {"1e-30", "1", "-1", "0", ".337", "-.255", "0.00001", "Scan rate is too small.", false},
         {"0.1", "1", "-1", "0", ".337", "-.255", "0", "The diffusion coefficient must be more than 0.", false},
         {"0.1", "1", "-1", "0", ".337", "-.255", "-1e-5", "The diffusion coefficient must be more than 0.", false},
     };
@@ -231,7 +232,6 @@ TEST_F(CyclicWindow, NumbersTooLargeAreWithheldFromPlotTableAndRecord)
         {{{6, "1e38"}}, tooLarge, false}, // electrode area
         {{{14, "1e38"}}, tooLarge, false}, // upper volts: a cycle of 2e39 seconds
         {{{15, "-1e38"}}, tooLarge, false},
-        {{{12, "1e-38"}}, tooLarge, false}, // scan rate: a cycle of 4e38 seconds
         // A short cycle over potentials whose span a float cannot hold.
         {{{14, "2e38"}, {15, "-2e38"}, {12, "1e10"}, {13, "0"}}, tooLarge, false},
         {{{2, "1e999"}}, tooLarge, false},
