@@ -20,9 +20,11 @@ void metalTitration(Record &out, int kind);
 void ligandSolve(Record &out, int kind);
 void deltaSolve(Record &out, int kind);
 
-// Master ion: plots (21, 22), precipitation titrations (23, 24), the
-// master-ion solve (25, 26) and the species solve (27, 28).
-void masterIonPlot(Record &out, int kind);
+// Master ion: the distribution (21) and log-concentration (22) plots,
+// precipitation titrations (23, 24), the master-ion solve (25, 26) and the
+// species solve (27, 28).
+void masterDistribution(Record &out, int kind);
+void masterLogConc(Record &out, int kind);
 void precipitationTitration(Record &out, int kind);
 void masterIonSolve(Record &out, int kind);
 void speciesSolve(Record &out, int kind);

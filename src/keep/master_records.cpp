@@ -58,19 +58,29 @@ void writeSolveHeading(Record &out, const QString &heading)
     writeSpecies(out, lastSeries(), false);
 }
 
-} // namespace
-
-void masterIonPlot(Record &out, int kind)
+// Each series' heading, data note and species; the distribution lists
+// each species' number in it.
+void writeMasterIonPlot(Record &out, const QString &lead, bool withNumbers)
 {
-    const QString lead = kind == PlotTypes::MasterDistribution ? QStringLiteral("Distribution diagram vs ")
-                                    : QStringLiteral("Logarithmic concentration vs ");
     out.title(masterIonTitle);
     for (int s = 1; s <= seriesCount(); ++s) {
         out.line(masterIonHeading(lead, s));
         out.line(Ktext[KText::Series][NoteName][s]);
-        writeSpecies(out, s, kind == PlotTypes::MasterDistribution);
+        writeSpecies(out, s, withNumbers);
         out.empty();
     }
+}
+
+} // namespace
+
+void masterDistribution(Record &out, int)
+{
+    writeMasterIonPlot(out, QStringLiteral("Distribution diagram vs "), true);
+}
+
+void masterLogConc(Record &out, int)
+{
+    writeMasterIonPlot(out, QStringLiteral("Logarithmic concentration vs "), false);
 }
 
 void precipitationTitration(Record &out, int kind)

@@ -18,56 +18,40 @@ using Writer = void (*)(Record &, int kind);
 
 using namespace PlotTypes;
 
-bool isAcidBasePlot(int t)
-{
-    return family(t) == Family::AcidBase && !isHydrogenIonSolve(t) && !isAlphaSolve(t);
-}
+using Table::Kept;
 
-bool isMasterIonPlot(int t)
-{
-    return t == MasterDistribution || t == MasterLogConc;
-}
-
-bool isPrecipitationTitration(int t)
-{
-    return family(t) == Family::Precipitation;
-}
-
-bool isRedoxPlot(int t)
-{
-    return t == RedoxDistribution || t == RedoxLogConc || t == Frost;
-}
-
+// The writer of each record the type table names.
 struct Kind {
-    bool (*holds)(int kind);
+    Kept record;
     Writer write;
 };
 
 const Kind kinds[] = {
-    {isAcidBasePlot, acidBasePlot},
-    {isHydrogenIonSolve, hydrogenIonSolve},
-    {isAlphaSolve, alphaSolve},
-    {isMetalLigandDiagram, metalLigandPlot},
-    {isMetalTitration, metalTitration},
-    {isLigandSolve, ligandSolve},
-    {isDeltaSolve, deltaSolve},
-    {isMasterIonPlot, masterIonPlot},
-    {isPrecipitationTitration, precipitationTitration},
-    {isMasterIonSolve, masterIonSolve},
-    {isSpeciesSolve, speciesSolve},
-    {[](int t) { return t == ActivityCorrectionsRecord; }, activityCorrections},
-    {[](int t) { return t == BaseSaturationRecord; }, baseSaturation},
-    {isRedoxPlot, redoxPlot},
-    {isRedoxTitration, redoxTitration},
-    {[](int t) { return t == CyclicVoltammetry; }, cyclicVoltammetry},
-    {isRedoxFractionSolve, redoxFractions},
-    {[](int t) { return t == Pourbaix; }, pourbaix},
+    {Kept::AcidBasePlot, acidBasePlot},
+    {Kept::HydrogenIonSolve, hydrogenIonSolve},
+    {Kept::AlphaSolve, alphaSolve},
+    {Kept::MetalLigandPlot, metalLigandPlot},
+    {Kept::MetalTitration, metalTitration},
+    {Kept::LigandSolve, ligandSolve},
+    {Kept::DeltaSolve, deltaSolve},
+    {Kept::MasterDistribution, masterDistribution},
+    {Kept::MasterLogConc, masterLogConc},
+    {Kept::PrecipitationTitration, precipitationTitration},
+    {Kept::MasterIonSolve, masterIonSolve},
+    {Kept::SpeciesSolve, speciesSolve},
+    {Kept::ActivityCorrections, activityCorrections},
+    {Kept::BaseSaturation, baseSaturation},
+    {Kept::RedoxPlot, redoxPlot},
+    {Kept::RedoxTitration, redoxTitration},
+    {Kept::CyclicVoltammetry, cyclicVoltammetry},
+    {Kept::RedoxFractions, redoxFractions},
+    {Kept::Pourbaix, pourbaix},
 };
 
 Writer writerOf(int kind)
 {
     for (const Kind &entry : kinds) {
-        if (entry.holds(kind))
+        if (entry.record == kept(kind))
             return entry.write;
     }
     return nullptr;

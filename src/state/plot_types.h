@@ -185,6 +185,31 @@ enum Trait : unsigned {
     Hint = 1u << 7,      // nothing to draw: the canvas shows how to choose a type
 };
 
+// The keep record a type writes, Nothing where its window offers no keep.
+// A type shares a record only with the types whose record reads alike.
+enum class Kept {
+    Nothing,
+    AcidBasePlot,
+    HydrogenIonSolve,
+    AlphaSolve,
+    MetalLigandPlot,
+    MetalTitration,
+    LigandSolve,
+    DeltaSolve,
+    MasterDistribution, // with each species' number in the distribution
+    MasterLogConc,
+    PrecipitationTitration,
+    MasterIonSolve,
+    SpeciesSolve,
+    ActivityCorrections,
+    BaseSaturation,
+    RedoxPlot,
+    RedoxTitration,
+    CyclicVoltammetry,
+    RedoxFractions,
+    Pourbaix,
+};
+
 // A note slot of none of its own: the file is named by the code's decade.
 inline constexpr int byDecade = -1;
 
@@ -196,6 +221,7 @@ struct Row {
     int title;
     int note;
     HelpPage help;
+    Kept kept;
     unsigned traits;
 };
 
@@ -203,6 +229,7 @@ using F = Family;
 using C = Chart;
 using S = Solve;
 using H = HelpPage;
+using K = Kept;
 namespace T = TitleSlot;
 namespace N = NoteSlot;
 
@@ -211,72 +238,85 @@ inline constexpr unsigned plot = Run | Save | Print;
 // A definition page: printed, not saved.
 constexpr Row page(int code, unsigned traits = Print)
 {
-    return {code, F::Definition, C::None, S::None, T::None, byDecade, H::None, traits};
+    return {code, F::Definition, C::None, S::None, T::None, byDecade, H::None, K::Nothing, traits};
 }
 
 // Code 20 is kept free.
 inline constexpr Row rows[] = {
-    {NoType, F::None, C::None, S::None, T::None, N::Acid, H::None, Hint},
-    {AcidDistribution, F::AcidBase, C::Distribution, S::None, T::Acid, N::Acid, H::AcidBase, Overlay | plot},
-    {AcidLogConc, F::AcidBase, C::LogConc, S::None, T::Acid, N::Acid, H::AcidBase, Overlay | plot},
-    {AcidTitration, F::AcidBase, C::Titration, S::None, T::Acid, N::Acid, H::AcidBase, Overlay | Indicator | plot},
-    {AcidTitrationDistribution, F::AcidBase, C::TitrationDistribution, S::None, T::Acid, N::Acid, H::AcidBase,
+    {NoType, F::None, C::None, S::None, T::None, N::Acid, H::None, K::Nothing, Hint},
+    {AcidDistribution, F::AcidBase, C::Distribution, S::None, T::Acid, N::Acid, H::AcidBase, K::AcidBasePlot,
+     Overlay | plot},
+    {AcidLogConc, F::AcidBase, C::LogConc, S::None, T::Acid, N::Acid, H::AcidBase, K::AcidBasePlot, Overlay | plot},
+    {AcidTitration, F::AcidBase, C::Titration, S::None, T::Acid, N::Acid, H::AcidBase, K::AcidBasePlot,
      Overlay | Indicator | plot},
+    {AcidTitrationDistribution, F::AcidBase, C::TitrationDistribution, S::None, T::Acid, N::Acid, H::AcidBase,
+     K::AcidBasePlot, Overlay | Indicator | plot},
     {HydrogenIonSolveDistribution, F::AcidBase, C::Distribution, S::HydrogenIon, T::Acid, N::Acid, H::AcidBase,
-     OneSolution | plot},
+     K::HydrogenIonSolve, OneSolution | plot},
     {HydrogenIonSolveLogConc, F::AcidBase, C::LogConc, S::HydrogenIon, T::Acid, N::Acid, H::AcidBase,
-     Overlay | OneSolution | plot},
-    {AlphaSolveDistribution, F::AcidBase, C::Distribution, S::Alpha, T::Acid, N::Acid, H::AcidBase, plot},
-    {AlphaSolveLogConc, F::AcidBase, C::LogConc, S::Alpha, T::Acid, N::Acid, H::AcidBase, plot},
-    {AcidStackedTitration, F::AcidBase, C::Titration, S::None, T::Acid, N::Acid, H::AcidBase,
+     K::HydrogenIonSolve, Overlay | OneSolution | plot},
+    {AlphaSolveDistribution, F::AcidBase, C::Distribution, S::Alpha, T::Acid, N::Acid, H::AcidBase, K::AlphaSolve,
+     plot},
+    {AlphaSolveLogConc, F::AcidBase, C::LogConc, S::Alpha, T::Acid, N::Acid, H::AcidBase, K::AlphaSolve, plot},
+    {AcidStackedTitration, F::AcidBase, C::Titration, S::None, T::Acid, N::Acid, H::AcidBase, K::AcidBasePlot,
      Indicator | Stacked | plot},
-    {AcidTitrationLogConc, F::AcidBase, C::TitrationLogConc, S::None, T::Acid, N::Acid, H::AcidBase,
+    {AcidTitrationLogConc, F::AcidBase, C::TitrationLogConc, S::None, T::Acid, N::Acid, H::AcidBase, K::AcidBasePlot,
      Indicator | plot},
 
-    {MetalDistribution, F::MetalLigand, C::Distribution, S::None, T::Metal, N::Metal, H::MetalLigand, Overlay | plot},
-    {MetalLogConc, F::MetalLigand, C::LogConc, S::None, T::Metal, N::Metal, H::MetalLigand, Overlay | plot},
-    {MetalTitration, F::MetalLigand, C::Titration, S::None, T::Metal, N::Metal, H::MetalLigand,
+    {MetalDistribution, F::MetalLigand, C::Distribution, S::None, T::Metal, N::Metal, H::MetalLigand,
+     K::MetalLigandPlot, Overlay | plot},
+    {MetalLogConc, F::MetalLigand, C::LogConc, S::None, T::Metal, N::Metal, H::MetalLigand, K::MetalLigandPlot,
+     Overlay | plot},
+    {MetalTitration, F::MetalLigand, C::Titration, S::None, T::Metal, N::Metal, H::MetalLigand, K::MetalTitration,
      Overlay | Indicator | plot},
     {MetalTitrationDistribution, F::MetalLigand, C::TitrationDistribution, S::None, T::Metal, N::Metal,
-     H::MetalLigand, Overlay | Indicator | plot},
+     H::MetalLigand, K::MetalTitration, Overlay | Indicator | plot},
     {LigandSolveDistribution, F::MetalLigand, C::Distribution, S::Ligand, T::Metal, N::Metal, H::MetalLigand,
+     K::LigandSolve, OneSolution | plot},
+    {LigandSolveLogConc, F::MetalLigand, C::LogConc, S::Ligand, T::Metal, N::Metal, H::MetalLigand, K::LigandSolve,
      OneSolution | plot},
-    {LigandSolveLogConc, F::MetalLigand, C::LogConc, S::Ligand, T::Metal, N::Metal, H::MetalLigand,
-     OneSolution | plot},
-    {DeltaSolveDistribution, F::MetalLigand, C::Distribution, S::Delta, T::Metal, N::Metal, H::MetalLigand, plot},
-    {DeltaSolveLogConc, F::MetalLigand, C::LogConc, S::Delta, T::Metal, N::Metal, H::MetalLigand, plot},
+    {DeltaSolveDistribution, F::MetalLigand, C::Distribution, S::Delta, T::Metal, N::Metal, H::MetalLigand,
+     K::DeltaSolve, plot},
+    {DeltaSolveLogConc, F::MetalLigand, C::LogConc, S::Delta, T::Metal, N::Metal, H::MetalLigand, K::DeltaSolve, plot},
     {MetalStackedTitration, F::MetalLigand, C::Titration, S::None, T::Metal, N::Metal, H::MetalLigand,
-     Indicator | Stacked | plot},
+     K::MetalTitration, Indicator | Stacked | plot},
 
-    {20, F::None, C::None, S::None, T::None, byDecade, H::None, plot},
-    {MasterDistribution, F::MasterIon, C::Distribution, S::None, T::Master, N::Master, H::Closes, Overlay | plot},
-    {MasterLogConc, F::MasterIon, C::LogConc, S::None, T::Master, N::Master, H::Closes, Overlay | plot},
+    {20, F::None, C::None, S::None, T::None, byDecade, H::None, K::Nothing, plot},
+    {MasterDistribution, F::MasterIon, C::Distribution, S::None, T::Master, N::Master, H::Closes,
+     K::MasterDistribution, Overlay | plot},
+    {MasterLogConc, F::MasterIon, C::LogConc, S::None, T::Master, N::Master, H::Closes, K::MasterLogConc,
+     Overlay | plot},
     {PrecipitationTitration, F::Precipitation, C::Titration, S::None, T::Precipitation, N::Solubility,
-     H::Precipitation, Overlay | Indicator | plot},
+     H::Precipitation, K::PrecipitationTitration, Overlay | Indicator | plot},
     {PrecipitationStackedTitration, F::Precipitation, C::Titration, S::None, T::Precipitation, N::Solubility,
-     H::Precipitation, Indicator | Stacked | plot},
+     H::Precipitation, K::PrecipitationTitration, Indicator | Stacked | plot},
     {MasterIonSolveDistribution, F::MasterIon, C::Distribution, S::MasterIon, T::Master, N::Master, H::Closes,
-     OneSolution | plot},
-    {MasterIonSolveLogConc, F::MasterIon, C::LogConc, S::MasterIon, T::Master, N::Master, H::Closes,
+     K::MasterIonSolve, OneSolution | plot},
+    {MasterIonSolveLogConc, F::MasterIon, C::LogConc, S::MasterIon, T::Master, N::Master, H::Closes, K::MasterIonSolve,
      Overlay | OneSolution | plot},
-    {SpeciesSolveDistribution, F::MasterIon, C::Distribution, S::Species, T::Master, N::Master, H::Closes, plot},
-    {SpeciesSolveLogConc, F::MasterIon, C::LogConc, S::Species, T::Master, N::Master, H::Closes, plot},
-    {ActivityCorrectionsRecord, F::None, C::None, S::None, T::None, byDecade, H::Closes, Hint | Save | Print},
-    {BaseSaturationRecord, F::None, C::None, S::None, T::None, byDecade, H::None, Hint | Save | Print},
+    {SpeciesSolveDistribution, F::MasterIon, C::Distribution, S::Species, T::Master, N::Master, H::Closes,
+     K::SpeciesSolve, plot},
+    {SpeciesSolveLogConc, F::MasterIon, C::LogConc, S::Species, T::Master, N::Master, H::Closes, K::SpeciesSolve, plot},
+    {ActivityCorrectionsRecord, F::None, C::None, S::None, T::None, byDecade, H::Closes, K::ActivityCorrections,
+     Hint | Save | Print},
+    {BaseSaturationRecord, F::None, C::None, S::None, T::None, byDecade, H::None, K::BaseSaturation,
+     Hint | Save | Print},
 
-    {RedoxDistribution, F::Redox, C::Distribution, S::None, T::Redox, N::Redox, H::Redox, Overlay | plot},
-    {RedoxLogConc, F::Redox, C::LogConc, S::None, T::Redox, N::Redox, H::Redox, Overlay | plot},
-    {RedoxTitration, F::Redox, C::Titration, S::None, T::RedoxTitration, N::Redox, H::Redox,
+    {RedoxDistribution, F::Redox, C::Distribution, S::None, T::Redox, N::Redox, H::Redox, K::RedoxPlot, Overlay | plot},
+    {RedoxLogConc, F::Redox, C::LogConc, S::None, T::Redox, N::Redox, H::Redox, K::RedoxPlot, Overlay | plot},
+    {RedoxTitration, F::Redox, C::Titration, S::None, T::RedoxTitration, N::Redox, H::Redox, K::RedoxTitration,
      Overlay | Indicator | plot},
     {RedoxTitrationDistribution, F::Redox, C::TitrationDistribution, S::None, T::RedoxTitration, N::Redox,
-     H::Redox, Overlay | Indicator | plot},
-    {Frost, F::Redox, C::Frost, S::None, T::Redox, N::Redox, H::Redox, Overlay | plot},
-    {CyclicVoltammetry, F::Redox, C::Cyclic, S::None, T::Cyclic, N::Redox, H::Redox, Overlay | plot},
+     H::Redox, K::RedoxTitration, Overlay | Indicator | plot},
+    {Frost, F::Redox, C::Frost, S::None, T::Redox, N::Redox, H::Redox, K::RedoxPlot, Overlay | plot},
+    {CyclicVoltammetry, F::Redox, C::Cyclic, S::None, T::Cyclic, N::Redox, H::Redox, K::CyclicVoltammetry,
+     Overlay | plot},
     {RedoxFractionSolveDistribution, F::Redox, C::Distribution, S::RedoxFraction, T::Redox, N::Redox, H::Redox,
-     plot},
-    {RedoxFractionSolveLogConc, F::Redox, C::LogConc, S::RedoxFraction, T::Redox, N::Redox, H::Redox, plot},
-    {Pourbaix, F::Redox, C::Pourbaix, S::None, T::Pourbaix, N::Redox, H::Redox, plot},
-    {RedoxStackedTitration, F::Redox, C::Titration, S::None, T::RedoxTitration, N::Redox, H::Redox,
+     K::RedoxFractions, plot},
+    {RedoxFractionSolveLogConc, F::Redox, C::LogConc, S::RedoxFraction, T::Redox, N::Redox, H::Redox,
+     K::RedoxFractions, plot},
+    {Pourbaix, F::Redox, C::Pourbaix, S::None, T::Pourbaix, N::Redox, H::Redox, K::Pourbaix, plot},
+    {RedoxStackedTitration, F::Redox, C::Titration, S::None, T::RedoxTitration, N::Redox, H::Redox, K::RedoxTitration,
      Indicator | Stacked | plot},
 
     page(DefinitionLogC), page(DefinitionAlpha), page(DefinitionSolvepH), page(DefinitionTitration),
@@ -286,9 +326,12 @@ inline constexpr Row rows[] = {
     // Run same type stays offered on the last page.
     page(DefinitionKfTable, Run | Print),
 
-    {BlankCanvas, F::None, C::None, S::None, T::None, byDecade, H::None, Run | Print},
+    {BlankCanvas, F::None, C::None, S::None, T::None, byDecade, H::None, K::Nothing, Run | Print},
 };
 
 } // namespace Table
+
+// The keep record a type writes.
+Table::Kept kept(int t);
 
 } // namespace PlotTypes

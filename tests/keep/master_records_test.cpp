@@ -62,6 +62,28 @@ TEST_F(MasterRecords, HeadingsNameTheMasterIonByTheSeriesCorrections)
                      "[AgCl] = -3 x [Cl-]^1\n[AgCl2-] = 2 x [Cl-]^2\n\n");
 }
 
+// The heading and the numbers in the distribution follow the record the
+// type's row names, not its code.
+TEST_F(MasterRecords, PlotsWriteTheRecordTheirRowNames)
+{
+    using PlotTypes::Table::Kept;
+    Ktext[5][0][1] = "1";
+    Ktext[5][1][1] = "2";
+    int plots = 0;
+    for (const PlotTypes::Table::Row &row : PlotTypes::Table::rows) {
+        if (row.kept != Kept::MasterDistribution && row.kept != Kept::MasterLogConc)
+            continue;
+        ++plots;
+        const bool distribution = row.kept == Kept::MasterDistribution;
+        const std::optional<QString> written = keep(row.code);
+        ASSERT_TRUE(written) << "type " << row.code;
+        EXPECT_EQ(written->contains("Distribution diagram vs pCl\n"), distribution) << "type " << row.code;
+        EXPECT_EQ(written->contains("Logarithmic concentration vs pCl\n"), !distribution) << "type " << row.code;
+        EXPECT_EQ(written->contains("number in distribution: 2\n[AgCl2-]"), distribution) << "type " << row.code;
+    }
+    EXPECT_GE(plots, 2);
+}
+
 TEST_F(MasterRecords, PrecipitationTitrationListsEachSeriesAndTheCurves)
 {
     Kstext[0][1] = "silver nitrate";

@@ -61,23 +61,21 @@ TEST_F(KeepWriter, ProposesTheDataNoteOfThePlotFamily)
 }
 
 // Every type typed in an input window has a keep button there, and so do
-// the activity and base-saturation windows for their kinds: each must write
-// a record, since a kind without one writes nothing and says nothing.
-TEST_F(KeepWriter, EveryTypeWhoseWindowOffersKeepWritesARecord)
+// the activity and base-saturation windows for their kinds: each must name
+// its record in the type table, since a kind without one writes nothing and
+// says nothing, and every record named must be written.
+TEST_F(KeepWriter, EveryTypeWhoseWindowOffersKeepWritesTheRecordItsRowNames)
 {
     using namespace PlotTypes;
-    int offered = 0;
     for (const Table::Row &row : Table::rows) {
         const bool offersKeep = titleSlot(row.code) != TitleSlot::None || row.code == ActivityCorrectionsRecord ||
                                 row.code == BaseSaturationRecord;
-        if (!offersKeep)
+        EXPECT_EQ(row.kept != Table::Kept::Nothing, offersKeep) << "type " << row.code;
+        if (row.kept == Table::Kept::Nothing)
             continue;
-        ++offered;
         const std::optional<QString> written = keep(row.code, QStringLiteral("type %1.txt").arg(row.code));
         EXPECT_TRUE(written && !written->isEmpty()) << "type " << row.code << " keeps nothing";
     }
-    // 1..19, 21..28, 31..40 and the two option-window kinds.
-    EXPECT_EQ(offered, 39);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
 }
 

@@ -9,6 +9,7 @@
 //     = 0.870964, HX^3 + p HX - 0.5 p = 0 gives HX = 0.416841,
 //     AlX3 = 0.083159, x = 4.62 + log 0.5 - 2 log 0.416841 = 5.07903.
 #include "windows/options/option_fixture.h"
+#include "windows/pourbaix/pourbaix_fixture.h"
 
 #include "numerics/cyclic_voltammetry.h"
 #include "render/surface.h"
@@ -244,14 +245,61 @@ TEST(DefinitionPictures, FrostSlopesAreStandardPotentialsAtPHZero)
     expectReading("FrostPNG", {"EachslopeisE°atpH0", "correctsthecouplesthattakeH+forthepH"});
 }
 
-TEST(DefinitionPictures, EVersusPHSaysTheProgramTakesUnitActivities)
+// The E vs pH page's sketch against the program's own iron diagram
+// (example 2 of the Pourbaix window), which takes every dissolved species at
+// unit activity.
+class EVersusPHPage : public PourbaixWindowTest {
+protected:
+    // The pH, between lo and hi, where the diagram turns along potential E
+    // from species `acidSide` to species `baseSide`.
+    double boundary(double E, int acidSide, int baseSide, double lo, double hi)
+    {
+        EXPECT_EQ(speciesAt(lo, E), acidSide);
+        EXPECT_EQ(speciesAt(hi, E), baseSide);
+        while (hi - lo > 0.001) {
+            const double middle = (lo + hi) / 2;
+            (speciesAt(middle, E) == acidSide ? lo : hi) = middle;
+        }
+        return (lo + hi) / 2;
+    }
+};
+
+TEST_F(EVersusPHPage, NamesTheIronBoundariesTheProgramDraws)
 {
-    // At unit activity instead of 0.01 M: Fe2+/Fe at -0.44 V, not
-    // -0.44 + (0.05916/2) log 0.01 = -0.499 V; Fe(OH)3 where
-    // pH = 14 - (38.8 - 2)/3 = 1.733 becomes 14 - 38.8/3 = 1.067, and
-    // Fe(OH)2 where pH = 14 - (15.1 - 2)/2 = 7.45 becomes 14 - 15.1/2 = 6.45.
-    expectReading("EHpHPNG", {"takeseverydissolvedspeciesatunitactivity", "Fe2+/Feliesat−0.44V,not−0.50V",
-                              "pH1.07and6.45,not1.73and7.45"});
+    // Example 2's rows, element + a H2O + b H+ + c e- = species with E°:
+    // Fe2+ (c -2, -0.440 V), Fe3+ (c -3, -0.0363 V), Fe(OH)2 (b -2, c -2,
+    // -0.049 V), Fe(OH)3 (b -3, c -3, 0.0547 V); log activity c (E° - E) /
+    // 0.05916 - b pH. Fe3+ meets Fe(OH)3 at any E where 3 (E + 0.0363) =
+    // 3 (E - 0.0547) + 3 x 0.05916 pH: pH = 0.0910 / 0.05916 = 1.538; Fe2+
+    // meets Fe(OH)2 where pH = (0.440 - 0.049) / 0.05916 = 6.609. The sketch
+    // (Ksp 10^-38.8 and 10^-15.1 at 0.01 M) has them at 1.73 and 7.45.
+    const double slope = 0.05916;
+    const struct {
+        double byHand, stated;
+        double E; // where the boundary runs upright
+        int acidSide, baseSide;
+        double lo, hi;
+    } boundaries[] = {
+        {(0.0363 + 0.0547) / slope, 1.54, 0.9, 2, 4, 1.0, 2.0},
+        {(0.440 - 0.049) / slope, 6.61, -0.3, 1, 3, 6.0, 7.2},
+    };
+    WindowP *w = openFromMenu();
+    press(w->BevelButtonExample2);
+    // The finest grid: columns 1/14 pH wide, so a drawn boundary lies within
+    // half a column of the true one.
+    Module1::ires = 4;
+    constexpr double halfColumn = 1.0 / 28;
+    QStringList stated;
+    for (const auto &b : boundaries) {
+        EXPECT_NEAR(b.byHand, b.stated, 0.005);
+        EXPECT_NEAR(boundary(b.E, b.acidSide, b.baseSide, b.lo, b.hi), b.stated, halfColumn + 0.006);
+        stated << QString::number(b.stated, 'f', 2);
+    }
+    const QByteArray figures =
+        (QStringLiteral("pH") + stated.join(QStringLiteral("and")) + QStringLiteral(",not1.73and7.45")).toUtf8();
+    expectReading("EHpHPNG",
+                  {"takeseverydissolvedspeciesatunitactivity", "Fe2+/Feliesat−0.44V,not−0.50V", figures.constData()},
+                  {"1.07and6.45"});
 }
 
 // The voltammetry page and help say what the simulation shows at each
@@ -311,6 +359,7 @@ TEST(DefinitionPictures, VoltammetryPageAndHelpStateWhatEachResolutionShows)
         helpFigures << QString::number(s.separation);
     }
     EXPECT_TRUE(page.contains(QStringLiteral("closerto59/nmV")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Thesharesareofthatcurrentatthesimulation'sown20°C")));
     const QString helpLine = helpFigures.join(QLatin1Char('/')) + QStringLiteral("mVapartat-1..+3");
     EXPECT_TRUE(help.contains(helpLine)) << helpLine.toStdString();
     EXPECT_TRUE(help.contains(QStringLiteral("nears59/nmV")));

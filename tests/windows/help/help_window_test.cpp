@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace Module1;
@@ -25,10 +26,12 @@ protected:
         WindowMessage::registerWindow();
     }
 
-    WindowMessage *show(int type)
+    // Held in a guard: a type that closes the window leaves it empty, so a
+    // test fails where it would otherwise reach a deleted window.
+    QPointer<WindowMessage> show(int type)
     {
         itype = type;
-        WindowMessage *help = WindowMessage::instance();
+        QPointer<WindowMessage> help = WindowMessage::instance();
         QApplication::processEvents();
         return help;
     }
@@ -45,8 +48,8 @@ protected:
 
 TEST_F(HelpWindowTest, OpensWithItsDesignBesideTheMainWindowsRightEdge)
 {
-    WindowMessage *help = show(2);
-    ASSERT_NE(help, nullptr);
+    const QPointer<WindowMessage> help = show(2);
+    ASSERT_TRUE(help);
     EXPECT_TRUE(windowMessageisopen);
     EXPECT_EQ(help->windowTitle(), "Help");
     EXPECT_EQ(help->size(), QSize(475, 700));
@@ -70,9 +73,10 @@ TEST_F(HelpWindowTest, ThePageFollowsThePlotType)
         {39, "E   are the standard reduction potentials with e"},
         {9, "K   are the equilibrium constants for acid dissociations"},
     };
-    WindowMessage *help = show(rows[0].type);
+    const QPointer<WindowMessage> help = show(rows[0].type);
     for (const Row &row : rows) {
         itype = row.type;
+        ASSERT_TRUE(help) << row.type;
         const RecordingSurface g = paint(help);
         ASSERT_FALSE(g.items.empty()) << row.type;
         EXPECT_EQ(g.items.front().text, row.heading) << row.type;
@@ -82,9 +86,10 @@ TEST_F(HelpWindowTest, ThePageFollowsThePlotType)
 
 TEST_F(HelpWindowTest, TypesWithoutAPageDrawNothingAndStayOpen)
 {
-    WindowMessage *help = show(1);
+    const QPointer<WindowMessage> help = show(1);
     for (const int type : {0, 20, 30, 41, 54, 60}) {
         itype = type;
+        ASSERT_TRUE(help) << type;
         EXPECT_TRUE(paint(help).items.empty()) << type;
         QApplication::processEvents();
         EXPECT_TRUE(windowMessageisopen) << type;
@@ -94,8 +99,9 @@ TEST_F(HelpWindowTest, TypesWithoutAPageDrawNothingAndStayOpen)
 TEST_F(HelpWindowTest, MasterIonTypesCloseTheWindow)
 {
     for (const int type : {21, 22, 25, 26, 27, 28, 29}) {
-        WindowMessage *help = show(3);
+        const QPointer<WindowMessage> help = show(3);
         itype = type;
+        ASSERT_TRUE(help) << type;
         EXPECT_TRUE(paint(help).items.empty()) << type;
         QApplication::processEvents();
         EXPECT_FALSE(windowMessageisopen) << type;
@@ -107,7 +113,7 @@ TEST_F(HelpWindowTest, EnterAndCloseCloseTheWindow)
 {
     struct Row { const char *how; bool enter; };
     for (const Row row : {Row{"Enter", true}, Row{"Close", false}}) {
-        WindowMessage *help = show(12);
+        const QPointer<WindowMessage> help = show(12);
         if (row.enter) {
             pressEnter(help);
         } else {
@@ -121,7 +127,7 @@ TEST_F(HelpWindowTest, EnterAndCloseCloseTheWindow)
 
 TEST_F(HelpWindowTest, ShowingItAgainKeepsItWhereItIs)
 {
-    WindowMessage *help = show(5);
+    const QPointer<WindowMessage> help = show(5);
     help->move(help->pos() + QPoint(-30, 20));
     const QPoint moved = help->pos();
     EXPECT_EQ(show(33), help);
@@ -132,7 +138,7 @@ TEST_F(HelpWindowTest, ThePageIsWhiteUnderADarkAppearance)
 {
     const QPalette light = QApplication::palette();
     struct Row { bool dark; QColor ink; };
-    WindowMessage *help = show(36);
+    const QPointer<WindowMessage> help = show(36);
     for (const Row row : {Row{false, QColor(0, 0, 0)}, Row{true, QColor(255, 255, 255)}}) {
         QPalette palette = light;
         if (row.dark) {
@@ -150,18 +156,20 @@ TEST_F(HelpWindowTest, ThePageIsWhiteUnderADarkAppearance)
 
 TEST_F(HelpWindowTest, ItStaysOpenForAnotherPlotAndClosesForAMasterIonPlot)
 {
-    WindowMessage *help = show(2);
+    const QPointer<WindowMessage> help = show(2);
     choose("TitrateAcid");
     QApplication::processEvents();
     EXPECT_TRUE(windowMessageisopen);
+    ASSERT_TRUE(help);
     EXPECT_EQ(Tools::existing(Tool::Message), help);
     const RecordingSurface g = paint(help);
     EXPECT_TRUE(std::any_of(g.items.begin(), g.items.end(), [](const RecordingSurface::Item &item) {
         return item.text == "Analyte is the moles/liter in the flask and titrant is the";
     }));
     choose("SolveMaster");
-    // The repaint that the main window's paint asks for.
-    help->repaint();
+    // The repaint that the main window's paint asks for, while it is there.
+    if (help)
+        help->repaint();
     QApplication::processEvents();
     EXPECT_FALSE(windowMessageisopen);
 }
