@@ -20,6 +20,7 @@
 #include <QTextLayout>
 #include <QTextOption>
 #include <QVariant>
+#include <algorithm>
 
 namespace {
 
@@ -33,7 +34,6 @@ struct Fitting {
     QList<QRect> over;
     QRect frame;
     int largest = 0;
-    int natural = 0;
 };
 
 constexpr const char *fittingProperty = "captionFitting";
@@ -477,9 +477,7 @@ bool fit(QWidget *control)
     fitting.over = over;
     fitting.frame = frame;
     fitting.largest = largest;
-    const QFont natural = fittingFont(control, fitting.own);
-    fitting.natural = pixelsOf(natural);
-    fitting.shown = atMost(natural, largest);
+    fitting.shown = atMost(fittingFont(control, fitting.own), largest);
     control->setProperty(fittingProperty, QVariant::fromValue(fitting));
     const bool changed = control->font() != fitting.shown;
     if (changed)
@@ -488,10 +486,35 @@ bool fit(QWidget *control)
     return changed;
 }
 
-int naturalPixels(const QWidget *control)
+int fittingPixelsTogether(const QList<QWidget *> &captions)
 {
-    const QVariant kept = control->property(fittingProperty);
-    return kept.isValid() ? kept.value<Fitting>().natural : pixelsOf(control->font());
+    // Each caption's room depends on the others' texts, so the sizes are
+    // tried on all of them at once, then the shown fonts put back.
+    QList<QFont> shown;
+    QList<QFont> own;
+    int largest = smallestReadPixels;
+    for (const QWidget *caption : captions) {
+        shown << caption->font();
+        const QVariant kept = caption->property(fittingProperty);
+        own << (kept.isValid() ? kept.value<Fitting>().own : caption->font());
+        largest = std::max(largest, pixelsOf(own.back()));
+    }
+    const auto allFit = [&captions] {
+        return std::all_of(captions.begin(), captions.end(),
+                           [](const QWidget *caption) { return fits(caption, caption->font()); });
+    };
+    int pixels = largest;
+    for (; pixels > smallestReadPixels; --pixels) {
+        for (qsizetype i = 0; i < captions.size(); ++i)
+            captions[i]->setFont(atMost(own[i], pixels));
+        if (allFit())
+            break;
+    }
+    for (qsizetype i = 0; i < captions.size(); ++i) {
+        if (captions[i]->font() != shown[i])
+            captions[i]->setFont(shown[i]);
+    }
+    return pixels;
 }
 
 void setLargestPixels(QWidget *control, int pixels)

@@ -7,6 +7,8 @@
 // a field too narrow for it.
 #pragma once
 
+#include <QList>
+
 class QLineEdit;
 class QRect;
 class QWidget;
@@ -31,8 +33,9 @@ bool isControl(const QWidget *widget);
 // Returns whether the control's font changed.
 bool fit(QWidget *control);
 
-// The pixel size the control's caption last fitted at, before any limit.
-int naturalPixels(const QWidget *control);
+// The largest pixel size, not below the smallest read size, at which every
+// one of the captions fits while the others show at that size too.
+int fittingPixelsTogether(const QList<QWidget *> &captions);
 // Limits the size the control's caption is shown at (0: no limit), so that
 // captions that belong together show at one size.
 void setLargestPixels(QWidget *control, int pixels);

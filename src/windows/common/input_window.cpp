@@ -366,13 +366,17 @@ void InputWindow::overlay()
 void InputWindow::Event_Opening()
 {
     trace("Opening");
-    // The small bottom-row buttons keep their height.
+    // The small bottom-row buttons keep their height, and read as one row.
     QList<QPushButton *> enlarged;
+    QList<QWidget *> bottomRow;
     for (QPushButton *button : findChildren<QPushButton *>()) {
-        if (!button->objectName().startsWith(QLatin1String("BevelButton")))
+        if (button->objectName().startsWith(QLatin1String("BevelButton")))
+            bottomRow << button;
+        else
             enlarged << button;
     }
     setUpButtons(controls.apply, controls.enterHint, enlarged);
+    fitTogether(bottomRow);
     // Pop-up menus stand as high as the main buttons.
     for (QComboBox *menu : findChildren<QComboBox *>())
         menu->resize(menu->width(), buttonHeight);

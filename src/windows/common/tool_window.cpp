@@ -651,9 +651,7 @@ bool ToolWindow::fitGroups()
 {
     bool changed = false;
     for (const QList<QWidget *> &group : together) {
-        int largest = std::numeric_limits<int>::max();
-        for (const QWidget *caption : group)
-            largest = std::min(largest, CaptionFit::naturalPixels(caption));
+        const int largest = CaptionFit::fittingPixelsTogether(group);
         for (QWidget *caption : group) {
             CaptionFit::setLargestPixels(caption, largest);
             changed = CaptionFit::fit(caption) || changed;

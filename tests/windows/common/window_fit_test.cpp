@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -27,6 +28,7 @@ constexpr int smallestReadPixels = 9;
 // A bare tool window whose controls a test places by hand.
 class FitWindow : public ToolWindow {
 public:
+    using ToolWindow::fitTogether;
     explicit FitWindow(QSize size) { setFixedSize(size); }
 
     template <typename Control>
@@ -123,6 +125,29 @@ void checkOverlappingLabels(FitWindow &w, bool shortOneFirst)
 const FitCase fitCases[] = {
     {"TwoLabelsOverlapping", [](FitWindow &w) { checkOverlappingLabels(w, false); }},
     {"TwoLabelsOverlappingTheLaterOneFirst", [](FitWindow &w) { checkOverlappingLabels(w, true); }},
+    {"CaptionsThatBelongTogether",
+     [](FitWindow &w) {
+         // Two lines of one caption, closer than a line of the desktop font,
+         // and a radio set whose last caption is too long for its room.
+         auto *upper = w.add<QLabel>("Upper", {5, 3, 109, 17}, QStringLiteral("Master ion name"));
+         auto *lower = w.add<QLabel>("Lower", {5, 14, 109, 17}, QStringLiteral("and charge"));
+         auto *first = w.add<QRadioButton>("First", {5, 50, 90, 20}, QStringLiteral("rising"));
+         auto *second = w.add<QRadioButton>("Second", {100, 50, 70, 20}, QStringLiteral("falling potential"));
+         w.fitTogether({upper, lower});
+         w.fitTogether({first, second});
+         const int own = pixels(upper);
+         w.show();
+         settle();
+         EXPECT_EQ(pixels(upper), pixels(lower));
+         EXPECT_LT(pixels(upper), own);
+         // The lower line starts below the upper one's text.
+         const QFontMetrics metrics(upper->font());
+         const int upperBottom = 3 + (17 + metrics.height()) / 2;
+         const int lowerTop = 14 + (17 - metrics.height()) / 2;
+         EXPECT_LE(upperBottom, lowerTop + 1);
+         EXPECT_EQ(pixels(first), pixels(second));
+         EXPECT_LT(pixels(first), own);
+     }},
     {"ACaptionPastTheWindowsEdge",
      [](FitWindow &w) {
          const QString caption = QStringLiteral("Buffer base form, mol/L");
