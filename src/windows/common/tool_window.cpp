@@ -498,8 +498,8 @@ void ToolWindow::watch(QWidget *control)
                 layoutChanged();
         });
         connect(field, &QLineEdit::editingFinished, this, [this, field] {
-            typedIn.remove(field);
-            layoutChanged();
+            if (typedIn.remove(field))
+                layoutChanged();
         });
     } else if (auto *menu = qobject_cast<QComboBox *>(control)) {
         connect(menu, &QComboBox::currentTextChanged, this, &ToolWindow::layoutChanged);
