@@ -121,6 +121,10 @@ void speciesSolve(Record &out, int kind)
     const SpeciesTableRows rows = speciesTableRows(kind, n);
     writeSolveHeading(out, QStringLiteral("Solve species concentrations"));
     out.empty();
+    // As in the other solves' records: a chosen value that is no number is
+    // neither marked nor listed, so it has no line, nor any species.
+    if (!readsAsNumber(cursor_pos))
+        return;
     out.line(labelled(speciesTableCaption(), cursor_pos));
     const QStringList names = speciesTableNames(n);
     for (qsizetype i = 0; i < names.size(); ++i)

@@ -138,14 +138,16 @@ TEST_F(MasterRecords, SpeciesSolveWorksTheTableOutAtTheChosenPX)
 TEST_F(MasterRecords, SpeciesSolveListsTheRowsThatTakePartAtANumberOnly)
 {
     // AgCl emptied (its K text and numbers gone, its name kept): at pCl 2
-    // only [AgCl2-] = 1e2 x (1e-2)^2 and [Cl-]. A solve's message as the
-    // chosen value gives no concentrations.
+    // only [AgCl2-] = 1e2 x (1e-2)^2 and [Cl-]. A chosen value that is no
+    // number (a solve's message among them) is neither marked nor listed, so
+    // the record has no chosen line and no species, as the other solves'.
     itype = 27;
     struct Case { const char *chosen; bool emptied; QString results; };
     const Case cases[] = {
         {"2", true, "\nChosen pCl = 2\n[AgCl2-] = 0.01\n[Cl-] = 0.01\n"},
-        {" No answer found.", false, "\nChosen pCl =  No answer found.\n[AgCl] = \n[AgCl2-] = \n[Cl-] = \n"},
-        {"abc", false, "\nChosen pCl = abc\n[AgCl] = \n[AgCl2-] = \n[Cl-] = \n"},
+        {" No answer found.", false, "[AgCl2-] = 10^2 x [Cl-]^2\n\n"},
+        {"abc", false, "[AgCl2-] = 10^2 x [Cl-]^2\n\n"},
+        {"", false, "[AgCl2-] = 10^2 x [Cl-]^2\n\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.chosen);
