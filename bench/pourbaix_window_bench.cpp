@@ -1,6 +1,7 @@
 // Apply in the Pourbaix window with each built-in example, and the main
 // window's repaint of the diagram it asks for, at resolution 1 (the
-// default) and 4 (the finest, the most costly plot of the program). The
+// default, +0 in the Preferences window) and 4 (+3, the finest, the most
+// costly plot of the program). The
 // Pourbaix window is the program's largest: a keystroke in one of its
 // fields, and its repaint when nothing changed, measure what the window's
 // own layout costs.
