@@ -1,6 +1,5 @@
 #include "window_cyclic.h"
 
-
 #include "numerics/cyclic_examples.h"
 
 #include "numerics/cyclic_voltammetry.h"

@@ -57,8 +57,7 @@ constexpr int separatorLeft = 359;
 
 // Where the paint writes the names the grid leaves out: the element ends
 // at its right edge, the rest fill a column up to what follows it, in a
-// smaller size where they would not fit; the half-reactions keep four
-// pixels more before the potential's caption.
+// smaller size where they would not fit.
 constexpr double elementRight = 45;
 struct Column {
     double left;
@@ -68,7 +67,7 @@ constexpr Column otherColumn{97, plusMasterLeft};
 constexpr Column masterColumn{176, plusElectronsLeft};
 constexpr Column electronColumn{253, equalsLeft};
 constexpr Column speciesColumn{290, separatorLeft};
-constexpr Column reactionColumn{365, potentialLeft - 4};
+constexpr Column reactionColumn{365, potentialLeft};
 
 } // namespace
 
