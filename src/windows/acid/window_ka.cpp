@@ -543,7 +543,7 @@ void WindowKa::paint(Surface &g)
         // Beside its box, ending before the mL box.
         constexpr int left = 100;
         const QString plotK = QStringLiteral("Plot K");
-        fittedSize(g, {{{plotK + QLatin1Char('w')}, double(CheckboxmL->x() - 2 - left)}});
+        fittedSize(g, {{{plotK + QLatin1Char('w')}, left, CheckboxmL}});
         g.drawText(plotK, left, 292);
         g.drawText(QStringLiteral("w"), left + g.textWidth(plotK), 295);
     }

@@ -361,41 +361,61 @@ void WindowAlpha::refreshDeltaCaptions(int s)
     showControls({EditField8, StaticText8, StaticText7, EditField7, StaticText9, EditField9});
 }
 
-int WindowAlpha::rowBaseline(Surface &g, int row) const
-{
-    return firstRowTop + static_cast<int>(g.textHeight()) + rowPitch * row;
-}
-
 void WindowAlpha::paint(Surface &g)
 {
     const int s = no2;
+    // The rows keep their baselines where the names take a smaller size.
+    const int baseline = firstRowTop + static_cast<int>(g.textHeight());
     if (isAlphaSolve(itype))
-        paintAlphaLabels(g, s);
+        paintAlphaLabels(g, s, baseline);
     else if (isMetalLigandSolve(itype))
-        paintDeltaLabels(g, s);
+        paintDeltaLabels(g, s, baseline);
 }
 
-void WindowAlpha::paintAlphaLabels(Surface &g, int s)
+void WindowAlpha::paintAlphaLabels(Surface &g, int s, int baseline)
 {
     const int n = rowsInUse(s) - 1;
-    for (int i = 0; i <= n; ++i) {
-        const float y = rowBaseline(g, i);
-        subscript(g, QStringLiteral("[") + acidFormName(n - i, chargeH[s] - i) + QStringLiteral("]"), 178, y);
-        subscript(g, symbol_alpha + QString::number(i), 27, y);
-    }
+    QStringList names;
+    for (int i = 0; i <= n; ++i)
+        names << QLatin1Char('[') + acidFormName(n - i, chargeH[s] - i) + QLatin1Char(']');
+    paintSymbols(g, symbol_alpha, names.size(), baseline);
+    // The names end before the concentrations, in a smaller size where the
+    // widest would reach them.
+    constexpr int nameLeft = 178;
+    fittedSize(g, {{names, nameLeft, EditField2[0]}});
+    paintNames(g, names, nameLeft, baseline);
 }
 
-void WindowAlpha::paintDeltaLabels(Surface &g, int s)
+void WindowAlpha::paintDeltaLabels(Surface &g, int s, int baseline)
 {
-    const int rows = rowsInUse(s);
-    for (int i = 0; i < rows; ++i) {
-        const float y = rowBaseline(g, i);
-        subscript(g, complexName(i), 190, y);
-        subscript(g, symbol_delta + QString::number(i), 27, y);
-    }
-    if (F0prime[s] > 1) {
-        const float y = rowBaseline(g, rows);
-        subscript(g, QStringLiteral("[MBuffer]"), 190 - static_cast<float>(g.textWidth(QStringLiteral("fer]"))), y);
-        subscript(g, symbol_delta, 27, y);
-    }
+    QStringList names;
+    for (int i = 0; i < rowsInUse(s); ++i)
+        names << complexName(i);
+    paintSymbols(g, symbol_delta, names.size(), baseline);
+    const bool buffered = F0prime[s] > 1;
+    const int bufferBaseline = baseline + rowPitch * static_cast<int>(names.size());
+    if (buffered)
+        subscript(g, symbol_delta, 27, bufferBaseline);
+    // The names end before the concentrations, and the buffer's complex,
+    // longer than they, ends with them and may start after the fractions.
+    constexpr int nameLeft = 190;
+    const QString buffer = QStringLiteral("[MBuffer]");
+    const TextRoom column(names, nameLeft, EditField2[0]);
+    fittedSize(g, {column, {buffered ? QStringList{buffer} : QStringList(), EditField1[0], EditField2[0]}});
+    if (buffered)
+        subscript(g, buffer, static_cast<float>(nameLeft + column.width - g.textWidth(buffer)), bufferBaseline);
+    paintNames(g, names, nameLeft, baseline);
+}
+
+void WindowAlpha::paintSymbols(Surface &g, const QString &symbol, qsizetype rows, int baseline)
+{
+    for (int i = 0; i < rows; ++i)
+        subscript(g, symbol + QString::number(i), 27, baseline + rowPitch * i);
+}
+
+void WindowAlpha::paintNames(Surface &g, const QStringList &names, double left, int baseline) const
+{
+    for (int i = 0; i < names.size(); ++i)
+        subscript(g, names[i], static_cast<float>(left), baseline + rowPitch * i);
+    g.setFontSize(fontPixels());
 }

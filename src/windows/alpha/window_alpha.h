@@ -88,7 +88,12 @@ private:
     void showIonicStrength(bool shown);
     // Rows 0..nK of the series shown (never past the last row of the table).
     static int rowsInUse(int s);
-    int rowBaseline(Surface &g, int row) const;
-    void paintAlphaLabels(Surface &g, int s);
-    void paintDeltaLabels(Surface &g, int s);
+    // The labels of the rows, whose first baseline is `baseline`.
+    void paintAlphaLabels(Surface &g, int s, int baseline);
+    void paintDeltaLabels(Surface &g, int s, int baseline);
+    // Each row's symbol and number, before its fields.
+    static void paintSymbols(Surface &g, const QString &symbol, qsizetype rows, int baseline);
+    // The species names of the rows from `left`, in the size fittedSize
+    // left; then the window's font again.
+    void paintNames(Surface &g, const QStringList &names, double left, int baseline) const;
 };

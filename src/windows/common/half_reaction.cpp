@@ -25,9 +25,9 @@ int arrowLeft(Surface &g, const WordColumns &columns)
     return static_cast<int>(columns.protons + g.textWidth(beforeArrow()));
 }
 
-double beforeArrowRoom(const WordColumns &columns, double next)
+double arrowLeftEndingAt(double next)
 {
-    return next - 2 - arrowWidth - columns.protons;
+    return next - arrowWidth;
 }
 
 void drawEquilibriumArrow(Surface &g, int left, int y)

@@ -26,9 +26,9 @@ QString beforeArrow();
 // The arrow's left edge: one blank's width after the "H+" of the row.
 int arrowLeft(Surface &g, const WordColumns &columns);
 
-// The width beforeArrow() may take for the arrow after it to end two
-// pixels before `next`.
-double beforeArrowRoom(const WordColumns &columns, double next);
+// The left edge of an arrow that ends at `next`: what stands before the
+// arrow keeps clear of it as a drawn text keeps clear of what follows it.
+double arrowLeftEndingAt(double next);
 
 // The equilibrium arrow: two 12-pixel harpoons 2 pixels apart, centred on
 // y, the upper pointing right with its barb above, the lower pointing left

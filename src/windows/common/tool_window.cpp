@@ -613,6 +613,29 @@ void ToolWindow::showHint()
         hint->setVisible(isActiveWindow() && hintHasRoom());
 }
 
+namespace {
+
+// The pixels a drawn text keeps clear of what follows it.
+constexpr double drawnTextGap = 2;
+
+} // namespace
+
+ToolWindow::TextRoom::TextRoom(QStringList drawn, double left, double next)
+    : texts(std::move(drawn)), width(next - drawnTextGap - left)
+{
+}
+
+ToolWindow::TextRoom::TextRoom(QStringList drawn, double left, const QWidget *next)
+    : TextRoom(std::move(drawn), left, next->mapTo(next->window(), QPoint(0, 0)).x())
+{
+}
+
+ToolWindow::TextRoom::TextRoom(QStringList drawn, const QWidget *before, const QWidget *next)
+    : TextRoom(std::move(drawn), before->mapTo(before->window(), QPoint(before->width(), 0)).x() + drawnTextGap,
+               next)
+{
+}
+
 int ToolWindow::fittedSize(Surface &g, std::initializer_list<TextRoom> rooms) const
 {
     int size = fontPixels();

@@ -160,8 +160,15 @@ protected:
     static void setInk(Surface &g);
     // The pixel size of the window's font, which paint starts with.
     int fontPixels() const;
-    // Drawn texts and the width each may take before what follows them.
+    // Drawn texts and the width each may take: from its left edge to the
+    // gap it keeps before what follows it.
     struct TextRoom {
+        // Texts between `left` and `next`, where what follows them starts.
+        TextRoom(QStringList texts, double left, double next);
+        // Texts from `left` up to a control of the window.
+        TextRoom(QStringList texts, double left, const QWidget *next);
+        // Texts between two controls of the window.
+        TextRoom(QStringList texts, const QWidget *before, const QWidget *next);
         QStringList texts;
         double width;
     };

@@ -1,7 +1,5 @@
 #include "window_cyclic.h"
 
-#include "windows/common/caption_fit.h"
-
 #include "numerics/cyclic_examples.h"
 
 #include "numerics/cyclic_voltammetry.h"
@@ -38,7 +36,6 @@ constexpr int titleSlot = PlotTypes::TitleSlot::Cyclic;
 
 // The drawn captions of the left column, which ends where its fields begin.
 constexpr int captionLeft = 15;
-constexpr int captionRight = 82;
 
 // The main window's time slider of the profiles and the caption under it,
 // by their design names; nullptr while there is no main window.
@@ -424,10 +421,10 @@ void WindowCyclic::paintCaptions(Surface &g) const
     };
     // The column ends where the fields begin; where a caption is too wide
     // for it, the column is drawn in the size that fits the widest.
-    int size = fontPixels();
+    QStringList texts;
     for (const Caption &caption : captions)
-        size = fittingSize(g, caption.text, captionRight - captionLeft, size, CaptionFit::smallestReadPixels);
-    g.setFontSize(size);
+        texts << caption.text;
+    fittedSize(g, {{texts, captionLeft, EditField5}});
     for (const Caption &caption : captions)
         subscript(g, caption.text, captionLeft, caption.y);
     g.setFontSize(fontPixels());

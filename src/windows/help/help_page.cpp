@@ -39,9 +39,12 @@ void placeLine(Surface &g, const Line &line, double margin, double cursor, Layou
         case Place::Baseline: mark.y = baseline; break;
         case Place::Superscript: mark.y = baseline - 0.25 * height; break;
         case Place::Subscript: mark.y = baseline + 0.25 * height; break;
-        case Place::Numerator: mark.y = baseline - 0.5 * height; break;
-        case Place::Denominator: mark.y = baseline + 0.5 * height; break;
-        case Place::DenominatorMark: mark.y = baseline + 0.3 * height; break;
+        // A fraction stands far enough from its bar for the brackets of a
+        // numerator and the raised marks of a denominator (the "+" of [H+])
+        // to clear it.
+        case Place::Numerator: mark.y = baseline - 0.6 * height; break;
+        case Place::Denominator: mark.y = baseline + 0.6 * height; break;
+        case Place::DenominatorMark: mark.y = baseline + 0.4 * height; break;
         case Place::LineSubscript: mark.y = (cursor + 0.2) * out.lineHeight + topOffset; break;
         case Place::FractionBar:
             mark.bar = true;

@@ -19,9 +19,9 @@ enum class Place {
     Baseline,
     Superscript,     // a quarter of the text height up
     Subscript,       // a quarter of the text height down
-    Numerator,       // half a text height up
-    Denominator,     // half a text height down
-    DenominatorMark, // 0.3 text heights down: a mark inside a denominator
+    Numerator,       // 0.6 text heights up
+    Denominator,     // 0.6 text heights down
+    DenominatorMark, // 0.4 text heights down: a mark raised inside a denominator
     LineSubscript,   // a fifth of a line height down
     FractionBar,     // a line 0.3 text heights up, from `prefix` to `text`
 };

@@ -216,7 +216,7 @@ void WindowBaseSaturation::paintRowLabels(Surface &g, int h)
     // Each row's pair stands lowered after its K and ends before the row's
     // field, in a smaller size where the widest would reach it.
     constexpr int left = 15;
-    fittedSize(g, {{{k + QStringLiteral(" Al/Ca")}, double(EditField3->x() - 2 - left)}});
+    fittedSize(g, {{{k + QStringLiteral(" Al/Ca")}, left, EditField3}});
     const double pairLeft = left + g.textWidth(k + QLatin1Char(' '));
     for (int row = 0; row < 3; ++row) {
         const int y = h + 35 + 35 * row;

@@ -174,7 +174,7 @@ void WindowDavies::paint(Surface &g)
     const int y0 = static_cast<int>(g.textHeight() + 152);
     // The labels end before their fields.
     constexpr int left = 27;
-    fittedSize(g, {{{QStringLiteral("f5"), QStringLiteral("Kw")}, double(EditField4->x() - 2 - left)}});
+    fittedSize(g, {{{QStringLiteral("f5"), QStringLiteral("Kw")}, left, EditField4}});
     for (int i = 0; i < 6; ++i)
         subscript(g, QStringLiteral("f") + QString::number(i), left, y0 + 30 * i);
     const QString k = QStringLiteral("K");

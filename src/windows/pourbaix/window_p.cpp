@@ -1,7 +1,6 @@
 #include "window_p.h"
 
 #include "half_reaction.h"
-#include "windows/common/caption_fit.h"
 #include "pourbaix_examples.h"
 
 #include "numerics/text.h"
@@ -57,18 +56,18 @@ constexpr int potentialLeft = 642;
 constexpr int separatorLeft = 359;
 
 // Where the paint writes the names the grid leaves out: the element ends
-// at its right edge, the rest fill a column that ends clear of what
-// follows it, in a smaller size where they would not fit.
+// at its right edge, the rest fill a column up to what follows it, in a
+// smaller size where they would not fit.
 constexpr double elementRight = 45;
 struct Column {
     double left;
-    double right;
+    double next;
 };
-constexpr Column otherColumn{97, plusMasterLeft - 2};
-constexpr Column masterColumn{176, plusElectronsLeft - 2};
-constexpr Column electronColumn{253, equalsLeft - 2};
-constexpr Column speciesColumn{290, separatorLeft - 2};
-constexpr Column reactionColumn{365, potentialLeft - 6};
+constexpr Column otherColumn{97, plusMasterLeft};
+constexpr Column masterColumn{176, plusElectronsLeft};
+constexpr Column electronColumn{253, equalsLeft};
+constexpr Column speciesColumn{290, separatorLeft};
+constexpr Column reactionColumn{365, potentialLeft};
 
 } // namespace
 
@@ -351,9 +350,11 @@ void WindowP::paint(Surface &g)
 void WindowP::paintRow(Surface &g, int row, double baseline)
 {
     const auto y = static_cast<float>(baseline);
+    // Each cell in the size that fits it.
     const auto write = [this, &g, y](const QString &text, const Column &column) {
-        subscriptWithin(g, text, static_cast<float>(column.left), y, column.right - column.left, fontPixels(),
-                        CaptionFit::smallestReadPixels);
+        fittedSize(g, {{{text}, column.left, column.next}});
+        subscript(g, text, static_cast<float>(column.left), y);
+        g.setFontSize(fontPixels());
     };
     write(EditField1[9]->text(), otherColumn);
     write(EditField1[8]->text(), masterColumn);

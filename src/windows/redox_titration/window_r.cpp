@@ -478,8 +478,10 @@ void WindowR::paint(Surface &g)
     QStringList species;
     for (int i = 1; i <= 8; ++i)
         species << EditField1[i]->text();
-    fittedSize(g, {{species, oxidisedEnd - 2.0}, {species, Label1->x() - 2.0 - reducedLeft},
-                   {{HalfReaction::beforeArrow()}, HalfReaction::beforeArrowRoom(wordColumns, reducedLeft)}});
+    fittedSize(g, {{species, 0.0, oxidisedEnd},
+                   {species, reducedLeft, Label1},
+                   {{HalfReaction::beforeArrow()}, double(wordColumns.protons),
+                    HalfReaction::arrowLeftEndingAt(reducedLeft)}});
     paintReductantRows(g, static_cast<int>(textHeight + 42));
     paintOxidantRows(g, static_cast<int>(textHeight + 220));
     paintArrows(g);

@@ -394,10 +394,10 @@ void WindowE::paint(Surface &g)
     QStringList formulas;
     for (int i = 1; i <= speciesCount; ++i)
         formulas << EditField1[i]->text();
-    const double oxidisedRoom = StaticText3x[1]->x() - 2 - oxLeft;
-    const double reducedRoom = StaticText5x[1]->x() - 2 - redLeft;
-    fittedSize(g, {{formulas, std::min(oxidisedRoom, reducedRoom)},
-                   {{HalfReaction::beforeArrow()}, HalfReaction::beforeArrowRoom(wordColumns, EditField10[1]->x())}});
+    fittedSize(g, {{formulas, oxLeft, StaticText3x[1]},
+                   {formulas, redLeft, StaticText5x[1]},
+                   {{HalfReaction::beforeArrow()}, double(wordColumns.protons),
+                    HalfReaction::arrowLeftEndingAt(EditField10[1]->x())}});
     for (int i = 1; i <= rowCount; ++i) {
         const float y = static_cast<float>(rowBase + rowPitch * i);
         HalfReaction::drawWords(g, wordColumns, y);

@@ -187,7 +187,7 @@ void WindowFraction::paintNames(Surface &g, const QStringList &names, int left, 
     for (const QString &name : names)
         shown << QLatin1Char('[') + name + QLatin1Char(']');
     // The names end before their fields.
-    fittedSize(g, {{shown, double(EditField2[0]->x() - 2 - left)}});
+    fittedSize(g, {{shown, double(left), EditField2[0]}});
     for (qsizetype i = 0; i < shown.size(); ++i)
         subscript(g, shown[i], left, baseline + pitch * int(i));
     g.setFontSize(fontPixels());

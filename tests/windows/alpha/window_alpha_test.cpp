@@ -2,12 +2,16 @@
 // its rows, labels and values against fractions worked out by hand, its
 // live fields, its place and its closing.
 #include "windows/common/chain_fixture.h"
+#include "windows/common/drawn_texts.h"
+
+#include "support/desktop_font.h"
 
 #include "keep/writer.h"
 #include "numerics/text.h"
 #include "services/dialogs.h"
 #include "services/keep.h"
 #include "state/module1.h"
+#include "windows/all_windows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -691,3 +695,66 @@ TEST_F(LigandSolveTable, TheRecordAndTheTableStandAtTheFoundPL)
 }
 
 } // namespace
+
+// The species names of the table stand between its fraction and
+// concentration columns, whole, at the default and at larger desktop fonts,
+// so that a charge reads as it is.
+TEST_F(WindowChainTest, TheSpeciesNamesEndBeforeTheConcentrations)
+{
+    struct Case {
+        const char *item;
+        Tool owner;
+        const char *showTable;
+        const char *otherFormation; // the metal window's, where given
+        double points;
+        const char *name;
+    };
+    const Case cases[] = {
+        {"SolveAlpha", Tool::Ka, "PushButton6", nullptr, 9, "[H2A+2]"},
+        {"SolveAlpha", Tool::Ka, "PushButton6", nullptr, 11, "[H2A+2]"},
+        {"SolveAlpha", Tool::Ka, "PushButton6", nullptr, 13, "[H2A+2]"},
+        {"SolveDelta", Tool::Kf, "PushButton7", nullptr, 13, "[ML2]"},
+        {"SolveDelta", Tool::Kf, "PushButton7", "1.5", 9, "[MBuffer]"},
+        {"SolveDelta", Tool::Kf, "PushButton7", "1.5", 13, "[MBuffer]"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.item << " " << c.name << " at " << c.points << " pt");
+        const DesktopFont desktop(c.points);
+        Windows::registerAll();
+        chooseAnew(c.item);
+        QWidget *owner = Tools::existing(c.owner);
+        ASSERT_NE(owner, nullptr);
+        // The acid window's third example, the metal window's first.
+        const char *example = c.owner == Tool::Ka ? "BevelButtonExample3" : "BevelButtonExample1";
+        owner->findChild<QPushButton *>(QString::fromLatin1(example))->click();
+        if (c.otherFormation != nullptr)
+            type(owner->findChild<QLineEdit *>(QStringLiteral("EditField10")), QString::fromLatin1(c.otherFormation));
+        apply(owner);
+        WindowAlpha *shown = showTable(owner->findChild<QPushButton *>(QString::fromLatin1(c.showTable)));
+        ASSERT_NE(shown, nullptr);
+        DrawnTexts drawn(shown->font());
+        shown->paintOn(drawn);
+        // The pieces of the row's name, right of the fractions' left edge.
+        const QRect fraction = shown->EditField1[0]->geometry();
+        bool found = false;
+        for (const QLineEdit *concentration : shown->EditField2) {
+            const QRect row = concentration->geometry();
+            QString name;
+            QRectF reach;
+            for (const DrawnTexts::Text &text : drawn.texts) {
+                const double middle = text.rect.center().y();
+                if (text.rect.left() > fraction.left() && middle >= row.top() && middle <= row.bottom()) {
+                    name += text.text;
+                    reach |= text.rect;
+                }
+            }
+            if (name.remove(QLatin1Char(' ')) != QLatin1String(c.name))
+                continue;
+            found = true;
+            EXPECT_GT(reach.left(), fraction.left() + fraction.width());
+            EXPECT_LT(reach.right(), row.left());
+        }
+        EXPECT_TRUE(found);
+        Tools::reset();
+    }
+}

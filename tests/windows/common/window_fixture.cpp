@@ -94,6 +94,27 @@ void InputWindowFixture::openEveryWindow(const std::function<void(double points)
         QApplication::sendPostedEvents();
         look(points);
     };
+    // The buttons that open a companion window: the fraction tables, the
+    // second ligand or buffer, the acid of the ligand, the voltammetry data.
+    const struct {
+        const char *window;
+        const char *button;
+    } companionOpeners[] = {
+        {"WindowKa", "PushButton6"}, {"WindowKf", "PushButton5"}, {"WindowKf", "PushButton6"},
+        {"WindowKf", "PushButton7"}, {"WindowK", "PushButton6"},  {"WindowE", "PushButton6"},
+        {"WindowCyclic", "PushButton7"},
+    };
+    // Each companion shown opens, so that the examples fill it too.
+    const auto openCompanions = [&] {
+        for (QWidget *open : QApplication::topLevelWidgets()) {
+            for (const auto &opener : companionOpeners) {
+                auto *button = open->findChild<QPushButton *>(QString::fromLatin1(opener.button));
+                if (open->isVisible() && open->objectName() == QLatin1String(opener.window) &&
+                    button != nullptr && button->isVisibleTo(open))
+                    button->click();
+            }
+        }
+    };
     const auto pressEveryExample = [&] {
         for (QWidget *open : QApplication::topLevelWidgets()) {
             if (!open->isVisible())
@@ -101,6 +122,7 @@ void InputWindowFixture::openEveryWindow(const std::function<void(double points)
             for (QPushButton *example : open->findChildren<QPushButton *>()) {
                 if (example->objectName().startsWith("BevelButtonExample") && example->isVisibleTo(open)) {
                     example->click();
+                    openCompanions();
                     lookNow();
                 }
             }
@@ -127,6 +149,7 @@ void InputWindowFixture::openEveryWindow(const std::function<void(double points)
                 if (!item->isCheckable())
                     continue;
                 chooseAnew(item->objectName().toLatin1().constData());
+                openCompanions();
                 lookNow();
                 pressEveryExample();
                 applyEmptied();

@@ -87,12 +87,13 @@ protected:
     // Opens a stand-in companion window.
     FakeCompanion *openCompanion(Tool tool, const QString &name);
     // At the default and at larger desktop fonts, every window made anew:
-    // each Plot, Solve and Options item chosen in turn and every example
-    // shown pressed, then each input window's fields emptied and applied,
-    // so that it shows its warnings, then the windows no item opens and the
-    // intro. `look`
-    // runs after each step, once the repaints asked for have run, with the
-    // desktop font's size in points.
+    // each Plot, Solve and Options item chosen in turn, the companion
+    // windows its window offers opened ("Show Table" and the like) and
+    // every example shown pressed, so that the companions show each
+    // example, then each input window's fields emptied and applied, so that
+    // it shows its warnings, then the windows no item opens and the intro.
+    // `look` runs after each step, once the repaints asked for have run,
+    // with the desktop font's size in points.
     void openEveryWindow(const std::function<void(double points)> &look);
 
     // Fills the constant fields EditField2 from the top, emptying the rest.

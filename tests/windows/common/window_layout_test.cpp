@@ -1,13 +1,16 @@
 // Every window shows all it holds readably, at the default desktop font and
-// at larger ones: each window is opened from its menu items and its examples
-// pressed, then its controls and the texts it draws itself are measured.
-// Every control lies inside its window, no two shown texts lie over each
+// at larger ones: each window is opened from its menu items, its companion
+// windows opened and its examples pressed, then its controls and the texts
+// it draws itself are measured. Every caption, hidden ones too, shows its
+// whole text inside its control; every control lies inside its window, no
+// two shown texts lie over each
 // other or under a control or a separator line, a check box's or radio
 // button's caption inside a group box ends inside its frame, every field
 // shows the start of its text (a short one whole), every pop-up menu is as
 // wide as its longest row needs, no drawn figure (an equilibrium arrow) lies
 // under a caption or a control, the Enter hint shows while the window is
 // active, and no text is smaller than 9 pixels.
+#include "drawn_texts.h"
 #include "window_fixture.h"
 
 #include "render/surface.h"
@@ -39,103 +42,6 @@ namespace {
 
 // Below this a text is not read comfortably on a desktop.
 constexpr int smallestReadPixels = 9;
-
-// The texts a window draws, placed and measured in its own font as the
-// screen draws them; nothing is drawn.
-class DrawnTexts final : public Surface {
-public:
-    struct Text {
-        QString text;
-        QRectF rect;
-        double pixels;
-    };
-
-    explicit DrawnTexts(const QFont &windowFont) : font(windowFont) {}
-
-    void setColor(const QColor &) override {}
-    void setFontName(const QString &name) override { font.setFamily(name); }
-    void setFontSize(double size) override
-    {
-        if (size <= 0)
-            return;
-        pixels = size;
-        font.setPixelSize(std::max(1, qRound(size)));
-    }
-    void setBold(bool bold) override { font.setBold(bold); }
-    void setItalic(bool italic) override { font.setItalic(italic); }
-    void setPenSize(double) override {}
-    void drawLine(double x1, double y1, double x2, double y2) override
-    {
-        // Strokes that meet or lie a pixel or two apart (the two harpoons of
-        // an equilibrium arrow) read as one figure.
-        // Half a pixel of pen about the stroke's centre line.
-        const QRectF stroke = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized().adjusted(-0.5, -0.5, 0.5, 0.5);
-        if (!figures.empty() && figures.back().adjusted(-2, -2, 2, 2).intersects(stroke)) {
-            figures.back() = figures.back().united(stroke);
-            return;
-        }
-        figures.push_back(stroke);
-    }
-    void drawText(const QString &text, double x, double y, double wrapWidth = 0) override
-    {
-        const QFontMetricsF metrics(font);
-        double baseline = y;
-        for (const QString &line : text.split(QLatin1Char('\n'))) {
-            if (wrapWidth > 0) {
-                const QRectF laidOut =
-                    metrics.boundingRect(QRectF(x, baseline - metrics.ascent(), wrapWidth, 1e6), Qt::TextWordWrap, line);
-                add(line, laidOut);
-                baseline += laidOut.height();
-            } else {
-                // The ink of the line, where the screen puts it.
-                add(line, metrics.tightBoundingRect(line).translated(x, baseline));
-                baseline += metrics.lineSpacing();
-            }
-        }
-    }
-    void drawRotatedText(const QString &text, double x, double y, double) override
-    {
-        // Any turn: the square the text may sweep about its centre.
-        const double reach = QFontMetricsF(font).horizontalAdvance(text) / 2;
-        add(text, QRectF(x - reach, y - reach, 2 * reach, 2 * reach));
-    }
-    double ascent() override { return QFontMetricsF(font).ascent(); }
-    double textWidth(const QString &text) override { return QFontMetricsF(font).horizontalAdvance(text); }
-    double textHeight() override { return QFontMetricsF(font).height(); }
-    void fillRect(double, double, double, double) override {}
-    void fillOval(double, double, double, double) override {}
-    void drawOval(double, double, double, double) override {}
-    void drawPicture(const QPixmap &, const QRectF &, const QRectF &) override {}
-    bool nextPage() override { return false; }
-
-    std::vector<Text> texts;
-    // The extents of the drawn figures, arrows among them.
-    std::vector<QRectF> figures;
-
-private:
-    // The pieces of one line that a formula is drawn in (raised, lowered,
-    // word by word) read as one text.
-    void add(const QString &text, const QRectF &rect)
-    {
-        if (text.trimmed().isEmpty())
-            return;
-        const double gap = QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')) + 1;
-        if (!texts.empty()) {
-            Text &last = texts.back();
-            const bool sameLine = rect.top() < last.rect.bottom() && rect.bottom() > last.rect.top();
-            if (sameLine && rect.left() >= last.rect.right() - 1 && rect.left() <= last.rect.right() + gap) {
-                last.text += (rect.left() > last.rect.right() + 1 ? QStringLiteral(" ") : QString()) + text;
-                last.rect = last.rect.united(rect);
-                last.pixels = std::min(last.pixels, pixels);
-                return;
-            }
-        }
-        texts.push_back({text, rect, pixels});
-    }
-
-    QFont font;
-    double pixels = QFontInfo(font).pixelSize();
-};
 
 // A text or control where it shows in its window, by name.
 struct Piece {
@@ -222,6 +128,59 @@ QString popupMenuFault(const QComboBox *menu)
     return named(menu, longest) + QStringLiteral(" is %1 wide, its style needs %2").arg(menu->width()).arg(needed);
 }
 
+// The width a push button's caption is centred in, beside its frame.
+int captionRoom(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+}
+
+// What a caption needs, by the control's own account of its size, and the
+// room its control gives it.
+struct Need {
+    QString caption;
+    QSize needed;
+    QSize room;
+};
+
+Need need(const QWidget *control)
+{
+    const QFontMetrics metrics = control->fontMetrics();
+    if (const auto *label = qobject_cast<const QLabel *>(control)) {
+        const LabelLayout layout = laidOut(label);
+        return {label->text(), layout.text.size(), layout.room.size()};
+    }
+    if (const auto *button = qobject_cast<const QPushButton *>(control))
+        return {button->text(), metrics.size(Qt::TextShowMnemonic, button->text()),
+                {captionRoom(button), button->height()}};
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return {button->text(), {button->sizeHint().width(), metrics.height()}, button->size()};
+    if (const auto *box = qobject_cast<const QGroupBox *>(control))
+        return {box->title(), {box->minimumSizeHint().width(), metrics.height()}, box->size()};
+    if (const auto *menu = qobject_cast<const QComboBox *>(control)) {
+        QStyleOptionComboBox option;
+        option.initFrom(menu);
+        const QRect room =
+            menu->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, menu);
+        return {menu->currentText(), metrics.size(Qt::TextSingleLine, menu->currentText()), room.size()};
+    }
+    return {};
+}
+
+// What a caption needs beyond its control, or an empty text when its
+// control holds it whole. Sizes are whole pixels rounded up, so a pixel
+// more is still inside.
+QString captionFault(const QWidget *control)
+{
+    const Need n = need(control);
+    if (n.caption.isEmpty() || (n.needed.width() <= n.room.width() + 1 && n.needed.height() <= n.room.height() + 1))
+        return {};
+    return named(control, n.caption) + QStringLiteral(" needs %1 x %2 in %3 x %4")
+        .arg(n.needed.width()).arg(n.needed.height()).arg(n.room.width()).arg(n.room.height());
+}
+
 // Everything a window shows, in window coordinates.
 struct Survey {
     std::vector<Piece> texts;    // captions of labels, check boxes, radio buttons and group boxes
@@ -244,6 +203,10 @@ Survey survey(QWidget *window)
         return QRect(control->mapTo(window, rect.topLeft()), rect.size());
     };
     for (const QWidget *control : window->findChildren<QWidget *>()) {
+        // Hidden captions too, warnings among them, as they will show.
+        const QString cut = captionFault(control);
+        if (!cut.isEmpty())
+            s.faults.push_back(cut);
         if (!control->isVisibleTo(window))
             continue;
         const QRect place = inWindow(control, control->rect());
@@ -381,11 +344,13 @@ TEST_F(WindowLayout, EveryWindowShowsAllItHoldsReadablyAtTheDefaultAndLargerDesk
 {
     // Each fault once, by window and font.
     std::set<std::string> faults;
+    std::set<QString> windowsMeasured;
     openEveryWindow([&](double points) {
         for (QWidget *open : QApplication::topLevelWidgets()) {
             auto *window = qobject_cast<ToolWindow *>(open);
             if (window == nullptr || !window->isVisible())
                 continue;
+            windowsMeasured.insert(window->objectName());
             // Active, as the user sees it, with its Enter hint.
             QApplication::setActiveWindow(window);
             QApplication::processEvents();
@@ -393,6 +358,7 @@ TEST_F(WindowLayout, EveryWindowShowsAllItHoldsReadablyAtTheDefaultAndLargerDesk
                 faults.insert(QStringLiteral("%1 at %2 pt: %3").arg(window->objectName() + window->windowTitle()).arg(points).arg(fault).toStdString());
         }
     });
+    EXPECT_EQ(windowsMeasured.size(), std::size_t(int(Tool::Download) - int(Tool::Ka) + 2)) << "every window and the intro";
     for (const std::string &fault : faults)
         ADD_FAILURE() << fault;
 }

@@ -4,6 +4,7 @@
 #include "windows/help/help_page.h"
 
 #include "support/shell_fixture.h"
+#include "windows/common/drawn_texts.h"
 
 #include "render/surface.h"
 #include "state/module1.h"
@@ -190,9 +191,10 @@ TEST_F(HelpPages, ParagraphsBelongOnlyToTheirTypes)
 
 TEST_F(HelpPages, PiecesStandAfterTheirPrefixRaisedOrLowered)
 {
-    // dy: 0.25 text heights for sub- and superscripts, 0.5 for fractions,
-    // 0.3 for the marks in a denominator, a fifth of a line for rate constants.
-    const double sub = 0.25 * textHeight, half = 0.5 * textHeight;
+    // dy: 0.25 text heights for sub- and superscripts, 0.6 for fractions and
+    // 0.4 for the marks raised in a denominator, a fifth of a line for rate
+    // constants.
+    const double sub = 0.25 * textHeight, fraction = 0.6 * textHeight;
     struct Row { int type; QString piece; QString prefix; double origin; double cursor; double dy; };
     const Row rows[] = {
         {1, indent + "HA", "", 100, 4.5, 0},
@@ -217,10 +219,10 @@ TEST_F(HelpPages, PiecesStandAfterTheirPrefixRaisedOrLowered)
         {31, "o", "E", 100, 1, -sub},
         {31, "on the left.", "Eo are the standard reduction potentials with e- ", 100, 1, 0},
         {31, "2", "O + y H   + n e   = R + z H", 100, 2.5, sub},
-        {31, "RT", "E = E  -  ", 100, 4.5, -half},
-        {31, "[O][H  ]", "E = E   -      ln ", 100, 4.5, half},
-        {31, "y", "E = E   -      ln [O][H  ]", 100, 4.5, 0.3 * textHeight},
-        {31, "n", "E = E   -      ln [O][H  ]y = E   - 0.05", 100, 4.5, half},
+        {31, "RT", "E = E  -  ", 100, 4.5, -fraction},
+        {31, "[O][H  ]", "E = E   -      ln ", 100, 4.5, fraction},
+        {31, "y", "E = E   -      ln [O][H  ]", 100, 4.5, 0.4 * textHeight},
+        {31, "n", "E = E   -      ln [O][H  ]y = E   - 0.05", 100, 4.5, fraction},
         {31, "+", "If H", 40, 10, -sub},
         {33, "+6", "Double the molarity and use Cr", 40, 18, -sub},
         {33, " + 3e", "Double the molarity and use Cr+6", 40, 18, 0},
@@ -248,6 +250,43 @@ TEST_F(HelpPages, TheNernstEquationHasFourFractionBars)
     EXPECT_DOUBLE_EQ(bars[0].y, baseline(4.5) - 0.3 * textHeight);
     EXPECT_DOUBLE_EQ(bars[3].barEnd,
                      100 + charWidth * QString("E = E   -      ln [O][H  ]y = E   - 0.05916 log [O][H+]y").size());
+}
+
+TEST_F(HelpPages, TheNernstFractionBarsClearTheirNumeratorsAndDenominators)
+{
+    // In the window's font, at the system size and at those of desktop
+    // fonts of 9 to 13 points and larger: each piece that stands over or
+    // under a bar, the raised "+" of [H+] among them, measured by its ink.
+    const int systemSize = QFontInfo(QApplication::font()).pixelSize();
+    for (const int size : {systemSize, 12, 15, 17, 20}) {
+        SCOPED_TRACE(testing::Message() << size << " px");
+        DrawnTexts g(QApplication::font());
+        g.setFontSize(size);
+        const Layout layout = layOut(g, redoxPage(), 31);
+        int pieces = 0;
+        for (const Mark &bar : layout.marks) {
+            if (!bar.bar)
+                continue;
+            // Half a pixel of pen about the bar's line.
+            const double top = bar.y - 0.5, bottom = bar.y + 0.5;
+            for (const Mark &mark : layout.marks) {
+                if (mark.bar || mark.x < bar.x || mark.x >= bar.barEnd || std::abs(mark.y - bar.y) > g.textHeight())
+                    continue;
+                DrawnTexts piece(QApplication::font());
+                piece.setFontSize(size);
+                piece.setItalic(mark.italic);
+                piece.drawText(mark.text, mark.x, mark.y);
+                ASSERT_EQ(piece.texts.size(), 1u) << mark.text.toStdString();
+                const QRectF ink = piece.texts.front().rect;
+                ++pieces;
+                if (mark.y < bar.y)
+                    EXPECT_LT(ink.bottom(), top) << mark.text.toStdString() << " over the bar";
+                else
+                    EXPECT_GT(ink.top(), bottom) << mark.text.toStdString() << " under the bar";
+            }
+        }
+        EXPECT_EQ(pieces, 12) << "RT, nF, [R], [O][H  ], +, y, 0.05916, n, [R], [O][H  ], +, y";
+    }
 }
 
 TEST_F(HelpPages, OnlyTheHelpedTypesHaveAPage)
