@@ -157,7 +157,7 @@ void InputWindow::paintDataNote(Surface &g, int slot, int left)
     const QString &note = Module1::name[slot];
     if (!note.isEmpty()) {
         const double across = width() - 4;
-        Module1::fittingSize(g, note, across - left, notePixels(), CaptionFit::smallestReadPixels);
+        fittedSize(g, {{{note}, double(left), double(width() - 2)}}, notePixels());
         const double x = std::max(2.0, std::min<double>(left, across - g.textWidth(note)));
         const double baseline = height() - 2 - (g.textHeight() - g.ascent());
         Module1::subscript(g, note, static_cast<float>(x), static_cast<float>(baseline));

@@ -636,9 +636,9 @@ ToolWindow::TextRoom::TextRoom(QStringList drawn, const QWidget *before, const Q
 {
 }
 
-int ToolWindow::fittedSize(Surface &g, std::initializer_list<TextRoom> rooms) const
+int ToolWindow::fittedSize(Surface &g, std::initializer_list<TextRoom> rooms, int largest) const
 {
-    int size = fontPixels();
+    int size = largest > 0 ? largest : fontPixels();
     for (const TextRoom &room : rooms) {
         for (const QString &text : room.texts)
             size = Module1::fittingSize(g, text, room.width, size, CaptionFit::smallestReadPixels);

@@ -172,10 +172,10 @@ protected:
         QStringList texts;
         double width;
     };
-    // The largest size, up to the window's font and not below the smallest
-    // size a text is read at, at which every text is at most as wide as its
-    // room; the surface is left at it.
-    int fittedSize(Surface &g, std::initializer_list<TextRoom> rooms) const;
+    // The largest size, up to the window's font (or `largest` pixels where
+    // given) and not below the smallest size a text is read at, at which
+    // every text is at most as wide as its room; the surface is left at it.
+    int fittedSize(Surface &g, std::initializer_list<TextRoom> rooms, int largest = 0) const;
     // The top of the first shown field, button or pop-up menu at or below
     // the top of `from` and across part of it, or the window's bottom.
     int firstControlBelow(const QRect &from) const;
