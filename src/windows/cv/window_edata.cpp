@@ -91,7 +91,7 @@ void WindowEData::Event_Opening()
 {
     using namespace Module1;
     Shell::trace(QStringLiteral("WindowEData.Opening"));
-    PushButton1->resize(PushButton1->width(), 30);
+    PushButton1->resize(PushButton1->width(), buttonHeight);
     if (!windowCyclicisopen)
         return;
     const QWidget *cyclic = Tools::existing(Tool::Cyclic);

@@ -158,7 +158,7 @@ void WindowPreferences::Event_Opening()
 {
     using namespace Module1;
     Shell::trace(QStringLiteral("WindowPreferences.Opening"));
-    PopupMenu1->resize(PopupMenu1->width(), 30);
+    PopupMenu1->resize(PopupMenu1->width(), buttonHeight);
     setUpButtons(PushButton1, LabelEnter, {PushButton1, PushButton2});
     placeAtMainBottom();
     ProcessingOff filling;
