@@ -445,13 +445,8 @@ bool ToolWindow::event(QEvent *event)
     switch (event->type()) {
     case QEvent::UpdateRequest:
         // Every repaint, of the window or of one of its controls, starts
-        // here. Texts set since the last one have asked their parents for a
-        // new layout; those requests are taken first.
-        QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
-        for (QGroupBox *box : findChildren<QGroupBox *>())
-            QCoreApplication::sendPostedEvents(box, QEvent::LayoutRequest);
-        if (layoutStale)
-            fitLayout();
+        // here.
+        fitWhatChanged();
         break;
     case QEvent::ApplicationFontChange:
         designFontsStale = true;
@@ -495,14 +490,14 @@ void ToolWindow::watch(QWidget *control)
         connect(field, &QLineEdit::textEdited, this, [this, field] { typedIn.insert(field); });
         connect(field, &QLineEdit::textChanged, this, [this, field] {
             if (!typedIn.contains(field))
-                layoutChanged();
+                textChanged(field);
         });
         connect(field, &QLineEdit::editingFinished, this, [this, field] {
             if (typedIn.remove(field))
-                layoutChanged();
+                textChanged(field);
         });
     } else if (auto *menu = qobject_cast<QComboBox *>(control)) {
-        connect(menu, &QComboBox::currentTextChanged, this, &ToolWindow::layoutChanged);
+        connect(menu, &QComboBox::currentTextChanged, this, [this, menu] { textChanged(menu); });
     }
 }
 
@@ -512,32 +507,78 @@ void ToolWindow::layoutChanged()
     if (fittingLayout || layoutStale)
         return;
     layoutStale = true;
+    scheduleFit();
+}
+
+void ToolWindow::textChanged(QWidget *control)
+{
+    if (fittingLayout)
+        return;
+    retexted.insert(control);
+    scheduleFit();
+}
+
+void ToolWindow::scheduleFit()
+{
+    if (fitScheduled)
+        return;
+    fitScheduled = true;
     // Before the repaint the change asks for, or alone where it asks for
     // none; a hidden window is laid out as it shows.
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (layoutStale && isVisible())
-                fitLayout();
+            fitScheduled = false;
+            if (isVisible())
+                fitWhatChanged();
         },
         Qt::QueuedConnection);
 }
 
-void ToolWindow::fitLayout()
+void ToolWindow::fitWhatChanged()
+{
+    // Captions set since the last fit have asked their parents for a new
+    // layout; those requests are taken first.
+    QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
+    for (QGroupBox *box : findChildren<QGroupBox *>())
+        QCoreApplication::sendPostedEvents(box, QEvent::LayoutRequest);
+    if (layoutStale) {
+        fitLayout();
+        return;
+    }
+    if (retexted.isEmpty())
+        return;
+    // A field's or pop-up menu's text takes only its own room: it alone is
+    // fitted again.
+    withoutAskingAgain([this] {
+        for (QWidget *control : std::as_const(retexted))
+            CaptionFit::fit(control);
+    });
+}
+
+void ToolWindow::withoutAskingAgain(const std::function<void()> &fit)
 {
     fittingLayout = true;
-    if (designFontsStale)
-        applyDesignFonts();
-    growToControls();
-    showHint();
-    fitCaptions();
+    fit();
     // The fitted fonts asked the controls' parents for a new layout; it has
     // just been worked out.
     QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
     for (QGroupBox *box : findChildren<QGroupBox *>())
         QCoreApplication::removePostedEvents(box, QEvent::LayoutRequest);
-    layoutStale = false;
+    retexted.clear();
     fittingLayout = false;
+}
+
+void ToolWindow::fitLayout()
+{
+    withoutAskingAgain([this] {
+        if (designFontsStale)
+            applyDesignFonts();
+        growToControls();
+        showHint();
+        fitCaptions();
+    });
+    layoutStale = false;
 }
 
 void ToolWindow::applyDesignFonts()

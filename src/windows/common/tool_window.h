@@ -222,6 +222,15 @@ private:
     void growToControls();
     // Tells the layout of the changes of a control made from the design.
     void watch(QWidget *control);
+    // A field's or pop-up menu's text changed: it is fitted again before
+    // the next repaint.
+    void textChanged(QWidget *control);
+    // Works out before the next repaint what changed, once however many
+    // changes ask for it.
+    void scheduleFit();
+    void fitWhatChanged();
+    // Runs a fit whose own changes of fonts and sizes ask for no new one.
+    void withoutAskingAgain(const std::function<void()> &fit);
     // The design fonts taken anew from the desktop's, after it changed.
     void applyDesignFonts();
     // The Enter hint shows while the window is active, where a line of the
@@ -248,7 +257,10 @@ private:
     Keyboard keyboard = Keyboard::AsUsual;
     bool opened = false;
     bool layoutStale = true;
+    bool fitScheduled = false;
     bool fittingLayout = false;
+    // The fields and pop-up menus whose texts changed since the last fit.
+    QSet<QWidget *> retexted;
     bool designFontsStale = false;
     // The fields the user is typing in keep their font until editing ends.
     QSet<const QWidget *> typedIn;

@@ -20,6 +20,7 @@
 #include <QStyleOptionGroupBox>
 #include <functional>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -198,6 +199,23 @@ const FitCase fitCases[] = {
          EXPECT_EQ(pixels(tooLong), smallestReadPixels);
          EXPECT_EQ(tooLong->cursorPosition(), 0);
      }},
+    {"AFieldsAndALabelsTextsSetTogether",
+     [](FitWindow &w) {
+         // The field's text is fitted on its own; the caption set after it
+         // still has the whole window laid out anew.
+         auto *field = w.add<QLineEdit>("Field", {10, 10, 80, 22}, QString());
+         auto *label = w.add<QLabel>("Caption", {10, 40, 120, 20}, QStringLiteral("pH"));
+         const int own = pixels(label);
+         w.show();
+         settle();
+         const QString caption = QStringLiteral("Chosen concentration");
+         field->setText(QStringLiteral("0.000012345"));
+         label->setText(caption);
+         settle();
+         EXPECT_LT(pixels(field), own);
+         expectLargestWithin(label, caption, 120, own);
+         EXPECT_LT(pixels(label), own);
+     }},
     {"TheFocusedFieldBeingTypedIn",
      [](FitWindow &w) {
          auto *field = w.add<QLineEdit>("Typed", {10, 10, 80, 22}, QString());
@@ -241,6 +259,11 @@ const FitCase fitCases[] = {
          EXPECT_EQ(shownAt(9).second, smallOwn);
      }},
 };
+
+void PrintTo(const FitCase &fitCase, std::ostream *out)
+{
+    *out << fitCase.name;
+}
 
 class WindowFit : public testing::TestWithParam<FitCase> {};
 
