@@ -13,11 +13,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
+#include <QTextLayout>
+#include <QTextOption>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -31,6 +34,11 @@ class FitWindow : public ToolWindow {
 public:
     using ToolWindow::fitTogether;
     explicit FitWindow(QSize size) { setFixedSize(size); }
+
+    void buildWrapped(QLabel *&label, QRect place, const QString &text)
+    {
+        build({{label, {"Wrapped", place, text, Shown | MultiLine}}});
+    }
 
     template <typename Control>
     Control *add(const char *name, QRect place, const QString &text, QWidget *inside = nullptr)
@@ -148,6 +156,47 @@ const FitCase fitCases[] = {
          EXPECT_LE(upperBottom, lowerTop + 1);
          EXPECT_EQ(pixels(first), pixels(second));
          EXPECT_LT(pixels(first), own);
+     }},
+    {"AWrappedCaptionBreaksOnlyBetweenWords",
+     [](FitWindow &w) {
+         // At the desktop's size, wide enough for the caption up to the
+         // slash but not for its last letter, where it could break.
+         const QString caption = QStringLiteral("Total analyte, mol/L");
+         const int width = QFontMetrics(w.font()).horizontalAdvance(QStringLiteral("Total analyte, mol/")) + 2;
+         QLabel *label = nullptr;
+         w.buildWrapped(label, {10, 10, width, 40}, caption);
+         w.show();
+         settle();
+         QTextLayout layout(caption, label->font(), label);
+         QTextOption option;
+         option.setWrapMode(QTextOption::WordWrap);
+         layout.setTextOption(option);
+         layout.beginLayout();
+         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+             line.setLineWidth(width);
+             const int end = line.textStart() + line.textLength();
+             EXPECT_TRUE(end == caption.size() || caption.at(end - 1).isSpace())
+                 << caption.left(end).toStdString() << " at " << pixels(label) << " px";
+         }
+         layout.endLayout();
+     }},
+    {"PushButtonsSideBySide",
+     [](FitWindow &w) {
+         // Two buttons edge to edge, each caption a space clear of its frame.
+         auto *first = w.add<QPushButton>("First", {10, 10, 66, 20}, QStringLiteral("example 1"));
+         auto *second = w.add<QPushButton>("Second", {76, 10, 66, 20}, QStringLiteral("example 2"));
+         w.show();
+         settle();
+         for (const QPushButton *button : {first, second}) {
+             QStyleOptionButton option;
+             option.initFrom(button);
+             const int room =
+                 button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+             const QFontMetrics metrics(button->font());
+             EXPECT_LE(metrics.horizontalAdvance(button->text()) + metrics.horizontalAdvance(QLatin1Char(' ')),
+                       room + 1)
+                 << pixels(button) << " px";
+         }
      }},
     {"ACaptionPastTheWindowsEdge",
      [](FitWindow &w) {
