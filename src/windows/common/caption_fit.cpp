@@ -312,7 +312,10 @@ bool popupMenuFits(const QComboBox *menu, const QFontMetrics &metrics)
     return within(metrics.size(Qt::TextSingleLine, menu->currentText()), room.size());
 }
 
-int pixelsOf(const QFont &font);
+int pixelsOf(const QFont &font)
+{
+    return font.pointSizeF() > 0 ? QFontInfo(font).pixelSize() : font.pixelSize();
+}
 
 bool aboveSmallest(const QFont &font)
 {
@@ -363,11 +366,6 @@ bool fits(const QWidget *control, const QFont &font)
     if (const auto *field = qobject_cast<const QLineEdit *>(control))
         return fieldFits(field, metrics);
     return true;
-}
-
-int pixelsOf(const QFont &font)
-{
-    return font.pointSizeF() > 0 ? QFontInfo(font).pixelSize() : font.pixelSize();
 }
 
 // `own` stepped down until the control's caption fits, or to the smallest

@@ -200,6 +200,7 @@ QGroupBox *ToolWindow::addGroupBox(QWidget *parent, const Design &design)
 {
     QGroupBox *group = place(new QGroupBox(design.text, parent), design);
     group->setFocusPolicy(Qt::NoFocus);
+    groupBoxes << group;
     return group;
 }
 
@@ -539,9 +540,8 @@ void ToolWindow::fitWhatChanged()
 {
     // Captions set since the last fit have asked their parents for a new
     // layout; those requests are taken first.
-    QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
-    for (QGroupBox *box : findChildren<QGroupBox *>())
-        QCoreApplication::sendPostedEvents(box, QEvent::LayoutRequest);
+    for (QWidget *parent : controlParents())
+        QCoreApplication::sendPostedEvents(parent, QEvent::LayoutRequest);
     if (layoutStale) {
         fitLayout();
         return;
@@ -562,11 +562,18 @@ void ToolWindow::withoutAskingAgain(const std::function<void()> &fit)
     fit();
     // The fitted fonts asked the controls' parents for a new layout; it has
     // just been worked out.
-    QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
-    for (QGroupBox *box : findChildren<QGroupBox *>())
-        QCoreApplication::removePostedEvents(box, QEvent::LayoutRequest);
+    for (QWidget *parent : controlParents())
+        QCoreApplication::removePostedEvents(parent, QEvent::LayoutRequest);
     retexted.clear();
     fittingLayout = false;
+}
+
+QList<QWidget *> ToolWindow::controlParents()
+{
+    QList<QWidget *> parents{this};
+    for (QGroupBox *box : groupBoxes)
+        parents << box;
+    return parents;
 }
 
 void ToolWindow::fitLayout()
@@ -743,13 +750,10 @@ void ToolWindow::showEvent(QShowEvent *event)
         Event_Opening();
         Shell::refreshMenus();
     }
-    // Before the first paint, at the window's final size.
-    // Controls made outside the design table are watched too.
-    QList<QWidget *> containers{this};
-    for (QGroupBox *box : findChildren<QGroupBox *>())
-        containers << box;
-    for (QWidget *container : containers) {
-        for (QWidget *control : container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    // Before the first paint, at the window's final size. Controls made
+    // outside the design table are watched too.
+    for (QWidget *parent : controlParents()) {
+        for (QWidget *control : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             control->installEventFilter(this);
     }
     fitLayout();

@@ -185,9 +185,6 @@ protected:
     // Captions that belong together show at one size: the largest at which
     // each of them fits.
     void fitTogether(const QList<QWidget *> &captions);
-    // Something the layout depends on changed: it is worked out again
-    // before the next repaint.
-    void layoutChanged();
 
     // The opening and closing handlers of a window.
     virtual void Event_Opening() {}
@@ -220,8 +217,14 @@ private:
     // them with a margin, and where the Enter hint's line does, to hold it;
     // a window never shrinks here, nor grows past the screen.
     void growToControls();
+    // Something the layout depends on changed: it is worked out again
+    // before the next repaint.
+    void layoutChanged();
     // Tells the layout of the changes of a control made from the design.
     void watch(QWidget *control);
+    // The window itself and its group boxes: the parents of its controls,
+    // which their caption changes ask for a new layout.
+    QList<QWidget *> controlParents();
     // A field's or pop-up menu's text changed: it is fitted again before
     // the next repaint.
     void textChanged(QWidget *control);
@@ -265,6 +268,7 @@ private:
     // The fields the user is typing in keep their font until editing ends.
     QSet<const QWidget *> typedIn;
     QList<QList<QWidget *>> together;
+    QList<QGroupBox *> groupBoxes;
     QPushButton *defaultPushButton = nullptr;
     QLabel *hint = nullptr;
     QList<QLabel *> warnings;
