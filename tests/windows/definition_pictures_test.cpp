@@ -11,6 +11,7 @@
 #include "windows/options/option_fixture.h"
 #include "windows/pourbaix/pourbaix_fixture.h"
 
+#include "numerics/cyclic_examples.h"
 #include "numerics/cyclic_voltammetry.h"
 #include "render/surface.h"
 #include "state/module1.h"
@@ -363,6 +364,29 @@ TEST(DefinitionPictures, VoltammetryPageAndHelpStateWhatEachResolutionShows)
     const QString helpLine = helpFigures.join(QLatin1Char('/')) + QStringLiteral("mVapartat-1..+3");
     EXPECT_TRUE(help.contains(helpLine)) << helpLine.toStdString();
     EXPECT_TRUE(help.contains(QStringLiteral("nears59/nmV")));
+}
+
+// The page's figures are for a couple scanned from +1 V; the examples sweep
+// the same range but start elsewhere, and the page names where.
+TEST(DefinitionPictures, VoltammetryPageNamesWhereTheExamplesStart)
+{
+    constexpr int initial = 13, upper = 14, lower = 15; // field numbers
+    QStringList starts;
+    for (const CyclicExamples::Example &example : CyclicExamples::examples) {
+        const auto field = [&](int j) { return QString::fromLatin1(example.fields[j - 1]).toDouble(); };
+        EXPECT_EQ(field(upper), 1) << example.note;
+        EXPECT_EQ(field(lower), -1) << example.note;
+        const QString start = QString::number(field(initial)).replace(QLatin1Char('-'), QChar(0x2212));
+        if (!starts.contains(start))
+            starts << start;
+    }
+    ASSERT_GE(starts.size(), 2);
+    const QString last = starts.takeLast();
+    const QByteArray named =
+        (QStringLiteral("thesamerangebutstartat") + starts.join(QLatin1Char(',')) + QStringLiteral("or") + last +
+         QStringLiteral("V"))
+            .toUtf8();
+    expectReading("cyclicPNG", {"scannedfrom+1Vto−1Vandback", named.constData()}, {"asintheexamples"});
 }
 
 // The window pictures stand in wells of a fixed size: drawn at the well's

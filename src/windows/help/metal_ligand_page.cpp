@@ -1,6 +1,9 @@
 // The help page of the metal-ligand plots and solves (types 11 to 19).
 #include "help_page.h"
 
+#include "numerics/text.h"
+#include "render/titrations.h"
+
 namespace Help {
 
 namespace {
@@ -24,6 +27,20 @@ Line formation(int n)
     pieces.push_back(Piece{S("K"), {}, Place::Baseline, false, true});
     pieces.push_back(Piece{S("f") + QString::number(n), S("K"), Place::Subscript, false, true});
     return formula(indent + (n == 1 ? S("M") : S("ML")), pieces);
+}
+
+// The stacked titration's lines, as many and at the concentrations its
+// renderer draws, named as its key names them.
+std::vector<Line> stackedLines()
+{
+    const auto key = [](int k) {
+        return Module1::format(Render::stackedConcentration(k), S("#.00e")) + S(" M");
+    };
+    return paragraph({S("The plot draws %1 lines, from %2 down to %3")
+                          .arg(Render::stackedSeries)
+                          .arg(key(1), key(Render::stackedSeries)),
+                      S("(see key on plot).")},
+                     Style::Italic);
 }
 
 Block equations()
@@ -53,9 +70,12 @@ std::vector<Block> instructions()
                    S("Use the CALC buttons if these assumptions are not true.")});
     return {
         {{12, 18}, paragraph({S("Total metal is the moles/liter for the mass balance equation.")})},
-        {{13, 14, 19},
+        {{13, 14},
          paragraph({S("Initial metal is the moles/liter in the flask and the ligand"),
                     S("titrant is the moles/liter in the buret.")})},
+        {{19},
+         paragraph({S("The metal in the flask and the ligand titrant in the buret"),
+                    S("have the same moles/liter, a different one for each line.")})},
         {{15, 16},
          paragraph({S("Total metal and total ligand are the moles/liter for the"),
                     S("mass balance equations of the metal and of the ligand.")})},
@@ -80,10 +100,7 @@ std::vector<Block> instructions()
          paragraph({S("The plotted lines will also show the relative amount of each"),
                     S("species during the titration.")},
                    Style::Italic)},
-        {{19},
-         paragraph({S("The plotted lines will also show the pL of the solutions"),
-                    S("as a function of the log(concentration) of each species.")},
-                   Style::Italic)},
+        {{19}, stackedLines()},
         {{}, paragraph({S("Example will supply some typical values.")}, Style::Bold)},
         {{11, 12}, calcButton},
         {{13, 14, 15, 16, 17, 18}, calcButtons},

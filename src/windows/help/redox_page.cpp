@@ -2,6 +2,8 @@
 // potentials and the inputs of the type's window, then what its plot shows.
 #include "help_page.h"
 
+#include "render/redox.h"
+
 namespace Help {
 
 namespace {
@@ -84,6 +86,17 @@ Line wrongSide()
                    {up("+", "If H"), down("2", "If H   or H")});
 }
 
+// The stacked titration's pH, as its renderer sets it for each line.
+Line stackedCopiesPH()
+{
+    using Render::Redox::stackedCopies, Render::Redox::stackedPH;
+    return text(S("pH will vary: the plot draws %1 lines, at pH %2 to %3 (see key on plot).")
+                    .arg(stackedCopies)
+                    .arg(stackedPH(1))
+                    .arg(stackedPH(stackedCopies)),
+                1.5);
+}
+
 std::vector<Block> inputs()
 {
     const QString names = S("Names will then add to the reaction equations.");
@@ -108,7 +121,11 @@ std::vector<Block> inputs()
              text(names, 1.5),
              text(fillIn),
              wrongSide(),
-             text(pH, 1.5),
+         }},
+        {{33, 34}, {text(pH, 1.5)}},
+        {{40}, {stackedCopiesPH()}},
+        {{33, 34, 40},
+         {
              chain({piece("Special note for Cr"), piece("2", sub), piece("O"), piece("7", sub),
                     piece("-2", sup), piece(", dichromate:")},
                    1.5),

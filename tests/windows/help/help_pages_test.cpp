@@ -3,18 +3,26 @@
 // then 15 and a line at line cursor c has its baseline at c x 15 + 16.
 #include "windows/help/help_page.h"
 
-#include "support/shell_fixture.h"
+#include "windows/all_windows.h"
 #include "windows/common/drawn_texts.h"
+#include "windows/common/window_fixture.h"
 
+#include "render/plots.h"
 #include "render/surface.h"
+#include "services/tools.h"
 #include "state/module1.h"
+#include "state/plot_types.h"
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 using namespace Help;
 
@@ -64,8 +72,53 @@ QString degreeLine(const char *before, const char *after)
 
 const QString indent(19, QLatin1Char(' '));
 
+// A page's words, its lines joined by blanks.
+QString wordsOf(int type)
+{
+    QStringList texts;
+    for (const Mark &mark : pageOf(type).marks) {
+        if (!mark.bar)
+            texts << mark.text;
+    }
+    return texts.join(QLatin1Char(' ')).simplified();
+}
+
 // The shared state at its start-up defaults, the degree sign among them.
 using HelpPages = ShellFixture;
+
+// The pages beside the windows and plots they describe: each window opened
+// from its menu item, as the user opens it before its help.
+class HelpPagesBesideWindows : public InputWindowFixture {
+protected:
+    void SetUp() override
+    {
+        InputWindowFixture::SetUp();
+        Windows::registerAll();
+    }
+
+    // The window of a menu item, opened anew and filled from its first example.
+    QWidget *open(const char *item, Tool tool)
+    {
+        chooseAnew(item);
+        QWidget *window = Tools::existing(tool);
+        if (window == nullptr)
+            return nullptr;
+        if (auto *example = window->findChild<QPushButton *>(QStringLiteral("BevelButtonExample1")))
+            example->click();
+        QApplication::processEvents();
+        return window;
+    }
+
+    // Whether the window shows a label that reads `caption`, its line ends
+    // read as blanks.
+    static bool showsCaption(const QWidget *window, const QString &caption)
+    {
+        const QList<QLabel *> labels = window->findChildren<QLabel *>();
+        return std::any_of(labels.begin(), labels.end(), [&](const QLabel *label) {
+            return !label->isHidden() && label->text().simplified() == caption;
+        });
+    }
+};
 
 } // namespace
 
@@ -159,7 +212,7 @@ TEST_F(HelpPages, QuotedLinesStandWhereTheirTypeDrawsThem)
         {38, "Moles/liter is the total for the mass balance equation.", 40, 13},
         {39, "Fill in the voltages for the standard reduction reaction.", 40, 12},
         {39, "The plotted areas show the primary species at that voltage and pH.", 40, 13.5},
-        {40, "pH is a constant from added strong acid, strong base or buffer.", 40, 15.5},
+        {40, "pH will vary: the plot draws 9 lines, at pH 0 to 8 (see key on plot).", 40, 15.5},
     };
     EXPECT_EQ(Module1::symbol_degree, QString::fromUtf8("\u00b0"));
     for (const Row &row : rows)
@@ -387,5 +440,86 @@ TEST_F(HelpPages, EquationsStandOnTheirLineCursors)
                 cursors.push_back((mark.y - 16) / lineHeight);
         }
         EXPECT_EQ(cursors, row.cursors) << row.type << " " << row.text.toStdString();
+    }
+}
+
+TEST_F(HelpPagesBesideWindows, APageNamesAFieldOnlyWhereItsWindowShowsIt)
+{
+    using namespace PlotTypes;
+    const QString initialMetal = "Initial metal, mol/L";
+    const QString ligandTitrant = "Ligand titrant, mol/L";
+    const QString sameMolarity = "Titrant and analyte will have same mol/L (see key on plot)";
+    const QString pH = "pH";
+    const QString pHVaries = "pH will vary (see key on plot)";
+    struct Row { const char *item; Tool tool; int type; QString words; QString caption; };
+    const Row rows[] = {
+        {"TitrateKf", Tool::Kf, MetalTitration, "Initial metal is the moles/liter", initialMetal},
+        {"StackedTitrateKf", Tool::Kf, MetalStackedTitration, "Initial metal is the moles/liter", initialMetal},
+        {"TitrateKf", Tool::Kf, MetalTitration, "titrant is the moles/liter in the buret", ligandTitrant},
+        {"StackedTitrateKf", Tool::Kf, MetalStackedTitration, "titrant is the moles/liter in the buret",
+         ligandTitrant},
+        {"TitrateKf", Tool::Kf, MetalTitration, "have the same moles/liter", sameMolarity},
+        {"StackedTitrateKf", Tool::Kf, MetalStackedTitration, "have the same moles/liter", sameMolarity},
+        {"TitrateE", Tool::R, RedoxTitration, "pH is a constant", pH},
+        {"StackedTitrateE", Tool::R, RedoxStackedTitration, "pH is a constant", pH},
+        {"TitrateE", Tool::R, RedoxTitration, "pH will vary", pHVaries},
+        {"StackedTitrateE", Tool::R, RedoxStackedTitration, "pH will vary", pHVaries},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(testing::Message() << row.item << ": " << row.words.toStdString());
+        const QWidget *window = open(row.item, row.tool);
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(Module1::itype, row.type);
+        EXPECT_EQ(wordsOf(row.type).contains(row.words), showsCaption(window, row.caption));
+    }
+}
+
+TEST_F(HelpPagesBesideWindows, AStackedPageStatesTheLinesItsPlotDraws)
+{
+    using namespace PlotTypes;
+    const auto number = [](const QString &value) { return QString::number(value.toDouble()); };
+    // `key` reads the value of a drawn copy from its key; `stated` is what
+    // the page says of the copies' values in drawing order.
+    struct Row {
+        const char *item;
+        Tool tool;
+        int type;
+        QRegularExpression key;
+        std::function<QString(const QStringList &)> stated;
+        QString never;
+    };
+    const Row rows[] = {
+        {"StackedTitrateKf", Tool::Kf, MetalStackedTitration, QRegularExpression("^(\\S+) M\\s*$"),
+         [](const QStringList &values) {
+             return QString("The plot draws %1 lines, from %2 M down to %3 M")
+                 .arg(values.size())
+                 .arg(values.first(), values.last());
+         },
+         "show the pL"},
+        {"StackedTitrateE", Tool::R, RedoxStackedTitration, QRegularExpression("^pH = (\\S+)\\s*$"),
+         [&](const QStringList &values) {
+             return QString("the plot draws %1 lines, at pH %2 to %3")
+                 .arg(values.size())
+                 .arg(number(values.first()), number(values.last()));
+         },
+         "pH is a constant"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.item);
+        ASSERT_NE(open(row.item, row.tool), nullptr);
+        ASSERT_EQ(Module1::itype, row.type);
+        RecordingSurface g;
+        Render::drawByType(g, row.type);
+        QStringList values;
+        for (const RecordingSurface::Item &item : g.items) {
+            const QRegularExpressionMatch key = row.key.match(item.text);
+            if (item.kind == RecordingSurface::Item::Text && key.hasMatch())
+                values << key.captured(1);
+        }
+        ASSERT_GT(values.size(), 1);
+        const QString words = wordsOf(row.type);
+        const QString stated = row.stated(values);
+        EXPECT_TRUE(words.contains(stated)) << stated.toStdString();
+        EXPECT_FALSE(words.contains(row.never)) << row.never.toStdString();
     }
 }
