@@ -21,27 +21,30 @@ namespace {
 constexpr int redoxTitle = PlotTypes::TitleSlot::Redox;
 constexpr int titrationTitle = PlotTypes::TitleSlot::RedoxTitration;
 
-// The column of a redox window's numbers that holds the count of a text
-// row (the electrons, the protons); -1 for any other row.
-int countColumn(int row)
+// The column of a redox window's numbers that holds the number the plot
+// draws from a text row (the electrons, the protons, the E°); -1 for any
+// other row.
+int drawnColumn(int row)
 {
     switch (row) {
+    case RedoxText::Potential: return 0;
     case RedoxText::Electrons: return 1;
     case RedoxText::Protons: return 2;
     default: return -1;
     }
 }
 
-// A count as typed where that reads as the count the series holds; else the
-// count held, which the plot draws: the window refused the text.
-QString countAsDrawn(const QString &typed, float held)
+// A number as typed where that reads as the number the series holds; else
+// the number held, which the plot draws: the window refused the text.
+QString asDrawn(const QString &typed, float held)
 {
     const double value = val(typed);
     return fits<float>(value) && static_cast<float>(value) == held ? typed : single(held);
 }
 
 // Half-reaction j of series s, joining species ox and red, from a redox
-// window's texts and numbers: every piece as typed, but a count as drawn.
+// window's texts and numbers: every piece as typed, but a count and the E°
+// as drawn.
 template <typename Texts, typename Numbers>
 QString halfReaction(const Texts &texts, const Numbers &numbers, int ox, int red, int j, int s)
 {
@@ -53,8 +56,8 @@ QString halfReaction(const Texts &texts, const Numbers &numbers, int ox, int red
             continue;
         const int member = piece.of == Of::Oxidised ? ox : piece.of == Of::Reduced ? red : j;
         const QString &typed = texts[piece.row][member][s];
-        const int column = countColumn(piece.row);
-        line += QLatin1String(piece.words) + (column < 0 ? typed : countAsDrawn(typed, numbers[column][j][s]));
+        const int column = drawnColumn(piece.row);
+        line += QLatin1String(piece.words) + (column < 0 ? typed : asDrawn(typed, numbers[column][j][s]));
     }
     return line;
 }
