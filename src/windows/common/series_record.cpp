@@ -108,9 +108,10 @@ bool usableElectronCount(const QString &text, bool inUse, ElectronCount kind)
     if (!inUse)
         return true;
     const float count = singleOf(text);
+    // A signed count takes as many electrons, either way, as one taken up.
+    const float taken = kind == ElectronCount::Signed ? std::fabs(count) : count;
     // Compared in single precision, so that a typed "0.02" is taken.
-    return kind == ElectronCount::Signed ? count != 0
-                                         : count >= static_cast<float>(Module1::smallestElectronCount);
+    return taken >= static_cast<float>(Module1::smallestElectronCount);
 }
 
 QString electronCountWarning(const QList<QLineEdit *> &counts, int rowsInUse)

@@ -152,7 +152,8 @@ QString redoxRangeWarning(const QList<QLineEdit *> &potentials, const QString &p
 
 // How a row that holds a half reaction counts its electrons: as those a
 // reduction takes up, at least smallestElectronCount, or as the signed
-// coefficient of the electron in a balanced equation, not 0.
+// coefficient of the electron in a balanced equation, at least
+// smallestElectronCount either side of 0.
 enum class ElectronCount { TakenUp, Signed };
 
 // Whether a typed electron count is one a half reaction can have: within
