@@ -43,11 +43,6 @@ void writeTitrationInputs(Record &out, int s, int kind)
         out.line(QStringLiteral("Initial volume, mL = ") + single(mL[s]));
 }
 
-QString chosenValue()
-{
-    return pValue(val(cursor_pos));
-}
-
 } // namespace
 
 void acidBasePlot(Record &out, int kind)
@@ -101,13 +96,13 @@ void alphaSolve(Record &out, int)
     writeKa(out, s);
     out.line(QStringLiteral("CA = ") + single(C[s]));
     out.line(QStringLiteral("Fully protonated charge = ") + QString::number(chargeH[s]));
-    // Only a chosen pH that is a number is marked on the plot and listed in
-    // the fraction table; for any other the record lists nothing either.
-    const bool chosen = readsAsNumber(cursor_pos);
+    // Only a chosen pH that the plot marks is listed in the fraction table;
+    // for any other the record lists nothing either.
+    const std::optional<double> chosen = markedValue(cursor_pos);
     const bool corrected = iDavies[s] == 1;
     if (chosen) {
         const QString label = corrected ? QStringLiteral("Chosen -log[H+] = ") : QStringLiteral("Chosen pH = ");
-        out.line(label + chosenValue());
+        out.line(label + pValue(*chosen));
     }
     if (corrected)
         writeDavies(out, s);

@@ -4,6 +4,7 @@
 #include "record.h"
 
 #include "numerics/concentration_table.h"
+#include "numerics/p_values.h"
 #include "numerics/text.h"
 #include "render/titrations.h"
 #include "state/module1.h"
@@ -121,9 +122,9 @@ void speciesSolve(Record &out, int kind)
     const SpeciesTableRows rows = speciesTableRows(kind, n);
     writeSolveHeading(out, QStringLiteral("Solve species concentrations"));
     out.empty();
-    // As in the other solves' records: a chosen value that is no number is
-    // neither marked nor listed, so it has no line, nor any species.
-    if (!readsAsNumber(cursor_pos))
+    // As in the other solves' records: a chosen value that the plot does not
+    // mark is not listed, so it has no line, nor any species.
+    if (!markedValue(cursor_pos))
         return;
     out.line(labelled(speciesTableCaption(), cursor_pos));
     const QStringList names = speciesTableNames(n);

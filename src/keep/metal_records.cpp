@@ -137,9 +137,9 @@ void writeSolvedFractions(Record &out, int s, int kind)
     for (int j = 1; j <= lastConstant(s); ++j)
         out.line(labelled(QStringLiteral("Log Kf") + QString::number(j), single(Module1::log10(Kf[j][s]))));
     out.line(labelled(QStringLiteral("CM"), single(CM[s])));
-    // A delta solve's chosen pL that is no number is neither marked nor
-    // listed, nor is it the pL the solve is given.
-    const bool chosen = PlotTypes::isLigandSolve(kind) || readsAsNumber(cursor_pos);
+    // A delta solve's chosen pL that the plot does not mark is not listed,
+    // nor is it the pL the solve is given.
+    const bool chosen = PlotTypes::isLigandSolve(kind) || markedValue(cursor_pos).has_value();
     // The free ligand solve starts from the total ligand and finds pL, which
     // the chosen-value line gives; the delta solve is given the free ligand.
     if (PlotTypes::isLigandSolve(kind))

@@ -148,9 +148,9 @@ void redoxFractions(Record &out, int kind)
     out.title(redoxTitle);
     out.line(QStringLiteral("Solve redox fractions"));
     out.line(name[PlotTypes::NoteSlot::Redox]);
-    // Only a chosen E that is a number is marked on the plot and listed in
-    // the species table; for any other the record lists nothing either.
-    const bool chosen = readsAsNumber(cursor_pos);
+    // Only a chosen E that the plot marks is listed in the species table;
+    // for any other the record lists nothing either.
+    const bool chosen = markedValue(cursor_pos).has_value();
     if (chosen)
         out.line(labelled(QStringLiteral("E"), cursor_pos));
     out.line(labelled(QStringLiteral("pH"), single(pH[n])));

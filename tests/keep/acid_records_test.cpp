@@ -147,7 +147,7 @@ TEST_F(AcidRecords, AlphaSolveAtAPHWithoutAUsableHydrogenIonSaysNotDefined)
     Ka[1][1] = 1e-2f;
     chargeH[1] = 1;
     no = 1;
-    for (const char *chosen : {"1e308", "-1e308", "1e999"}) {
+    for (const char *chosen : {"1e308", "-1e308"}) {
         SCOPED_TRACE(chosen);
         cursor_pos = chosen;
         const std::optional<QString> record = keep(7);
@@ -164,13 +164,14 @@ TEST_F(AcidRecords, AlphaSolveAtAPHWithoutAUsableHydrogenIonSaysNotDefined)
 TEST_F(AcidRecords, AlphaSolveListsNothingAtAChosenPHThatIsNoNumber)
 {
     // The plot marks no pH and the fraction table lists no row for such a
-    // text, so the record ends with the acid's inputs: no chosen pH, no
-    // fraction.
+    // text, nor for a number beyond the range of numbers, so the record
+    // ends with the acid's inputs: no chosen pH, no fraction.
     struct Row { const char *chosen; int corrected; const char *expectedEnd; };
     const char *plain = "\nCA = 0\\.1\nFully protonated charge = 1\n \n$";
     const char *corrected = "\nCA = 0\\.1\nFully protonated charge = 1\nChosen ionic strength = 0\\.1\n"
                             "(f\\d = [^\n]*\n){5} \n$";
-    const Row rows[] = {{"", 0, plain}, {"abc", 0, plain}, {"", 1, corrected}, {"-", 1, corrected}};
+    const Row rows[] = {{"", 0, plain},       {"abc", 0, plain},        {"1e999", 0, plain},
+                        {"", 1, corrected},   {"-", 1, corrected},      {"-1e999", 1, corrected}};
     itype = 7;
     nK[1] = 1;
     Ka[1][1] = 1e-2f;

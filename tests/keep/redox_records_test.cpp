@@ -129,10 +129,11 @@ TEST_F(RedoxRecords, RedoxFractionsAtTheStandardPotentialAreEven)
 
 TEST_F(RedoxRecords, RedoxFractionsAtAChosenEThatIsNoNumberListNothing)
 {
-    // As in the alpha and delta records: a chosen value that is no number
-    // is neither marked nor listed, so it has no line, nor any species.
+    // As in the alpha and delta records: a chosen value that is no number,
+    // or one beyond the range of numbers, is neither marked nor listed, so
+    // it has no line, nor any species.
     itype = 37;
-    for (const char *chosen : {"", "abc"}) {
+    for (const char *chosen : {"", "abc", "1e999"}) {
         SCOPED_TRACE(chosen);
         cursor_pos = chosen;
         expectRecord(37, "Iron\nSolve redox fractions\niron\npH = 0\n");
