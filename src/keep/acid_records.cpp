@@ -6,6 +6,7 @@
 #include "numerics/activity.h"
 #include "numerics/fractions.h"
 #include "numerics/p_values.h"
+#include "numerics/ph_solve.h"
 #include "numerics/text.h"
 #include "render/acid_base.h"
 #include "render/titrations.h"
@@ -81,6 +82,9 @@ void hydrogenIonSolve(Record &out, int)
     const bool corrected = iDavies[no] == 1;
     if (corrected)
         writeDavies(out, no);
+    // The window finds no pH for a refused total.
+    if (!solvableTotals())
+        return;
     out.line((corrected ? QStringLiteral("Found -log[H+] = ") : QStringLiteral("Found pH = ")) +
              solveResult(cursor_pos));
 }

@@ -116,6 +116,21 @@ TEST_F(AcidRecords, AHydrogenIonSolveThatFoundNothingSaysSo)
     }
 }
 
+TEST_F(AcidRecords, AHydrogenIonSolveOfATotalBelowZeroFindsNoPH)
+{
+    // The window refuses such a total and marks nothing; a pH left from
+    // before is no answer for it.
+    itype = 6;
+    no = 2;
+    iDavies[2] = 0;
+    C[2] = -0.05f;
+    cursor_pos = "5.273";
+    const std::optional<QString> written = keep(6);
+    ASSERT_TRUE(written);
+    EXPECT_TRUE(written->endsWith("CA = -0.05\nFully protonated charge = 0\nSpectator ion charge = 1\n \n"))
+        << written->toStdString();
+}
+
 TEST_F(AcidRecords, AlphaSolveWorksTheFractionsOutAtTheChosenPH)
 {
     // Glycine-like H2A+ with Ka1 = 1e-2 and Ka2 = 1e-10 at pH 2: [H2A+] and
