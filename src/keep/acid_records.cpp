@@ -49,17 +49,15 @@ void writeTitrationInputs(Record &out, int s, int kind)
 void acidBasePlot(Record &out, int kind)
 {
     const bool titration = PlotTypes::isAcidTitration(kind);
-    const QString heading = titration ? QStringLiteral("Acid Base Titration")
-                            : kind == PlotTypes::AcidDistribution ? QStringLiteral("Acid Base Distribution")
-                                        : QStringLiteral("Acid Base Logarithmic Concentration Diagram");
+    const QString title = heading(kind);
     out.title(acidTitle);
-    eachSeries(out, heading, heading + QStringLiteral(", series "), [&](int s) {
+    eachSeries(out, title, title + QStringLiteral(", series "), [&](int s) {
         out.line(Katext[KaText::Name][s]);
         if (titration) {
             writeTitrationInputs(out, s, kind);
         } else {
             writeKa(out, s);
-            if (kind == PlotTypes::AcidLogConc)
+            if (PlotTypes::chart(kind) == PlotTypes::Chart::LogConc)
                 out.line(QStringLiteral("Total acid, mol/L = ") + single(C[s]));
         }
         if (iDavies[s] == 1)
@@ -68,10 +66,10 @@ void acidBasePlot(Record &out, int kind)
     });
 }
 
-void hydrogenIonSolve(Record &out, int)
+void hydrogenIonSolve(Record &out, int kind)
 {
     out.title(acidTitle);
-    out.line(QStringLiteral("Solve pH"));
+    out.line(heading(kind));
     eachSeries(out, QStringLiteral("Acid "), QStringLiteral("Acid, series  "), [&](int s) {
         out.line(Katext[KaText::Name][s]);
         writeKa(out, s);
@@ -89,13 +87,13 @@ void hydrogenIonSolve(Record &out, int)
              solveResult(cursor_pos));
 }
 
-void alphaSolve(Record &out, int)
+void alphaSolve(Record &out, int kind)
 {
     constexpr int s = 1;
     // The fractions below use the coefficients of this series.
     davies(s);
     out.title(acidTitle);
-    out.line(QStringLiteral("Solve alpha"));
+    out.line(heading(kind));
     out.line(name[PlotTypes::NoteSlot::Acid]);
     writeKa(out, s);
     out.line(QStringLiteral("CA = ") + single(C[s]));

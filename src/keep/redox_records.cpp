@@ -84,15 +84,6 @@ void writeReductionSeries(Record &out, int s)
         out.line(halfReaction(EEtext, EE, k + 1, k, k, s));
 }
 
-QString redoxHeading(int kind)
-{
-    switch (kind) {
-    case PlotTypes::RedoxDistribution: return QStringLiteral("Redox distribution");
-    case PlotTypes::RedoxLogConc: return QStringLiteral("Redox Logarithmic Concentration Diagram");
-    default: return QStringLiteral("Frost Oxidation State Diagram");
-    }
-}
-
 void writeReductant(Record &out, int s)
 {
     out.line(QStringLiteral("Reductant (gets oxidized)"));
@@ -125,16 +116,18 @@ void writeOxidant(Record &out, int s)
 
 void redoxPlot(Record &out, int kind)
 {
-    const QString heading = redoxHeading(kind);
+    using PlotTypes::Chart;
+    const Chart chart = PlotTypes::chart(kind);
+    const QString title = heading(kind);
     out.title(redoxTitle);
-    eachSeries(out, heading, heading + QStringLiteral(", series "), [&](int s) {
+    eachSeries(out, title, title + QStringLiteral(", series "), [&](int s) {
         writeReductionSeries(out, s);
-        if (kind != PlotTypes::Frost)
+        if (chart != Chart::Frost)
             out.separator();
         out.line(labelled(QStringLiteral("pH "), single(pH[s])));
-        if (kind == PlotTypes::RedoxLogConc)
+        if (chart == Chart::LogConc)
             out.line(labelled(QStringLiteral("Concentration "), single(C[s])));
-        if (kind == PlotTypes::Frost)
+        if (chart == Chart::Frost)
             out.line(QStringLiteral("Element is species ") + QString::number(iel[s] + 1));
         out.separator();
     });
@@ -146,7 +139,7 @@ void redoxFractions(Record &out, int kind)
     const int n = lastSeries();
     const SpeciesTableRows rows = speciesTableRows(kind, n);
     out.title(redoxTitle);
-    out.line(QStringLiteral("Solve redox fractions"));
+    out.line(heading(kind));
     out.line(name[PlotTypes::NoteSlot::Redox]);
     // Only a chosen E that the plot marks is listed in the species table;
     // for any other the record lists nothing either.
@@ -162,9 +155,9 @@ void redoxFractions(Record &out, int kind)
 
 void redoxTitration(Record &out, int kind)
 {
-    const QString heading = QStringLiteral("Redox titration");
+    const QString title = heading(kind);
     out.title(titrationTitle);
-    eachSeries(out, heading, heading + QStringLiteral(", series "), [&](int s) {
+    eachSeries(out, title, title + QStringLiteral(", series "), [&](int s) {
         out.line(ERtext[RedoxText::Series][NoteName][s]);
         writeReductant(out, s);
         writeOxidant(out, s);
