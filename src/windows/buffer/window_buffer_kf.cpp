@@ -38,14 +38,6 @@ double coefficient(int charge)
     return correctableCharge(charge) ? f[std::abs(charge)] : 1.0;
 }
 
-// Whether the series takes a typed concentration: none below 0, and none
-// beyond the range of numbers.
-bool takenConcentration(const QString &text)
-{
-    const double value = val(text);
-    return fits<float>(value) && value >= 0;
-}
-
 } // namespace
 
 // --- Construction ---
@@ -160,7 +152,7 @@ void WindowBufferKf::store(int k)
 
 bool WindowBufferKf::refusedConcentration(const QLineEdit *field) const
 {
-    return (field == EditField1 || field == EditField2) && !takenConcentration(field->text());
+    return (field == EditField1 || field == EditField2) && !SeriesRecord::usableConcentration(field->text());
 }
 
 void WindowBufferKf::storeCorrections(int k)

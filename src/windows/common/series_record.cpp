@@ -86,6 +86,12 @@ QString firstBeyond(const QString &what, const QList<QLineEdit *> &fields, doubl
 
 } // namespace
 
+bool usableConcentration(const QString &text)
+{
+    const double value = Module1::val(text);
+    return fits<float>(value) && value >= 0;
+}
+
 float boundedSingleOf(const QString &text, double largest, float kept)
 {
     return within(text, largest) ? singleOf(text) : kept;

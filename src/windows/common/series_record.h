@@ -141,6 +141,10 @@ bool usableIonicStrength(const QString &text, long long largestCharge);
 // corrected, or the strength can be used for it.
 bool workableAt(int k, const QString &ionicStrength, long long largestCharge);
 
+// Whether a typed concentration is one a series can hold: not below 0 (an
+// empty text reads as 0), and within the range of a float.
+bool usableConcentration(const QString &text);
+
 // A typed number in single precision when it lies within +-largest;
 // otherwise `kept`, so that no series holds a value its plots cannot reach.
 float boundedSingleOf(const QString &text, double largest, float kept);
