@@ -185,8 +185,8 @@ TEST_F(AcidRecords, AlphaSolveListsNothingAtAChosenPHThatIsNoNumber)
     const char *plain = "\nCA = 0\\.1\nFully protonated charge = 1\n \n$";
     const char *corrected = "\nCA = 0\\.1\nFully protonated charge = 1\nChosen ionic strength = 0\\.1\n"
                             "(f\\d = [^\n]*\n){5} \n$";
-    const Row rows[] = {{"", 0, plain},       {"abc", 0, plain},        {"1e999", 0, plain},
-                        {"", 1, corrected},   {"-", 1, corrected},      {"-1e999", 1, corrected}};
+    const Row rows[] = {{"", 0, plain},     {"abc", 0, plain}, {"1e999", 0, plain},
+                        {"", 1, corrected}, {"-", 1, corrected}, {"-1e999", 1, corrected}};
     itype = 7;
     nK[1] = 1;
     Ka[1][1] = 1e-2f;
