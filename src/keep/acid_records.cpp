@@ -6,6 +6,7 @@
 #include "numerics/activity.h"
 #include "numerics/fractions.h"
 #include "numerics/p_values.h"
+#include "numerics/ph_solve.h"
 #include "numerics/text.h"
 #include "render/acid_base.h"
 #include "render/titrations.h"
@@ -43,27 +44,20 @@ void writeTitrationInputs(Record &out, int s, int kind)
         out.line(QStringLiteral("Initial volume, mL = ") + single(mL[s]));
 }
 
-QString chosenValue()
-{
-    return pValue(val(cursor_pos));
-}
-
 } // namespace
 
 void acidBasePlot(Record &out, int kind)
 {
     const bool titration = PlotTypes::isAcidTitration(kind);
-    const QString heading = titration ? QStringLiteral("Acid Base Titration")
-                            : kind == PlotTypes::AcidDistribution ? QStringLiteral("Acid Base Distribution")
-                                        : QStringLiteral("Acid Base Logarithmic Concentration Diagram");
+    const QString title = heading(kind);
     out.title(acidTitle);
-    eachSeries(out, heading, heading + QStringLiteral(", series "), [&](int s) {
+    eachSeries(out, title, title + QStringLiteral(", series "), [&](int s) {
         out.line(Katext[KaText::Name][s]);
         if (titration) {
             writeTitrationInputs(out, s, kind);
         } else {
             writeKa(out, s);
-            if (kind == PlotTypes::AcidLogConc)
+            if (PlotTypes::chart(kind) == PlotTypes::Chart::LogConc)
                 out.line(QStringLiteral("Total acid, mol/L = ") + single(C[s]));
         }
         if (iDavies[s] == 1)
@@ -72,10 +66,10 @@ void acidBasePlot(Record &out, int kind)
     });
 }
 
-void hydrogenIonSolve(Record &out, int)
+void hydrogenIonSolve(Record &out, int kind)
 {
     out.title(acidTitle);
-    out.line(QStringLiteral("Solve pH"));
+    out.line(heading(kind));
     eachSeries(out, QStringLiteral("Acid "), QStringLiteral("Acid, series  "), [&](int s) {
         out.line(Katext[KaText::Name][s]);
         writeKa(out, s);
@@ -86,28 +80,31 @@ void hydrogenIonSolve(Record &out, int)
     const bool corrected = iDavies[no] == 1;
     if (corrected)
         writeDavies(out, no);
+    // The window finds no pH for a refused total.
+    if (!solvableTotals())
+        return;
     out.line((corrected ? QStringLiteral("Found -log[H+] = ") : QStringLiteral("Found pH = ")) +
              solveResult(cursor_pos));
 }
 
-void alphaSolve(Record &out, int)
+void alphaSolve(Record &out, int kind)
 {
     constexpr int s = 1;
     // The fractions below use the coefficients of this series.
     davies(s);
     out.title(acidTitle);
-    out.line(QStringLiteral("Solve alpha"));
+    out.line(heading(kind));
     out.line(name[PlotTypes::NoteSlot::Acid]);
     writeKa(out, s);
     out.line(QStringLiteral("CA = ") + single(C[s]));
     out.line(QStringLiteral("Fully protonated charge = ") + QString::number(chargeH[s]));
-    // Only a chosen pH that is a number is marked on the plot and listed in
-    // the fraction table; for any other the record lists nothing either.
-    const bool chosen = readsAsNumber(cursor_pos);
+    // Only a chosen pH that the plot marks is listed in the fraction table;
+    // for any other the record lists nothing either.
+    const std::optional<double> chosen = markedValue(cursor_pos);
     const bool corrected = iDavies[s] == 1;
     if (chosen) {
         const QString label = corrected ? QStringLiteral("Chosen -log[H+] = ") : QStringLiteral("Chosen pH = ");
-        out.line(label + chosenValue());
+        out.line(label + pValue(*chosen));
     }
     if (corrected)
         writeDavies(out, s);

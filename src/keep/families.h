@@ -1,6 +1,6 @@
 // The record of each family of keep kinds, written into a record text.
-// Every writer takes the keep kind, which some use to choose their headings
-// or extra lines.
+// Every writer takes the keep kind: the plot type, whose row gives the
+// heading of a record several types share and the chart its lines follow.
 #pragma once
 
 namespace KeepRecord {

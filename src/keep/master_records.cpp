@@ -4,6 +4,7 @@
 #include "record.h"
 
 #include "numerics/concentration_table.h"
+#include "numerics/p_values.h"
 #include "numerics/text.h"
 #include "render/titrations.h"
 #include "state/module1.h"
@@ -85,9 +86,9 @@ void masterLogConc(Record &out, int)
 
 void precipitationTitration(Record &out, int kind)
 {
-    const QString heading = QStringLiteral("Precipitation Titration");
+    const QString title = heading(kind);
     out.title(precipitationTitle);
-    eachSeries(out, heading, heading + QStringLiteral(", series "), [&](int s) {
+    eachSeries(out, title, title + QStringLiteral(", series "), [&](int s) {
         out.line(Kstext[0][s]);
         out.line((Kslog[s] == 1 ? QStringLiteral("Log Ks =  ") : QStringLiteral("Ks =  ")) + Kstext[4][s]);
         // The stacked titration's analyte and titrant are alike in each copy.
@@ -106,9 +107,9 @@ void precipitationTitration(Record &out, int kind)
     out.separator();
 }
 
-void masterIonSolve(Record &out, int)
+void masterIonSolve(Record &out, int kind)
 {
-    writeSolveHeading(out, QStringLiteral("Solve master ion, ") + masterion[no2]);
+    writeSolveHeading(out, heading(kind) + QStringLiteral(", ") + masterion[no2]);
     out.line(labelled(QStringLiteral("Found p") + beforeCharge(masterion[no2]),
                       solveResult(cursor_pos)));
     out.empty();
@@ -119,11 +120,11 @@ void speciesSolve(Record &out, int kind)
     showTable(Tool::Fraction);
     const int n = lastSeries();
     const SpeciesTableRows rows = speciesTableRows(kind, n);
-    writeSolveHeading(out, QStringLiteral("Solve species concentrations"));
+    writeSolveHeading(out, heading(kind));
     out.empty();
-    // As in the other solves' records: a chosen value that is no number is
-    // neither marked nor listed, so it has no line, nor any species.
-    if (!readsAsNumber(cursor_pos))
+    // As in the other solves' records: a chosen value that the plot does not
+    // mark is not listed, so it has no line, nor any species.
+    if (!markedValue(cursor_pos))
         return;
     out.line(labelled(speciesTableCaption(), cursor_pos));
     const QStringList names = speciesTableNames(n);

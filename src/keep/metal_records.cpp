@@ -137,9 +137,9 @@ void writeSolvedFractions(Record &out, int s, int kind)
     for (int j = 1; j <= lastConstant(s); ++j)
         out.line(labelled(QStringLiteral("Log Kf") + QString::number(j), single(Module1::log10(Kf[j][s]))));
     out.line(labelled(QStringLiteral("CM"), single(CM[s])));
-    // A delta solve's chosen pL that is no number is neither marked nor
-    // listed, nor is it the pL the solve is given.
-    const bool chosen = PlotTypes::isLigandSolve(kind) || readsAsNumber(cursor_pos);
+    // A delta solve's chosen pL that the plot does not mark is not listed,
+    // nor is it the pL the solve is given.
+    const bool chosen = PlotTypes::isLigandSolve(kind) || markedValue(cursor_pos).has_value();
     // The free ligand solve starts from the total ligand and finds pL, which
     // the chosen-value line gives; the delta solve is given the free ligand.
     if (PlotTypes::isLigandSolve(kind))
@@ -160,12 +160,11 @@ void writeSolvedFractions(Record &out, int s, int kind)
 
 void metalLigandPlot(Record &out, int kind)
 {
-    const QString heading = kind == PlotTypes::MetalDistribution ? QStringLiteral("Metal Ligand Distribution")
-                                       : QStringLiteral("Metal Ligand Logarithmic Concentration Diagram");
+    const QString title = heading(kind);
     out.title(metalTitle);
-    eachSeries(out, heading, heading + QStringLiteral(", series "), [&](int s) {
+    eachSeries(out, title, title + QStringLiteral(", series "), [&](int s) {
         out.line(Kftext[KfText::Name][s]);
-        if (kind == PlotTypes::MetalLogConc)
+        if (PlotTypes::chart(kind) == PlotTypes::Chart::LogConc)
             out.line(labelled(QStringLiteral("Total metal, mol/L"), single(CM[s])));
         writeKf(out, s);
         if (iDavies[s] == 1) {
@@ -179,9 +178,9 @@ void metalLigandPlot(Record &out, int kind)
 
 void metalTitration(Record &out, int kind)
 {
-    const QString heading = QStringLiteral("Metal Ligand Titration");
+    const QString title = heading(kind);
     out.title(metalTitle);
-    eachSeries(out, heading, heading + QStringLiteral(", series "), [&](int s) {
+    eachSeries(out, title, title + QStringLiteral(", series "), [&](int s) {
         out.line(Kftext[KfText::Name][s]);
         // The stacked titration's metal and ligand are alike in each copy.
         writeTypedOrDrawn(out, kind,
@@ -205,7 +204,7 @@ void ligandSolve(Record &out, int kind)
 {
     showTable(Tool::Alpha);
     out.title(metalTitle);
-    out.line(QStringLiteral("Solve ligand"));
+    out.line(heading(kind));
     for (int s = 1; s <= seriesCount(); ++s) {
         // The fractions below use the coefficients of this series.
         davies(s);
@@ -224,7 +223,7 @@ void deltaSolve(Record &out, int kind)
     showTable(Tool::Alpha);
     davies(s);
     out.title(metalTitle);
-    out.line(QStringLiteral("Solve delta"));
+    out.line(heading(kind));
     out.line(name[PlotTypes::NoteSlot::Metal]);
     if (iDavies[s] == 1) {
         writeDavies(out, s);

@@ -41,6 +41,11 @@ void Record::seriesHeading(const QString &shortHeading, const QString &longHeadi
     line(Module1::no >= 2 ? longHeading + QString::number(s) : shortHeading);
 }
 
+QString heading(int kind)
+{
+    return QLatin1String(PlotTypes::recordHeading(kind));
+}
+
 QString labelled(const QString &label, const QString &value)
 {
     return label + QStringLiteral(" = ") + value;

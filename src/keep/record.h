@@ -34,6 +34,10 @@ private:
     QString written;
 };
 
+// The heading the row of plot type `kind` gives a record that several types
+// share, so that each type's record names its own chart.
+QString heading(int kind);
+
 // "label = value".
 QString labelled(const QString &label, const QString &value);
 

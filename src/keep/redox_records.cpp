@@ -21,27 +21,30 @@ namespace {
 constexpr int redoxTitle = PlotTypes::TitleSlot::Redox;
 constexpr int titrationTitle = PlotTypes::TitleSlot::RedoxTitration;
 
-// The column of a redox window's numbers that holds the count of a text
-// row (the electrons, the protons); -1 for any other row.
-int countColumn(int row)
+// The column of a redox window's numbers that holds the number the plot
+// draws from a text row (the electrons, the protons, the E°); -1 for any
+// other row.
+int drawnColumn(int row)
 {
     switch (row) {
+    case RedoxText::Potential: return 0;
     case RedoxText::Electrons: return 1;
     case RedoxText::Protons: return 2;
     default: return -1;
     }
 }
 
-// A count as typed where that reads as the count the series holds; else the
-// count held, which the plot draws: the window refused the text.
-QString countAsDrawn(const QString &typed, float held)
+// A number as typed where that reads as the number the series holds; else
+// the number held, which the plot draws: the window refused the text.
+QString asDrawn(const QString &typed, float held)
 {
     const double value = val(typed);
     return fits<float>(value) && static_cast<float>(value) == held ? typed : single(held);
 }
 
 // Half-reaction j of series s, joining species ox and red, from a redox
-// window's texts and numbers: every piece as typed, but a count as drawn.
+// window's texts and numbers: every piece as typed, but a count and the E°
+// as drawn.
 template <typename Texts, typename Numbers>
 QString halfReaction(const Texts &texts, const Numbers &numbers, int ox, int red, int j, int s)
 {
@@ -53,8 +56,8 @@ QString halfReaction(const Texts &texts, const Numbers &numbers, int ox, int red
             continue;
         const int member = piece.of == Of::Oxidised ? ox : piece.of == Of::Reduced ? red : j;
         const QString &typed = texts[piece.row][member][s];
-        const int column = countColumn(piece.row);
-        line += QLatin1String(piece.words) + (column < 0 ? typed : countAsDrawn(typed, numbers[column][j][s]));
+        const int column = drawnColumn(piece.row);
+        line += QLatin1String(piece.words) + (column < 0 ? typed : asDrawn(typed, numbers[column][j][s]));
     }
     return line;
 }
@@ -79,15 +82,6 @@ void writeReductionSeries(Record &out, int s)
         out.line(EEtext[RedoxText::Species][j][s]);
     for (int k = 1; k <= reactions; ++k)
         out.line(halfReaction(EEtext, EE, k + 1, k, k, s));
-}
-
-QString redoxHeading(int kind)
-{
-    switch (kind) {
-    case PlotTypes::RedoxDistribution: return QStringLiteral("Redox distribution");
-    case PlotTypes::RedoxLogConc: return QStringLiteral("Redox Logarithmic Concentration Diagram");
-    default: return QStringLiteral("Frost Oxidation State Diagram");
-    }
 }
 
 void writeReductant(Record &out, int s)
@@ -122,16 +116,18 @@ void writeOxidant(Record &out, int s)
 
 void redoxPlot(Record &out, int kind)
 {
-    const QString heading = redoxHeading(kind);
+    using PlotTypes::Chart;
+    const Chart chart = PlotTypes::chart(kind);
+    const QString title = heading(kind);
     out.title(redoxTitle);
-    eachSeries(out, heading, heading + QStringLiteral(", series "), [&](int s) {
+    eachSeries(out, title, title + QStringLiteral(", series "), [&](int s) {
         writeReductionSeries(out, s);
-        if (kind != PlotTypes::Frost)
+        if (chart != Chart::Frost)
             out.separator();
         out.line(labelled(QStringLiteral("pH "), single(pH[s])));
-        if (kind == PlotTypes::RedoxLogConc)
+        if (chart == Chart::LogConc)
             out.line(labelled(QStringLiteral("Concentration "), single(C[s])));
-        if (kind == PlotTypes::Frost)
+        if (chart == Chart::Frost)
             out.line(QStringLiteral("Element is species ") + QString::number(iel[s] + 1));
         out.separator();
     });
@@ -143,11 +139,11 @@ void redoxFractions(Record &out, int kind)
     const int n = lastSeries();
     const SpeciesTableRows rows = speciesTableRows(kind, n);
     out.title(redoxTitle);
-    out.line(QStringLiteral("Solve redox fractions"));
+    out.line(heading(kind));
     out.line(name[PlotTypes::NoteSlot::Redox]);
-    // Only a chosen E that is a number is marked on the plot and listed in
-    // the species table; for any other the record lists nothing either.
-    const bool chosen = readsAsNumber(cursor_pos);
+    // Only a chosen E that the plot marks is listed in the species table;
+    // for any other the record lists nothing either.
+    const bool chosen = markedValue(cursor_pos).has_value();
     if (chosen)
         out.line(labelled(QStringLiteral("E"), cursor_pos));
     out.line(labelled(QStringLiteral("pH"), single(pH[n])));
@@ -159,9 +155,9 @@ void redoxFractions(Record &out, int kind)
 
 void redoxTitration(Record &out, int kind)
 {
-    const QString heading = QStringLiteral("Redox titration");
+    const QString title = heading(kind);
     out.title(titrationTitle);
-    eachSeries(out, heading, heading + QStringLiteral(", series "), [&](int s) {
+    eachSeries(out, title, title + QStringLiteral(", series "), [&](int s) {
         out.line(ERtext[RedoxText::Series][NoteName][s]);
         writeReductant(out, s);
         writeOxidant(out, s);

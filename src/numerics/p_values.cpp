@@ -23,6 +23,16 @@ bool readsAsNumber(const QString &text)
     return startsWithNumber.match(text).hasMatch();
 }
 
+std::optional<double> markedValue(const QString &text)
+{
+    if (!readsAsNumber(text))
+        return std::nullopt;
+    const double value = val(text);
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 std::optional<double> concentrationOfP(const QString &p)
 {
     if (p.isEmpty())

@@ -19,6 +19,11 @@ QString pHTextOf(double hydrogen);
 // its message where its answer would stand.
 bool readsAsNumber(const QString &text);
 
+// The value a chosen or found text marks on the plot: the number it begins
+// with, where that lies within the range of numbers. Nothing for any other
+// text, which the cursor does not mark and no table or record lists.
+std::optional<double> markedValue(const QString &text);
+
 // The concentration 10^-p of a typed p-value, 1 when none is typed; nothing
 // when the p-value gives a concentration of 0 or one beyond the numbers in
 // the single precision that the fractions take.

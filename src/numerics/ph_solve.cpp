@@ -45,6 +45,15 @@ float chargeBalance(float H, int shown)
     return water + acids;
 }
 
+bool solvableTotals()
+{
+    for (int i = 1; i <= no; ++i) {
+        if (C[i] < 0)
+            return false;
+    }
+    return true;
+}
+
 std::optional<float> solvepH(int shown)
 {
     maxx = topOfScan;

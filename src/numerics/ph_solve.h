@@ -13,6 +13,10 @@ namespace Module1 {
 // ions. Zero for an electrically neutral solution.
 float chargeBalance(float H, int shown);
 
+// Whether series 1..no make a solution: no total acid below 0, which no
+// solution holds. The solve is not run for any other, and finds nothing.
+bool solvableTotals();
+
 // Scans pH 0 to maxx (set to 14) in steps of 0.001 and returns the pH of the
 // smallest balance, or nothing when that lies at the top of the range, lies
 // at the bottom while the balance keeps one sign over the whole scan, or no

@@ -184,15 +184,11 @@ void drawCursorMessage(Surface &g, const QString &message)
 // A cursor this many plot widths from the frame lies off any canvas.
 constexpr double plotWidthsBeyondAnyCanvas = 100;
 
-// The chosen or found value as a labelled line across the plot. A value
-// beyond the numbers cannot be placed; one whose line falls off the canvas
-// draws nothing, and no pixel arithmetic runs far beyond it.
+// The chosen or found value as a labelled line across the plot. One whose
+// line falls off the canvas draws nothing, and no pixel arithmetic runs far
+// beyond it.
 void drawCursorLine(Surface &g, double v)
 {
-    if (!std::isfinite(v)) {
-        drawCursorMessage(g, QStringLiteral(" The chosen value cannot be used."));
-        return;
-    }
     const double f = (v - minx) / (double(maxx) - minx);
     if (!(std::abs(f) < plotWidthsBeyondAnyCanvas))
         return;
@@ -209,10 +205,15 @@ void drawCursorLine(Surface &g, double v)
 void drawSolveCursor(Surface &g)
 {
     g.setColor(ink());
-    if (icursor == 1)
-        drawCursorLine(g, val(cursor_pos));
-    else if (icursor == 2)
+    if (icursor == 1) {
+        // A value beyond the numbers cannot be placed.
+        if (const std::optional<double> marked = markedValue(cursor_pos))
+            drawCursorLine(g, *marked);
+        else
+            drawCursorMessage(g, QStringLiteral(" The chosen value cannot be used."));
+    } else if (icursor == 2) {
         drawCursorMessage(g, cursor_pos);
+    }
 }
 
 } // namespace Render

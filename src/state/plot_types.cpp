@@ -9,7 +9,7 @@ using namespace Table;
 namespace {
 
 // The row of a code without one.
-constexpr Row unknown{-1, F::None, C::None, S::None, T::None, byDecade, H::None, K::Nothing, 0};
+constexpr Row unknown{-1, F::None, C::None, S::None, T::None, byDecade, H::None, K::Nothing, "", 0};
 
 constexpr int highestCode = BlankCanvas;
 
@@ -53,6 +53,7 @@ Family family(int t) { return row(t).family; }
 Chart chart(int t) { return row(t).chart; }
 HelpPage helpPage(int t) { return row(t).help; }
 Kept kept(int t) { return row(t).kept; }
+const char *recordHeading(int t) { return row(t).heading; }
 
 bool isAcidTitration(int t) { return isTitrationOf(t, F::AcidBase); }
 bool isHydrogenIonSolve(int t) { return solves(t, S::HydrogenIon); }

@@ -222,6 +222,10 @@ struct Row {
     int note;
     HelpPage help;
     Kept kept;
+    // The heading a keep record that several types share writes for this
+    // type (its series' heading, or a solve's first line), so that the
+    // record names the chart drawn; empty where the type's record is its own.
+    const char *heading;
     unsigned traits;
 };
 
@@ -238,86 +242,93 @@ inline constexpr unsigned plot = Run | Save | Print;
 // A definition page: printed, not saved.
 constexpr Row page(int code, unsigned traits = Print)
 {
-    return {code, F::Definition, C::None, S::None, T::None, byDecade, H::None, K::Nothing, traits};
+    return {code, F::Definition, C::None, S::None, T::None, byDecade, H::None, K::Nothing, "", traits};
 }
 
 // Code 20 is kept free.
 inline constexpr Row rows[] = {
-    {NoType, F::None, C::None, S::None, T::None, N::Acid, H::None, K::Nothing, Hint},
+    {NoType, F::None, C::None, S::None, T::None, N::Acid, H::None, K::Nothing, "", Hint},
     {AcidDistribution, F::AcidBase, C::Distribution, S::None, T::Acid, N::Acid, H::AcidBase, K::AcidBasePlot,
-     Overlay | plot},
-    {AcidLogConc, F::AcidBase, C::LogConc, S::None, T::Acid, N::Acid, H::AcidBase, K::AcidBasePlot, Overlay | plot},
+     "Acid Base Distribution", Overlay | plot},
+    {AcidLogConc, F::AcidBase, C::LogConc, S::None, T::Acid, N::Acid, H::AcidBase, K::AcidBasePlot,
+     "Acid Base Logarithmic Concentration Diagram", Overlay | plot},
     {AcidTitration, F::AcidBase, C::Titration, S::None, T::Acid, N::Acid, H::AcidBase, K::AcidBasePlot,
-     Overlay | Indicator | plot},
+     "Acid Base Titration", Overlay | Indicator | plot},
     {AcidTitrationDistribution, F::AcidBase, C::TitrationDistribution, S::None, T::Acid, N::Acid, H::AcidBase,
-     K::AcidBasePlot, Overlay | Indicator | plot},
+     K::AcidBasePlot, "Acid Base Titration", Overlay | Indicator | plot},
     {HydrogenIonSolveDistribution, F::AcidBase, C::Distribution, S::HydrogenIon, T::Acid, N::Acid, H::AcidBase,
-     K::HydrogenIonSolve, OneSolution | plot},
+     K::HydrogenIonSolve, "Solve pH", OneSolution | plot},
     {HydrogenIonSolveLogConc, F::AcidBase, C::LogConc, S::HydrogenIon, T::Acid, N::Acid, H::AcidBase,
-     K::HydrogenIonSolve, Overlay | OneSolution | plot},
+     K::HydrogenIonSolve, "Solve pH", Overlay | OneSolution | plot},
     {AlphaSolveDistribution, F::AcidBase, C::Distribution, S::Alpha, T::Acid, N::Acid, H::AcidBase, K::AlphaSolve,
+     "Solve alpha", plot},
+    {AlphaSolveLogConc, F::AcidBase, C::LogConc, S::Alpha, T::Acid, N::Acid, H::AcidBase, K::AlphaSolve, "Solve alpha",
      plot},
-    {AlphaSolveLogConc, F::AcidBase, C::LogConc, S::Alpha, T::Acid, N::Acid, H::AcidBase, K::AlphaSolve, plot},
     {AcidStackedTitration, F::AcidBase, C::Titration, S::None, T::Acid, N::Acid, H::AcidBase, K::AcidBasePlot,
-     Indicator | Stacked | plot},
+     "Acid Base Titration", Indicator | Stacked | plot},
     {AcidTitrationLogConc, F::AcidBase, C::TitrationLogConc, S::None, T::Acid, N::Acid, H::AcidBase, K::AcidBasePlot,
-     Indicator | plot},
+     "Acid Base Titration", Indicator | plot},
 
     {MetalDistribution, F::MetalLigand, C::Distribution, S::None, T::Metal, N::Metal, H::MetalLigand,
-     K::MetalLigandPlot, Overlay | plot},
+     K::MetalLigandPlot, "Metal Ligand Distribution", Overlay | plot},
     {MetalLogConc, F::MetalLigand, C::LogConc, S::None, T::Metal, N::Metal, H::MetalLigand, K::MetalLigandPlot,
-     Overlay | plot},
+     "Metal Ligand Logarithmic Concentration Diagram", Overlay | plot},
     {MetalTitration, F::MetalLigand, C::Titration, S::None, T::Metal, N::Metal, H::MetalLigand, K::MetalTitration,
-     Overlay | Indicator | plot},
-    {MetalTitrationDistribution, F::MetalLigand, C::TitrationDistribution, S::None, T::Metal, N::Metal,
-     H::MetalLigand, K::MetalTitration, Overlay | Indicator | plot},
+     "Metal Ligand Titration", Overlay | Indicator | plot},
+    {MetalTitrationDistribution, F::MetalLigand, C::TitrationDistribution, S::None, T::Metal, N::Metal, H::MetalLigand,
+     K::MetalTitration, "Metal Ligand Titration", Overlay | Indicator | plot},
     {LigandSolveDistribution, F::MetalLigand, C::Distribution, S::Ligand, T::Metal, N::Metal, H::MetalLigand,
-     K::LigandSolve, OneSolution | plot},
+     K::LigandSolve, "Solve ligand", OneSolution | plot},
     {LigandSolveLogConc, F::MetalLigand, C::LogConc, S::Ligand, T::Metal, N::Metal, H::MetalLigand, K::LigandSolve,
-     OneSolution | plot},
+     "Solve ligand", OneSolution | plot},
     {DeltaSolveDistribution, F::MetalLigand, C::Distribution, S::Delta, T::Metal, N::Metal, H::MetalLigand,
-     K::DeltaSolve, plot},
-    {DeltaSolveLogConc, F::MetalLigand, C::LogConc, S::Delta, T::Metal, N::Metal, H::MetalLigand, K::DeltaSolve, plot},
+     K::DeltaSolve, "Solve delta", plot},
+    {DeltaSolveLogConc, F::MetalLigand, C::LogConc, S::Delta, T::Metal, N::Metal, H::MetalLigand, K::DeltaSolve,
+     "Solve delta", plot},
     {MetalStackedTitration, F::MetalLigand, C::Titration, S::None, T::Metal, N::Metal, H::MetalLigand,
-     K::MetalTitration, Indicator | Stacked | plot},
+     K::MetalTitration, "Metal Ligand Titration", Indicator | Stacked | plot},
 
-    {20, F::None, C::None, S::None, T::None, byDecade, H::None, K::Nothing, plot},
-    {MasterDistribution, F::MasterIon, C::Distribution, S::None, T::Master, N::Master, H::Closes,
-     K::MasterDistribution, Overlay | plot},
-    {MasterLogConc, F::MasterIon, C::LogConc, S::None, T::Master, N::Master, H::Closes, K::MasterLogConc,
+    {20, F::None, C::None, S::None, T::None, byDecade, H::None, K::Nothing, "", plot},
+    {MasterDistribution, F::MasterIon, C::Distribution, S::None, T::Master, N::Master, H::Closes, K::MasterDistribution,
+     "", Overlay | plot},
+    {MasterLogConc, F::MasterIon, C::LogConc, S::None, T::Master, N::Master, H::Closes, K::MasterLogConc, "",
      Overlay | plot},
-    {PrecipitationTitration, F::Precipitation, C::Titration, S::None, T::Precipitation, N::Solubility,
-     H::Precipitation, K::PrecipitationTitration, Overlay | Indicator | plot},
+    {PrecipitationTitration, F::Precipitation, C::Titration, S::None, T::Precipitation, N::Solubility, H::Precipitation,
+     K::PrecipitationTitration, "Precipitation Titration", Overlay | Indicator | plot},
     {PrecipitationStackedTitration, F::Precipitation, C::Titration, S::None, T::Precipitation, N::Solubility,
-     H::Precipitation, K::PrecipitationTitration, Indicator | Stacked | plot},
+     H::Precipitation, K::PrecipitationTitration, "Precipitation Titration", Indicator | Stacked | plot},
     {MasterIonSolveDistribution, F::MasterIon, C::Distribution, S::MasterIon, T::Master, N::Master, H::Closes,
-     K::MasterIonSolve, OneSolution | plot},
+     K::MasterIonSolve, "Solve master ion", OneSolution | plot},
     {MasterIonSolveLogConc, F::MasterIon, C::LogConc, S::MasterIon, T::Master, N::Master, H::Closes, K::MasterIonSolve,
-     Overlay | OneSolution | plot},
+     "Solve master ion", Overlay | OneSolution | plot},
     {SpeciesSolveDistribution, F::MasterIon, C::Distribution, S::Species, T::Master, N::Master, H::Closes,
-     K::SpeciesSolve, plot},
-    {SpeciesSolveLogConc, F::MasterIon, C::LogConc, S::Species, T::Master, N::Master, H::Closes, K::SpeciesSolve, plot},
-    {ActivityCorrectionsRecord, F::None, C::None, S::None, T::None, byDecade, H::Closes, K::ActivityCorrections,
+     K::SpeciesSolve, "Solve species concentrations", plot},
+    {SpeciesSolveLogConc, F::MasterIon, C::LogConc, S::Species, T::Master, N::Master, H::Closes, K::SpeciesSolve,
+     "Solve species concentrations", plot},
+    {ActivityCorrectionsRecord, F::None, C::None, S::None, T::None, byDecade, H::Closes, K::ActivityCorrections, "",
      Hint | Save | Print},
-    {BaseSaturationRecord, F::None, C::None, S::None, T::None, byDecade, H::None, K::BaseSaturation,
+    {BaseSaturationRecord, F::None, C::None, S::None, T::None, byDecade, H::None, K::BaseSaturation, "",
      Hint | Save | Print},
 
-    {RedoxDistribution, F::Redox, C::Distribution, S::None, T::Redox, N::Redox, H::Redox, K::RedoxPlot, Overlay | plot},
-    {RedoxLogConc, F::Redox, C::LogConc, S::None, T::Redox, N::Redox, H::Redox, K::RedoxPlot, Overlay | plot},
+    {RedoxDistribution, F::Redox, C::Distribution, S::None, T::Redox, N::Redox, H::Redox, K::RedoxPlot,
+     "Redox distribution", Overlay | plot},
+    {RedoxLogConc, F::Redox, C::LogConc, S::None, T::Redox, N::Redox, H::Redox, K::RedoxPlot,
+     "Redox Logarithmic Concentration Diagram", Overlay | plot},
     {RedoxTitration, F::Redox, C::Titration, S::None, T::RedoxTitration, N::Redox, H::Redox, K::RedoxTitration,
-     Overlay | Indicator | plot},
-    {RedoxTitrationDistribution, F::Redox, C::TitrationDistribution, S::None, T::RedoxTitration, N::Redox,
-     H::Redox, K::RedoxTitration, Overlay | Indicator | plot},
-    {Frost, F::Redox, C::Frost, S::None, T::Redox, N::Redox, H::Redox, K::RedoxPlot, Overlay | plot},
-    {CyclicVoltammetry, F::Redox, C::Cyclic, S::None, T::Cyclic, N::Redox, H::Redox, K::CyclicVoltammetry,
+     "Redox titration", Overlay | Indicator | plot},
+    {RedoxTitrationDistribution, F::Redox, C::TitrationDistribution, S::None, T::RedoxTitration, N::Redox, H::Redox,
+     K::RedoxTitration, "Redox titration", Overlay | Indicator | plot},
+    {Frost, F::Redox, C::Frost, S::None, T::Redox, N::Redox, H::Redox, K::RedoxPlot, "Frost Oxidation State Diagram",
+     Overlay | plot},
+    {CyclicVoltammetry, F::Redox, C::Cyclic, S::None, T::Cyclic, N::Redox, H::Redox, K::CyclicVoltammetry, "",
      Overlay | plot},
     {RedoxFractionSolveDistribution, F::Redox, C::Distribution, S::RedoxFraction, T::Redox, N::Redox, H::Redox,
-     K::RedoxFractions, plot},
-    {RedoxFractionSolveLogConc, F::Redox, C::LogConc, S::RedoxFraction, T::Redox, N::Redox, H::Redox,
-     K::RedoxFractions, plot},
-    {Pourbaix, F::Redox, C::Pourbaix, S::None, T::Pourbaix, N::Redox, H::Redox, K::Pourbaix, plot},
+     K::RedoxFractions, "Solve redox fractions", plot},
+    {RedoxFractionSolveLogConc, F::Redox, C::LogConc, S::RedoxFraction, T::Redox, N::Redox, H::Redox, K::RedoxFractions,
+     "Solve redox fractions", plot},
+    {Pourbaix, F::Redox, C::Pourbaix, S::None, T::Pourbaix, N::Redox, H::Redox, K::Pourbaix, "", plot},
     {RedoxStackedTitration, F::Redox, C::Titration, S::None, T::RedoxTitration, N::Redox, H::Redox, K::RedoxTitration,
-     Indicator | Stacked | plot},
+     "Redox titration", Indicator | Stacked | plot},
 
     page(DefinitionLogC), page(DefinitionAlpha), page(DefinitionSolvepH), page(DefinitionTitration),
     page(DefinitionBuffer), page(DefinitionDelta), page(DefinitionRedox), page(DefinitionEHpH),
@@ -326,12 +337,15 @@ inline constexpr Row rows[] = {
     // Run same type stays offered on the last page.
     page(DefinitionKfTable, Run | Print),
 
-    {BlankCanvas, F::None, C::None, S::None, T::None, byDecade, H::None, K::Nothing, Run | Print},
+    {BlankCanvas, F::None, C::None, S::None, T::None, byDecade, H::None, K::Nothing, "", Run | Print},
 };
 
 } // namespace Table
 
 // The keep record a type writes.
 Table::Kept kept(int t);
+// The heading that record writes for the type, where several types share
+// it; empty for any other type.
+const char *recordHeading(int t);
 
 } // namespace PlotTypes

@@ -116,6 +116,21 @@ TEST_F(AcidRecords, AHydrogenIonSolveThatFoundNothingSaysSo)
     }
 }
 
+TEST_F(AcidRecords, AHydrogenIonSolveOfATotalBelowZeroFindsNoPH)
+{
+    // The window refuses such a total and marks nothing; a pH left from
+    // before is no answer for it.
+    itype = 6;
+    no = 2;
+    iDavies[2] = 0;
+    C[2] = -0.05f;
+    cursor_pos = "5.273";
+    const std::optional<QString> written = keep(6);
+    ASSERT_TRUE(written);
+    EXPECT_TRUE(written->endsWith("CA = -0.05\nFully protonated charge = 0\nSpectator ion charge = 1\n \n"))
+        << written->toStdString();
+}
+
 TEST_F(AcidRecords, AlphaSolveWorksTheFractionsOutAtTheChosenPH)
 {
     // Glycine-like H2A+ with Ka1 = 1e-2 and Ka2 = 1e-10 at pH 2: [H2A+] and
@@ -147,7 +162,7 @@ TEST_F(AcidRecords, AlphaSolveAtAPHWithoutAUsableHydrogenIonSaysNotDefined)
     Ka[1][1] = 1e-2f;
     chargeH[1] = 1;
     no = 1;
-    for (const char *chosen : {"1e308", "-1e308", "1e999"}) {
+    for (const char *chosen : {"1e308", "-1e308"}) {
         SCOPED_TRACE(chosen);
         cursor_pos = chosen;
         const std::optional<QString> record = keep(7);
@@ -164,13 +179,14 @@ TEST_F(AcidRecords, AlphaSolveAtAPHWithoutAUsableHydrogenIonSaysNotDefined)
 TEST_F(AcidRecords, AlphaSolveListsNothingAtAChosenPHThatIsNoNumber)
 {
     // The plot marks no pH and the fraction table lists no row for such a
-    // text, so the record ends with the acid's inputs: no chosen pH, no
-    // fraction.
+    // text, nor for a number beyond the range of numbers, so the record
+    // ends with the acid's inputs: no chosen pH, no fraction.
     struct Row { const char *chosen; int corrected; const char *expectedEnd; };
     const char *plain = "\nCA = 0\\.1\nFully protonated charge = 1\n \n$";
     const char *corrected = "\nCA = 0\\.1\nFully protonated charge = 1\nChosen ionic strength = 0\\.1\n"
                             "(f\\d = [^\n]*\n){5} \n$";
-    const Row rows[] = {{"", 0, plain}, {"abc", 0, plain}, {"", 1, corrected}, {"-", 1, corrected}};
+    const Row rows[] = {{"", 0, plain},     {"abc", 0, plain}, {"1e999", 0, plain},
+                        {"", 1, corrected}, {"-", 1, corrected}, {"-1e999", 1, corrected}};
     itype = 7;
     nK[1] = 1;
     Ka[1][1] = 1e-2f;

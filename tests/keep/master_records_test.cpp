@@ -139,14 +139,16 @@ TEST_F(MasterRecords, SpeciesSolveListsTheRowsThatTakePartAtANumberOnly)
 {
     // AgCl emptied (its K text and numbers gone, its name kept): at pCl 2
     // only [AgCl2-] = 1e2 x (1e-2)^2 and [Cl-]. A chosen value that is no
-    // number (a solve's message among them) is neither marked nor listed, so
-    // the record has no chosen line and no species, as the other solves'.
+    // number (a solve's message among them), or one beyond the range of
+    // numbers, is neither marked nor listed, so the record has no chosen
+    // line and no species, as the other solves'.
     itype = 27;
     struct Case { const char *chosen; bool emptied; QString results; };
     const Case cases[] = {
         {"2", true, "\nChosen pCl = 2\n[AgCl2-] = 0.01\n[Cl-] = 0.01\n"},
         {" No answer found.", false, "[AgCl2-] = 10^2 x [Cl-]^2\n\n"},
         {"abc", false, "[AgCl2-] = 10^2 x [Cl-]^2\n\n"},
+        {"1e999", false, "[AgCl2-] = 10^2 x [Cl-]^2\n\n"},
         {"", false, "[AgCl2-] = 10^2 x [Cl-]^2\n\n"},
     };
     for (const Case &c : cases) {

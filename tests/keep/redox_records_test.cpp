@@ -71,24 +71,32 @@ TEST_F(RedoxRecords, PlotsListSpeciesAndHalfReactions)
         expectRecord(row.kind, row.expected);
 }
 
-// A count the window refused is written as the series holds it, as the
-// plot draws it; a count that reads as the one held keeps its typed form.
+// A count or E° the window refused is written as the series holds it, as
+// the plot draws it; one that reads as the number held keeps its typed form.
 TEST_F(RedoxRecords, CountsAreWrittenAsTheSeriesHoldsThem)
 {
     struct Row {
-        const char *electrons, *protons, *written;
+        const char *electrons, *protons, *E, *written;
     };
     const Row rows[] = {
-        {"-2147483648", "0", "Fe+3 + 1 e- + 0 H+"}, {"-2", "", "Fe+3 + 1 e- +  H+"},
-        {"-1e-30", "1e30", "Fe+3 + 1 e- + 0 H+"},   {"", "-51", "Fe+3 + 1 e- + 0 H+"},
-        {"1.0", "0.", "Fe+3 + 1.0 e- + 0. H+"},
+        {"-2147483648", "0", "0.77", "Fe+3 + 1 e- + 0 H+ = Fe+2 + 0 H2O, Eo = 0.77"},
+        {"-2", "", "0.77", "Fe+3 + 1 e- +  H+ = Fe+2 + 0 H2O, Eo = 0.77"},
+        {"-1e-30", "1e30", "0.77", "Fe+3 + 1 e- + 0 H+ = Fe+2 + 0 H2O, Eo = 0.77"},
+        {"", "-51", "0.77", "Fe+3 + 1 e- + 0 H+ = Fe+2 + 0 H2O, Eo = 0.77"},
+        {"1.0", "0.", "0.770", "Fe+3 + 1.0 e- + 0. H+ = Fe+2 + 0 H2O, Eo = 0.770"},
+        {"1", "0", "25", "Fe+3 + 1 e- + 0 H+ = Fe+2 + 0 H2O, Eo = 0.77"},
+        {"1", "0", "-25", "Fe+3 + 1 e- + 0 H+ = Fe+2 + 0 H2O, Eo = 0.77"},
+        {"1", "0", "1e999", "Fe+3 + 1 e- + 0 H+ = Fe+2 + 0 H2O, Eo = 0.77"},
     };
-    for (const Row &row : rows) {
-        halfReaction(1, row.electrons, row.protons, "0.77", "0");
-        const std::optional<QString> written = keep(31);
-        ASSERT_TRUE(written);
-        EXPECT_TRUE(written->contains("\n" + QString(row.written) + " = Fe+2 + 0 H2O, Eo = 0.77\n"))
-            << row.electrons << " " << row.protons << ": " << written->toStdString();
+    for (const int kind : {31, 32, 35}) {
+        for (const Row &row : rows) {
+            halfReaction(1, row.electrons, row.protons, row.E, "0");
+            const std::optional<QString> written = keep(kind);
+            ASSERT_TRUE(written);
+            EXPECT_TRUE(written->contains("\n" + QString(row.written) + "\n"))
+                << kind << ": " << row.electrons << " " << row.protons << " " << row.E << ": "
+                << written->toStdString();
+        }
     }
 }
 
@@ -99,6 +107,7 @@ TEST_F(RedoxRecords, AllNineSpeciesAndEightHalfReactionsAreWritten)
         species(j, nitrogen[j - 1]);
     for (int k = 1; k <= 8; ++k) {
         halfReaction(k, "1", "1", "0.5", "0");
+        EE[0][k][1] = 0.5f;
         EE[1][k][1] = 1;
         EE[2][k][1] = 1;
     }
@@ -120,10 +129,11 @@ TEST_F(RedoxRecords, RedoxFractionsAtTheStandardPotentialAreEven)
 
 TEST_F(RedoxRecords, RedoxFractionsAtAChosenEThatIsNoNumberListNothing)
 {
-    // As in the alpha and delta records: a chosen value that is no number
-    // is neither marked nor listed, so it has no line, nor any species.
+    // As in the alpha and delta records: a chosen value that is no number,
+    // or one beyond the range of numbers, is neither marked nor listed, so
+    // it has no line, nor any species.
     itype = 37;
-    for (const char *chosen : {"", "abc"}) {
+    for (const char *chosen : {"", "abc", "1e999"}) {
         SCOPED_TRACE(chosen);
         cursor_pos = chosen;
         expectRecord(37, "Iron\nSolve redox fractions\niron\npH = 0\n");
@@ -174,6 +184,8 @@ TEST_F(RedoxRecords, TitrationsWriteBothChainsTheSameForEveryKind)
         ERtext[field][1][1] = row1[field - 2];
         ERtext[field][4][1] = row4[field - 2];
     }
+    ER[0][1][1] = 0.77f;
+    ER[0][4][1] = 1.7f;
     ER[1][1][1] = 1;
     ER[1][4][1] = 1;
     nK[1] = 1;
@@ -196,8 +208,10 @@ TEST_F(RedoxRecords, AnOxidantOfFourSpeciesClimbsItsChainFromTheLowestCouple)
     const char *oxidant[] = {"MnO4-", "MnO4-2", "MnO2(s)", "Mn+2"};
     for (int i = 0; i < 4; ++i)
         ERtext[1][5 + i][1] = oxidant[i];
-    for (int row = 4; row <= 6; ++row)
+    for (int row = 4; row <= 6; ++row) {
         ERtext[4][row][1] = QString::number(row);
+        ER[0][row][1] = float(row);
+    }
     nK2[1] = 3;
     const std::optional<QString> written = keep(33);
     ASSERT_TRUE(written);

@@ -2,6 +2,7 @@
 // kinds that have no record, and writing that fails or is refused.
 #include "keep_fixture.h"
 
+#include "keep/writer.h"
 #include "services/keep.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
@@ -77,6 +78,40 @@ TEST_F(KeepWriter, EveryTypeWhoseWindowOffersKeepWritesTheRecordItsRowNames)
         EXPECT_TRUE(written && !written->isEmpty()) << "type " << row.code << " keeps nothing";
     }
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
+}
+
+// A record that several types share is headed, for each of them, by the
+// heading in that type's row: the chart drawn, never another type's.
+TEST_F(KeepWriter, EachTypeOfASharedRecordWritesTheHeadingOfItsOwnRow)
+{
+    using namespace PlotTypes;
+    const auto sharing = [](const Table::Row &row) {
+        return std::count_if(std::begin(Table::rows), std::end(Table::rows),
+                             [&row](const Table::Row &other) { return other.kept == row.kept; });
+    };
+    for (const Table::Row &row : Table::rows) {
+        SCOPED_TRACE(row.code);
+        const QString own = QLatin1String(row.heading);
+        if (row.kept == Table::Kept::Nothing || sharing(row) < 2) {
+            EXPECT_TRUE(own.isEmpty());
+            continue;
+        }
+        ASSERT_FALSE(own.isEmpty());
+        itype = row.code;
+        const QStringList lines = KeepRecord::recordText(row.code).split(QLatin1Char('\n'));
+        const auto headed = [&lines](const QString &heading) {
+            return std::any_of(lines.begin(), lines.end(), [&heading](const QString &line) {
+                return line == heading || line.startsWith(heading + QLatin1Char(','));
+            });
+        };
+        EXPECT_TRUE(headed(own)) << own.toStdString() << " in:\n" << lines.join('\n').toStdString();
+        for (const Table::Row &other : Table::rows) {
+            const QString theirs = QLatin1String(other.heading);
+            if (other.kept == row.kept && theirs != own) {
+                EXPECT_FALSE(headed(theirs)) << theirs.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(KeepWriter, AKindWithoutARecordAsksNothingAndWritesNothing)

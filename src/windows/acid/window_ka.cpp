@@ -272,6 +272,11 @@ void WindowKa::showHints()
 
 void WindowKa::showSolvedpH()
 {
+    // A refused total ("mol/L required") has no pH to find or mark.
+    if (!solvableTotals()) {
+        markChosenValue(QString());
+        return;
+    }
     if (!showSolveCursor(solvepH(no2), QStringLiteral(" No answer found.")))
         return;
     Katext[KaText::ChosenpH][no2] = cursor_pos;

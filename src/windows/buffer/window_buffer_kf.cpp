@@ -109,6 +109,8 @@ void WindowBufferKf::createControls()
         {PushButton4, {"PushButton4", {230, 260, 80, 20}, "Apply", Shown}},
         {LabelEnter, {"LabelEnter", {217, 280, 109, 15}, "(keyboard = enter)", Shown | Centred, 10}},
         {Label9, {"Label9", {193, 205, 167, 25}, "This buffer controls solution pH.", Shown, 10}},
+        {Label4, {"Label4", {200, 95, 154, 21}, "mol/L required", Bold | MultiLine | Warning}},
+        {Label5, {"Label5", {200, 165, 154, 21}, "mol/L required", Bold | MultiLine | Warning}},
     });
 }
 
@@ -125,7 +127,12 @@ void WindowBufferKf::store(int k)
 {
     trace("store", k);
     Kfbtext[0][k] = name[NoteSlot::Buffer];
-    SeriesRecord::storeTexts(Kfbtext, k, recordRows());
+    for (const SeriesRecord::Row &each : recordRows()) {
+        QString &kept = Kfbtext[each.row][k];
+        // A refused concentration leaves the one the series took before,
+        // whose formation function and pH stay in use, as the number taken.
+        kept = refusedConcentration(each.field) ? str(val(kept)) : each.field->text();
+    }
     // Read as the window's own box shows them: the metal window's store
     // rewrites the shared flag from its box.
     const bool typedAsLog = CheckboxLogK->isChecked();
@@ -141,6 +148,11 @@ void WindowBufferKf::store(int k)
     if (Checkboxf->isChecked())
         storeCorrections(k);
     iDavies[0] = iDavies[k];
+}
+
+bool WindowBufferKf::refusedConcentration(const QLineEdit *field) const
+{
+    return (field == EditField1 || field == EditField2) && !SeriesRecord::usableConcentration(field->text());
 }
 
 void WindowBufferKf::storeCorrections(int k)
@@ -198,6 +210,8 @@ void WindowBufferKf::process()
 {
     trace("process");
     store(no2);
+    Label4->setVisible(visible(EditField1) && refusedConcentration(EditField1));
+    Label5->setVisible(visible(EditField2) && refusedConcentration(EditField2));
     davies(no2);
     const double ligand = val(EditField1->text());
     delta(static_cast<float>(ligand), 0);

@@ -63,6 +63,9 @@ public:
     QPushButton *PushButton4;
     QLabel *LabelEnter;
     QLabel *Label9;
+    // "mol/L required" under the base form (or other ligand) and the acid form.
+    QLabel *Label4;
+    QLabel *Label5;
 
 protected:
     void placeOnOpening() override;
@@ -81,6 +84,9 @@ private:
 
     // Rows of the series record Kfbtext and the fields they keep.
     QList<SeriesRecord::Row> recordRows() const;
+    // Whether a field is a concentration field holding a concentration the
+    // series does not take; the warning under it says so.
+    bool refusedConcentration(const QLineEdit *field) const;
     void storeCorrections(int k);
     // The largest charge magnitude of the buffer's ions and complexes.
     static long long largestBufferCharge();

@@ -86,6 +86,12 @@ QString firstBeyond(const QString &what, const QList<QLineEdit *> &fields, doubl
 
 } // namespace
 
+bool usableConcentration(const QString &text)
+{
+    const double value = Module1::val(text);
+    return fits<float>(value) && value >= 0;
+}
+
 float boundedSingleOf(const QString &text, double largest, float kept)
 {
     return within(text, largest) ? singleOf(text) : kept;
@@ -108,9 +114,10 @@ bool usableElectronCount(const QString &text, bool inUse, ElectronCount kind)
     if (!inUse)
         return true;
     const float count = singleOf(text);
+    // A signed count takes as many electrons, either way, as one taken up.
+    const float taken = kind == ElectronCount::Signed ? std::fabs(count) : count;
     // Compared in single precision, so that a typed "0.02" is taken.
-    return kind == ElectronCount::Signed ? count != 0
-                                         : count >= static_cast<float>(Module1::smallestElectronCount);
+    return taken >= static_cast<float>(Module1::smallestElectronCount);
 }
 
 QString electronCountWarning(const QList<QLineEdit *> &counts, int rowsInUse)

@@ -141,6 +141,10 @@ bool usableIonicStrength(const QString &text, long long largestCharge);
 // corrected, or the strength can be used for it.
 bool workableAt(int k, const QString &ionicStrength, long long largestCharge);
 
+// Whether a typed concentration is one a series can hold: not below 0 (an
+// empty text reads as 0), and within the range of a float.
+bool usableConcentration(const QString &text);
+
 // A typed number in single precision when it lies within +-largest;
 // otherwise `kept`, so that no series holds a value its plots cannot reach.
 float boundedSingleOf(const QString &text, double largest, float kept);
@@ -152,7 +156,8 @@ QString redoxRangeWarning(const QList<QLineEdit *> &potentials, const QString &p
 
 // How a row that holds a half reaction counts its electrons: as those a
 // reduction takes up, at least smallestElectronCount, or as the signed
-// coefficient of the electron in a balanced equation, not 0.
+// coefficient of the electron in a balanced equation, at least
+// smallestElectronCount either side of 0.
 enum class ElectronCount { TakenUp, Signed };
 
 // Whether a typed electron count is one a half reaction can have: within

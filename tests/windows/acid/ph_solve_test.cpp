@@ -2,10 +2,12 @@
 // out from the charge balance by hand.
 #include "acid_fixture.h"
 
+#include "keep/writer.h"
 #include "state/module1.h"
 #include "numerics/text.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <cmath>
@@ -73,6 +75,42 @@ TEST_F(HydrogenIonSolve, FindsThePHOfOneAcidOrBase)
         EXPECT_EQ(format(val(cursor_pos), "-0.000"), format(s.pH, "-0.000"));
         EXPECT_EQ(Katext[11][1], cursor_pos);
         EXPECT_NEAR(-std::log10(H[1]), s.pH, 0.0011);
+    }
+}
+
+TEST_F(HydrogenIonSolve, ATotalBelowZeroIsRefusedAndNothingIsFound)
+{
+    // NH4Cl: charges 1 and -1, log Ka -9.244. No acid at all (0, or a text
+    // that reads as 0) leaves water, [H+] = [OH-] = 1e-7: pH 7.000. A total
+    // of -0.05 mol/L is no solution: the window asks for mol/L, and no pH
+    // is marked or written.
+    struct Row {
+        const char *total;
+        double pH; // negative: nothing found
+    };
+    const Row rows[] = {{"-0.05", -1}, {"0", 7.000}, {"abc", 7.000}};
+    WindowKa *w = openFromMenu("SolveHydrogen");
+    typeConstants(w, {"-9.244"});
+    type(w->EditField9, "1");
+    type(w->EditField10, "-1");
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.total);
+        type(w->EditField1, "0.1");
+        apply(w);
+        ASSERT_EQ(icursor, 1);
+        type(w->EditField1, row.total);
+        apply(w);
+        EXPECT_FALSE(w->Label4->isHidden());
+        EXPECT_EQ(w->Label4->text(), "mol/L required");
+        const QString record = KeepRecord::recordText(itype);
+        if (row.pH < 0) {
+            EXPECT_EQ(icursor, 0);
+            EXPECT_FALSE(record.contains("Found")) << record.toStdString();
+            continue;
+        }
+        EXPECT_EQ(icursor, 1);
+        EXPECT_EQ(cursor_pos, format(row.pH, "-0.000"));
+        EXPECT_TRUE(record.endsWith("\nFound pH = " + format(row.pH, "-0.000") + "\n")) << record.toStdString();
     }
 }
 

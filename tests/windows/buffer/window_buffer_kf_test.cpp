@@ -6,6 +6,7 @@
 // table and a series it never stored.
 #include "windows/common/chain_fixture.h"
 
+#include "keep/writer.h"
 #include "numerics/text.h"
 #include "state/module1.h"
 
@@ -197,6 +198,63 @@ TEST_F(SecondLigand, AFormationFunctionOutsideItsMeaningShowsNoneAndHandsNoneOn)
         EXPECT_EQ(F0prime[1], formation);
         apply(metal);
         EXPECT_EQ(F0prime[1], formation);
+    }
+}
+
+TEST_F(SecondLigand, ANegativeConcentrationIsRefusedWithAWarningAndTheRecordWritesTheOneInUse)
+{
+    // Cl- at 0.1 mol/L with log K1 0.4: F0 = 1 + 10^0.4 x 0.1 = 1.2512. An
+    // ammonia buffer of 0.1 mol/L of each form: pH = pKa = 9.244. A
+    // concentration below 0 is refused: the window asks for mol/L, and the
+    // record keeps the concentration whose formation function and pH are
+    // still in use.
+    struct Case {
+        const char *what;
+        const char *item;
+        QLineEdit *WindowBufferKf::*field;
+        QLabel *WindowBufferKf::*warning;
+        const char *refused;
+        QStringList recorded;
+    };
+    const Case cases[] = {
+        {"other ligand", "DistributionKf", &WindowBufferKf::EditField1, &WindowBufferKf::Label4, "-0.01",
+         {"\nOther formation function = 1.251189\n", "\nOther ligand, mol/L = 0.1\n"}},
+        {"other ligand beyond the numbers", "DistributionKf", &WindowBufferKf::EditField1, &WindowBufferKf::Label4,
+         "-1e999", {"\nOther formation function = 1.251189\n", "\nOther ligand, mol/L = 0.1\n"}},
+        {"buffer base form", "TitrateKf", &WindowBufferKf::EditField1, &WindowBufferKf::Label4, "-0.1",
+         {"\nBuffer base form, mol/L = 0.1\n", "\nBuffer -log[H+] = 9.244\n"}},
+        {"buffer acid form", "TitrateKf", &WindowBufferKf::EditField2, &WindowBufferKf::Label5, "-0.1",
+         {"\nBuffer acid form, mol/L = 0.1\n", "\nBuffer -log[H+] = 9.244\n"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        metal = openMetal(c.item);
+        buffer = openBuffer(metal);
+        ASSERT_NE(buffer, nullptr);
+        const bool otherLigand = QLatin1String(c.item) == QLatin1String("DistributionKf");
+        if (otherLigand) {
+            buffer->BevelButtonExample->click();
+            QApplication::processEvents();
+        } else {
+            typeBuffer("0.1", "0.1", "-9.244");
+        }
+        QLabel *warning = buffer->*c.warning;
+        EXPECT_TRUE(warning->isHidden());
+        type(buffer->*c.field, c.refused);
+        apply(buffer);
+        EXPECT_FALSE(warning->isHidden());
+        EXPECT_EQ(warning->text(), "mol/L required");
+        const QString record = KeepRecord::recordText(itype);
+        for (const QString &line : c.recorded)
+            EXPECT_TRUE(record.contains(line)) << line.toStdString() << " in:\n" << record.toStdString();
+        EXPECT_FALSE(record.contains(c.refused)) << record.toStdString();
+        // A usable concentration is taken again.
+        type(buffer->*c.field, "0.2");
+        apply(buffer);
+        EXPECT_TRUE(warning->isHidden());
+        EXPECT_EQ(Kfbtext[c.field == &WindowBufferKf::EditField1 ? 1 : 2][1], "0.2");
+        buffer->PushButton1->click();
+        QApplication::processEvents();
     }
 }
 

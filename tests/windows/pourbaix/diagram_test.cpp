@@ -139,10 +139,11 @@ TEST_F(PourbaixDiagram, APotentialRangeTheAxisCannotTickFallsBackOrIsPutInOrder)
     }
 }
 
-// An electron count no half reaction has, or a master-ion count past +-50,
-// typed into a row that names a species, is refused: the series keeps its
-// count, so Fe+2 still takes over from the metal at -0.440 V, and the map
-// stays on the canvas.
+// An electron count no half reaction has (0, less than a fiftieth either
+// side of 0, past +-50), or a master-ion count past +-50, typed into a row
+// that names a species, is refused: the series keeps its count, so Fe+2
+// still takes over from the metal at -0.440 V, and the map stays on the
+// canvas.
 TEST_F(PourbaixDiagram, CountsNoHalfReactionHasAreRefused)
 {
     struct Case {
@@ -157,6 +158,11 @@ TEST_F(PourbaixDiagram, CountsNoHalfReactionHasAreRefused)
         {&WindowP::EditField4, QString(20, QLatin1Char('9')), &EH[1][1][1], -2},
         {&WindowP::EditField4, "0", &EH[1][1][1], -2},
         {&WindowP::EditField4, "", &EH[1][1][1], -2},
+        // Fewer than a fiftieth of an electron, of either sign.
+        {&WindowP::EditField4, "1e-30", &EH[1][1][1], -2},
+        {&WindowP::EditField4, "-1e-30", &EH[1][1][1], -2},
+        {&WindowP::EditField4, "0.001", &EH[1][1][1], -2},
+        {&WindowP::EditField4, "-0.0199", &EH[1][1][1], -2},
         {&WindowP::EditField3, "1e30", &EH[2][1][1], 0},
         {&WindowP::EditField3, "-2147483648", &EH[2][1][1], 0},
         {&WindowP::EditField3, "50.5", &EH[2][1][1], 0},
