@@ -497,6 +497,7 @@ void ToolWindow::watch(QWidget *control)
             if (typedIn.remove(field))
                 textChanged(field);
         });
+        CaptionFit::showStartWhenLeft(field);
     } else if (auto *menu = qobject_cast<QComboBox *>(control)) {
         connect(menu, &QComboBox::currentTextChanged, this, [this, menu] { textChanged(menu); });
     }
