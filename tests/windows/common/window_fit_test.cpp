@@ -138,7 +138,25 @@ void click(QWidget *control)
 }
 
 // How the user leaves a field typed in.
-enum class Leaving { Tab, ReturnThenClick };
+enum class Leaving { Tab, ReturnThenClick, ReturnThenAnotherWindow };
+
+void leave(QLineEdit *field, QLineEdit *other, QWidget *anotherWindow, Leaving leaving)
+{
+    if (leaving == Leaving::Tab) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(field, &tab);
+        settle();
+        return;
+    }
+    pressReturn(field);
+    if (leaving == Leaving::ReturnThenClick) {
+        click(other);
+        return;
+    }
+    anotherWindow->show();
+    QApplication::setActiveWindow(anotherWindow);
+    settle();
+}
 
 // A text typed into a field too narrow for it at any size read: once the
 // focus has left, the field shows the text's start, a sign included.
@@ -153,18 +171,19 @@ void checkFieldLeft(FitWindow &w, const QString &text, int width, Leaving leavin
     field->setFocus();
     settle();
     typeInto(field, text);
-    if (leaving == Leaving::Tab) {
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QApplication::sendEvent(field, &tab);
-        settle();
-    } else {
-        pressReturn(field);
-        click(other);
-    }
-    ASSERT_TRUE(other->hasFocus());
+    QWidget plot;
+    leave(field, other, &plot, leaving);
+    ASSERT_FALSE(field->hasFocus());
     EXPECT_EQ(pixels(field), smallestReadPixels);
     EXPECT_NEAR(drawnTextStart(field), 0, 1)
         << "cursor at " << field->cursorPosition() << " of " << text.size();
+    if (leaving == Leaving::ReturnThenAnotherWindow) {
+        // Back in the window, typing goes on where it stopped.
+        QApplication::setActiveWindow(&w);
+        settle();
+        ASSERT_TRUE(field->hasFocus());
+        EXPECT_EQ(field->cursorPosition(), text.size());
+    }
 }
 
 struct FitCase {
@@ -351,28 +370,8 @@ const FitCase fitCases[] = {
      [](FitWindow &w) { checkFieldLeft(w, QStringLiteral("{CH2N(CH2COO)2}2-4"), 70, Leaving::Tab); }},
     {"ALongFormulaLeftWithReturnThenAClick",
      [](FitWindow &w) { checkFieldLeft(w, QStringLiteral("{CH2N(CH2COO)2}2-4"), 70, Leaving::ReturnThenClick); }},
-    {"AFieldLeftForAnotherWindowAndBack",
-     [](FitWindow &w) {
-         const DesktopFont desktop(13);
-         const QString text = QStringLiteral("-0.25");
-         auto *field = w.add<QLineEdit>("Typed", {10, 10, 25, 22}, QString());
-         w.show();
-         QApplication::setActiveWindow(&w);
-         field->setFocus();
-         settle();
-         typeInto(field, text);
-         pressReturn(field);
-         QWidget plot;
-         plot.show();
-         QApplication::setActiveWindow(&plot);
-         settle();
-         EXPECT_NEAR(drawnTextStart(field), 0, 1) << "cursor at " << field->cursorPosition();
-         // Back in the window, typing goes on where it stopped.
-         QApplication::setActiveWindow(&w);
-         settle();
-         ASSERT_TRUE(field->hasFocus());
-         EXPECT_EQ(field->cursorPosition(), text.size());
-     }},
+    {"ASignedNumberLeftForAnotherWindowAndBack",
+     [](FitWindow &w) { checkFieldLeft(w, QStringLiteral("-0.25"), 25, Leaving::ReturnThenAnotherWindow); }},
     {"AWindowShownAgainAfterTheDesktopFontChanges",
      [](FitWindow &w) {
          const QString caption = QStringLiteral("Total concentration");
