@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 #include <optional>
 
@@ -22,9 +23,13 @@ using IntroWindow = ShellFixture;
 
 TEST_F(IntroWindow, StandsInsideTheMainWindowsRightEdge)
 {
-    // Left edges and widths are those of the windows' content, frames aside.
+    // Left edges and widths are those of the windows' content, frames
+    // aside; the intro's frame never leaves the screen.
+    constexpr int atLeftEdge = -1;
+    constexpr int atRightEdge = -2;
+    const int screen = QGuiApplication::primaryScreen()->availableGeometry().width();
     struct Row { int left; int width; int expected; };
-    const Row rows[] = {{100, 1024, 645}, {10, 460, 0}};
+    const Row rows[] = {{100, 600, 221}, {10, 460, atLeftEdge}, {screen - 600, 1024, atRightEdge}};
     for (const Row &row : rows) {
         window->resizeContent(row.width, 600);
         window->move(window->pos() + QPoint(row.left - window->geometry().x(), 0));
@@ -32,8 +37,11 @@ TEST_F(IntroWindow, StandsInsideTheMainWindowsRightEdge)
         ASSERT_EQ(window->geometry().x(), row.left);
         about();
         WindowIntro *intro = windowIntro();
-        const int left = row.expected > 0 ? intro->geometry().x() : intro->frameGeometry().x();
-        EXPECT_EQ(left, row.expected) << "main window at " << row.left;
+        const QRect onScreen = placesOnScreen(intro);
+        const int expected = row.expected == atLeftEdge    ? onScreen.left()
+                             : row.expected == atRightEdge ? onScreen.right()
+                                                           : row.expected;
+        EXPECT_EQ(intro->geometry().x(), expected) << "main window at " << row.left;
         EXPECT_EQ(intro->PushButton1->height(), 30);
         EXPECT_EQ(intro->PushButton2->height(), 30);
         EXPECT_EQ(intro->LabelEnter->y(), 470);

@@ -5,6 +5,8 @@
 #include "windows/common/companion.h"
 #include "windows/common/tool_window.h"
 
+#include <QScreen>
+
 namespace {
 
 class FakeToolWindow : public ToolWindow {
@@ -39,4 +41,14 @@ void ToolFixture::registerFakeWindows(std::initializer_list<Tool> tools)
 {
     for (Tool tool : tools)
         Tools::registerWindow(tool, [this, tool] { return new FakeToolWindow(tool, toolLog); });
+}
+
+QRect ToolFixture::placesOnScreen(const QWidget *window)
+{
+    const QRect area = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const QRect content = window->geometry();
+    const QPoint first = area.topLeft() + (content.topLeft() - frame.topLeft());
+    const QPoint last = area.bottomRight() - (frame.bottomRight() - content.topLeft());
+    return QRect(first, last);
 }

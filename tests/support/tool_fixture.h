@@ -6,6 +6,9 @@
 
 #include "services/tools.h"
 
+class QWidget;
+
+#include <QRect>
 #include <initializer_list>
 #include <vector>
 
@@ -23,6 +26,10 @@ protected:
 
     // Registers stand-in windows for these tools.
     void registerFakeWindows(std::initializer_list<Tool> tools);
+    // Where a window's content may start with its frame on the screen's
+    // available area: from the left and top edges to the places where the
+    // frame meets the right and bottom edges.
+    static QRect placesOnScreen(const QWidget *window);
 
     FakeToolLog toolLog;
 };

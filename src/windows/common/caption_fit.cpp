@@ -387,15 +387,63 @@ QFont atMost(QFont font, int largest)
     return font;
 }
 
+// A field scrolls its text only as it paints, and only as far as its cursor
+// needs: with the cursor moved to the start, a paint after a smaller font
+// could still keep the text's start out of sight. Painted aside at the font
+// it was typed in, it has scrolled to the start before the font changes.
+void scrollToCursor(QLineEdit *field)
+{
+    QImage aside(1, 1, QImage::Format_ARGB32_Premultiplied);
+    field->render(&aside, QPoint(), QRegion(0, 0, 1, 1));
+}
+
 // A field whose text is wider than it shows the start of the text, not the
-// end where filling it left the cursor, unless the user is typing in it.
+// end where filling it or typing left the cursor.
+void toStart(QLineEdit *field)
+{
+    if (field->cursorPosition() == 0 || fieldFits(field, field->fontMetrics()))
+        return;
+    field->setCursorPosition(0);
+    scrollToCursor(field);
+}
+
+// The same, unless the user is typing in it.
 void showStart(QWidget *control)
 {
     auto *field = qobject_cast<QLineEdit *>(control);
-    if (field != nullptr && !field->hasFocus() && field->cursorPosition() != 0 &&
-        !fieldFits(field, field->fontMetrics()))
-        field->setCursorPosition(0);
+    if (field != nullptr && !field->hasFocus())
+        toStart(field);
 }
+
+// Moves a field to its start as the focus leaves it: the fit that ended the
+// edit ran while the field still had the focus. Where the user only looks
+// at another window, the cursor comes back to where it was when the window
+// is active again and the text is still the one left.
+class StartWhenLeft : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusOut && event->type() != QEvent::FocusIn)
+            return false;
+        auto *field = static_cast<QLineEdit *>(watched);
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (event->type() == QEvent::FocusIn) {
+            if (reason == Qt::ActiveWindowFocusReason && field->text() == leftText)
+                field->setCursorPosition(leftCursor);
+        } else if (reason != Qt::PopupFocusReason) {
+            leftText = field->text();
+            leftCursor = field->cursorPosition();
+            toStart(field);
+        }
+        return false;
+    }
+
+private:
+    QString leftText;
+    int leftCursor = 0;
+};
 
 } // namespace
 
@@ -436,6 +484,11 @@ QRect frameInside(const QWidget *control)
     return box->style()
         ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box)
         .adjusted(1, 1, -1, -1);
+}
+
+void showStartWhenLeft(QLineEdit *field)
+{
+    field->installEventFilter(new StartWhenLeft(field));
 }
 
 bool isControl(const QWidget *widget)

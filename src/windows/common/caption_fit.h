@@ -40,6 +40,10 @@ int fittingPixelsTogether(const QList<QWidget *> &captions);
 // captions that belong together show at one size.
 void setLargestPixels(QWidget *control, int pixels);
 
+// From now on the field shows the start of a text too long for it once
+// the focus leaves it, however it left.
+void showStartWhenLeft(QLineEdit *field);
+
 // The room a field shows its text in, inside its frame and margins.
 QRect fieldRoom(const QLineEdit *field);
 

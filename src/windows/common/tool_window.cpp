@@ -329,12 +329,13 @@ void ToolWindow::keyPressEvent(QKeyEvent *event)
 
 namespace {
 
-// The size of the screen the windows are kept on; none: no limit.
-QSize screenSize()
+// The part of the window's screen that windows are kept in, the desktop's
+// own panels left out; none: no limit.
+QRect availableArea(const QWidget *window)
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    constexpr int unlimited = std::numeric_limits<int>::max() / 2;
-    return screen != nullptr ? screen->geometry().size() : QSize(unlimited, unlimited);
+    const QScreen *screen = window->screen();
+    constexpr int unlimited = std::numeric_limits<int>::max() / 4;
+    return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, unlimited, unlimited);
 }
 
 } // namespace
@@ -344,15 +345,28 @@ void ToolWindow::placeInsideMainRightEdge()
     const QRect main = Shell::mainWindowRect();
     const int left = main.left() + main.width() - width() - Module1::windowgapside;
     moveContentTo(left, geometry().top());
-    // Never left of the screen, frame included.
-    if (pos().x() < 0)
-        move(0, pos().y());
 }
 
 void ToolWindow::moveContentTo(int left, int top)
 {
     const QPoint frameOffset = geometry().topLeft() - pos();
     move(QPoint(left, top) - frameOffset);
+    keepOnScreen();
+}
+
+void ToolWindow::keepOnScreen()
+{
+    const QRect area = availableArea(this);
+    const QRect frame = frameGeometry();
+    const QPoint inside(std::max(std::min(frame.left(), area.right() + 1 - frame.width()), area.left()),
+                        std::max(std::min(frame.top(), area.bottom() + 1 - frame.height()), area.top()));
+    if (inside != frame.topLeft())
+        move(inside);
+}
+
+QSize ToolWindow::largestOnScreen() const
+{
+    return availableArea(this).size() - (frameGeometry().size() - size());
 }
 
 void ToolWindow::placeBesideMain()
@@ -363,18 +377,13 @@ void ToolWindow::placeBesideMain()
 void ToolWindow::placeAtMainBottom()
 {
     const QRect main = Shell::mainWindowRect();
-    moveContentTo(leftBesideMain(), onScreenTop(main.top() + main.height() - height()));
+    moveContentTo(leftBesideMain(), main.top() + main.height() - height());
 }
 
 int ToolWindow::leftBesideMain() const
 {
     const QRect main = Shell::mainWindowRect();
-    return std::max(std::min(main.left() + main.width(), screenSize().width() - width()), 0);
-}
-
-int ToolWindow::onScreenTop(int top) const
-{
-    return std::min(top, screenSize().height() - height());
+    return main.left() + main.width();
 }
 
 void ToolWindow::placeLeftOf(const QWidget *partner)
@@ -497,6 +506,7 @@ void ToolWindow::watch(QWidget *control)
             if (typedIn.remove(field))
                 textChanged(field);
         });
+        CaptionFit::showStartWhenLeft(field);
     } else if (auto *menu = qobject_cast<QComboBox *>(control)) {
         connect(menu, &QComboBox::currentTextChanged, this, [this, menu] { textChanged(menu); });
     }
@@ -622,12 +632,13 @@ void ToolWindow::growToControls()
         grown.setHeight(std::max(grown.height(), hint->mapTo(this, QPoint(0, 0)).y() + hintLine()));
     // A control far past the screen's edge (a long name in a field that
     // grows with it) does not take the window with it.
-    grown = grown.boundedTo(screenSize()).expandedTo(size());
+    grown = grown.boundedTo(largestOnScreen()).expandedTo(size());
     if (grown == size())
         return;
     setMinimumSize(minimumSize().expandedTo(grown));
     setMaximumSize(maximumSize().expandedTo(grown));
     resize(grown);
+    keepOnScreen();
 }
 
 int ToolWindow::firstControlBelow(const QRect &from) const

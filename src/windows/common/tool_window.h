@@ -3,9 +3,10 @@
 // font, 30-pixel push buttons, the "(keyboard = enter)" hint under the
 // default button shown while the window is active, Enter pressing the
 // default button, its open flag in the shared state, placement beside the
-// main window kept on the screen, warnings coloured for the appearance,
-// captions that fit their controls at any desktop font, a size that holds
-// every control shown, and the paint preamble. The layout (captions, field
+// main window, its frame kept on the screen as it is placed and as it
+// grows, warnings coloured for the appearance, captions that fit their
+// controls at any desktop font, a size that holds every control shown, and
+// the paint preamble. The layout (captions, field
 // fonts, the window's growth, the hint) is worked out when something it
 // depends on changes, never on a repaint that changes nothing.
 #pragma once
@@ -47,8 +48,12 @@ public:
     // inside the main window's right edge, never left of the screen.
     void placeInsideMainRightEdge();
 
-    // Moves the window so that its content (frame excluded) starts at left, top.
+    // Moves the window so that its content (frame excluded) starts at left,
+    // top, then keeps it on the screen.
     void moveContentTo(int left, int top);
+    // Moves the window left or up as far as its frame reaches past the
+    // screen's available area, and right or down where it starts outside.
+    void keepOnScreen();
 
     // Refreshes the controls that follow the shared state, then repaints.
     void requestRepaint();
@@ -146,8 +151,6 @@ protected:
     void placeAtMainBottom();
     // The left edge that places the window beside the main window.
     int leftBesideMain() const;
-    // The top that keeps the whole window on the screen at most.
-    int onScreenTop(int top) const;
     // windowgapside pixels to the left of a partner window, at its top.
     void placeLeftOf(const QWidget *partner);
     // Left of the first of the partners that is open, else beside the main
@@ -217,6 +220,8 @@ private:
     // them with a margin, and where the Enter hint's line does, to hold it;
     // a window never shrinks here, nor grows past the screen.
     void growToControls();
+    // The largest size whose frame the screen's available area holds.
+    QSize largestOnScreen() const;
     // Something the layout depends on changed: it is worked out again
     // before the next repaint.
     void layoutChanged();

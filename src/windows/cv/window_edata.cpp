@@ -98,7 +98,7 @@ void WindowEData::Event_Opening()
     if (cyclic == nullptr)
         return;
     const QRect partner = cyclic->geometry();
-    moveContentTo(std::max(partner.left(), 0), onScreenTop(partner.top() + partner.height() + windowgaptop));
+    moveContentTo(partner.left(), partner.top() + partner.height() + windowgaptop);
 }
 
 // A closed window ends with its rows: a new one is empty until the next drawing.

@@ -90,7 +90,7 @@ void WindowIndicator::placeUnderInputWindow()
                                : nullptr;
     if (input != nullptr) {
         const QRect above = input->geometry();
-        top = onScreenTop(above.top() + above.height() + windowgaptop);
+        top = above.top() + above.height() + windowgaptop;
     }
     moveContentTo(leftBesideMain(), top);
 }

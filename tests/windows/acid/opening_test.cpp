@@ -129,10 +129,12 @@ TEST_F(AcidWindowOpening, InTheMetalLigandTypesItIsTheLigandAcidWindow)
 TEST_F(AcidWindowOpening, OpensToTheRightOfTheMainWindowAtItsTopKeptOnTheScreen)
 {
     const int screen = QGuiApplication::primaryScreen()->geometry().width();
+    // Where the frame meets the screen's right edge.
+    constexpr int atRightEdge = -1;
     struct Row { const char *item; int left; int width; int expected; };
     const Row rows[] = {
         {"LogConcKa", 10, 400, 410},                     // touching the main window, no gap
-        {"DistributionKa", screen - 500, 400, screen - 370}, // overlapping it, not off the screen
+        {"DistributionKa", screen - 500, 400, atRightEdge}, // overlapping it, not off the screen
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.left);
@@ -141,24 +143,26 @@ TEST_F(AcidWindowOpening, OpensToTheRightOfTheMainWindowAtItsTopKeptOnTheScreen)
         QApplication::processEvents();
         WindowKa *w = openFromMenu(row.item);
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->geometry().topLeft(), QPoint(row.expected, window->geometry().y()));
+        const int expected = row.expected == atRightEdge ? placesOnScreen(w).right() : row.expected;
+        EXPECT_EQ(w->geometry().topLeft(), QPoint(expected, window->geometry().y()));
     }
 }
 
 TEST_F(AcidWindowOpening, BesideAnOpenMetalOrBufferWindowItOpensToTheirLeft)
 {
     FakeCompanion *metal = openCompanion(Tool::Kf, "Kf");
-    metal->moveContentTo(600, 50);
+    metal->moveContentTo(450, 50);
     itype = 13;
     WindowKa *w = WindowKa::instance();
-    EXPECT_EQ(w->geometry().topLeft(), QPoint(600 - 370 - 4, 50));
+    EXPECT_EQ(w->geometry().topLeft(), QPoint(450 - 370 - 4, 50));
     EXPECT_TRUE(w->Label10->isHidden());
     w->close();
 
     FakeCompanion *buffer = openCompanion(Tool::BufferKf, "BufferKf");
     buffer->moveContentTo(200, 70);
     w = WindowKa::instance();
-    EXPECT_EQ(w->geometry().topLeft(), QPoint(0, 70));
+    // Never past the screen's left edge, frame included.
+    EXPECT_EQ(w->geometry().topLeft(), QPoint(placesOnScreen(w).left(), 70));
     EXPECT_EQ(w->Label10->text(), "Solution pH controlled by buffer.");
     EXPECT_FALSE(w->Label10->isHidden());
 }

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -106,6 +107,83 @@ int fieldRoom(const QLineEdit *field)
     option.rect = field->rect();
     option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
     return field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).width() - 4;
+}
+
+// How far right of the start of its room the field drew its first
+// character when it last painted. The cursor rectangle keeps the scroll of
+// that paint; an empty field of the same font and size, never scrolled,
+// gives the rectangle of a cursor at the room's start.
+int drawnTextStart(const QLineEdit *field)
+{
+    QLineEdit unscrolled;
+    unscrolled.setFont(field->font());
+    unscrolled.resize(field->size());
+    const auto cursorLeft = [](const QLineEdit *edit) {
+        return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    };
+    return cursorLeft(field) - cursorLeft(&unscrolled) - textWidth(field, field->text().left(field->cursorPosition()));
+}
+
+// A click as the window system gives it: the focus first, then the button.
+void click(QWidget *control)
+{
+    control->setFocus(Qt::MouseFocusReason);
+    const QPointF inside(control->width() / 2, control->height() / 2);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, inside, control->mapToGlobal(inside), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(control, &event);
+        settle();
+    }
+}
+
+// How the user leaves a field typed in.
+enum class Leaving { Tab, ReturnThenClick, ReturnThenAnotherWindow };
+
+void leave(QLineEdit *field, QLineEdit *other, QWidget *anotherWindow, Leaving leaving)
+{
+    if (leaving == Leaving::Tab) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(field, &tab);
+        settle();
+        return;
+    }
+    pressReturn(field);
+    if (leaving == Leaving::ReturnThenClick) {
+        click(other);
+        return;
+    }
+    anotherWindow->show();
+    QApplication::setActiveWindow(anotherWindow);
+    settle();
+}
+
+// A text typed into a field too narrow for it at any size read: once the
+// focus has left, the field shows the text's start, a sign included.
+void checkFieldLeft(FitWindow &w, const QString &text, int width, Leaving leaving)
+{
+    // A large desktop font: the text is typed larger than it shows.
+    const DesktopFont desktop(13);
+    auto *field = w.add<QLineEdit>("Typed", {10, 10, width, 22}, QString());
+    auto *other = w.add<QLineEdit>("Other", {10, 40, 80, 22}, QString());
+    w.show();
+    QApplication::setActiveWindow(&w);
+    field->setFocus();
+    settle();
+    typeInto(field, text);
+    QWidget plot;
+    leave(field, other, &plot, leaving);
+    ASSERT_FALSE(field->hasFocus());
+    EXPECT_EQ(pixels(field), smallestReadPixels);
+    EXPECT_NEAR(drawnTextStart(field), 0, 1)
+        << "cursor at " << field->cursorPosition() << " of " << text.size();
+    if (leaving == Leaving::ReturnThenAnotherWindow) {
+        // Back in the window, typing goes on where it stopped.
+        QApplication::setActiveWindow(&w);
+        settle();
+        ASSERT_TRUE(field->hasFocus());
+        EXPECT_EQ(field->cursorPosition(), text.size());
+    }
 }
 
 struct FitCase {
@@ -284,6 +362,16 @@ const FitCase fitCases[] = {
          expectLargestWithin(field, text, fieldRoom(field), own);
          EXPECT_LT(pixels(field), own);
      }},
+    {"ASignedNumberLeftWithTab",
+     [](FitWindow &w) { checkFieldLeft(w, QStringLiteral("-0.25"), 25, Leaving::Tab); }},
+    {"ASignedNumberLeftWithReturnThenAClick",
+     [](FitWindow &w) { checkFieldLeft(w, QStringLiteral("-0.25"), 25, Leaving::ReturnThenClick); }},
+    {"ALongFormulaLeftWithTab",
+     [](FitWindow &w) { checkFieldLeft(w, QStringLiteral("{CH2N(CH2COO)2}2-4"), 70, Leaving::Tab); }},
+    {"ALongFormulaLeftWithReturnThenAClick",
+     [](FitWindow &w) { checkFieldLeft(w, QStringLiteral("{CH2N(CH2COO)2}2-4"), 70, Leaving::ReturnThenClick); }},
+    {"ASignedNumberLeftForAnotherWindowAndBack",
+     [](FitWindow &w) { checkFieldLeft(w, QStringLiteral("-0.25"), 25, Leaving::ReturnThenAnotherWindow); }},
     {"AWindowShownAgainAfterTheDesktopFontChanges",
      [](FitWindow &w) {
          const QString caption = QStringLiteral("Total concentration");

@@ -1,9 +1,9 @@
 // Every window shows all it holds readably, at the default desktop font and
 // at larger ones: each window is opened from its menu items, its companion
 // windows opened and its examples pressed, then its controls and the texts
-// it draws itself are measured. Every caption, hidden ones too, shows its
-// whole text inside its control; every control lies inside its window, no
-// two shown texts lie over each
+// it draws itself are measured. Every window's frame lies on the screen;
+// every caption, hidden ones too, shows its whole text inside its control;
+// every control lies inside its window, no two shown texts lie over each
 // other or under a control or a separator line, a check box's or radio
 // button's caption inside a group box ends inside its frame, every field
 // shows the start of its text (a short one whole), every pop-up menu is as
@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -329,6 +330,13 @@ std::vector<QString> faultsOf(ToolWindow *window)
             }
         }
     }
+    // The whole window, frame and all, lies on the screen.
+    const QRect area = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    if (!area.contains(frame))
+        faults.push_back(QStringLiteral("its frame %1,%2 %3 x %4 reaches past the screen's %5 x %6")
+                             .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                             .arg(area.width()).arg(area.height()));
     // The Enter hint shows under its button while the window is active.
     const auto *hint = window->findChild<QLabel *>(QStringLiteral("LabelEnter"));
     if (hint != nullptr && window->isActiveWindow() && !hint->isVisible())

@@ -226,26 +226,37 @@ TEST_F(DataWindow, ResizingKeepsTheListFullAndCloseInTheCorner)
 }
 
 // Under the parameter window, 20 pixels lower than its bottom, left-aligned
-// but never left of the screen, and never below the screen.
+// but with its frame never left of the screen, nor below it, nor past its
+// right edge.
 TEST_F(DataWindow, PlacedUnderTheParameterWindow)
 {
     registerFakeWindows({Tool::Cyclic});
-    const int screenHeight = QGuiApplication::primaryScreen()->geometry().height();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // Where the frame meets the screen's left, right or bottom edge.
+    constexpr int atLeftEdge = -1;
+    constexpr int atRightEdge = -2;
+    constexpr int atBottomEdge = -3;
     struct Case {
         int left, top;
         int expectedLeft, expectedTop;
     };
     const Case cases[] = {
         {100, 50, 100, 50 + 300 + 20},
-        {-40, 50, 0, 50 + 300 + 20},
-        {100, screenHeight - 200, 100, screenHeight - 210},
+        {-40, 50, atLeftEdge, 50 + 300 + 20},
+        {100, screen.height() - 200, 100, atBottomEdge},
+        {screen.width() - 370, 50, atRightEdge, 50 + 300 + 20},
     };
     for (const Case &c : cases) {
         QWidget *cyclicWindow = Tools::instance(Tool::Cyclic);
         cyclicWindow->setGeometry(c.left, c.top, 370, 300);
         WindowEData *table = WindowEData::instance();
-        EXPECT_EQ(table->geometry().left(), c.expectedLeft) << c.left << "," << c.top;
-        EXPECT_EQ(table->geometry().top(), c.expectedTop) << c.left << "," << c.top;
+        const QRect onScreen = placesOnScreen(table);
+        const int left = c.expectedLeft == atLeftEdge    ? onScreen.left()
+                         : c.expectedLeft == atRightEdge ? onScreen.right()
+                                                         : c.expectedLeft;
+        EXPECT_EQ(table->geometry().left(), left) << c.left << "," << c.top;
+        EXPECT_EQ(table->geometry().top(), c.expectedTop == atBottomEdge ? onScreen.bottom() : c.expectedTop)
+            << c.left << "," << c.top;
         Tools::close(Tool::EData);
         QApplication::processEvents();
     }

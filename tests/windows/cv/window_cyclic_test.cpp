@@ -99,8 +99,7 @@ TEST_F(CyclicWindow, OpensFromThePlotMenuWithTheStartUpValuesStored)
     EXPECT_EQ(cyclic[0][1], QString());
     // Beside the main window, at its top.
     const QRect main = window->geometry();
-    const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
-    EXPECT_EQ(w->geometry().left(), std::min(main.right() + 1, screenWidth - w->width()));
+    EXPECT_EQ(w->geometry().left(), std::min(main.right() + 1, placesOnScreen(w).right()));
     EXPECT_EQ(w->geometry().top(), main.top());
     // The start-up values hold no potential range, which cannot be simulated.
     EXPECT_FALSE(w->Label3->isHidden());

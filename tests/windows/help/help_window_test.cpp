@@ -59,8 +59,9 @@ TEST_F(HelpWindowTest, OpensWithItsDesignBesideTheMainWindowsRightEdge)
     EXPECT_EQ(help->LabelEnter->y(), 690);
     EXPECT_EQ(help->Canvas1->geometry(), QRect(20, 16, 64, 64));
     const QRect main = Shell::mainWindowRect();
+    const QRect onScreen = placesOnScreen(help);
     EXPECT_EQ(help->geometry().left(),
-              std::max(0, main.left() + main.width() - 475 - windowgapside));
+              std::max(onScreen.left(), std::min(main.left() + main.width() - 475 - windowgapside, onScreen.right())));
 }
 
 TEST_F(HelpWindowTest, ThePageFollowsThePlotType)

@@ -73,9 +73,8 @@ TEST_F(IndicatorWindowTest, ServesEachTitrationFamily)
         EXPECT_EQ(w->StaticText2->text(), QString::fromUtf8(row.range));
         EXPECT_EQ(w->EditField1->text(), row.value);
         const QRect under = input->geometry();
-        const int screenHeight = QGuiApplication::primaryScreen()->geometry().height();
         EXPECT_EQ(w->geometry().top(),
-                  std::min(under.top() + under.height() + windowgaptop, screenHeight - 80));
+                  std::min(under.top() + under.height() + windowgaptop, placesOnScreen(w).bottom()));
         type(w->EditField1, "7.5");
         EXPECT_FLOAT_EQ(ndicator[row.slot], 7.5f);
         EXPECT_EQ(ind, 1);
@@ -94,8 +93,7 @@ TEST_F(IndicatorWindowTest, AClosedInputWindowIsNotReopenedToPlaceIt)
     EXPECT_FALSE(windowKaisopen);
     EXPECT_EQ(toolLog.opened.size(), 0u);
     const QRect main = Shell::mainWindowRect();
-    const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
-    EXPECT_EQ(w->geometry().left(), std::min(main.left() + main.width(), screenWidth - 250));
+    EXPECT_EQ(w->geometry().left(), std::min(main.left() + main.width(), placesOnScreen(w).right()));
     EXPECT_EQ(w->geometry().top(), main.top());
 }
 

@@ -38,8 +38,8 @@ TEST_F(PourbaixWindowOpening, ThePlotMenuOpensItBesideTheMainWindowWithEveryFiel
     EXPECT_EQ(w->width(), 750);
     EXPECT_GE(w->height(), 410);
     const QRect main = Shell::mainWindowRect();
-    const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
-    EXPECT_EQ(w->geometry().left(), std::max(0, std::min(main.left() + main.width(), screenWidth - 750)));
+    const QRect onScreen = placesOnScreen(w);
+    EXPECT_EQ(w->geometry().left(), std::max(onScreen.left(), std::min(main.left() + main.width(), onScreen.right())));
     EXPECT_EQ(w->geometry().top(), main.top());
     // Series 1 was never stored: even the master ion and the other species
     // are emptied, and storing them empties the start-up names too.

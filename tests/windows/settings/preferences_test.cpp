@@ -362,21 +362,25 @@ TEST_F(Preferences, StandsAtTheMainWindowsBottomRight)
 {
     WindowPreferences *w = open();
     const QRect main = Shell::mainWindowRect();
-    const QRect screen = QGuiApplication::screens().constFirst()->geometry();
-    EXPECT_EQ(w->geometry().left(), std::min(main.right() + 1, screen.width() - w->width()));
-    EXPECT_EQ(w->geometry().top(),
-              std::min(main.bottom() + 1 - w->height(), screen.height() - w->height()));
+    const QRect onScreen = placesOnScreen(w);
+    EXPECT_EQ(w->geometry().left(), std::min(main.right() + 1, onScreen.right()));
+    EXPECT_EQ(w->geometry().top(), std::min(main.bottom() + 1 - w->height(), onScreen.bottom()));
 }
 
-TEST_F(Preferences, ALowMainWindowPutsTheWindowAboveIt)
+TEST_F(Preferences, ALowMainWindowPutsTheWindowAboveItAsFarAsTheScreensTop)
 {
-    // 300 high at the top of the screen: 390 - 300 = 90 above its top, with
-    // no lower bound.
-    window->move(0, 0);
+    // 300 high in the middle of the screen: 390 - 300 = 90 above its top.
+    window->move(0, 200);
     window->resize(880, 300);
     QApplication::processEvents();
     const QRect main = Shell::mainWindowRect();
     ASSERT_EQ(main.height(), 300);
     WindowPreferences *w = open();
     EXPECT_EQ(w->geometry().top(), main.top() - 90);
+    // At the top of the screen, its frame stays on the screen.
+    Tools::close(Tool::Preferences);
+    window->move(0, 0);
+    QApplication::processEvents();
+    w = open();
+    EXPECT_EQ(w->geometry().top(), placesOnScreen(w).top());
 }
