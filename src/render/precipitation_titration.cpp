@@ -1,8 +1,8 @@
 // Precipitation titrations: pTitrant and pAnalyte of a 1:1 salt MX against
 // the titrant added. Each point is solved from the balance of the two ions
-// at its fraction titrated φ. The fractions taken are an even grid over the
-// x range and, where the curve is steep, those of each step of pX worked
-// out backwards, so that the jump at equivalence keeps its points.
+// at its fraction titrated φ. The fractions taken are those of each step of
+// pX worked out backwards, so that the jump at equivalence keeps its points,
+// and between them only as many as the frame shows where the curve bends.
 #include "master_ion.h"
 
 #include "axes.h"
@@ -28,8 +28,8 @@ using namespace Module1;
 
 namespace {
 
-// Points of the even grid of fractions titrated per step of pX.
-constexpr int gridIntervalsPerStep = 20;
+// How far, in pixels, a drawn chord may pass from the curve it stands for.
+constexpr double chordPixels = 0.25;
 
 // The solubility window keeps the salt's Ksp in this element.
 float &solubilityProduct(int k)
@@ -119,27 +119,19 @@ double lastShown(int k)
     return std::isfinite(last) && last > 0 ? last : 0;
 }
 
-// The fractions series k is drawn at, in rising order: those of the pX
-// levels and an even grid between them, within the x range. The levels
-// bound the y range: the highest pX at the first, pX 0 (when a titrant
-// above 1 mol/L reaches it) at the last.
-void fractionsToDraw(std::vector<double> &phis, int k, int steps, const std::vector<float> &levels)
+// The fractions of the pX levels that series k reaches within the x range,
+// in rising order, and the last fraction the x range shows.
+void levelFractions(std::vector<double> &phis, int k, const std::vector<float> &levels)
 {
     phis.clear();
-    const double first = fractionLeaving(levels.back(), k);
-    const double top = fractionLeaving(levels.front(), k);
-    const double last = top < lastShown(k) ? top : lastShown(k);
+    const double last = lastShown(k);
     for (float level : levels) {
         const double phi = fractionLeaving(level, k);
-        if (phi > 0 && phi <= last)
+        if (phi > 0 && phi < last)
             phis.push_back(phi);
     }
-    const int grid = gridIntervalsPerStep * steps;
-    for (int j = 0; j <= grid; ++j) {
-        const double phi = last * j / grid;
-        if (phi >= first)
-            phis.push_back(phi);
-    }
+    if (!phis.empty())
+        phis.push_back(last);
     std::sort(phis.begin(), phis.end());
 }
 
@@ -162,26 +154,83 @@ void drawStackedLabel(Surface &g, int k)
     drawConcentrationLabel(g, B[k], y);
 }
 
+// Canvas pixels across from p to q, and down of one p unit.
+double columnsBetween(const TitrationPoint &p, const TitrationPoint &q)
+{
+    return std::abs(xw(q.x / maxx) - xw(p.x / maxx));
+}
+
+double pixelsPerP()
+{
+    return (yh(1) - yh(0)) / maxy;
+}
+
+// Whether the curves shown pass within chordPixels of the middle of their
+// chords from p to q, or p and q lie within one pixel column.
+bool chordsHold(int k, const TitrationPoint &p, const TitrationPoint &middle, const TitrationPoint &q)
+{
+    if (!(columnsBetween(p, q) > 1))
+        return true;
+    const bool shown[] = {ititrant == 1, ianalyte == 1 && solubilityProduct(k) > 0};
+    for (int c = 0; c < 2; ++c) {
+        const double off = std::abs(middle.y[c] - (p.y[c] + q.y[c]) / 2) * pixelsPerP();
+        if (shown[c] && off > chordPixels)
+            return false;
+    }
+    return true;
+}
+
+// Appends series k's points after the one at φ a up to and with the one at
+// φ b, halving each step until its chords hold.
+void appendPoints(std::vector<TitrationPoint> &points, int k, double a, double b, const TitrationPoint &q)
+{
+    const double m = (a + b) / 2;
+    const TitrationPoint middle = pointAt(m, k);
+    if (!chordsHold(k, points.back(), middle, q)) {
+        appendPoints(points, k, a, m, middle);
+        appendPoints(points, k, m, b, q);
+        return;
+    }
+    points.push_back(q);
+}
+
+// Series k's points at the fractions of its levels and between them.
+void samplePoints(std::vector<TitrationPoint> &points, int k, const std::vector<double> &phis)
+{
+    points.clear();
+    if (phis.empty())
+        return;
+    points.push_back(pointAt(phis.front(), k));
+    for (std::size_t i = 1; i < phis.size(); ++i)
+        appendPoints(points, k, phis[i - 1], phis[i], pointAt(phis[i], k));
+}
+
+// One curve's segment, as plot fractions down from the value's place,
+// cut at the frame.
+void drawCut(Surface &g, const TitrationPoint &p, const TitrationPoint &q, double vp, double vq)
+{
+    double xp = p.x / maxx, xq = q.x / maxx;
+    if (clipToFrame(xp, vp, xq, vq))
+        line(g, xw(xp), yh(vp), xw(xq), yh(vq));
+}
+
 void drawSegment(Surface &g, int k, const TitrationPoint &p, const TitrationPoint &q)
 {
     if (ititrant == 1)
-        line(g, xw(p.x / maxx), yh(1 - p.y[0] / maxy), xw(q.x / maxx), yh(1 - q.y[0] / maxy));
+        drawCut(g, p, q, 1 - p.y[0] / maxy, 1 - q.y[0] / maxy);
     if (ititrant == 1 && ianalyte == 1 && no == 1)
         g.setColor(QColor(0, 0, 255));
     // A salt without a positive Ksp leaves no analyte to plot.
     if (ianalyte == 1 && solubilityProduct(k) > 0)
-        line(g, xw(p.x / maxx), yh(1 + p.y[1] / maxy), xw(q.x / maxx), yh(1 + q.y[1] / maxy));
+        drawCut(g, p, q, 1 + p.y[1] / maxy, 1 + q.y[1] / maxy);
 }
 
-void drawSeriesCurves(Surface &g, int k, const std::vector<double> &phis)
+void drawSeriesCurves(Surface &g, int k, const std::vector<TitrationPoint> &points)
 {
     const bool labelled = PlotTypes::isStacked(itype) && solubilityProduct(k) > 0;
     bool drawn = false;
-    TitrationPoint previous = phis.empty() ? TitrationPoint{} : pointAt(phis.front(), k);
-    for (std::size_t i = 1; i < phis.size(); ++i) {
-        const TitrationPoint point = pointAt(phis[i], k);
-        TitrationPoint p = previous, q = point;
-        previous = point;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        TitrationPoint p = points[i - 1], q = points[i];
         if (clipToXRange(p, q, maxx)) {
             g.setColor(seriesColor(k));
             if (labelled && !drawn)
@@ -207,11 +256,13 @@ void drawPrecipitationTitration(Surface &g, int steps)
     g.setFontSize(textfontsize - 3 * pf);
     const std::vector<float> levels = decadeLevels(maxy * steps, steps);
     std::vector<double> phis;
+    std::vector<TitrationPoint> points;
     for (int k = 1; k <= no; ++k) {
         if (!titratable(k))
             continue;
-        fractionsToDraw(phis, k, steps, levels);
-        drawSeriesCurves(g, k, phis);
+        levelFractions(phis, k, levels);
+        samplePoints(points, k, phis);
+        drawSeriesCurves(g, k, points);
     }
     g.setFontSize(textfontsize);
     const QString xtitle = imL == 1 ? QStringLiteral("mL") : symbol_phi;
