@@ -29,7 +29,7 @@ using namespace Module1;
 namespace {
 
 // How far, in pixels, a drawn chord may pass from the curve it stands for.
-constexpr double chordPixels = 0.25;
+constexpr double chordPixels = 0.5;
 
 // The solubility window keeps the salt's Ksp in this element.
 float &solubilityProduct(int k)
@@ -145,6 +145,15 @@ TitrationPoint pointAt(double phi, int k)
     return {across(phi, k), {-std::log10(ions.titrant), logAnalyte}};
 }
 
+// The two curves, as indexes of TitrationPoint::y.
+constexpr int pTitrant = 0, pAnalyte = 1;
+
+bool curveShown(int k, int c)
+{
+    // A salt without a positive Ksp leaves no analyte to plot.
+    return c == pTitrant ? ititrant == 1 : ianalyte == 1 && solubilityProduct(k) > 0;
+}
+
 // Type 24's label of series k, below the stack of pAnalyte curves or, when
 // they are not shown, from the top down.
 void drawStackedLabel(Surface &g, int k)
@@ -171,10 +180,9 @@ bool chordsHold(int k, const TitrationPoint &p, const TitrationPoint &middle, co
 {
     if (!(columnsBetween(p, q) > 1))
         return true;
-    const bool shown[] = {ititrant == 1, ianalyte == 1 && solubilityProduct(k) > 0};
-    for (int c = 0; c < 2; ++c) {
+    for (int c : {pTitrant, pAnalyte}) {
         const double off = std::abs(middle.y[c] - (p.y[c] + q.y[c]) / 2) * pixelsPerP();
-        if (shown[c] && off > chordPixels)
+        if (curveShown(k, c) && off > chordPixels)
             return false;
     }
     return true;
@@ -205,39 +213,50 @@ void samplePoints(std::vector<TitrationPoint> &points, int k, const std::vector<
         appendPoints(points, k, phis[i - 1], phis[i], pointAt(phis[i], k));
 }
 
-// One curve's segment, as plot fractions down from the value's place,
-// cut at the frame.
-void drawCut(Surface &g, const TitrationPoint &p, const TitrationPoint &q, double vp, double vq)
+// Plot fraction down of curve c at point p.
+double placeDown(const TitrationPoint &p, int c)
 {
-    double xp = p.x / maxx, xq = q.x / maxx;
-    if (clipToFrame(xp, vp, xq, vq))
-        line(g, xw(xp), yh(vp), xw(xq), yh(vq));
+    return c == pTitrant ? 1 - p.y[0] / maxy : 1 + p.y[1] / maxy;
 }
 
-void drawSegment(Surface &g, int k, const TitrationPoint &p, const TitrationPoint &q)
+// Curve c of a series, whole, each segment cut at the frame: one curve at a
+// time, so that the surface joins its segments into one line.
+void drawCurve(Surface &g, const std::vector<TitrationPoint> &points, int c)
 {
-    if (ititrant == 1)
-        drawCut(g, p, q, 1 - p.y[0] / maxy, 1 - q.y[0] / maxy);
-    if (ititrant == 1 && ianalyte == 1 && no == 1)
-        g.setColor(QColor(0, 0, 255));
-    // A salt without a positive Ksp leaves no analyte to plot.
-    if (ianalyte == 1 && solubilityProduct(k) > 0)
-        drawCut(g, p, q, 1 + p.y[1] / maxy, 1 + q.y[1] / maxy);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        TitrationPoint p = points[i - 1], q = points[i];
+        if (!clipToXRange(p, q, maxx))
+            continue;
+        double xp = p.x / maxx, vp = placeDown(p, c), xq = q.x / maxx, vq = placeDown(q, c);
+        if (clipToFrame(xp, vp, xq, vq))
+            line(g, xw(xp), yh(vp), xw(xq), yh(vq));
+    }
+}
+
+// Whether any of the segments lies within the x range.
+bool reachesXRange(const std::vector<TitrationPoint> &points)
+{
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        TitrationPoint p = points[i - 1], q = points[i];
+        if (clipToXRange(p, q, maxx))
+            return true;
+    }
+    return false;
 }
 
 void drawSeriesCurves(Surface &g, int k, const std::vector<TitrationPoint> &points)
 {
-    const bool labelled = PlotTypes::isStacked(itype) && solubilityProduct(k) > 0;
-    bool drawn = false;
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        TitrationPoint p = points[i - 1], q = points[i];
-        if (clipToXRange(p, q, maxx)) {
-            g.setColor(seriesColor(k));
-            if (labelled && !drawn)
-                drawStackedLabel(g, k);
-            drawSegment(g, k, p, q);
-            drawn = true;
-        }
+    if (!reachesXRange(points))
+        return;
+    g.setColor(seriesColor(k));
+    if (PlotTypes::isStacked(itype) && solubilityProduct(k) > 0)
+        drawStackedLabel(g, k);
+    for (int c : {pTitrant, pAnalyte}) {
+        if (!curveShown(k, c))
+            continue;
+        // A lone series shows its pAnalyte in blue beside the pTitrant.
+        g.setColor(c == pAnalyte && ititrant == 1 && no == 1 ? QColor(0, 0, 255) : seriesColor(k));
+        drawCurve(g, points, c);
     }
     g.setColor(ink());
 }
