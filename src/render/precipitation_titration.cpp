@@ -163,12 +163,13 @@ void drawStackedLabel(Surface &g, int k)
     drawConcentrationLabel(g, B[k], y);
 }
 
-// Canvas pixels across from p to q, and down of one p unit.
+// Canvas pixels across from p to q.
 double columnsBetween(const TitrationPoint &p, const TitrationPoint &q)
 {
     return std::abs(xw(q.x / maxx) - xw(p.x / maxx));
 }
 
+// Canvas pixels down of one unit of p.
 double pixelsPerP()
 {
     return (yh(1) - yh(0)) / maxy;
@@ -216,7 +217,7 @@ void samplePoints(std::vector<TitrationPoint> &points, int k, const std::vector<
 // Plot fraction down of curve c at point p.
 double placeDown(const TitrationPoint &p, int c)
 {
-    return c == pTitrant ? 1 - p.y[0] / maxy : 1 + p.y[1] / maxy;
+    return c == pTitrant ? 1 - p.y[pTitrant] / maxy : 1 + p.y[pAnalyte] / maxy;
 }
 
 // Curve c of a series, whole, each segment cut at the frame: one curve at a
