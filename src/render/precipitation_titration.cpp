@@ -17,7 +17,10 @@
 #include "state/plot_types.h"
 #include "numerics/text.h"
 
+#include <QPointF>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -203,7 +206,108 @@ void appendPoints(std::vector<TitrationPoint> &points, int k, double a, double b
     points.push_back(q);
 }
 
-// Series k's points at the fractions of its levels and between them.
+// Plot fraction down of curve c at point p.
+double placeDown(const TitrationPoint &p, int c)
+{
+    return c == pTitrant ? 1 - p.y[pTitrant] / maxy : 1 + p.y[pAnalyte] / maxy;
+}
+
+// The slopes a chord from an anchor may take and still pass within
+// chordPixels, up or down, of every point taken since: each point narrows
+// them to those that pass by it that closely. Each point costs a division
+// or two, however long the chord.
+class ChordSlopes {
+public:
+    void restart(const QPointF &from)
+    {
+        anchor = from;
+        low = -std::numeric_limits<double>::infinity();
+        high = std::numeric_limits<double>::infinity();
+        bounded = false;
+    }
+
+    bool admits(const QPointF &p) const
+    {
+        const double dx = p.x() - anchor.x(), dy = p.y() - anchor.y();
+        if (!bounded)
+            return std::isfinite(dx) && std::isfinite(dy);
+        return dx > 0 && dy >= low * dx && dy <= high * dx;
+    }
+
+    void take(const QPointF &p)
+    {
+        const double dx = p.x() - anchor.x(), dy = p.y() - anchor.y();
+        bounded = true;
+        if (dx > 0) {
+            low = std::max(low, (dy - chordPixels) / dx);
+            high = std::min(high, (dy + chordPixels) / dx);
+        } else if (!(std::abs(dy) <= chordPixels)) {
+            // In the anchor's own column only a point beside it is passed closely.
+            low = std::numeric_limits<double>::infinity();
+        }
+    }
+
+private:
+    QPointF anchor;
+    double low = 0, high = 0;
+    bool bounded = false;
+};
+
+// Canvas pixels of the curves at point p.
+std::array<QPointF, 2> pixelsAt(const TitrationPoint &p)
+{
+    const double x = xw(p.x / maxx);
+    return {QPointF(x, yh(placeDown(p, pTitrant))), QPointF(x, yh(placeDown(p, pAnalyte)))};
+}
+
+// Leaves out the points that a chord past them already draws to within
+// chordPixels: the pX levels along a flat stretch, where one line stands
+// for many, since each line costs the surface far more than this test.
+// A point without a finite place on the canvas is kept, and so is the one
+// before it, so that the gap it leaves stays.
+void dropCoveredPoints(std::vector<TitrationPoint> &points, int k)
+{
+    if (points.size() < 3)
+        return;
+    std::array<ChordSlopes, 2> slopes;
+    const auto restart = [&](const std::array<QPointF, 2> &at) {
+        for (int c : {pTitrant, pAnalyte})
+            slopes[c].restart(at[c]);
+    };
+    std::array<QPointF, 2> previous = pixelsAt(points.front());
+    restart(previous);
+    std::size_t anchor = 0, kept = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const std::array<QPointF, 2> at = pixelsAt(points[i]);
+        bool finite = true, admitted = true;
+        for (int c : {pTitrant, pAnalyte}) {
+            if (!curveShown(k, c))
+                continue;
+            finite = finite && std::isfinite(at[c].x()) && std::isfinite(at[c].y());
+            admitted = admitted && slopes[c].admits(at[c]);
+        }
+        if (!(finite && admitted) && i - 1 > anchor) {
+            anchor = i - 1;
+            points[++kept] = points[anchor];
+            restart(previous);
+        }
+        if (!finite) {
+            anchor = i;
+            points[++kept] = points[anchor];
+            restart(at);
+        } else {
+            for (int c : {pTitrant, pAnalyte})
+                slopes[c].take(at[c]);
+        }
+        previous = at;
+    }
+    if (anchor + 1 < points.size())
+        points[++kept] = points.back();
+    points.resize(kept + 1);
+}
+
+// Series k's points at the fractions of its levels and between them, less
+// those a chord already draws.
 void samplePoints(std::vector<TitrationPoint> &points, int k, const std::vector<double> &phis)
 {
     points.clear();
@@ -212,12 +316,7 @@ void samplePoints(std::vector<TitrationPoint> &points, int k, const std::vector<
     points.push_back(pointAt(phis.front(), k));
     for (std::size_t i = 1; i < phis.size(); ++i)
         appendPoints(points, k, phis[i - 1], phis[i], pointAt(phis[i], k));
-}
-
-// Plot fraction down of curve c at point p.
-double placeDown(const TitrationPoint &p, int c)
-{
-    return c == pTitrant ? 1 - p.y[pTitrant] / maxy : 1 + p.y[pAnalyte] / maxy;
+    dropCoveredPoints(points, k);
 }
 
 // Curve c of a series, whole, each segment cut at the frame: one curve at a
