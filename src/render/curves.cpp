@@ -43,23 +43,38 @@ double logFraction(double concentration, double decades)
     return -Module1::log10(concentration) / decades;
 }
 
-bool clipToBottom(double &xp, double &vp, double &xq, double &vq)
+namespace {
+
+// Cuts the segment where v passes `limit`, keeping the part on the side
+// `below` names (v <= limit, or v >= limit); false when nothing is left.
+bool keepBeside(double &xp, double &vp, double &xq, double &vq, double limit, bool below)
 {
-    if (vp <= 1 && vq <= 1)
+    const auto kept = [&](double v) { return below ? v <= limit : v >= limit; };
+    if (kept(vp) && kept(vq))
         return true;
-    if ((vp > 1 && vq > 1) || xp == xq)
+    if (!kept(vp) && !kept(vq))
         return false;
-    const double m = (vp - vq) / (xp - xq);
-    const double b = vq - m * xq;
-    const double xc = (1 - b) / m;
-    if (vq > 1) {
+    const double xc = xp + (limit - vp) / (vq - vp) * (xq - xp);
+    if (kept(vp)) {
         xq = xc;
-        vq = 1;
+        vq = limit;
     } else {
         xp = xc;
-        vp = 1;
+        vp = limit;
     }
     return std::isfinite(xc);
+}
+
+} // namespace
+
+bool clipToBottom(double &xp, double &vp, double &xq, double &vq)
+{
+    return keepBeside(xp, vp, xq, vq, 1, true);
+}
+
+bool clipToFrame(double &xp, double &vp, double &xq, double &vq)
+{
+    return keepBeside(xp, vp, xq, vq, 1, true) && keepBeside(xp, vp, xq, vq, 0, false);
 }
 
 } // namespace Render

@@ -27,8 +27,10 @@ void line(Surface &g, double x1, double y1, double x2, double y2);
 double logFraction(double concentration, double decades);
 
 // A segment between plot fractions (x across, v down) clipped at the bottom
-// edge v = 1; false when nothing of it lies on the plot (or it cannot be cut
-// because it is vertical).
+// edge v = 1; false when nothing of it lies on the plot or an end is not a
+// number.
 bool clipToBottom(double &xp, double &vp, double &xq, double &vq);
+// The same segment clipped at both the bottom and the top edge (v = 0).
+bool clipToFrame(double &xp, double &vp, double &xq, double &vq);
 
 } // namespace Render

@@ -1,8 +1,8 @@
 // Precipitation titrations: pTitrant and pAnalyte of a 1:1 salt MX against
 // the titrant added. Each point is solved from the balance of the two ions
-// at its fraction titrated φ. The fractions taken are an even grid over the
-// x range and, where the curve is steep, those of each step of pX worked
-// out backwards, so that the jump at equivalence keeps its points.
+// at its fraction titrated φ. The fractions taken are those of each step of
+// pX worked out backwards, so that the jump at equivalence keeps its points,
+// and between them only as many as the frame shows where the curve bends.
 #include "master_ion.h"
 
 #include "axes.h"
@@ -17,7 +17,10 @@
 #include "state/plot_types.h"
 #include "numerics/text.h"
 
+#include <QPointF>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -28,8 +31,8 @@ using namespace Module1;
 
 namespace {
 
-// Points of the even grid of fractions titrated per step of pX.
-constexpr int gridIntervalsPerStep = 20;
+// How far, in pixels, a drawn chord may pass from the curve it stands for.
+constexpr double chordPixels = 0.5;
 
 // The solubility window keeps the salt's Ksp in this element.
 float &solubilityProduct(int k)
@@ -119,27 +122,19 @@ double lastShown(int k)
     return std::isfinite(last) && last > 0 ? last : 0;
 }
 
-// The fractions series k is drawn at, in rising order: those of the pX
-// levels and an even grid between them, within the x range. The levels
-// bound the y range: the highest pX at the first, pX 0 (when a titrant
-// above 1 mol/L reaches it) at the last.
-void fractionsToDraw(std::vector<double> &phis, int k, int steps, const std::vector<float> &levels)
+// The fractions of the pX levels that series k reaches within the x range,
+// in rising order, and the last fraction the x range shows.
+void levelFractions(std::vector<double> &phis, int k, const std::vector<float> &levels)
 {
     phis.clear();
-    const double first = fractionLeaving(levels.back(), k);
-    const double top = fractionLeaving(levels.front(), k);
-    const double last = top < lastShown(k) ? top : lastShown(k);
+    const double last = lastShown(k);
     for (float level : levels) {
         const double phi = fractionLeaving(level, k);
-        if (phi > 0 && phi <= last)
+        if (phi > 0 && phi < last)
             phis.push_back(phi);
     }
-    const int grid = gridIntervalsPerStep * steps;
-    for (int j = 0; j <= grid; ++j) {
-        const double phi = last * j / grid;
-        if (phi >= first)
-            phis.push_back(phi);
-    }
+    if (!phis.empty())
+        phis.push_back(last);
     std::sort(phis.begin(), phis.end());
 }
 
@@ -153,6 +148,15 @@ TitrationPoint pointAt(double phi, int k)
     return {across(phi, k), {-std::log10(ions.titrant), logAnalyte}};
 }
 
+// The two curves, as indexes of TitrationPoint::y.
+constexpr int pTitrant = 0, pAnalyte = 1;
+
+bool curveShown(int k, int c)
+{
+    // A salt without a positive Ksp leaves no analyte to plot.
+    return c == pTitrant ? ititrant == 1 : ianalyte == 1 && solubilityProduct(k) > 0;
+}
+
 // Type 24's label of series k, below the stack of pAnalyte curves or, when
 // they are not shown, from the top down.
 void drawStackedLabel(Surface &g, int k)
@@ -162,33 +166,197 @@ void drawStackedLabel(Surface &g, int k)
     drawConcentrationLabel(g, B[k], y);
 }
 
-void drawSegment(Surface &g, int k, const TitrationPoint &p, const TitrationPoint &q)
+// Canvas pixels across from p to q.
+double columnsBetween(const TitrationPoint &p, const TitrationPoint &q)
 {
-    if (ititrant == 1)
-        line(g, xw(p.x / maxx), yh(1 - p.y[0] / maxy), xw(q.x / maxx), yh(1 - q.y[0] / maxy));
-    if (ititrant == 1 && ianalyte == 1 && no == 1)
-        g.setColor(QColor(0, 0, 255));
-    // A salt without a positive Ksp leaves no analyte to plot.
-    if (ianalyte == 1 && solubilityProduct(k) > 0)
-        line(g, xw(p.x / maxx), yh(1 + p.y[1] / maxy), xw(q.x / maxx), yh(1 + q.y[1] / maxy));
+    return std::abs(xw(q.x / maxx) - xw(p.x / maxx));
 }
 
-void drawSeriesCurves(Surface &g, int k, const std::vector<double> &phis)
+// Canvas pixels down of one unit of p.
+double pixelsPerP()
 {
-    const bool labelled = PlotTypes::isStacked(itype) && solubilityProduct(k) > 0;
-    bool drawn = false;
-    TitrationPoint previous = phis.empty() ? TitrationPoint{} : pointAt(phis.front(), k);
-    for (std::size_t i = 1; i < phis.size(); ++i) {
-        const TitrationPoint point = pointAt(phis[i], k);
-        TitrationPoint p = previous, q = point;
-        previous = point;
-        if (clipToXRange(p, q, maxx)) {
-            g.setColor(seriesColor(k));
-            if (labelled && !drawn)
-                drawStackedLabel(g, k);
-            drawSegment(g, k, p, q);
-            drawn = true;
+    return (yh(1) - yh(0)) / maxy;
+}
+
+// Whether the curves shown pass within chordPixels of the middle of their
+// chords from p to q, or p and q lie within one pixel column.
+bool chordsHold(int k, const TitrationPoint &p, const TitrationPoint &middle, const TitrationPoint &q)
+{
+    if (!(columnsBetween(p, q) > 1))
+        return true;
+    for (int c : {pTitrant, pAnalyte}) {
+        const double off = std::abs(middle.y[c] - (p.y[c] + q.y[c]) / 2) * pixelsPerP();
+        if (curveShown(k, c) && off > chordPixels)
+            return false;
+    }
+    return true;
+}
+
+// Appends series k's points after the one at φ a up to and with the one at
+// φ b, halving each step until its chords hold.
+void appendPoints(std::vector<TitrationPoint> &points, int k, double a, double b, const TitrationPoint &q)
+{
+    const double m = (a + b) / 2;
+    const TitrationPoint middle = pointAt(m, k);
+    if (!chordsHold(k, points.back(), middle, q)) {
+        appendPoints(points, k, a, m, middle);
+        appendPoints(points, k, m, b, q);
+        return;
+    }
+    points.push_back(q);
+}
+
+// Plot fraction down of curve c at point p.
+double placeDown(const TitrationPoint &p, int c)
+{
+    return c == pTitrant ? 1 - p.y[pTitrant] / maxy : 1 + p.y[pAnalyte] / maxy;
+}
+
+// The slopes a chord from an anchor may take and still pass within
+// chordPixels, up or down, of every point taken since: each point narrows
+// them to those that pass by it that closely. Each point costs a division
+// or two, however long the chord.
+class ChordSlopes {
+public:
+    void restart(const QPointF &from)
+    {
+        anchor = from;
+        low = -std::numeric_limits<double>::infinity();
+        high = std::numeric_limits<double>::infinity();
+        bounded = false;
+    }
+
+    bool admits(const QPointF &p) const
+    {
+        const double dx = p.x() - anchor.x(), dy = p.y() - anchor.y();
+        if (!bounded)
+            return std::isfinite(dx) && std::isfinite(dy);
+        return dx > 0 && dy >= low * dx && dy <= high * dx;
+    }
+
+    void take(const QPointF &p)
+    {
+        const double dx = p.x() - anchor.x(), dy = p.y() - anchor.y();
+        bounded = true;
+        if (dx > 0) {
+            low = std::max(low, (dy - chordPixels) / dx);
+            high = std::min(high, (dy + chordPixels) / dx);
+        } else if (!(std::abs(dy) <= chordPixels)) {
+            // In the anchor's own column only a point beside it is passed closely.
+            low = std::numeric_limits<double>::infinity();
         }
+    }
+
+private:
+    QPointF anchor;
+    double low = 0, high = 0;
+    bool bounded = false;
+};
+
+// Canvas pixels of the curves at point p.
+std::array<QPointF, 2> pixelsAt(const TitrationPoint &p)
+{
+    const double x = xw(p.x / maxx);
+    return {QPointF(x, yh(placeDown(p, pTitrant))), QPointF(x, yh(placeDown(p, pAnalyte)))};
+}
+
+// Leaves out the points that a chord past them already draws to within
+// chordPixels: the pX levels along a flat stretch, where one line stands
+// for many, since each line costs the surface far more than this test.
+// A point without a finite place on the canvas is kept, and so is the one
+// before it, so that the gap it leaves stays.
+void dropCoveredPoints(std::vector<TitrationPoint> &points, int k)
+{
+    if (points.size() < 3)
+        return;
+    std::array<ChordSlopes, 2> slopes;
+    const auto restart = [&](const std::array<QPointF, 2> &at) {
+        for (int c : {pTitrant, pAnalyte})
+            slopes[c].restart(at[c]);
+    };
+    std::array<QPointF, 2> previous = pixelsAt(points.front());
+    restart(previous);
+    std::size_t anchor = 0, kept = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const std::array<QPointF, 2> at = pixelsAt(points[i]);
+        bool finite = true, admitted = true;
+        for (int c : {pTitrant, pAnalyte}) {
+            if (!curveShown(k, c))
+                continue;
+            finite = finite && std::isfinite(at[c].x()) && std::isfinite(at[c].y());
+            admitted = admitted && slopes[c].admits(at[c]);
+        }
+        if (!(finite && admitted) && i - 1 > anchor) {
+            anchor = i - 1;
+            points[++kept] = points[anchor];
+            restart(previous);
+        }
+        if (!finite) {
+            anchor = i;
+            points[++kept] = points[anchor];
+            restart(at);
+        } else {
+            for (int c : {pTitrant, pAnalyte})
+                slopes[c].take(at[c]);
+        }
+        previous = at;
+    }
+    if (anchor + 1 < points.size())
+        points[++kept] = points.back();
+    points.resize(kept + 1);
+}
+
+// Series k's points at the fractions of its levels and between them, less
+// those a chord already draws.
+void samplePoints(std::vector<TitrationPoint> &points, int k, const std::vector<double> &phis)
+{
+    points.clear();
+    if (phis.empty())
+        return;
+    points.push_back(pointAt(phis.front(), k));
+    for (std::size_t i = 1; i < phis.size(); ++i)
+        appendPoints(points, k, phis[i - 1], phis[i], pointAt(phis[i], k));
+    dropCoveredPoints(points, k);
+}
+
+// Curve c of a series, whole, each segment cut at the frame: one curve at a
+// time, so that the surface joins its segments into one line.
+void drawCurve(Surface &g, const std::vector<TitrationPoint> &points, int c)
+{
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        TitrationPoint p = points[i - 1], q = points[i];
+        if (!clipToXRange(p, q, maxx))
+            continue;
+        double xp = p.x / maxx, vp = placeDown(p, c), xq = q.x / maxx, vq = placeDown(q, c);
+        if (clipToFrame(xp, vp, xq, vq))
+            line(g, xw(xp), yh(vp), xw(xq), yh(vq));
+    }
+}
+
+// Whether any of the segments lies within the x range.
+bool reachesXRange(const std::vector<TitrationPoint> &points)
+{
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        TitrationPoint p = points[i - 1], q = points[i];
+        if (clipToXRange(p, q, maxx))
+            return true;
+    }
+    return false;
+}
+
+void drawSeriesCurves(Surface &g, int k, const std::vector<TitrationPoint> &points)
+{
+    if (!reachesXRange(points))
+        return;
+    g.setColor(seriesColor(k));
+    if (PlotTypes::isStacked(itype) && solubilityProduct(k) > 0)
+        drawStackedLabel(g, k);
+    for (int c : {pTitrant, pAnalyte}) {
+        if (!curveShown(k, c))
+            continue;
+        // A lone series shows its pAnalyte in blue beside the pTitrant.
+        g.setColor(c == pAnalyte && ititrant == 1 && no == 1 ? QColor(0, 0, 255) : seriesColor(k));
+        drawCurve(g, points, c);
     }
     g.setColor(ink());
 }
@@ -207,11 +375,13 @@ void drawPrecipitationTitration(Surface &g, int steps)
     g.setFontSize(textfontsize - 3 * pf);
     const std::vector<float> levels = decadeLevels(maxy * steps, steps);
     std::vector<double> phis;
+    std::vector<TitrationPoint> points;
     for (int k = 1; k <= no; ++k) {
         if (!titratable(k))
             continue;
-        fractionsToDraw(phis, k, steps, levels);
-        drawSeriesCurves(g, k, phis);
+        levelFractions(phis, k, levels);
+        samplePoints(points, k, phis);
+        drawSeriesCurves(g, k, points);
     }
     g.setFontSize(textfontsize);
     const QString xtitle = imL == 1 ? QStringLiteral("mL") : symbol_phi;

@@ -133,9 +133,11 @@ void drawLogConcentration(Surface &g)
         // A zero electron count has no stable solid to draw.
         const bool solidLine = iMs[k] == 1 && n1 != 0;
         const double limit = solidLine ? solidLimit(k) : 0;
-        if (solidLine) {
+        // The solid's line runs along the top from the left edge to its
+        // limit, and no further than the frame.
+        if (solidLine && limit > minx) {
             g.setColor(paletteColor(0));
-            line(g, xw(0), yh(0), acrossAt(limit), yh(0));
+            line(g, xw(0), yh(0), acrossAt(std::min<double>(limit, maxx)), yh(0));
         }
         drawSpeciesCurves(g, k, [&](int i, double E, bool start) {
             // Below the solid's limit the first dissolved species is held by the solid.

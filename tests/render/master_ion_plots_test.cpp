@@ -278,6 +278,47 @@ TEST_F(MasterIonPlots, PrecipitationWithAFarMoreDiluteTitrantIsDrawnOverTheWhole
     }
 }
 
+TEST_F(MasterIonPlots, PrecipitationAboveOneMolePerLitreIsCutAtTheFrameAndRunsToItsRightEdge)
+{
+    // 2 mol/L Ag+ titrated with 5 mol/L Cl-, Ksp 1.8e-10: φ C/B = 0.4 φ
+    // volumes of titrant per volume of analyte, so the totals are
+    // 2/(1 + 0.4 φ) silver and 2 φ/(1 + 0.4 φ) chloride.
+    itype = 23;
+    silverTitration();
+    C[1] = 2;
+    B[1] = 5;
+    paint();
+    ASSERT_FLOAT_EQ(maxx, 2);
+    ASSERT_FLOAT_EQ(maxy, 10);
+    struct Row {
+        double phi, pAg;
+    };
+    const Row rows[] = {
+        // Silver in excess, 0.8333 mol/L: pAg -log 0.8333 = 0.079.
+        {0.5, 0.079},
+        // Chloride in excess, (2.1591 - 1.1364) = 1.0227 mol/L:
+        // [Ag+] = 1.8e-10 / 1.0227 = 1.760e-10, pAg 9.754.
+        {1.9, 9.754},
+        // At φ 1.999, 2.2216 - 1.1114 = 1.1102 mol/L chloride: pAg 9.790.
+        {1.999, 9.790},
+    };
+    const auto analyte = linesIn(blue);
+    for (const Row &row : rows)
+        EXPECT_NEAR(pAt(analyte, row.phi).value_or(std::nan("")), row.pAg, 0.01) << "φ " << row.phi;
+    // Above 1 mol/L the p values are negative: silver up to φ 1/2.4 and
+    // chloride from φ 3/1.6. Neither curve runs below the frame.
+    for (const auto &curve : {linesIn(ink), analyte}) {
+        ASSERT_FALSE(curve.empty());
+        for (const QLineF &l : curve) {
+            for (const double y : {l.y1(), l.y2()}) {
+                EXPECT_GE(fractionDown(y), -1e-6);
+                EXPECT_LE(fractionDown(y), 1 + 1e-6);
+            }
+        }
+    }
+    EXPECT_TRUE(savePicture("type23_precipitation_above_one_molar"));
+}
+
 TEST_F(MasterIonPlots, StackedPrecipitationMeetsAtHalfPKspOnlyWhereTheSaltComesDown)
 {
     itype = 24;

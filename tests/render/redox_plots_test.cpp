@@ -133,6 +133,63 @@ TEST_F(RedoxPlots, SolidElementFollowsItsOwnEquilibriumBelowItsLimit)
     EXPECT_TRUE(savePicture("type32_redox_with_solid"));
 }
 
+// Manganese, from Mn(s) up to MnO4-: the solid's line runs along the top
+// from the left edge to where Mn(s) | Mn2+ (E° -1.182 V, two electrons)
+// stops being stable, E° + 0.02958 (log C - m pH) for m protons. The axis
+// spans -2 to 2 V. Each case puts that limit off the axis: C 1e-40 at
+// -2.365 V; 50 protons at pH 7 at -11.5 V; -50 protons at pH 7 at 9.17 V,
+// where the line ran on over the key.
+TEST_F(RedoxPlots, ASolidsLineStaysWithinTheFrame)
+{
+    struct Couple {
+        float electrons, protons, E0;
+    };
+    const Couple manganese[] = {{2, 0, -1.182f}, {1, 0, 1.56f}, {1, 4, 0.90f}, {2, 4, 2.258f}, {1, 0, 0.56f}};
+    const auto manganeseSeries = [&manganese] {
+        nK[1] = 5;
+        iMs[1] = 1;
+        C[1] = 0.1f;
+        pH[1] = 0;
+        for (int j = 1; j <= 5; ++j) {
+            EE[1][j][1] = manganese[j - 1].electrons;
+            EE[2][j][1] = manganese[j - 1].protons;
+            EE[0][j][1] = manganese[j - 1].E0;
+        }
+    };
+    struct Case {
+        const char *what;
+        float C, protons, pH;
+    };
+    const Case cases[] = {
+        {"C 1e-40", 1e-40f, 0, 0},
+        {"50 protons at pH 7", 0.1f, 50, 7},
+        {"-50 protons at pH 7", 0.1f, -50, 7},
+    };
+    for (const int type : {32, 38}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << "type " << type << ", " << c.what);
+            itype = type;
+            margin = 4;
+            manganeseSeries();
+            C[1] = c.C;
+            EE[2][1][1] = c.protons;
+            pH[1] = c.pH;
+            paint();
+            EXPECT_FLOAT_EQ(minx, -2);
+            EXPECT_FLOAT_EQ(maxx, 2);
+            for (const Item &item : recorded.items) {
+                if (item.kind != Item::Line)
+                    continue;
+                for (const double x : {item.rect.left(), item.rect.right()}) {
+                    EXPECT_GE(x, xAcross(0) - 0.01);
+                    EXPECT_LE(x, xAcross(1) + 0.01);
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(savePicture("type38_solid_limit_past_the_axis"));
+}
+
 // A chain of one solid has no dissolved species: neither plot draws a
 // curve for the species slots after it, whatever their colours.
 TEST_F(RedoxPlots, LoneSolidDrawsNoDissolvedCurve)
