@@ -1,6 +1,7 @@
 #include "tool_window.h"
 
 #include "caption_fit.h"
+#include "layout_pass.h"
 
 #include "render/formula.h"
 #include "render/surface.h"
@@ -13,12 +14,10 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +25,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QVariant>
@@ -37,7 +35,10 @@
 ToolWindow::ToolWindow(bool *flag, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::CustomizeWindowHint),
-      openFlag(flag)
+      openFlag(flag),
+      layoutPass(new LayoutPass(this, {.beforeRepaint = [this] { beforeRepaint(); },
+                                       .applyDesktopFont = [this] { applyDesignFonts(); },
+                                       .roomBelow = [this] { return roomBelowControls(); }}))
 {
 }
 
@@ -147,7 +148,7 @@ Control *ToolWindow::place(Control *control, const Design &design)
                           (design.style & PointSize) != 0, design.fontSize};
     control->setProperty(designFontProperty, QVariant::fromValue(font));
     applyDesignFont(control, font);
-    watch(control);
+    layoutPass->watch(control);
     if ((design.style & Shown) == 0)
         control->setVisible(false);
     if ((design.style & Disabled) != 0)
@@ -200,7 +201,6 @@ QGroupBox *ToolWindow::addGroupBox(QWidget *parent, const Design &design)
 {
     QGroupBox *group = place(new QGroupBox(design.text, parent), design);
     group->setFocusPolicy(Qt::NoFocus);
-    groupBoxes << group;
     return group;
 }
 
@@ -295,13 +295,12 @@ void ToolWindow::setUpButtons(QPushButton *button, QLabel *enterHint)
     setUpButtons(button, enterHint, findChildren<QPushButton *>());
 }
 
-void ToolWindow::setUpButtons(QPushButton *button, QLabel *enterHint,
-                              const QList<QPushButton *> &enlarged)
+void ToolWindow::setUpButtons(QPushButton *button, QLabel *hint, const QList<QPushButton *> &enlarged)
 {
     for (QPushButton *each : enlarged)
         each->resize(each->width(), buttonHeight);
     defaultPushButton = button;
-    hint = enterHint;
+    layoutPass->setEnterHint(button, hint);
     if (button != nullptr && hint != nullptr) {
         // As wide as its text, centred under the button, inside the window.
         hint->resize(std::max(hint->width(), hint->sizeHint().width()), hint->height());
@@ -326,18 +325,6 @@ void ToolWindow::keyPressEvent(QKeyEvent *event)
 }
 
 // --- Placement ---
-
-namespace {
-
-// The size of the screen the windows are kept on; none: no limit.
-QSize screenSize()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    constexpr int unlimited = std::numeric_limits<int>::max() / 2;
-    return screen != nullptr ? screen->geometry().size() : QSize(unlimited, unlimited);
-}
-
-} // namespace
 
 void ToolWindow::placeInsideMainRightEdge()
 {
@@ -369,12 +356,12 @@ void ToolWindow::placeAtMainBottom()
 int ToolWindow::leftBesideMain() const
 {
     const QRect main = Shell::mainWindowRect();
-    return std::max(std::min(main.left() + main.width(), screenSize().width() - width()), 0);
+    return std::max(std::min(main.left() + main.width(), LayoutPass::screenSize().width() - width()), 0);
 }
 
 int ToolWindow::onScreenTop(int top) const
 {
-    return std::min(top, screenSize().height() - height());
+    return std::min(top, LayoutPass::screenSize().height() - height());
 }
 
 void ToolWindow::placeLeftOf(const QWidget *partner)
@@ -441,156 +428,8 @@ void ToolWindow::paintOn(Surface &g)
     paint(g);
 }
 
-bool ToolWindow::event(QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::UpdateRequest:
-        // Every repaint, of the window or of one of its controls, starts
-        // here.
-        fitWhatChanged();
-        break;
-    case QEvent::ApplicationFontChange:
-        designFontsStale = true;
-        layoutChanged();
-        break;
-    case QEvent::LayoutRequest:
-    case QEvent::Resize:
-    case QEvent::FontChange:
-    case QEvent::StyleChange:
-        layoutChanged();
-        break;
-    default:
-        break;
-    }
-    return QWidget::event(event);
-}
-
-bool ToolWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::ShowToParent:
-    case QEvent::HideToParent:
-    case QEvent::Resize:
-    case QEvent::Move:
-    case QEvent::FontChange:
-    case QEvent::LayoutRequest:
-        layoutChanged();
-        break;
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void ToolWindow::watch(QWidget *control)
-{
-    control->installEventFilter(this);
-    if (auto *field = qobject_cast<QLineEdit *>(control)) {
-        // Typing raises textEdited before textChanged; the program's own
-        // texts raise only the second.
-        connect(field, &QLineEdit::textEdited, this, [this, field] { typedIn.insert(field); });
-        connect(field, &QLineEdit::textChanged, this, [this, field] {
-            if (!typedIn.contains(field))
-                textChanged(field);
-        });
-        connect(field, &QLineEdit::editingFinished, this, [this, field] {
-            if (typedIn.remove(field))
-                textChanged(field);
-        });
-    } else if (auto *menu = qobject_cast<QComboBox *>(control)) {
-        connect(menu, &QComboBox::currentTextChanged, this, [this, menu] { textChanged(menu); });
-    }
-}
-
-void ToolWindow::layoutChanged()
-{
-    // The layout's own changes ask for nothing more.
-    if (fittingLayout || layoutStale)
-        return;
-    layoutStale = true;
-    scheduleFit();
-}
-
-void ToolWindow::textChanged(QWidget *control)
-{
-    if (fittingLayout)
-        return;
-    retexted.insert(control);
-    scheduleFit();
-}
-
-void ToolWindow::scheduleFit()
-{
-    if (fitScheduled)
-        return;
-    fitScheduled = true;
-    // Before the repaint the change asks for, or alone where it asks for
-    // none; a hidden window is laid out as it shows.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            fitScheduled = false;
-            if (isVisible())
-                fitWhatChanged();
-        },
-        Qt::QueuedConnection);
-}
-
-void ToolWindow::fitWhatChanged()
-{
-    // Captions set since the last fit have asked their parents for a new
-    // layout; those requests are taken first.
-    for (QWidget *parent : controlParents())
-        QCoreApplication::sendPostedEvents(parent, QEvent::LayoutRequest);
-    if (layoutStale) {
-        fitLayout();
-        return;
-    }
-    if (retexted.isEmpty())
-        return;
-    // A field's or pop-up menu's text takes only its own room: it alone is
-    // fitted again.
-    withoutAskingAgain([this] {
-        for (QWidget *control : std::as_const(retexted))
-            CaptionFit::fit(control);
-    });
-}
-
-void ToolWindow::withoutAskingAgain(const std::function<void()> &fit)
-{
-    fittingLayout = true;
-    fit();
-    // The fitted fonts asked the controls' parents for a new layout; it has
-    // just been worked out.
-    for (QWidget *parent : controlParents())
-        QCoreApplication::removePostedEvents(parent, QEvent::LayoutRequest);
-    retexted.clear();
-    fittingLayout = false;
-}
-
-QList<QWidget *> ToolWindow::controlParents()
-{
-    QList<QWidget *> parents{this};
-    for (QGroupBox *box : groupBoxes)
-        parents << box;
-    return parents;
-}
-
-void ToolWindow::fitLayout()
-{
-    withoutAskingAgain([this] {
-        if (designFontsStale)
-            applyDesignFonts();
-        growToControls();
-        showHint();
-        fitCaptions();
-    });
-    layoutStale = false;
-}
-
 void ToolWindow::applyDesignFonts()
 {
-    designFontsStale = false;
     // Parents come before their children, so each inherits the new font.
     for (QWidget *control : findChildren<QWidget *>()) {
         const QVariant design = control->property(designFontProperty);
@@ -599,66 +438,9 @@ void ToolWindow::applyDesignFonts()
     }
 }
 
-void ToolWindow::growToControls()
-{
-    constexpr int margin = 4;
-    QRect reach;
-    for (const QWidget *control : findChildren<QWidget *>()) {
-        if (CaptionFit::isControl(control) && control->isVisibleTo(this))
-            reach |= QRect(control->mapTo(this, QPoint(0, 0)), control->size());
-    }
-    if (reach.isEmpty())
-        return;
-    // A window whose controls all lie inside keeps its size.
-    const int below = roomBelowControls();
-    QSize grown = size();
-    if (reach.right() >= width())
-        grown.setWidth(reach.right() + 1 + margin);
-    if (reach.bottom() + below >= height())
-        grown.setHeight(reach.bottom() + 1 + std::max(margin, below));
-    // The Enter hint's line under its button, which shows once the window
-    // is active.
-    if (defaultPushButton != nullptr && hint != nullptr)
-        grown.setHeight(std::max(grown.height(), hint->mapTo(this, QPoint(0, 0)).y() + hintLine()));
-    // A control far past the screen's edge (a long name in a field that
-    // grows with it) does not take the window with it.
-    grown = grown.boundedTo(screenSize()).expandedTo(size());
-    if (grown == size())
-        return;
-    setMinimumSize(minimumSize().expandedTo(grown));
-    setMaximumSize(maximumSize().expandedTo(grown));
-    resize(grown);
-}
-
 int ToolWindow::firstControlBelow(const QRect &from) const
 {
-    int bottom = height();
-    for (const QWidget *control : findChildren<QWidget *>()) {
-        const QRect other(control->mapTo(this, QPoint(0, 0)), control->size());
-        if (CaptionFit::isControl(control) && control->isVisibleTo(this) && other.top() >= from.top() &&
-            other.left() <= from.right() && other.right() >= from.left())
-            bottom = std::min(bottom, other.top());
-    }
-    return bottom;
-}
-
-int ToolWindow::hintLine() const
-{
-    QFont smallest = hint->font();
-    smallest.setPixelSize(CaptionFit::smallestReadPixels);
-    return QFontMetrics(smallest).height();
-}
-
-bool ToolWindow::hintHasRoom() const
-{
-    // Rounded sizes may touch a control by a pixel.
-    return firstControlBelow(hint->geometry()) - hint->y() + 1 >= hintLine();
-}
-
-void ToolWindow::showHint()
-{
-    if (hint != nullptr)
-        hint->setVisible(isActiveWindow() && hintHasRoom());
+    return layoutPass->firstControlBelow(from);
 }
 
 namespace {
@@ -695,50 +477,12 @@ int ToolWindow::fittedSize(Surface &g, std::initializer_list<TextRoom> rooms, in
     return size;
 }
 
-void ToolWindow::fitCaptions()
-{
-    // A caption's room depends on the texts beside it: fitted again until
-    // none changes, which takes a round or two.
-    constexpr int mostRounds = 4;
-    bool changed = true;
-    for (int round = 0; round < mostRounds && changed; ++round) {
-        changed = false;
-        // Hidden ones too: a caption is ready before it shows.
-        for (QWidget *control : findChildren<QWidget *>()) {
-            if (!typedIn.contains(control))
-                changed = CaptionFit::fit(control) || changed;
-        }
-        changed = fitGroups() || changed;
-    }
-}
-
 void ToolWindow::fitTogether(const QList<QWidget *> &captions)
 {
-    together << captions;
-    layoutChanged();
-}
-
-bool ToolWindow::fitGroups()
-{
-    bool changed = false;
-    for (const QList<QWidget *> &group : together) {
-        const int largest = CaptionFit::fittingPixelsTogether(group);
-        for (QWidget *caption : group) {
-            CaptionFit::setLargestPixels(caption, largest);
-            changed = CaptionFit::fit(caption) || changed;
-        }
-    }
-    return changed;
+    layoutPass->fitTogether(captions);
 }
 
 // --- Opening and closing ---
-
-void ToolWindow::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::ActivationChange)
-        showHint();
-    QWidget::changeEvent(event);
-}
 
 void ToolWindow::showEvent(QShowEvent *event)
 {
@@ -750,13 +494,8 @@ void ToolWindow::showEvent(QShowEvent *event)
         Event_Opening();
         Shell::refreshMenus();
     }
-    // Before the first paint, at the window's final size. Controls made
-    // outside the design table are watched too.
-    for (QWidget *parent : controlParents()) {
-        for (QWidget *control : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            control->installEventFilter(this);
-    }
-    fitLayout();
+    // Before the first paint, at the window's final size.
+    layoutPass->windowShown();
 }
 
 void ToolWindow::closeEvent(QCloseEvent *event)

@@ -1,0 +1,307 @@
+#include "layout_pass.h"
+
+#include "caption_fit.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+#include <limits>
+
+LayoutPass::LayoutPass(QWidget *owner, Steps windowSteps)
+    : QObject(owner), window(owner), steps(std::move(windowSteps))
+{
+    window->installEventFilter(this);
+}
+
+QSize LayoutPass::screenSize()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    constexpr int unlimited = std::numeric_limits<int>::max() / 2;
+    return screen != nullptr ? screen->geometry().size() : QSize(unlimited, unlimited);
+}
+
+void LayoutPass::setEnterHint(QPushButton *button, QLabel *enterHint)
+{
+    defaultPushButton = button;
+    hint = enterHint;
+}
+
+bool LayoutPass::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window)
+        windowEvent(event);
+    else
+        controlEvent(event);
+    return QObject::eventFilter(watched, event);
+}
+
+void LayoutPass::windowEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::UpdateRequest:
+        // Every repaint, of the window or of one of its controls, starts
+        // here.
+        if (steps.beforeRepaint)
+            steps.beforeRepaint();
+        fitWhatChanged();
+        break;
+    case QEvent::ApplicationFontChange:
+        desktopFontStale = true;
+        layoutChanged();
+        break;
+    case QEvent::LayoutRequest:
+    case QEvent::Resize:
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+        layoutChanged();
+        break;
+    case QEvent::ActivationChange:
+        showHint();
+        break;
+    default:
+        break;
+    }
+}
+
+void LayoutPass::controlEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+    case QEvent::Resize:
+    case QEvent::Move:
+    case QEvent::FontChange:
+    case QEvent::LayoutRequest:
+        layoutChanged();
+        break;
+    default:
+        break;
+    }
+}
+
+void LayoutPass::watch(QWidget *control)
+{
+    control->installEventFilter(this);
+    if (auto *box = qobject_cast<QGroupBox *>(control))
+        groupBoxes << box;
+    if (auto *field = qobject_cast<QLineEdit *>(control)) {
+        // Typing raises textEdited before textChanged; the program's own
+        // texts raise only the second.
+        connect(field, &QLineEdit::textEdited, this, [this, field] { typedIn.insert(field); });
+        connect(field, &QLineEdit::textChanged, this, [this, field] {
+            if (!typedIn.contains(field))
+                textChanged(field);
+        });
+        connect(field, &QLineEdit::editingFinished, this, [this, field] {
+            if (typedIn.remove(field))
+                textChanged(field);
+        });
+    } else if (auto *menu = qobject_cast<QComboBox *>(control)) {
+        connect(menu, &QComboBox::currentTextChanged, this, [this, menu] { textChanged(menu); });
+    }
+}
+
+void LayoutPass::layoutChanged()
+{
+    // The layout's own changes ask for nothing more.
+    if (fittingLayout || layoutStale)
+        return;
+    layoutStale = true;
+    scheduleFit();
+}
+
+void LayoutPass::textChanged(QWidget *control)
+{
+    if (fittingLayout)
+        return;
+    retexted.insert(control);
+    scheduleFit();
+}
+
+void LayoutPass::scheduleFit()
+{
+    if (fitScheduled)
+        return;
+    fitScheduled = true;
+    // Before the repaint the change asks for, or alone where it asks for
+    // none; a hidden window is laid out as it shows.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            fitScheduled = false;
+            if (window->isVisible())
+                fitWhatChanged();
+        },
+        Qt::QueuedConnection);
+}
+
+void LayoutPass::fitWhatChanged()
+{
+    // Captions set since the last fit have asked their parents for a new
+    // layout; those requests are taken first.
+    for (QWidget *parent : controlParents())
+        QCoreApplication::sendPostedEvents(parent, QEvent::LayoutRequest);
+    if (layoutStale) {
+        fitLayout();
+        return;
+    }
+    if (retexted.isEmpty())
+        return;
+    // A field's or pop-up menu's text takes only its own room: it alone is
+    // fitted again.
+    withoutAskingAgain([this] {
+        for (QWidget *control : std::as_const(retexted))
+            CaptionFit::fit(control);
+    });
+}
+
+void LayoutPass::withoutAskingAgain(const std::function<void()> &fit)
+{
+    fittingLayout = true;
+    fit();
+    // The fitted fonts asked the controls' parents for a new layout; it has
+    // just been worked out.
+    for (QWidget *parent : controlParents())
+        QCoreApplication::removePostedEvents(parent, QEvent::LayoutRequest);
+    retexted.clear();
+    fittingLayout = false;
+}
+
+QList<QWidget *> LayoutPass::controlParents()
+{
+    QList<QWidget *> parents{window};
+    for (QGroupBox *box : groupBoxes)
+        parents << box;
+    return parents;
+}
+
+void LayoutPass::windowShown()
+{
+    // Controls made outside the design table are watched too.
+    for (QWidget *parent : controlParents()) {
+        for (QWidget *control : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            control->installEventFilter(this);
+    }
+    fitLayout();
+}
+
+void LayoutPass::fitLayout()
+{
+    withoutAskingAgain([this] {
+        if (desktopFontStale && steps.applyDesktopFont) {
+            desktopFontStale = false;
+            steps.applyDesktopFont();
+        }
+        growToControls();
+        showHint();
+        fitCaptions();
+    });
+    layoutStale = false;
+}
+
+void LayoutPass::growToControls()
+{
+    constexpr int margin = 4;
+    QRect reach;
+    for (const QWidget *control : window->findChildren<QWidget *>()) {
+        if (CaptionFit::isControl(control) && control->isVisibleTo(window))
+            reach |= QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+    }
+    if (reach.isEmpty())
+        return;
+    // A window whose controls all lie inside keeps its size.
+    const int below = steps.roomBelow ? steps.roomBelow() : 0;
+    QSize grown = window->size();
+    if (reach.right() >= window->width())
+        grown.setWidth(reach.right() + 1 + margin);
+    if (reach.bottom() + below >= window->height())
+        grown.setHeight(reach.bottom() + 1 + std::max(margin, below));
+    // The Enter hint's line under its button, which shows once the window
+    // is active.
+    if (defaultPushButton != nullptr && hint != nullptr)
+        grown.setHeight(std::max(grown.height(), hint->mapTo(window, QPoint(0, 0)).y() + hintLine()));
+    // A control far past the screen's edge (a long name in a field that
+    // grows with it) does not take the window with it.
+    grown = grown.boundedTo(screenSize()).expandedTo(window->size());
+    if (grown == window->size())
+        return;
+    window->setMinimumSize(window->minimumSize().expandedTo(grown));
+    window->setMaximumSize(window->maximumSize().expandedTo(grown));
+    window->resize(grown);
+}
+
+int LayoutPass::firstControlBelow(const QRect &from) const
+{
+    int bottom = window->height();
+    for (const QWidget *control : window->findChildren<QWidget *>()) {
+        const QRect other(control->mapTo(window, QPoint(0, 0)), control->size());
+        if (CaptionFit::isControl(control) && control->isVisibleTo(window) && other.top() >= from.top() &&
+            other.left() <= from.right() && other.right() >= from.left())
+            bottom = std::min(bottom, other.top());
+    }
+    return bottom;
+}
+
+int LayoutPass::hintLine() const
+{
+    QFont smallest = hint->font();
+    smallest.setPixelSize(CaptionFit::smallestReadPixels);
+    return QFontMetrics(smallest).height();
+}
+
+bool LayoutPass::hintHasRoom() const
+{
+    // Rounded sizes may touch a control by a pixel.
+    return firstControlBelow(hint->geometry()) - hint->y() + 1 >= hintLine();
+}
+
+void LayoutPass::showHint()
+{
+    if (hint != nullptr)
+        hint->setVisible(window->isActiveWindow() && hintHasRoom());
+}
+
+void LayoutPass::fitCaptions()
+{
+    // A caption's room depends on the texts beside it: fitted again until
+    // none changes, which takes a round or two.
+    constexpr int mostRounds = 4;
+    bool changed = true;
+    for (int round = 0; round < mostRounds && changed; ++round) {
+        changed = false;
+        // Hidden ones too: a caption is ready before it shows.
+        for (QWidget *control : window->findChildren<QWidget *>()) {
+            if (!typedIn.contains(control))
+                changed = CaptionFit::fit(control) || changed;
+        }
+        changed = fitGroups() || changed;
+    }
+}
+
+void LayoutPass::fitTogether(const QList<QWidget *> &captions)
+{
+    together << captions;
+    layoutChanged();
+}
+
+bool LayoutPass::fitGroups()
+{
+    bool changed = false;
+    for (const QList<QWidget *> &group : together) {
+        const int largest = CaptionFit::fittingPixelsTogether(group);
+        for (QWidget *caption : group) {
+            CaptionFit::setLargestPixels(caption, largest);
+            changed = CaptionFit::fit(caption) || changed;
+        }
+    }
+    return changed;
+}

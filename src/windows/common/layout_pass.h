@@ -1,0 +1,110 @@
+// The layout of a window's controls, worked out when something it depends
+// on changes, never on a repaint that changes nothing: the window grown to
+// hold its controls, the "(keyboard = enter)" hint under the default button
+// shown where it has room while the window is active, and every caption
+// fitted to its control. The pass belongs to its window as a layout does:
+// it is the window's child and watches the window and its controls as their
+// event filter, so that any window (a plain widget too) can have one.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QRect>
+#include <QSet>
+#include <QSize>
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+class LayoutPass : public QObject {
+    Q_OBJECT
+public:
+    // What the window adds to the pass; any may be left empty.
+    struct Steps {
+        // Run at the start of every repaint, ahead of the pass: brings the
+        // controls that follow the shared state up to date.
+        std::function<void()> beforeRepaint;
+        // The controls' own fonts taken anew after the desktop's changed.
+        std::function<void()> applyDesktopFont;
+        // The height the window keeps free below its lowest control for
+        // what it draws there.
+        std::function<int()> roomBelow;
+    };
+
+    LayoutPass(QWidget *window, Steps steps);
+
+    // Tells the pass of the changes of a control of the window.
+    void watch(QWidget *control);
+    // The Enter hint that shows under `button` while the window is active.
+    void setEnterHint(QPushButton *button, QLabel *hint);
+    // Captions that belong together show at one size: the largest at which
+    // each of them fits.
+    void fitTogether(const QList<QWidget *> &captions);
+    // The window is showing: the controls made outside the design are
+    // watched too, and the layout is worked out before the first paint.
+    void windowShown();
+
+    // The top of the first shown field, button or pop-up menu at or below
+    // the top of `from` and across part of it, or the window's bottom.
+    int firstControlBelow(const QRect &from) const;
+    // The size of the screen the windows are kept on; none: no limit.
+    static QSize screenSize();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void windowEvent(QEvent *event);
+    void controlEvent(QEvent *event);
+    // The window's layout, worked out once per change: the window grown to
+    // its controls, the hint, and the captions fitted.
+    void fitLayout();
+    // Fits each caption to its control, a field being typed in excepted,
+    // until none changes size; captions fitted together last.
+    void fitCaptions();
+    bool fitGroups();
+    // Widens or heightens the window, where a shown field, button or pop-up
+    // menu or the room below the controls reaches past its edge, to hold
+    // them with a margin, and where the Enter hint's line does, to hold it;
+    // a window never shrinks here, nor grows past the screen.
+    void growToControls();
+    // Something the layout depends on changed: it is worked out again
+    // before the next repaint.
+    void layoutChanged();
+    // The window itself and its group boxes: the parents of its controls,
+    // which their caption changes ask for a new layout.
+    QList<QWidget *> controlParents();
+    // A field's or pop-up menu's text changed: it is fitted again before
+    // the next repaint.
+    void textChanged(QWidget *control);
+    // Works out before the next repaint what changed, once however many
+    // changes ask for it.
+    void scheduleFit();
+    void fitWhatChanged();
+    // Runs a fit whose own changes of fonts and sizes ask for no new one.
+    void withoutAskingAgain(const std::function<void()> &fit);
+    // The Enter hint shows while the window is active, where a line of the
+    // smallest read size (hintLine high) fits under its button, clear of the
+    // controls below.
+    int hintLine() const;
+    bool hintHasRoom() const;
+    void showHint();
+
+    QWidget *window;
+    Steps steps;
+    bool layoutStale = true;
+    bool fitScheduled = false;
+    bool fittingLayout = false;
+    // The fields and pop-up menus whose texts changed since the last fit.
+    QSet<QWidget *> retexted;
+    bool desktopFontStale = false;
+    // The fields the user is typing in keep their font until editing ends.
+    QSet<const QWidget *> typedIn;
+    QList<QList<QWidget *>> together;
+    QList<QGroupBox *> groupBoxes;
+    QPushButton *defaultPushButton = nullptr;
+    QLabel *hint = nullptr;
+};
