@@ -74,9 +74,8 @@ void LayoutPass::windowEvent(QEvent *event)
 
 void LayoutPass::controlEvent(QEvent *event)
 {
+    // A control shown or hidden asks its parent for a new layout.
     switch (event->type()) {
-    case QEvent::ShowToParent:
-    case QEvent::HideToParent:
     case QEvent::Resize:
     case QEvent::Move:
     case QEvent::FontChange:
