@@ -16,6 +16,12 @@
 #include <algorithm>
 #include <limits>
 
+namespace {
+
+std::function<void(const QWidget *)> unsettledReport;
+
+} // namespace
+
 LayoutPass::LayoutPass(QWidget *owner, Steps windowSteps)
     : QObject(owner), window(owner), steps(std::move(windowSteps))
 {
@@ -27,6 +33,11 @@ QSize LayoutPass::screenSize()
     const QScreen *screen = QGuiApplication::primaryScreen();
     constexpr int unlimited = std::numeric_limits<int>::max() / 2;
     return screen != nullptr ? screen->geometry().size() : QSize(unlimited, unlimited);
+}
+
+void LayoutPass::setUnsettledReport(std::function<void(const QWidget *window)> report)
+{
+    unsettledReport = std::move(report);
 }
 
 void LayoutPass::setEnterHint(QPushButton *button, QLabel *enterHint)
@@ -284,6 +295,8 @@ void LayoutPass::fitCaptions()
         }
         changed = fitGroups() || changed;
     }
+    if (changed && unsettledReport)
+        unsettledReport(window);
 }
 
 void LayoutPass::fitTogether(const QList<QWidget *> &captions)

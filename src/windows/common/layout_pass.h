@@ -53,6 +53,11 @@ public:
     // The size of the screen the windows are kept on; none: no limit.
     static QSize screenSize();
 
+    // Where the captions of a window still change when the rounds of a fit
+    // stop: nothing is said, unless a test sets its own check here (an
+    // empty function takes it away).
+    static void setUnsettledReport(std::function<void(const QWidget *window)> report);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -63,7 +68,8 @@ private:
     // its controls, the hint, and the captions fitted.
     void fitLayout();
     // Fits each caption to its control, a field being typed in excepted,
-    // until none changes size; captions fitted together last.
+    // until none changes size, in four rounds at most; captions fitted
+    // together last.
     void fitCaptions();
     bool fitGroups();
     // Widens or heightens the window, where a shown field, button or pop-up

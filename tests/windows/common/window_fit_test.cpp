@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,6 +34,7 @@ constexpr int smallestReadPixels = 9;
 class FitWindow : public ToolWindow {
 public:
     using ToolWindow::fitTogether;
+    using ToolWindow::setUpButtons;
     explicit FitWindow(QSize size) { setFixedSize(size); }
 
     void buildWrapped(QLabel *&label, QRect place, const QString &text)
@@ -209,6 +211,67 @@ const FitCase fitCases[] = {
          // It ends before the window's last pixel column (x 149).
          expectLargestWithin(label, caption, 148 - 10 - 1, own);
          EXPECT_LT(10 + textWidth(label, caption), 150);
+     }},
+    {"ACaptionThatOnlyTheEdgesClearanceStepsDown",
+     [](FitWindow &w) {
+         // At its own size the caption would end on the window's last pixel
+         // column; it keeps two pixels clear of the edge.
+         const QString caption = QStringLiteral("Buffer base form, mol/L");
+         auto *label = w.add<QLabel>("Caption", {10, 10, 400, 20}, caption);
+         const int own = pixels(label);
+         const int width = 10 + textWidth(label, caption);
+         w.setFixedSize(width, 100);
+         w.show();
+         settle();
+         EXPECT_LT(pixels(label), own);
+         expectLargestWithin(label, caption, width - 2 - 10, own);
+     }},
+    {"ALabelOverASunkenSeparatorLine",
+     [](FitWindow &w) {
+         const QString caption = QStringLiteral("Concentration of the weak acid, mol/L");
+         auto *label = w.add<QLabel>("Caption", {10, 10, 280, 20}, caption);
+         // Taller than wide: an upright line, across the caption's end.
+         auto *separator = w.add<QFrame>("Line", {195, 0, 35, 50}, QString());
+         const int own = pixels(label);
+         w.show();
+         settle();
+         // A sunken line is drawn two line widths and its middle line
+         // thick, centred across the frame.
+         const int thickness = 2 * separator->lineWidth() + separator->midLineWidth();
+         const QRect frame = separator->frameRect();
+         const int lineLeft = 195 + frame.left() + frame.width() / 2 - thickness / 2;
+         // The text ends a pixel clear of the line.
+         expectLargestWithin(label, caption, lineLeft - 1 - 10, own);
+         EXPECT_LT(pixels(label), own);
+     }},
+    {"ACaptionInAGroupBoxSetAfterTheWindowShows",
+     [](FitWindow &w) {
+         auto *box = w.add<QGroupBox>("Box", {10, 10, 200, 60}, QString());
+         auto *label = w.add<QLabel>("Caption", {20, 30, 120, 20}, QStringLiteral("pH"), box);
+         const int own = pixels(label);
+         w.show();
+         settle();
+         const QString caption = QStringLiteral("Chosen concentration");
+         label->setText(caption);
+         settle();
+         expectLargestWithin(label, caption, 120, own);
+         EXPECT_LT(pixels(label), own);
+     }},
+    {"TheEnterHintWhereItHasRoomUnderItsButton",
+     [](FitWindow &w) {
+         auto *button = w.add<QPushButton>("Apply", {100, 10, 80, 20}, QStringLiteral("Apply"));
+         auto *hint = w.add<QLabel>("LabelEnter", {90, 30, 109, 15}, QStringLiteral("(keyboard = enter)"));
+         // Buttons take their full height: the hint's line starts at 40,
+         // and a field 4 pixels below leaves no room for it.
+         auto *below = w.add<QLineEdit>("Below", {100, 44, 80, 22}, QString());
+         w.setUpButtons(button, hint);
+         w.show();
+         QApplication::setActiveWindow(&w);
+         settle();
+         EXPECT_FALSE(hint->isVisible());
+         below->move(100, 70);
+         settle();
+         EXPECT_TRUE(hint->isVisible());
      }},
     {"ACheckBoxCaptionPastItsGroupFrame",
      [](FitWindow &w) {
