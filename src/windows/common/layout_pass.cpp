@@ -67,16 +67,20 @@ void LayoutPass::windowEvent(QEvent *event)
         break;
     case QEvent::ApplicationFontChange:
         desktopFontStale = true;
+        forgetWhatWasSeen();
+        layoutChanged();
+        break;
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+        forgetWhatWasSeen();
         layoutChanged();
         break;
     case QEvent::LayoutRequest:
     case QEvent::Resize:
-    case QEvent::FontChange:
-    case QEvent::StyleChange:
         layoutChanged();
         break;
     case QEvent::ActivationChange:
-        showHint();
+        activationChanged();
         break;
     default:
         break;
@@ -154,12 +158,15 @@ void LayoutPass::scheduleFit()
         Qt::QueuedConnection);
 }
 
-void LayoutPass::fitWhatChanged()
+void LayoutPass::takeLayoutRequests()
 {
-    // Captions set since the last fit have asked their parents for a new
-    // layout; those requests are taken first.
     for (QWidget *parent : controlParents())
         QCoreApplication::sendPostedEvents(parent, QEvent::LayoutRequest);
+}
+
+void LayoutPass::fitWhatChanged()
+{
+    takeLayoutRequests();
     if (layoutStale) {
         fitLayout();
         return;
@@ -171,6 +178,7 @@ void LayoutPass::fitWhatChanged()
     withoutAskingAgain([this] {
         for (QWidget *control : std::as_const(retexted))
             CaptionFit::fit(control);
+        retexted.clear();
     });
 }
 
@@ -182,7 +190,6 @@ void LayoutPass::withoutAskingAgain(const std::function<void()> &fit)
     // just been worked out.
     for (QWidget *parent : controlParents())
         QCoreApplication::removePostedEvents(parent, QEvent::LayoutRequest);
-    retexted.clear();
     fittingLayout = false;
 }
 
@@ -211,9 +218,12 @@ void LayoutPass::fitLayout()
             desktopFontStale = false;
             steps.applyDesktopFont();
         }
+        if (steps.placeControls)
+            steps.placeControls();
         growToControls();
         showHint();
         fitCaptions();
+        retexted.clear();
     });
     layoutStale = false;
 }
@@ -280,6 +290,69 @@ void LayoutPass::showHint()
         hint->setVisible(window->isActiveWindow() && hintHasRoom());
 }
 
+void LayoutPass::activationChanged()
+{
+    if (hint == nullptr)
+        return;
+    // Changes asked for before still have the window laid out anew.
+    takeLayoutRequests();
+    if (layoutStale) {
+        showHint();
+        return;
+    }
+    withoutAskingAgain([this] {
+        showHint();
+        const QRect line(hint->mapTo(window, QPoint(0, 0)), hint->size());
+        for (QLabel *label : window->findChildren<QLabel *>()) {
+            if (label != hint && QRect(label->mapTo(window, QPoint(0, 0)), label->size()).intersects(line))
+                CaptionFit::fit(label);
+        }
+    });
+}
+
+QList<QRect> LayoutPass::changedSinceLastRound()
+{
+    QHash<const QWidget *, Seen> now;
+    QList<QRect> changed;
+    for (const QWidget *control : window->findChildren<QWidget *>()) {
+        const Seen shows{QRect(control->mapTo(window, QPoint(0, 0)), control->size()),
+                         CaptionFit::roomInWindow(control), control->isVisibleTo(window),
+                         CaptionFit::captionOf(control), control->font()};
+        // What stays hidden lies over nothing.
+        const auto before = seen.constFind(control);
+        if (before == seen.cend()) {
+            if (shows.shown)
+                changed << shows.place;
+        } else if (!(*before == shows) && (before->shown || shows.shown)) {
+            changed << before->place << shows.place;
+        }
+        now.insert(control, shows);
+    }
+    for (auto before = seen.cbegin(); before != seen.cend(); ++before) {
+        if (before->shown && !now.contains(before.key()))
+            changed << before->place;
+    }
+    seen = std::move(now);
+    return changed;
+}
+
+CaptionFit::Surroundings LayoutPass::surroundings(const QWidget *control, const QList<QRect> &changed) const
+{
+    // A hidden caption is measured against what lies about it once it
+    // shows, which is itself a change.
+    const Seen shows = seen.value(control);
+    const bool beside = shows.shown && std::any_of(changed.begin(), changed.end(),
+                                                   [&shows](const QRect &at) { return at.intersects(shows.place); });
+    return beside ? CaptionFit::Surroundings::Unknown : CaptionFit::Surroundings::Kept;
+}
+
+void LayoutPass::forgetWhatWasSeen()
+{
+    seen.clear();
+    for (Group &group : together)
+        group.largest = 0;
+}
+
 void LayoutPass::fitCaptions()
 {
     // A caption's room depends on the texts beside it: fitted again until
@@ -288,12 +361,13 @@ void LayoutPass::fitCaptions()
     bool changed = true;
     for (int round = 0; round < mostRounds && changed; ++round) {
         changed = false;
+        const QList<QRect> moved = changedSinceLastRound();
         // Hidden ones too: a caption is ready before it shows.
         for (QWidget *control : window->findChildren<QWidget *>()) {
             if (!typedIn.contains(control))
-                changed = CaptionFit::fit(control) || changed;
+                changed = CaptionFit::fit(control, surroundings(control, moved)) || changed;
         }
-        changed = fitGroups() || changed;
+        changed = fitGroups(moved) || changed;
     }
     if (changed && unsettledReport)
         unsettledReport(window);
@@ -301,19 +375,23 @@ void LayoutPass::fitCaptions()
 
 void LayoutPass::fitTogether(const QList<QWidget *> &captions)
 {
-    together << captions;
+    together << Group{captions};
     layoutChanged();
 }
 
-bool LayoutPass::fitGroups()
+bool LayoutPass::fitGroups(const QList<QRect> &changed)
 {
-    bool changed = false;
-    for (const QList<QWidget *> &group : together) {
-        const int largest = CaptionFit::fittingPixelsTogether(group);
-        for (QWidget *caption : group) {
-            CaptionFit::setLargestPixels(caption, largest);
-            changed = CaptionFit::fit(caption) || changed;
+    bool fontsChanged = false;
+    for (Group &group : together) {
+        const bool touched = std::any_of(group.captions.begin(), group.captions.end(), [&](const QWidget *caption) {
+            return surroundings(caption, changed) == CaptionFit::Surroundings::Unknown;
+        });
+        if (group.largest == 0 || touched)
+            group.largest = CaptionFit::fittingPixelsTogether(group.captions);
+        for (QWidget *caption : group.captions) {
+            CaptionFit::setLargestPixels(caption, group.largest);
+            fontsChanged = CaptionFit::fit(caption, surroundings(caption, changed)) || fontsChanged;
         }
     }
-    return changed;
+    return fontsChanged;
 }

@@ -7,11 +7,16 @@
 // event filter, so that any window (a plain widget too) can have one.
 #pragma once
 
+#include "caption_fit.h"
+
+#include <QFont>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QRect>
 #include <QSet>
 #include <QSize>
+#include <QString>
 #include <functional>
 
 class QGroupBox;
@@ -29,6 +34,9 @@ public:
         std::function<void()> beforeRepaint;
         // The controls' own fonts taken anew after the desktop's changed.
         std::function<void()> applyDesktopFont;
+        // Places the controls whose places follow what the window shows (a
+        // text's width, a form of its rows), before it grows to hold them.
+        std::function<void()> placeControls;
         // The height the window keeps free below its lowest control for
         // what it draws there.
         std::function<int()> roomBelow;
@@ -38,6 +46,9 @@ public:
 
     // Tells the pass of the changes of a control of the window.
     void watch(QWidget *control);
+    // Something the layout depends on changed: it is worked out again
+    // before the next repaint.
+    void layoutChanged();
     // The Enter hint that shows under `button` while the window is active.
     void setEnterHint(QPushButton *button, QLabel *hint);
     // Captions that belong together show at one size: the largest at which
@@ -71,15 +82,31 @@ private:
     // until none changes size, in four rounds at most; captions fitted
     // together last.
     void fitCaptions();
-    bool fitGroups();
+    // A group keeps its size until one of its captions, or what lies over
+    // or about one, changes.
+    bool fitGroups(const QList<QRect> &changed);
+    // What a control of the window showed at the last round of a fit.
+    struct Seen {
+        QRect place; // in the window
+        QRect room;  // a label's, inside the window
+        bool shown = false;
+        QString caption;
+        QFont font;
+        bool operator==(const Seen &) const = default;
+    };
+    // The places in the window, before and after, of the controls that
+    // changed since the last round; a caption clear of all of them keeps
+    // what lies over and about it.
+    QList<QRect> changedSinceLastRound();
+    CaptionFit::Surroundings surroundings(const QWidget *control, const QList<QRect> &changed) const;
+    // The window's font or style, or the desktop's font, changed: every
+    // caption and group is measured anew.
+    void forgetWhatWasSeen();
     // Widens or heightens the window, where a shown field, button or pop-up
     // menu or the room below the controls reaches past its edge, to hold
     // them with a margin, and where the Enter hint's line does, to hold it;
     // a window never shrinks here, nor grows past the screen.
     void growToControls();
-    // Something the layout depends on changed: it is worked out again
-    // before the next repaint.
-    void layoutChanged();
     // The window itself and its group boxes: the parents of its controls,
     // which their caption changes ask for a new layout.
     QList<QWidget *> controlParents();
@@ -90,6 +117,9 @@ private:
     // changes ask for it.
     void scheduleFit();
     void fitWhatChanged();
+    // The layout requests that captions set since the last fit posted to
+    // their parents are taken now.
+    void takeLayoutRequests();
     // Runs a fit whose own changes of fonts and sizes ask for no new one.
     void withoutAskingAgain(const std::function<void()> &fit);
     // The Enter hint shows while the window is active, where a line of the
@@ -98,6 +128,9 @@ private:
     int hintLine() const;
     bool hintHasRoom() const;
     void showHint();
+    // The hint shows or goes as the window becomes active or not: only the
+    // labels its line overlaps have another room.
+    void activationChanged();
 
     QWidget *window;
     Steps steps;
@@ -109,7 +142,12 @@ private:
     bool desktopFontStale = false;
     // The fields the user is typing in keep their font until editing ends.
     QSet<const QWidget *> typedIn;
-    QList<QList<QWidget *>> together;
+    QHash<const QWidget *, Seen> seen;
+    struct Group {
+        QList<QWidget *> captions;
+        int largest = 0; // 0: not fitted yet
+    };
+    QList<Group> together;
     QList<QGroupBox *> groupBoxes;
     QPushButton *defaultPushButton = nullptr;
     QLabel *hint = nullptr;

@@ -38,6 +38,7 @@ ToolWindow::ToolWindow(bool *flag, QWidget *parent)
       openFlag(flag),
       layoutPass(new LayoutPass(this, {.beforeRepaint = [this] { beforeRepaint(); },
                                        .applyDesktopFont = [this] { applyDesignFonts(); },
+                                       .placeControls = [this] { placeControls(); },
                                        .roomBelow = [this] { return roomBelowControls(); }}))
 {
 }
@@ -480,6 +481,11 @@ int ToolWindow::fittedSize(Surface &g, std::initializer_list<TextRoom> rooms, in
 void ToolWindow::fitTogether(const QList<QWidget *> &captions)
 {
     layoutPass->fitTogether(captions);
+}
+
+void ToolWindow::placesChanged()
+{
+    layoutPass->layoutChanged();
 }
 
 // --- Opening and closing ---

@@ -192,8 +192,15 @@ protected:
     // requestRepaint.
     virtual void refreshControls() {}
     // Brings up to date, at the start of every repaint and ahead of the
-    // layout, what must be current when the window paints.
+    // layout, what must be current when the window paints; moves no control.
     virtual void beforeRepaint() {}
+    // Places the controls whose places follow what the window shows (a
+    // text's width, a form of its rows); the layout pass runs it before it
+    // grows the window.
+    virtual void placeControls() {}
+    // What placeControls gives changed: the layout is worked out anew
+    // before the next repaint.
+    void placesChanged();
     // Draws the window's own texts; the font is the system size and the
     // ink white under a dark appearance.
     virtual void paint(Surface &) {}
