@@ -75,8 +75,9 @@ protected:
 private:
     void windowEvent(QEvent *event);
     void controlEvent(QEvent *event);
-    // The window's layout, worked out once per change: the window grown to
-    // its controls, the hint, and the captions fitted.
+    // The window's layout, worked out once per change: the controls that
+    // follow what the window shows placed, the window grown to its
+    // controls, the hint, and the captions fitted.
     void fitLayout();
     // Fits each caption to its control, a field being typed in excepted,
     // until none changes size, in four rounds at most; captions fitted
