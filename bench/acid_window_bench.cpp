@@ -9,8 +9,12 @@
 // steps of a thousandth; one Apply of the delta-fraction solve with the
 // ligand acid window, the second-ligand window and the fraction table open
 // (target: under 5 ms each); the master-ion window's repaint with a master
-// ion named by a thousand characters (target: under 50 ms).
+// ion named by a thousand characters (target: under 50 ms); a keystroke in
+// the master-ion window's first K field and one in its master-ion name,
+// which moves the rows' fields, with and without a constant species named.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/acid_window_bench
+#include "keystrokes.h"
+
 #include "app/application.h"
 #include "app/menu.h"
 #include "app/menu_commands.h"
@@ -127,6 +131,32 @@ void MasterIonRepaintWithAThousandCharacterName(benchmark::State &state)
     w->close();
 }
 BENCHMARK(MasterIonRepaintWithAThousandCharacterName)->Unit(benchmark::kMillisecond);
+
+// The silver chloride example, with "CO2(g)" held constant where the
+// benchmark's argument is 1, and keystrokes in the field `typedIn` picks.
+template <typename Field>
+void masterIonKeystrokes(benchmark::State &state, Field typedIn)
+{
+    WindowK *w = openFor<WindowK>("LogConc");
+    w->BevelButtonExample->click();
+    if (state.range(0) == 1)
+        w->EditField6->setText(QStringLiteral("CO2(g)"));
+    QApplication::processEvents();
+    typeAndTakeBack(state, w, typedIn(*w));
+    w->close();
+}
+
+void MasterIonKeystrokeInAKField(benchmark::State &state)
+{
+    masterIonKeystrokes(state, [](WindowK &w) { return w.EditField3[0]; });
+}
+BENCHMARK(MasterIonKeystrokeInAKField)->ArgName("constant")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void MasterIonKeystrokeInTheMasterName(benchmark::State &state)
+{
+    masterIonKeystrokes(state, [](WindowK &w) { return w.EditField5; });
+}
+BENCHMARK(MasterIonKeystrokeInTheMasterName)->ArgName("constant")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // The whole chain of the metal window's companions: the ligand acid window,
 // the second-ligand window and the metal window process in turn and the
 // fraction table is recomputed. Target: under 5 ms.

@@ -6,6 +6,8 @@
 // fields, and its repaint when nothing changed, measure what the window's
 // own layout costs.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/pourbaix_window_bench
+#include "keystrokes.h"
+
 #include "app/application.h"
 #include "app/menu.h"
 #include "app/window1.h"
@@ -14,7 +16,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
@@ -47,28 +48,12 @@ BENCHMARK(ApplyOfAnExampleWithTheDiagram)
     ->ArgsProduct({{1, 2}, {1, 4}})
     ->Unit(benchmark::kMillisecond);
 
-// A digit typed at the end of the first potential, then taken back, in
-// turn, with the window active as the user's is, and the repaint it asks
-// for (which the screen would run at its next frame).
+// A digit typed at the end of the first potential, then taken back.
 void KeystrokeInAField(benchmark::State &state)
 {
     WindowP *w = openPourbaix();
     w->BevelButtonExample1->click();
-    QApplication::setActiveWindow(w);
-    QLineEdit *field = w->findChildren<QLineEdit *>().constFirst();
-    field->setFocus();
-    field->end(false);
-    QApplication::processEvents();
-    bool typed = false;
-    for (auto _ : state) {
-        QKeyEvent key(QEvent::KeyPress, typed ? Qt::Key_Backspace : Qt::Key_1, Qt::NoModifier,
-                      typed ? QString() : QStringLiteral("1"));
-        QApplication::sendEvent(field, &key);
-        QApplication::processEvents();
-        w->repaint();
-        typed = !typed;
-    }
-    benchmark::DoNotOptimize(field->text());
+    typeAndTakeBack(state, w, w->findChildren<QLineEdit *>().constFirst());
     w->close();
 }
 BENCHMARK(KeystrokeInAField)->Unit(benchmark::kMillisecond);

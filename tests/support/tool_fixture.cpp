@@ -3,6 +3,7 @@
 #include "process_stores.h"
 
 #include "windows/common/companion.h"
+#include "windows/common/layout_pass.h"
 #include "windows/common/tool_window.h"
 
 #include <QScreen>
@@ -31,7 +32,10 @@ private:
 ToolFixture::ToolFixture()
 {
     static const bool added = [] {
-        addProcessStoreReset([] { Companions::setMissingControlReport({}); });
+        addProcessStoreReset([] {
+            Companions::setMissingControlReport({});
+            LayoutPass::setUnsettledReport({});
+        });
         return true;
     }();
     (void)added;

@@ -24,15 +24,23 @@
 
 namespace {
 
+// What a caption keeps clear of, in its parent's place: the controls and
+// texts over it, and the inside of the frame of a group box it starts in
+// (in its own place).
+struct Beside {
+    QList<QRect> over;
+    QRect frame;
+    bool operator==(const Beside &) const = default;
+};
+
 // What a control's caption was last fitted for, kept with the control.
 struct Fitting {
     QFont own;
     QFont shown;
     QString caption;
     QSize size;
-    QSize window;
-    QList<QRect> over;
-    QRect frame;
+    QRect room;
+    Beside beside;
     int largest = 0;
 };
 
@@ -172,14 +180,14 @@ QList<QRect> controlsOver(const QWidget *control)
 
 // A label's text as the label lays it out, within its margins, inside its
 // window and clear of the controls and texts over it.
-bool labelFits(const QLabel *label, const QFontMetrics &metrics, const QFont &font)
+bool labelFits(const QLabel *label, const QFontMetrics &metrics, const QFont &font, const Beside &beside)
 {
     const QRect room = labelRoom(label);
     const QRect laidOut = laidOutText(label, metrics);
     if (!within(laidOut.size(), room.size()) || !breaksBetweenWords(label, font))
         return false;
     const QRect shown = laidOut.translated(label->pos());
-    for (const QRect &control : controlsOver(label)) {
+    for (const QRect &control : beside.over) {
         // Rounded sizes may touch a control by a pixel.
         if (shown.intersects(control.adjusted(1, 1, -1, -1)))
             return false;
@@ -252,11 +260,16 @@ QRect frameAround(const QWidget *control)
     return around.translated(-button->mapTo(window, QPoint(0, 0)));
 }
 
+Beside besideOf(const QWidget *control)
+{
+    return {controlsOver(control), frameAround(control)};
+}
+
 // A check box or radio button needs its mark, the spacing and its caption
 // across, as its style measures them, and one line down; a caption that
 // starts inside a group box's frame ends inside it, touching its line at
 // most.
-bool markedButtonFits(const QAbstractButton *button, const QFontMetrics &metrics)
+bool markedButtonFits(const QAbstractButton *button, const QFontMetrics &metrics, const Beside &beside)
 {
     const bool radio = qobject_cast<const QRadioButton *>(button) != nullptr;
     const QStyleOptionButton option = buttonOption(button, metrics);
@@ -266,14 +279,14 @@ bool markedButtonFits(const QAbstractButton *button, const QFontMetrics &metrics
     const int across =
         style->sizeFromContents(radio ? QStyle::CT_RadioButton : QStyle::CT_CheckBox, &option, caption, button)
             .width();
-    const QRect frame = frameAround(button);
+    const QRect &frame = beside.frame;
     const int start = markedContents(button, metrics).left();
     const int end = start + metrics.horizontalAdvance(button->text()) - 1;
     const QRect shown = QRect(QPoint(start, 0), QPoint(end, button->height() - 1)).translated(button->pos());
-    for (const QRect &beside : controlsOver(button)) {
+    for (const QRect &next : beside.over) {
         // With two pixels of space: a caption that touches the next mark
         // reads as the next button's.
-        if (shown.intersects(beside.adjusted(-2, 0, 2, 0)))
+        if (shown.intersects(next.adjusted(-2, 0, 2, 0)))
             return false;
     }
     return within({across, metrics.height()}, button->size()) && (frame.isEmpty() || end <= frame.right() + 1);
@@ -281,14 +294,14 @@ bool markedButtonFits(const QAbstractButton *button, const QFontMetrics &metrics
 
 // A group box needs its title and the style's margins about it across,
 // and its title ends above the controls inside it.
-bool groupBoxFits(const QGroupBox *box, const QFontMetrics &metrics)
+bool groupBoxFits(const QGroupBox *box, const QFontMetrics &metrics, const Beside &beside)
 {
     const QStyleOptionGroupBox option = groupBoxOption(box, metrics);
     const QSize title(metrics.horizontalAdvance(box->title()) + metrics.horizontalAdvance(QLatin1Char(' ')),
                       metrics.height());
     const int across = box->style()->sizeFromContents(QStyle::CT_GroupBox, &option, title, box).width();
     const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
-    for (const QRect &inside : controlsOver(box)) {
+    for (const QRect &inside : beside.over) {
         if (label.intersects(inside.adjusted(1, 1, -1, -1)))
             return false;
     }
@@ -331,36 +344,19 @@ QFont smaller(QFont font)
     return font;
 }
 
-// The caption of a label, button, check box, radio button or group box,
-// the row a pop-up menu shows or the text a field shows; empty for any
-// other control.
-QString captionOf(const QWidget *control)
-{
-    if (const auto *field = qobject_cast<const QLineEdit *>(control))
-        return field->displayText();
-    if (const auto *label = qobject_cast<const QLabel *>(control))
-        return label->text();
-    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
-        return button->text();
-    if (const auto *box = qobject_cast<const QGroupBox *>(control))
-        return box->title();
-    if (const auto *menu = qobject_cast<const QComboBox *>(control))
-        return menu->currentText();
-    return {};
-}
-
-// Whether the control's caption, set in `font`, shows whole.
-bool fits(const QWidget *control, const QFont &font)
+// Whether the control's caption, set in `font`, shows whole beside what
+// lies about it.
+bool fits(const QWidget *control, const QFont &font, const Beside &beside)
 {
     const QFontMetrics metrics(font, control);
     if (const auto *label = qobject_cast<const QLabel *>(control))
-        return labelFits(label, metrics, font);
+        return labelFits(label, metrics, font, beside);
     if (const auto *button = qobject_cast<const QPushButton *>(control))
         return pushButtonFits(button, metrics);
     if (const auto *button = qobject_cast<const QAbstractButton *>(control))
-        return markedButtonFits(button, metrics);
+        return markedButtonFits(button, metrics, beside);
     if (const auto *box = qobject_cast<const QGroupBox *>(control))
-        return groupBoxFits(box, metrics);
+        return groupBoxFits(box, metrics, beside);
     if (const auto *menu = qobject_cast<const QComboBox *>(control))
         return popupMenuFits(menu, metrics);
     if (const auto *field = qobject_cast<const QLineEdit *>(control))
@@ -370,10 +366,10 @@ bool fits(const QWidget *control, const QFont &font)
 
 // `own` stepped down until the control's caption fits, or to the smallest
 // size a caption is read at.
-QFont fittingFont(const QWidget *control, const QFont &own)
+QFont fittingFont(const QWidget *control, const QFont &own, const Beside &beside)
 {
     QFont font = own;
-    while (!fits(control, font) && aboveSmallest(font))
+    while (!fits(control, font, beside) && aboveSmallest(font))
         font = smaller(font);
     return font;
 }
@@ -498,7 +494,28 @@ bool isControl(const QWidget *widget)
            qobject_cast<const QComboBox *>(widget) != nullptr;
 }
 
-bool fit(QWidget *control)
+QString captionOf(const QWidget *control)
+{
+    if (const auto *field = qobject_cast<const QLineEdit *>(control))
+        return field->displayText();
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    if (const auto *box = qobject_cast<const QGroupBox *>(control))
+        return box->title();
+    if (const auto *menu = qobject_cast<const QComboBox *>(control))
+        return menu->currentText();
+    return {};
+}
+
+QRect roomInWindow(const QWidget *control)
+{
+    const auto *label = qobject_cast<const QLabel *>(control);
+    return label != nullptr ? labelRoom(label) : QRect();
+}
+
+bool fit(QWidget *control, Surroundings surroundings)
 {
     const QString caption = captionOf(control);
     const QVariant kept = control->property(fittingProperty);
@@ -510,25 +527,31 @@ bool fit(QWidget *control)
         fitting = kept.value<Fitting>();
     else
         fitting.own = control->font();
-    const QList<QRect> over = controlsOver(control);
-    const QRect frame = frameAround(control);
+    // The window's size changes the room of a caption that reaches its edge
+    // only.
+    const QRect room = roomInWindow(control);
     const int largest = control->property(largestProperty).toInt();
-    if (kept.isValid() && control->font() != fitting.shown) {
-        // The window gave the control a font of its own.
-        fitting.own = control->font();
-    } else if (caption == fitting.caption && control->size() == fitting.size &&
-               control->window()->size() == fitting.window && over == fitting.over && frame == fitting.frame &&
-               largest == fitting.largest) {
+    // The window gave the control a font of its own.
+    const bool ownFont = kept.isValid() && control->font() != fitting.shown;
+    const bool sameRoom = kept.isValid() && !ownFont && caption == fitting.caption &&
+                          control->size() == fitting.size && room == fitting.room && largest == fitting.largest;
+    if (sameRoom && surroundings == Surroundings::Kept) {
         showStart(control);
         return false;
     }
+    const Beside beside = besideOf(control);
+    if (sameRoom && beside == fitting.beside) {
+        showStart(control);
+        return false;
+    }
+    if (ownFont)
+        fitting.own = control->font();
     fitting.caption = caption;
     fitting.size = control->size();
-    fitting.window = control->window()->size();
-    fitting.over = over;
-    fitting.frame = frame;
+    fitting.room = room;
+    fitting.beside = beside;
     fitting.largest = largest;
-    fitting.shown = atMost(fittingFont(control, fitting.own), largest);
+    fitting.shown = atMost(fittingFont(control, fitting.own, beside), largest);
     control->setProperty(fittingProperty, QVariant::fromValue(fitting));
     const bool changed = control->font() != fitting.shown;
     if (changed)
@@ -552,7 +575,7 @@ int fittingPixelsTogether(const QList<QWidget *> &captions)
     }
     const auto allFit = [&captions] {
         return std::all_of(captions.begin(), captions.end(),
-                           [](const QWidget *caption) { return fits(caption, caption->font()); });
+                           [](const QWidget *caption) { return fits(caption, caption->font(), besideOf(caption)); });
     };
     int pixels = largest;
     for (; pixels > smallestReadPixels; --pixels) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 class QLineEdit;
 class QRect;
@@ -23,6 +24,13 @@ constexpr int smallestReadPixels = 9;
 // boxes and radio buttons too) and pop-up menus.
 bool isControl(const QWidget *widget);
 
+// What lies over and about a control (the fields, buttons, texts, lines and
+// group frames beside it) since its caption was last fitted.
+enum class Surroundings {
+    Unknown, // measured anew
+    Kept,    // nothing of it changed: only the control's own caption, size and room are compared
+};
+
 // Shows the caption of a label, button, check box, radio button, group box
 // or pop-up menu, or the text of a field, in the control's own font or,
 // where it would not show whole, in the largest smaller one that does, down
@@ -31,7 +39,15 @@ bool isControl(const QWidget *widget);
 // becomes shorter or a field beside it is hidden. A field whose text is too
 // long even then shows its start while the user is not typing in it.
 // Returns whether the control's font changed.
-bool fit(QWidget *control);
+bool fit(QWidget *control, Surroundings surroundings = Surroundings::Unknown);
+
+// The caption of a label, button, check box, radio button or group box,
+// the row a pop-up menu shows or the text a field shows; empty for any
+// other control.
+QString captionOf(const QWidget *control);
+// The room a label lays its text out in, inside its window: what the
+// window's size changes of a caption's room. Empty for any other control.
+QRect roomInWindow(const QWidget *control);
 
 // The largest pixel size, not below the smallest read size, at which every
 // one of the captions fits while the others show at that size too.

@@ -51,14 +51,6 @@ void InputWindow::fillAndApply(const std::function<void()> &fill)
     controls.apply->click();
 }
 
-bool InputWindow::event(QEvent *event)
-{
-    // Every repaint, whoever asked for it, starts here before any painting.
-    if (event->type() == QEvent::UpdateRequest)
-        refreshControls();
-    return ToolWindow::event(event);
-}
-
 namespace {
 
 // The left edge of the constant fields, beside their drawn labels.

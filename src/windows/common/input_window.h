@@ -172,7 +172,8 @@ protected:
     // The strip of the data note, where the window draws one.
     int roomBelowControls() const override;
     void paintEvent(QPaintEvent *event) override;
-    bool event(QEvent *event) override;
+    // Every repaint, whoever asked for it, refreshes the controls first.
+    void beforeRepaint() override { refreshControls(); }
 
 private:
     // The bodies of the standard controls.

@@ -1,6 +1,8 @@
 #include "tool_window.h"
 
 #include "caption_fit.h"
+#include "layout_pass.h"
+#include "screen_area.h"
 
 #include "render/formula.h"
 #include "render/surface.h"
@@ -13,12 +15,10 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +26,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QVariant>
@@ -37,7 +36,11 @@
 ToolWindow::ToolWindow(bool *flag, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::CustomizeWindowHint),
-      openFlag(flag)
+      openFlag(flag),
+      layoutPass(new LayoutPass(this, {.beforeRepaint = [this] { beforeRepaint(); },
+                                       .applyDesktopFont = [this] { applyDesignFonts(); },
+                                       .placeControls = [this] { placeControls(); },
+                                       .roomBelow = [this] { return roomBelowControls(); }}))
 {
 }
 
@@ -147,7 +150,7 @@ Control *ToolWindow::place(Control *control, const Design &design)
                           (design.style & PointSize) != 0, design.fontSize};
     control->setProperty(designFontProperty, QVariant::fromValue(font));
     applyDesignFont(control, font);
-    watch(control);
+    layoutPass->watch(control);
     if ((design.style & Shown) == 0)
         control->setVisible(false);
     if ((design.style & Disabled) != 0)
@@ -200,7 +203,6 @@ QGroupBox *ToolWindow::addGroupBox(QWidget *parent, const Design &design)
 {
     QGroupBox *group = place(new QGroupBox(design.text, parent), design);
     group->setFocusPolicy(Qt::NoFocus);
-    groupBoxes << group;
     return group;
 }
 
@@ -295,13 +297,12 @@ void ToolWindow::setUpButtons(QPushButton *button, QLabel *enterHint)
     setUpButtons(button, enterHint, findChildren<QPushButton *>());
 }
 
-void ToolWindow::setUpButtons(QPushButton *button, QLabel *enterHint,
-                              const QList<QPushButton *> &enlarged)
+void ToolWindow::setUpButtons(QPushButton *button, QLabel *hint, const QList<QPushButton *> &enlarged)
 {
     for (QPushButton *each : enlarged)
         each->resize(each->width(), buttonHeight);
     defaultPushButton = button;
-    hint = enterHint;
+    layoutPass->setEnterHint(button, hint);
     if (button != nullptr && hint != nullptr) {
         // As wide as its text, centred under the button, inside the window.
         hint->resize(std::max(hint->width(), hint->sizeHint().width()), hint->height());
@@ -327,19 +328,6 @@ void ToolWindow::keyPressEvent(QKeyEvent *event)
 
 // --- Placement ---
 
-namespace {
-
-// The part of the window's screen that windows are kept in, the desktop's
-// own panels left out; none: no limit.
-QRect availableArea(const QWidget *window)
-{
-    const QScreen *screen = window->screen();
-    constexpr int unlimited = std::numeric_limits<int>::max() / 4;
-    return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, unlimited, unlimited);
-}
-
-} // namespace
-
 void ToolWindow::placeInsideMainRightEdge()
 {
     const QRect main = Shell::mainWindowRect();
@@ -356,17 +344,7 @@ void ToolWindow::moveContentTo(int left, int top)
 
 void ToolWindow::keepOnScreen()
 {
-    const QRect area = availableArea(this);
-    const QRect frame = frameGeometry();
-    const QPoint inside(std::max(std::min(frame.left(), area.right() + 1 - frame.width()), area.left()),
-                        std::max(std::min(frame.top(), area.bottom() + 1 - frame.height()), area.top()));
-    if (inside != frame.topLeft())
-        move(inside);
-}
-
-QSize ToolWindow::largestOnScreen() const
-{
-    return availableArea(this).size() - (frameGeometry().size() - size());
+    ScreenArea::keepInside(this);
 }
 
 void ToolWindow::placeBesideMain()
@@ -450,157 +428,8 @@ void ToolWindow::paintOn(Surface &g)
     paint(g);
 }
 
-bool ToolWindow::event(QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::UpdateRequest:
-        // Every repaint, of the window or of one of its controls, starts
-        // here.
-        fitWhatChanged();
-        break;
-    case QEvent::ApplicationFontChange:
-        designFontsStale = true;
-        layoutChanged();
-        break;
-    case QEvent::LayoutRequest:
-    case QEvent::Resize:
-    case QEvent::FontChange:
-    case QEvent::StyleChange:
-        layoutChanged();
-        break;
-    default:
-        break;
-    }
-    return QWidget::event(event);
-}
-
-bool ToolWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::ShowToParent:
-    case QEvent::HideToParent:
-    case QEvent::Resize:
-    case QEvent::Move:
-    case QEvent::FontChange:
-    case QEvent::LayoutRequest:
-        layoutChanged();
-        break;
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void ToolWindow::watch(QWidget *control)
-{
-    control->installEventFilter(this);
-    if (auto *field = qobject_cast<QLineEdit *>(control)) {
-        // Typing raises textEdited before textChanged; the program's own
-        // texts raise only the second.
-        connect(field, &QLineEdit::textEdited, this, [this, field] { typedIn.insert(field); });
-        connect(field, &QLineEdit::textChanged, this, [this, field] {
-            if (!typedIn.contains(field))
-                textChanged(field);
-        });
-        connect(field, &QLineEdit::editingFinished, this, [this, field] {
-            if (typedIn.remove(field))
-                textChanged(field);
-        });
-        CaptionFit::showStartWhenLeft(field);
-    } else if (auto *menu = qobject_cast<QComboBox *>(control)) {
-        connect(menu, &QComboBox::currentTextChanged, this, [this, menu] { textChanged(menu); });
-    }
-}
-
-void ToolWindow::layoutChanged()
-{
-    // The layout's own changes ask for nothing more.
-    if (fittingLayout || layoutStale)
-        return;
-    layoutStale = true;
-    scheduleFit();
-}
-
-void ToolWindow::textChanged(QWidget *control)
-{
-    if (fittingLayout)
-        return;
-    retexted.insert(control);
-    scheduleFit();
-}
-
-void ToolWindow::scheduleFit()
-{
-    if (fitScheduled)
-        return;
-    fitScheduled = true;
-    // Before the repaint the change asks for, or alone where it asks for
-    // none; a hidden window is laid out as it shows.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            fitScheduled = false;
-            if (isVisible())
-                fitWhatChanged();
-        },
-        Qt::QueuedConnection);
-}
-
-void ToolWindow::fitWhatChanged()
-{
-    // Captions set since the last fit have asked their parents for a new
-    // layout; those requests are taken first.
-    for (QWidget *parent : controlParents())
-        QCoreApplication::sendPostedEvents(parent, QEvent::LayoutRequest);
-    if (layoutStale) {
-        fitLayout();
-        return;
-    }
-    if (retexted.isEmpty())
-        return;
-    // A field's or pop-up menu's text takes only its own room: it alone is
-    // fitted again.
-    withoutAskingAgain([this] {
-        for (QWidget *control : std::as_const(retexted))
-            CaptionFit::fit(control);
-    });
-}
-
-void ToolWindow::withoutAskingAgain(const std::function<void()> &fit)
-{
-    fittingLayout = true;
-    fit();
-    // The fitted fonts asked the controls' parents for a new layout; it has
-    // just been worked out.
-    for (QWidget *parent : controlParents())
-        QCoreApplication::removePostedEvents(parent, QEvent::LayoutRequest);
-    retexted.clear();
-    fittingLayout = false;
-}
-
-QList<QWidget *> ToolWindow::controlParents()
-{
-    QList<QWidget *> parents{this};
-    for (QGroupBox *box : groupBoxes)
-        parents << box;
-    return parents;
-}
-
-void ToolWindow::fitLayout()
-{
-    withoutAskingAgain([this] {
-        if (designFontsStale)
-            applyDesignFonts();
-        growToControls();
-        showHint();
-        fitCaptions();
-    });
-    layoutStale = false;
-}
-
 void ToolWindow::applyDesignFonts()
 {
-    designFontsStale = false;
     // Parents come before their children, so each inherits the new font.
     for (QWidget *control : findChildren<QWidget *>()) {
         const QVariant design = control->property(designFontProperty);
@@ -609,67 +438,9 @@ void ToolWindow::applyDesignFonts()
     }
 }
 
-void ToolWindow::growToControls()
-{
-    constexpr int margin = 4;
-    QRect reach;
-    for (const QWidget *control : findChildren<QWidget *>()) {
-        if (CaptionFit::isControl(control) && control->isVisibleTo(this))
-            reach |= QRect(control->mapTo(this, QPoint(0, 0)), control->size());
-    }
-    if (reach.isEmpty())
-        return;
-    // A window whose controls all lie inside keeps its size.
-    const int below = roomBelowControls();
-    QSize grown = size();
-    if (reach.right() >= width())
-        grown.setWidth(reach.right() + 1 + margin);
-    if (reach.bottom() + below >= height())
-        grown.setHeight(reach.bottom() + 1 + std::max(margin, below));
-    // The Enter hint's line under its button, which shows once the window
-    // is active.
-    if (defaultPushButton != nullptr && hint != nullptr)
-        grown.setHeight(std::max(grown.height(), hint->mapTo(this, QPoint(0, 0)).y() + hintLine()));
-    // A control far past the screen's edge (a long name in a field that
-    // grows with it) does not take the window with it.
-    grown = grown.boundedTo(largestOnScreen()).expandedTo(size());
-    if (grown == size())
-        return;
-    setMinimumSize(minimumSize().expandedTo(grown));
-    setMaximumSize(maximumSize().expandedTo(grown));
-    resize(grown);
-    keepOnScreen();
-}
-
 int ToolWindow::firstControlBelow(const QRect &from) const
 {
-    int bottom = height();
-    for (const QWidget *control : findChildren<QWidget *>()) {
-        const QRect other(control->mapTo(this, QPoint(0, 0)), control->size());
-        if (CaptionFit::isControl(control) && control->isVisibleTo(this) && other.top() >= from.top() &&
-            other.left() <= from.right() && other.right() >= from.left())
-            bottom = std::min(bottom, other.top());
-    }
-    return bottom;
-}
-
-int ToolWindow::hintLine() const
-{
-    QFont smallest = hint->font();
-    smallest.setPixelSize(CaptionFit::smallestReadPixels);
-    return QFontMetrics(smallest).height();
-}
-
-bool ToolWindow::hintHasRoom() const
-{
-    // Rounded sizes may touch a control by a pixel.
-    return firstControlBelow(hint->geometry()) - hint->y() + 1 >= hintLine();
-}
-
-void ToolWindow::showHint()
-{
-    if (hint != nullptr)
-        hint->setVisible(isActiveWindow() && hintHasRoom());
+    return layoutPass->firstControlBelow(from);
 }
 
 namespace {
@@ -706,50 +477,17 @@ int ToolWindow::fittedSize(Surface &g, std::initializer_list<TextRoom> rooms, in
     return size;
 }
 
-void ToolWindow::fitCaptions()
-{
-    // A caption's room depends on the texts beside it: fitted again until
-    // none changes, which takes a round or two.
-    constexpr int mostRounds = 4;
-    bool changed = true;
-    for (int round = 0; round < mostRounds && changed; ++round) {
-        changed = false;
-        // Hidden ones too: a caption is ready before it shows.
-        for (QWidget *control : findChildren<QWidget *>()) {
-            if (!typedIn.contains(control))
-                changed = CaptionFit::fit(control) || changed;
-        }
-        changed = fitGroups() || changed;
-    }
-}
-
 void ToolWindow::fitTogether(const QList<QWidget *> &captions)
 {
-    together << captions;
-    layoutChanged();
+    layoutPass->fitTogether(captions);
 }
 
-bool ToolWindow::fitGroups()
+void ToolWindow::placesChanged()
 {
-    bool changed = false;
-    for (const QList<QWidget *> &group : together) {
-        const int largest = CaptionFit::fittingPixelsTogether(group);
-        for (QWidget *caption : group) {
-            CaptionFit::setLargestPixels(caption, largest);
-            changed = CaptionFit::fit(caption) || changed;
-        }
-    }
-    return changed;
+    layoutPass->layoutChanged();
 }
 
 // --- Opening and closing ---
-
-void ToolWindow::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::ActivationChange)
-        showHint();
-    QWidget::changeEvent(event);
-}
 
 void ToolWindow::showEvent(QShowEvent *event)
 {
@@ -761,13 +499,8 @@ void ToolWindow::showEvent(QShowEvent *event)
         Event_Opening();
         Shell::refreshMenus();
     }
-    // Before the first paint, at the window's final size. Controls made
-    // outside the design table are watched too.
-    for (QWidget *parent : controlParents()) {
-        for (QWidget *control : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            control->installEventFilter(this);
-    }
-    fitLayout();
+    // Before the first paint, at the window's final size.
+    layoutPass->windowShown();
 }
 
 void ToolWindow::closeEvent(QCloseEvent *event)

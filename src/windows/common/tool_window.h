@@ -3,19 +3,16 @@
 // font, 30-pixel push buttons, the "(keyboard = enter)" hint under the
 // default button shown while the window is active, Enter pressing the
 // default button, its open flag in the shared state, placement beside the
-// main window, its frame kept on the screen as it is placed and as it
-// grows, warnings coloured for the appearance, captions that fit their
-// controls at any desktop font, a size that holds every control shown, and
-// the paint preamble. The layout (captions, field
-// fonts, the window's growth, the hint) is worked out when something it
-// depends on changes, never on a repaint that changes nothing.
+// main window kept on the screen, warnings coloured for the appearance,
+// captions that fit their controls at any desktop font, a size that holds
+// every control shown, and the paint preamble. The layout (captions, field
+// fonts, the window's growth, the hint) is the window's LayoutPass's.
 #pragma once
 
 #include "services/tools.h"
 
 #include <QList>
 #include <QRect>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -32,6 +29,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class LayoutPass;
 class PictureSet;
 class Surface;
 
@@ -195,58 +193,28 @@ protected:
     // Brings the controls that follow the shared state up to date; run by
     // requestRepaint.
     virtual void refreshControls() {}
+    // Brings up to date, at the start of every repaint and ahead of the
+    // layout, what must be current when the window paints; moves no control.
+    virtual void beforeRepaint() {}
+    // Places the controls whose places follow what the window shows (a
+    // text's width, a form of its rows); the layout pass runs it before it
+    // grows the window.
+    virtual void placeControls() {}
+    // What placeControls gives changed: the layout is worked out anew
+    // before the next repaint.
+    void placesChanged();
     // Draws the window's own texts; the font is the system size and the
     // ink white under a dark appearance.
     virtual void paint(Surface &) {}
 
-    bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // The window's layout, worked out once per change: the window grown to
-    // its controls, the hint, and the captions fitted.
-    void fitLayout();
-    // Fits each caption to its control, a field being typed in excepted,
-    // until none changes size; captions fitted together last.
-    void fitCaptions();
-    bool fitGroups();
-    // Widens or heightens the window, where a shown field, button or pop-up
-    // menu or the room below the controls reaches past its edge, to hold
-    // them with a margin, and where the Enter hint's line does, to hold it;
-    // a window never shrinks here, nor grows past the screen.
-    void growToControls();
-    // The largest size whose frame the screen's available area holds.
-    QSize largestOnScreen() const;
-    // Something the layout depends on changed: it is worked out again
-    // before the next repaint.
-    void layoutChanged();
-    // Tells the layout of the changes of a control made from the design.
-    void watch(QWidget *control);
-    // The window itself and its group boxes: the parents of its controls,
-    // which their caption changes ask for a new layout.
-    QList<QWidget *> controlParents();
-    // A field's or pop-up menu's text changed: it is fitted again before
-    // the next repaint.
-    void textChanged(QWidget *control);
-    // Works out before the next repaint what changed, once however many
-    // changes ask for it.
-    void scheduleFit();
-    void fitWhatChanged();
-    // Runs a fit whose own changes of fonts and sizes ask for no new one.
-    void withoutAskingAgain(const std::function<void()> &fit);
     // The design fonts taken anew from the desktop's, after it changed.
     void applyDesignFonts();
-    // The Enter hint shows while the window is active, where a line of the
-    // smallest read size (hintLine high) fits under its button, clear of the
-    // controls below.
-    int hintLine() const;
-    bool hintHasRoom() const;
-    void showHint();
 
     template <typename Control>
     Control *add(QWidget *parent, const Design &design);
@@ -264,17 +232,7 @@ private:
     bool *openFlag;
     Keyboard keyboard = Keyboard::AsUsual;
     bool opened = false;
-    bool layoutStale = true;
-    bool fitScheduled = false;
-    bool fittingLayout = false;
-    // The fields and pop-up menus whose texts changed since the last fit.
-    QSet<QWidget *> retexted;
-    bool designFontsStale = false;
-    // The fields the user is typing in keep their font until editing ends.
-    QSet<const QWidget *> typedIn;
-    QList<QList<QWidget *>> together;
-    QList<QGroupBox *> groupBoxes;
+    LayoutPass *layoutPass;
     QPushButton *defaultPushButton = nullptr;
-    QLabel *hint = nullptr;
     QList<QLabel *> warnings;
 };

@@ -499,9 +499,10 @@ WindowK::RowLayout WindowK::rowLayout() const
     return layout;
 }
 
-void WindowK::placeRowFields()
+void WindowK::placeControls()
 {
     const RowLayout layout = rowLayout();
+    placedRows = layout;
     const bool constantNamed = !EditField6->text().isEmpty();
     for (int i = 0; i < rows; ++i) {
         const int down = rowPitch * i;
@@ -516,7 +517,10 @@ void WindowK::placeRowFields()
 void WindowK::refresh()
 {
     StaticText40->setText(speciesTableCaption());
-    placeRowFields();
+    // The rows' fields follow the names and the form of K; the layout
+    // places them.
+    if (rowLayout() != placedRows)
+        placesChanged();
 }
 
 void WindowK::Event_Paint(Surface &g)

@@ -81,6 +81,7 @@ protected:
     void configureForType() override;
     void clearFields() override;
     void refresh() override;
+    void placeControls() override;
     void paint(Surface &g) override { Event_Paint(g); }
 
 private:
@@ -122,7 +123,9 @@ private:
         int baseline;       // of row 0
         QString xFactor;    // as drawn, a long name cut short
         QString cFactor;
+        bool operator==(const RowLayout &) const = default;
     };
     RowLayout rowLayout() const;
-    void placeRowFields();
+    // Where the rows' fields were last placed.
+    RowLayout placedRows{};
 };

@@ -1,14 +1,16 @@
-// A window's layout at its own level: small windows with controls placed by
-// hand, fitted as the program fits them, and the expected sizes worked out
-// here from the font's and the style's own measures.
+// A window's layout at its own level: small plain windows with controls
+// placed by hand, laid out by a layout pass of their own as the program's
+// windows are, and the expected sizes worked out here from the font's and
+// the style's own measures.
 #include "support/desktop_font.h"
 
-#include "windows/common/tool_window.h"
+#include "windows/common/layout_pass.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,6 +25,7 @@
 #include <QTextLayout>
 #include <QTextOption>
 #include <functional>
+#include <type_traits>
 #include <memory>
 #include <ostream>
 
@@ -30,24 +33,57 @@ namespace {
 
 constexpr int smallestReadPixels = 9;
 
-// A bare tool window whose controls a test places by hand.
-class FitWindow : public ToolWindow {
+// A bare window whose controls a test places by hand, in window
+// coordinates also inside a group box, each in the window's font.
+class FitWindow : public QWidget {
 public:
-    using ToolWindow::fitTogether;
     explicit FitWindow(QSize size) { setFixedSize(size); }
-
-    void buildWrapped(QLabel *&label, QRect place, const QString &text)
-    {
-        build({{label, {"Wrapped", place, text, Shown | MultiLine}}});
-    }
 
     template <typename Control>
     Control *add(const char *name, QRect place, const QString &text, QWidget *inside = nullptr)
     {
-        Control *control = nullptr;
-        build(inside != nullptr ? inside : this, {{control, {name, place, text, Shown}}});
+        QWidget *parent = inside != nullptr ? inside : this;
+        Control *control = make<Control>(text, parent);
+        control->setObjectName(QString::fromLatin1(name));
+        control->setGeometry(place.translated(-parent->mapTo(this, QPoint(0, 0))));
+        pass.watch(control);
         return control;
     }
+
+    void fitTogether(const QList<QWidget *> &captions) { pass.fitTogether(captions); }
+    void setEnterHint(QPushButton *button, QLabel *hint) { pass.setEnterHint(button, hint); }
+
+protected:
+    void showEvent(QShowEvent *) override { pass.windowShown(); }
+
+private:
+    template <typename Control>
+    static Control *make(const QString &text, QWidget *parent)
+    {
+        if constexpr (std::is_same_v<Control, QFrame>) {
+            // An upright sunken line.
+            auto *line = new QFrame(parent);
+            line->setFrameShadow(QFrame::Sunken);
+            line->setFrameShape(QFrame::VLine);
+            return line;
+        } else {
+            return new Control(text, parent);
+        }
+    }
+
+    LayoutPass::Steps steps()
+    {
+        LayoutPass::Steps steps;
+        // After the desktop's font changes, every control takes the
+        // window's anew.
+        steps.applyDesktopFont = [this] {
+            for (QWidget *control : findChildren<QWidget *>())
+                control->setFont(QFont());
+        };
+        return steps;
+    }
+
+    LayoutPass pass{this, steps()};
 };
 
 int pixels(const QWidget *control)
@@ -241,8 +277,9 @@ const FitCase fitCases[] = {
          // slash but not for its last letter, where it could break.
          const QString caption = QStringLiteral("Total analyte, mol/L");
          const int width = QFontMetrics(w.font()).horizontalAdvance(QStringLiteral("Total analyte, mol/")) + 2;
-         QLabel *label = nullptr;
-         w.buildWrapped(label, {10, 10, width, 40}, caption);
+         auto *label = w.add<QLabel>("Wrapped", {10, 10, width, 40}, caption);
+         label->setWordWrap(true);
+         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
          w.show();
          settle();
          QTextLayout layout(caption, label->font(), label);
@@ -287,6 +324,68 @@ const FitCase fitCases[] = {
          // It ends before the window's last pixel column (x 149).
          expectLargestWithin(label, caption, 148 - 10 - 1, own);
          EXPECT_LT(10 + textWidth(label, caption), 150);
+     }},
+    {"ACaptionThatOnlyTheEdgesClearanceStepsDown",
+     [](FitWindow &w) {
+         // At its own size the caption would end on the window's last pixel
+         // column; it keeps two pixels clear of the edge.
+         const QString caption = QStringLiteral("Buffer base form, mol/L");
+         auto *label = w.add<QLabel>("Caption", {10, 10, 400, 20}, caption);
+         const int own = pixels(label);
+         const int width = 10 + textWidth(label, caption);
+         w.setFixedSize(width, 100);
+         w.show();
+         settle();
+         EXPECT_LT(pixels(label), own);
+         expectLargestWithin(label, caption, width - 2 - 10, own);
+     }},
+    {"ALabelOverASunkenSeparatorLine",
+     [](FitWindow &w) {
+         const QString caption = QStringLiteral("Concentration of the weak acid, mol/L");
+         auto *label = w.add<QLabel>("Caption", {10, 10, 280, 20}, caption);
+         // An upright line across the caption's end.
+         auto *separator = w.add<QFrame>("Line", {195, 0, 35, 50}, QString());
+         const int own = pixels(label);
+         w.show();
+         settle();
+         // A sunken line is drawn two line widths and its middle line
+         // thick, centred across the frame.
+         const int thickness = 2 * separator->lineWidth() + separator->midLineWidth();
+         const QRect frame = separator->frameRect();
+         const int lineLeft = 195 + frame.left() + frame.width() / 2 - thickness / 2;
+         // The text ends a pixel clear of the line.
+         expectLargestWithin(label, caption, lineLeft - 1 - 10, own);
+         EXPECT_LT(pixels(label), own);
+     }},
+    {"ACaptionInAGroupBoxSetAfterTheWindowShows",
+     [](FitWindow &w) {
+         auto *box = w.add<QGroupBox>("Box", {10, 10, 200, 60}, QString());
+         auto *label = w.add<QLabel>("Caption", {20, 30, 120, 20}, QStringLiteral("pH"), box);
+         const int own = pixels(label);
+         w.show();
+         settle();
+         const QString caption = QStringLiteral("Chosen concentration");
+         label->setText(caption);
+         settle();
+         expectLargestWithin(label, caption, 120, own);
+         EXPECT_LT(pixels(label), own);
+     }},
+    {"TheEnterHintWhereItHasRoomUnderItsButton",
+     [](FitWindow &w) {
+         auto *button = w.add<QPushButton>("Apply", {100, 10, 80, 30}, QStringLiteral("Apply"));
+         auto *hint = w.add<QLabel>("LabelEnter", {90, 40, 109, 15}, QStringLiteral("(keyboard = enter)"));
+         hint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+         // The hint's line starts at 40: a field 4 pixels below leaves no
+         // room for it.
+         auto *below = w.add<QLineEdit>("Below", {100, 44, 80, 22}, QString());
+         w.setEnterHint(button, hint);
+         w.show();
+         QApplication::setActiveWindow(&w);
+         settle();
+         EXPECT_FALSE(hint->isVisible());
+         below->move(100, 70);
+         settle();
+         EXPECT_TRUE(hint->isVisible());
      }},
     {"ACheckBoxCaptionPastItsGroupFrame",
      [](FitWindow &w) {

@@ -9,12 +9,14 @@
 // shows the start of its text (a short one whole), every pop-up menu is as
 // wide as its longest row needs, no drawn figure (an equilibrium arrow) lies
 // under a caption or a control, the Enter hint shows while the window is
-// active, and no text is smaller than 9 pixels.
+// active, no text is smaller than 9 pixels, and no window's captions still
+// change when the rounds of a fit stop.
 #include "drawn_texts.h"
 #include "window_fixture.h"
 
 #include "render/surface.h"
 #include "windows/common/caption_fit.h"
+#include "windows/common/layout_pass.h"
 #include "windows/common/tool_window.h"
 
 #include <QAbstractButton>
@@ -353,6 +355,11 @@ TEST_F(WindowLayout, EveryWindowShowsAllItHoldsReadablyAtTheDefaultAndLargerDesk
     // Each fault once, by window and font.
     std::set<std::string> faults;
     std::set<QString> windowsMeasured;
+    LayoutPass::setUnsettledReport([&](const QWidget *window) {
+        faults.insert((window->objectName() + window->windowTitle() +
+                       QStringLiteral(": captions still change after the last round of a fit"))
+                          .toStdString());
+    });
     openEveryWindow([&](double points) {
         for (QWidget *open : QApplication::topLevelWidgets()) {
             auto *window = qobject_cast<ToolWindow *>(open);
@@ -366,6 +373,7 @@ TEST_F(WindowLayout, EveryWindowShowsAllItHoldsReadablyAtTheDefaultAndLargerDesk
                 faults.insert(QStringLiteral("%1 at %2 pt: %3").arg(window->objectName() + window->windowTitle()).arg(points).arg(fault).toStdString());
         }
     });
+    LayoutPass::setUnsettledReport({});
     EXPECT_EQ(windowsMeasured.size(), std::size_t(int(Tool::Download) - int(Tool::Ka) + 2)) << "every window and the intro";
     for (const std::string &fault : faults)
         ADD_FAILURE() << fault;
