@@ -185,6 +185,20 @@ void WindowFixture::pressEnter(QWidget *target)
     QApplication::sendEvent(target, &enter);
 }
 
+QList<QWidget *> WindowFixture::tabWalk(QWidget *first)
+{
+    QApplication::setActiveWindow(first->window());
+    first->setFocus(Qt::TabFocusReason);
+    QList<QWidget *> reached;
+    for (QWidget *now = QApplication::focusWidget(); now != nullptr && !reached.contains(now);
+         now = QApplication::focusWidget()) {
+        reached << now;
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(now, &tab);
+    }
+    return reached;
+}
+
 bool WindowFixture::shown(const QWidget *window, const char *control)
 {
     const QWidget *child = window->findChild<QWidget *>(QString::fromLatin1(control));

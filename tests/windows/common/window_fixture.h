@@ -9,6 +9,7 @@
 #include "windows/common/companion.h"
 #include "windows/common/tool_window.h"
 
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -51,6 +52,9 @@ protected:
     static void type(QLineEdit *field, const QString &text);
     // Presses Enter in a control or a window, as the keyboard does.
     static void pressEnter(QWidget *target);
+    // The controls the Tab key reaches from `first`, `first` leading, in
+    // the order it reaches them, until it comes back to one already reached.
+    static QList<QWidget *> tabWalk(QWidget *first);
     // Whether the window's control of that design name is shown in the
     // design (the window itself aside).
     static bool shown(const QWidget *window, const char *control);
