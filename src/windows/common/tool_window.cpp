@@ -170,17 +170,16 @@ QLabel *ToolWindow::addLabel(QWidget *parent, const Design &design)
     const bool top = multiLine || (design.style & Top) != 0;
     label->setAlignment(across | (top ? Qt::AlignTop : Qt::AlignVCenter));
     label->setFocusPolicy(Qt::NoFocus);
-    QPalette palette = label->palette();
     if ((design.style & Black) != 0) {
-        palette.setColor(QPalette::Active, QPalette::WindowText, Qt::black);
-        palette.setColor(QPalette::Inactive, QPalette::WindowText, Qt::black);
+        blackLabels << label;
+        inkOnItsGround(label);
     }
     if ((design.style & Warning) != 0) {
+        QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        label->setPalette(palette);
         warnings << label;
     }
-    if ((design.style & (Black | Warning)) != 0)
-        label->setPalette(palette);
     return label;
 }
 
@@ -407,6 +406,18 @@ void ToolWindow::colourWarnings()
         palette.setColor(QPalette::WindowText, QColor(255, 225, 0));
         warning->setPalette(palette);
     }
+}
+
+void ToolWindow::inkOnItsGround(QLabel *label)
+{
+    // The ground is the parent's, as a label fills none of its own.
+    const QPalette around = label->parentWidget()->palette();
+    const bool lightGround = around.color(QPalette::Window).lightness() >= around.color(QPalette::WindowText).lightness();
+    QPalette palette = label->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::WindowText,
+                         lightGround ? QColor(Qt::black) : around.color(group, QPalette::WindowText));
+    label->setPalette(palette);
 }
 
 void ToolWindow::setInk(Surface &g)
@@ -737,6 +748,12 @@ void ToolWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ActivationChange)
         showHint();
+    // A new appearance, or a ground of the window's own, may turn black text
+    // unreadable.
+    if (event->type() == QEvent::PaletteChange) {
+        for (QLabel *label : std::as_const(blackLabels))
+            inkOnItsGround(label);
+    }
     QWidget::changeEvent(event);
 }
 

@@ -75,7 +75,7 @@ protected:
         MultiLine = 1u << 5,
         Warning = 1u << 6,  // red text, yellow under a dark appearance
         Disabled = 1u << 7, // drawn greyed
-        Black = 1u << 8,    // black text whatever the appearance (greyed while disabled)
+        Black = 1u << 8,    // black text on a light ground, the appearance's on a dark one (greyed while disabled)
         Top = 1u << 9,      // a one-line label's text at its top
         PointSize = 1u << 10, // the font size in points as given, whatever the desktop's
     };
@@ -248,6 +248,9 @@ private:
     template <typename Control>
     Control *place(Control *control, const Design &design);
     QLabel *addLabel(QWidget *parent, const Design &design);
+    // A Black label's text is black where its ground is light, else the
+    // appearance's text colour.
+    static void inkOnItsGround(QLabel *label);
     QLineEdit *addField(QWidget *parent, const Design &design);
     QGroupBox *addGroupBox(QWidget *parent, const Design &design);
     // A line, horizontal when its place is wider than high.
@@ -272,4 +275,5 @@ private:
     QPushButton *defaultPushButton = nullptr;
     QLabel *hint = nullptr;
     QList<QLabel *> warnings;
+    QList<QLabel *> blackLabels;
 };

@@ -9,6 +9,7 @@
 #include "windows/common/input_window.h"
 
 #include <QAction>
+#include <QFontInfo>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -86,7 +87,7 @@ void InputWindowFixture::chooseAnew(const char *item)
     QApplication::processEvents();
 }
 
-void InputWindowFixture::openEveryWindow(const std::function<void(double points)> &look)
+void InputWindowFixture::openEveryWindow(const std::function<void(double points)> &look, Fonts fonts)
 {
     double points = 0;
     const auto lookNow = [&] {
@@ -141,7 +142,7 @@ void InputWindowFixture::openEveryWindow(const std::function<void(double points)
             lookNow();
         }
     };
-    atEachDesktopFont([&](double desktopPoints) {
+    const auto openAll = [&](double desktopPoints) {
         points = desktopPoints;
         Windows::registerAll();
         for (const char *menu : {"PlotMenu", "SolveMenu", "OptionsMenu"}) {
@@ -161,7 +162,11 @@ void InputWindowFixture::openEveryWindow(const std::function<void(double points)
         lookNow();
         windowIntro()->close();
         Tools::reset();
-    });
+    };
+    if (fonts == Fonts::DefaultAndLarger)
+        atEachDesktopFont(openAll);
+    else
+        openAll(QFontInfo(QApplication::font()).pointSizeF());
 }
 
 FakeCompanion *InputWindowFixture::openCompanion(Tool tool, const QString &name)

@@ -97,8 +97,10 @@ protected:
     // example, then each input window's fields emptied and applied, so that
     // it shows its warnings, then the windows no item opens and the intro.
     // `look` runs after each step, once the repaints asked for have run,
-    // with the desktop font's size in points.
-    void openEveryWindow(const std::function<void(double points)> &look);
+    // with the desktop font's size in points. What does not depend on the
+    // font is looked at on the desktop's own font alone.
+    enum class Fonts { DefaultAndLarger, DesktopOwn };
+    void openEveryWindow(const std::function<void(double points)> &look, Fonts fonts = Fonts::DefaultAndLarger);
 
     // Fills the constant fields EditField2 from the top, emptying the rest.
     template <typename Window>

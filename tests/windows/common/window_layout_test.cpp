@@ -9,10 +9,12 @@
 // shows the start of its text (a short one whole), every pop-up menu is as
 // wide as its longest row needs, no drawn figure (an equilibrium arrow) lies
 // under a caption or a control, the Enter hint shows while the window is
-// active, and no text is smaller than 9 pixels.
+// active, and no text is smaller than 9 pixels. Under a dark appearance
+// every shown label's text stands out from its ground.
 #include "drawn_texts.h"
 #include "window_fixture.h"
 
+#include "app/dark_desktop.h"
 #include "render/surface.h"
 #include "windows/common/caption_fit.h"
 #include "windows/common/tool_window.h"
@@ -34,6 +36,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTableView>
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -336,6 +339,54 @@ std::vector<QString> faultsOf(ToolWindow *window)
     return faults;
 }
 
+// A colour's relative luminance, as the contrast ratio of texts measures it.
+double luminance(const QColor &colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// The colour a widget is drawn on: the nearest of it and its parents that
+// fills its own ground, the window at the latest.
+QColor groundOf(const QWidget *widget)
+{
+    while (!widget->isWindow() && !widget->autoFillBackground())
+        widget = widget->parentWidget();
+    return widget->palette().color(widget->backgroundRole());
+}
+
+// Each shown label of the window whose text reads at less than the
+// contrast a text needs against its ground.
+std::vector<QString> unreadableLabels(const QWidget *window)
+{
+    constexpr double leastContrast = 4.5;
+    std::vector<QString> faults;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty())
+            continue;
+        const QPalette::ColorGroup group = !label->isEnabled()        ? QPalette::Disabled
+                                           : label->isActiveWindow() ? QPalette::Active
+                                                                      : QPalette::Inactive;
+        const QColor text = label->palette().color(group, label->foregroundRole());
+        const QColor ground = groundOf(label);
+        const double ratio = contrast(text, ground);
+        if (ratio < leastContrast)
+            faults.push_back(named(label, label->text()) + QStringLiteral(" reads %1 on %2 at %3:1")
+                                                              .arg(text.name(), ground.name())
+                                                              .arg(ratio, 0, 'f', 1));
+    }
+    return faults;
+}
+
 using WindowLayout = InputWindowFixture;
 
 } // namespace
@@ -359,6 +410,25 @@ TEST_F(WindowLayout, EveryWindowShowsAllItHoldsReadablyAtTheDefaultAndLargerDesk
         }
     });
     EXPECT_EQ(windowsMeasured.size(), std::size_t(int(Tool::Download) - int(Tool::Ka) + 2)) << "every window and the intro";
+    for (const std::string &fault : faults)
+        ADD_FAILURE() << fault;
+}
+
+TEST_F(WindowLayout, EveryShownLabelReadsUnderADarkAppearance)
+{
+    const DarkDesktop dark;
+    std::set<std::string> faults;
+    openEveryWindow(
+        [&](double) {
+            for (QWidget *open : QApplication::topLevelWidgets()) {
+                auto *window = qobject_cast<ToolWindow *>(open);
+                if (window == nullptr || !window->isVisible())
+                    continue;
+                for (const QString &fault : unreadableLabels(window))
+                    faults.insert((window->objectName() + QStringLiteral(": ") + fault).toStdString());
+            }
+        },
+        Fonts::DesktopOwn);
     for (const std::string &fault : faults)
         ADD_FAILURE() << fault;
 }
