@@ -7,6 +7,7 @@
 // a field too narrow for it.
 #pragma once
 
+#include <QFont>
 #include <QList>
 
 class QLineEdit;
@@ -32,6 +33,10 @@ bool isControl(const QWidget *widget);
 // long even then shows its start while the user is not typing in it.
 // Returns whether the control's font changed.
 bool fit(QWidget *control);
+
+// The font a control's caption shows in where it fits whole: its own, before
+// any fitting.
+QFont ownFont(const QWidget *control);
 
 // The largest pixel size, not below the smallest read size, at which every
 // one of the captions fits while the others show at that size too.

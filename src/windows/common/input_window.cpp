@@ -366,17 +366,13 @@ void InputWindow::overlay()
 void InputWindow::Event_Opening()
 {
     trace("Opening");
-    // The small bottom-row buttons keep their height, and read as one row.
+    // The small bottom-row buttons keep their height.
     QList<QPushButton *> enlarged;
-    QList<QWidget *> bottomRow;
     for (QPushButton *button : findChildren<QPushButton *>()) {
-        if (button->objectName().startsWith(QLatin1String("BevelButton")))
-            bottomRow << button;
-        else
+        if (!button->objectName().startsWith(QLatin1String("BevelButton")))
             enlarged << button;
     }
     setUpButtons(controls.apply, controls.enterHint, enlarged);
-    fitTogether(bottomRow);
     // Pop-up menus stand as high as the main buttons.
     for (QComboBox *menu : findChildren<QComboBox *>())
         menu->resize(menu->width(), buttonHeight);

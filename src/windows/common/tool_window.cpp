@@ -1,5 +1,6 @@
 #include "tool_window.h"
 
+#include "caption_columns.h"
 #include "caption_fit.h"
 
 #include "render/formula.h"
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -299,6 +301,13 @@ void ToolWindow::setUpButtons(QPushButton *button, QLabel *enterHint,
 {
     for (QPushButton *each : enlarged)
         each->resize(each->width(), buttonHeight);
+    // The small buttons that keep their height read as one row.
+    QList<QWidget *> small;
+    for (QPushButton *each : findChildren<QPushButton *>()) {
+        if (!enlarged.contains(each))
+            small << each;
+    }
+    fitTogether(small);
     defaultPushButton = button;
     hint = enterHint;
     if (button != nullptr && hint != nullptr) {
@@ -706,6 +715,34 @@ int ToolWindow::fittedSize(Surface &g, std::initializer_list<TextRoom> rooms, in
     return size;
 }
 
+QString ToolWindow::cutShort(const QString &text, double width, const std::function<double(const QString &)> &widthOf)
+{
+    if (widthOf(text) <= width)
+        return text;
+    const QChar ellipsis(0x2026);
+    qsizetype kept = text.size() - 1;
+    while (kept > 0 && widthOf(text.left(kept) + ellipsis) > width)
+        --kept;
+    return text.left(kept) + ellipsis;
+}
+
+QString ToolWindow::cutShort(Surface &g, const QString &text, double width)
+{
+    return cutShort(text, width, [&g](const QString &shown) { return g.textWidth(shown); });
+}
+
+QString ToolWindow::captionWithName(const QLabel *label, const QString &name,
+                                    const std::function<QString(const QString &)> &caption)
+{
+    QFont smallest = label->font();
+    smallest.setPixelSize(CaptionFit::smallestReadPixels);
+    const QFontMetricsF metrics(smallest);
+    const auto widthOf = [&metrics](const QString &text) { return metrics.horizontalAdvance(text); };
+    // Clear of the label's edge by a pixel, as rounded sizes may reach it.
+    const double room = label->contentsRect().width() - 1 - widthOf(caption(QString()));
+    return caption(cutShort(name, room, widthOf));
+}
+
 void ToolWindow::fitCaptions()
 {
     // A caption's room depends on the texts beside it: fitted again until
@@ -732,8 +769,9 @@ void ToolWindow::fitTogether(const QList<QWidget *> &captions)
 bool ToolWindow::fitGroups()
 {
     bool changed = false;
-    for (const QList<QWidget *> &group : together) {
-        const int largest = CaptionFit::fittingPixelsTogether(group);
+    for (const QList<QWidget *> &group : together + CaptionColumns::of(this)) {
+        // A caption alone shows at the size that fits it.
+        const int largest = group.size() > 1 ? CaptionFit::fittingPixelsTogether(group) : 0;
         for (QWidget *caption : group) {
             CaptionFit::setLargestPixels(caption, largest);
             changed = CaptionFit::fit(caption) || changed;

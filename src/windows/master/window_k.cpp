@@ -70,11 +70,9 @@ const QString &exampleName()
 }
 
 // The factor " x [name]" that a row draws for X or C.
-// A name's factor in each row, " x [name]"; a name longer than a species
-// field is cut short there, so that the fields after it stay in the window.
-QString factor(const QString &name, const QFontMetricsF &metrics)
+QString factor(const QString &name)
 {
-    return QStringLiteral(" x [") + metrics.elidedText(name, Qt::ElideRight, nameWidth) + QLatin1Char(']');
+    return QStringLiteral(" x [") + name + QLatin1Char(']');
 }
 
 } // namespace
@@ -381,7 +379,7 @@ void WindowK::showNumberColumn()
 void WindowK::EditField5_TextChanged()
 {
     masterion[no2] = EditField5->text();
-    StaticText40->setText(speciesTableCaption());
+    StaticText40->setText(captionWithName(StaticText40, speciesTableName(), speciesTableCaptionNaming));
     if (doprocess)
         requestRepaint();
 }
@@ -480,8 +478,11 @@ WindowK::RowLayout WindowK::rowLayout() const
     const auto width = [&metrics](const QString &text) {
         return static_cast<int>(metrics.horizontalAdvance(text));
     };
-    const QString xFactor = factor(EditField5->text(), metrics);
-    const QString cFactor = factor(EditField6->text(), metrics);
+    // A name longer than a species field is cut short there, so that the
+    // fields after it stay in the window.
+    const auto widthOf = [&metrics](const QString &text) { return metrics.horizontalAdvance(text); };
+    const QString xFactor = factor(cutShort(EditField5->text(), nameWidth, widthOf));
+    const QString cFactor = factor(cutShort(EditField6->text(), nameWidth, widthOf));
     RowLayout layout{};
     layout.xFactor = xFactor;
     layout.cFactor = cFactor;
@@ -515,7 +516,7 @@ void WindowK::placeRowFields()
 
 void WindowK::refresh()
 {
-    StaticText40->setText(speciesTableCaption());
+    StaticText40->setText(captionWithName(StaticText40, speciesTableName(), speciesTableCaptionNaming));
     placeRowFields();
 }
 

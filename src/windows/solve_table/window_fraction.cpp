@@ -159,7 +159,7 @@ void WindowFraction::refresh()
 void WindowFraction::captionMasterIon(int v)
 {
     const bool corrected = iDavies[v] == 1;
-    StaticText3->setText(speciesTableCaption());
+    StaticText3->setText(captionWithName(StaticText3, speciesTableName(), speciesTableCaptionNaming));
     if (corrected)
         StaticText1->setText(QStringLiteral("Ionic strength"));
     setControlsVisible({StaticText1, EditField1}, corrected);

@@ -94,8 +94,10 @@ protected:
     // each Plot, Solve and Options item chosen in turn, the companion
     // windows its window offers opened ("Show Table" and the like) and
     // every example shown pressed, so that the companions show each
-    // example, then each input window's fields emptied and applied, so that
-    // it shows its warnings, then the windows no item opens and the intro.
+    // example, then each input window's activity box ticked, its fields
+    // that hold names given a long formula and applied, and its fields
+    // emptied and applied, so that it shows its warnings, then the windows
+    // no item opens and the intro.
     // `look` runs after each step, once the repaints asked for have run,
     // with the desktop font's size in points. What does not depend on the
     // font is looked at on the desktop's own font alone.

@@ -38,6 +38,7 @@
 #include <QTableView>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -264,6 +265,46 @@ Survey survey(QWidget *window)
     return s;
 }
 
+// Captions that read as one column and small buttons that read as one row
+// shown at more than one size. A column is the shown labels in one font of
+// their own, aligned alike on one edge: their left edges level, their right
+// edges for right-aligned ones, their centres for centred ones. A row is the
+// shown push buttons lower than the main ones with their tops level.
+std::vector<QString> mixedSizes(const QWidget *window)
+{
+    std::map<QString, std::vector<const QWidget *>> lines;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty())
+            continue;
+        const QRect place(label->mapTo(window, QPoint(0, 0)), label->size());
+        const Qt::Alignment across = label->alignment() & Qt::AlignHorizontal_Mask;
+        const int edge = across == Qt::AlignRight     ? place.right()
+                         : across == Qt::AlignHCenter ? place.center().x()
+                                                      : place.left();
+        const QString column = QStringLiteral("column at %1, %2, %3")
+                                   .arg(edge)
+                                   .arg(int(across))
+                                   .arg(CaptionFit::ownFont(label).toString());
+        lines[column].push_back(label);
+    }
+    for (const QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (button->isVisibleTo(window) && button->height() < ToolWindow::buttonHeight)
+            lines[QStringLiteral("row at %1").arg(button->mapTo(window, QPoint(0, 0)).y())].push_back(button);
+    }
+    std::vector<QString> faults;
+    for (const auto &[line, members] : lines) {
+        std::set<int> sizes;
+        QStringList names;
+        for (const QWidget *member : members) {
+            sizes.insert(QFontInfo(member->font()).pixelSize());
+            names << member->objectName() + QStringLiteral(" %1 px").arg(QFontInfo(member->font()).pixelSize());
+        }
+        if (sizes.size() > 1)
+            faults.push_back(line + QStringLiteral(" shows more than one size: ") + names.join(QStringLiteral(", ")));
+    }
+    return faults;
+}
+
 // Every fault of a window as it shows now.
 std::vector<QString> faultsOf(ToolWindow *window)
 {
@@ -336,6 +377,8 @@ std::vector<QString> faultsOf(ToolWindow *window)
     const auto *hint = window->findChild<QLabel *>(QStringLiteral("LabelEnter"));
     if (hint != nullptr && window->isActiveWindow() && !hint->isVisible())
         faults.push_back(QStringLiteral("the Enter hint is hidden"));
+    for (const QString &mixed : mixedSizes(window))
+        faults.push_back(mixed);
     return faults;
 }
 
