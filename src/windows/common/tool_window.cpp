@@ -17,7 +17,6 @@
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -713,34 +712,6 @@ int ToolWindow::fittedSize(Surface &g, std::initializer_list<TextRoom> rooms, in
     }
     g.setFontSize(size);
     return size;
-}
-
-QString ToolWindow::cutShort(const QString &text, double width, const std::function<double(const QString &)> &widthOf)
-{
-    if (widthOf(text) <= width)
-        return text;
-    const QChar ellipsis(0x2026);
-    qsizetype kept = text.size() - 1;
-    while (kept > 0 && widthOf(text.left(kept) + ellipsis) > width)
-        --kept;
-    return text.left(kept) + ellipsis;
-}
-
-QString ToolWindow::cutShort(Surface &g, const QString &text, double width)
-{
-    return cutShort(text, width, [&g](const QString &shown) { return g.textWidth(shown); });
-}
-
-QString ToolWindow::captionWithName(const QLabel *label, const QString &name,
-                                    const std::function<QString(const QString &)> &caption)
-{
-    QFont smallest = label->font();
-    smallest.setPixelSize(CaptionFit::smallestReadPixels);
-    const QFontMetricsF metrics(smallest);
-    const auto widthOf = [&metrics](const QString &text) { return metrics.horizontalAdvance(text); };
-    // Clear of the label's edge by a pixel, as rounded sizes may reach it.
-    const double room = label->contentsRect().width() - 1 - widthOf(caption(QString()));
-    return caption(cutShort(name, room, widthOf));
 }
 
 void ToolWindow::fitCaptions()

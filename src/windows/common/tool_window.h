@@ -50,18 +50,6 @@ public:
     // Moves the window so that its content (frame excluded) starts at left, top.
     void moveContentTo(int left, int top);
 
-    // `text` as it shows in `width`: cut short with an ellipsis where it is
-    // wider, as `widthOf` measures it, so that a name too long for its room
-    // even at the smallest read size never runs into what follows it.
-    static QString cutShort(const QString &text, double width, const std::function<double(const QString &)> &widthOf);
-    // The same as the surface measures it at its size now.
-    static QString cutShort(Surface &g, const QString &text, double width);
-    // The one-line caption `caption` makes of a typed name for `label`, the
-    // name cut short where the caption would not show whole in the label
-    // even at the smallest read size.
-    static QString captionWithName(const QLabel *label, const QString &name,
-                                   const std::function<QString(const QString &)> &caption);
-
     // Refreshes the controls that follow the shared state, then repaints.
     void requestRepaint();
     // Draws the window's own texts on `g` as its repaint does: at the

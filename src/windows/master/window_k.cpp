@@ -10,6 +10,7 @@
 #include "services/dialogs.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
+#include "windows/common/cut_short.h"
 #include "windows/common/series_record.h"
 
 #include <QCheckBox>
@@ -379,7 +380,7 @@ void WindowK::showNumberColumn()
 void WindowK::EditField5_TextChanged()
 {
     masterion[no2] = EditField5->text();
-    StaticText40->setText(captionWithName(StaticText40, speciesTableName(), speciesTableCaptionNaming));
+    StaticText40->setText(CutShort::captionNaming(StaticText40, speciesTableName(), speciesTableCaptionNaming));
     if (doprocess)
         requestRepaint();
 }
@@ -481,8 +482,8 @@ WindowK::RowLayout WindowK::rowLayout() const
     // A name longer than a species field is cut short there, so that the
     // fields after it stay in the window.
     const auto widthOf = [&metrics](const QString &text) { return metrics.horizontalAdvance(text); };
-    const QString xFactor = factor(cutShort(EditField5->text(), nameWidth, widthOf));
-    const QString cFactor = factor(cutShort(EditField6->text(), nameWidth, widthOf));
+    const QString xFactor = factor(CutShort::toWidth(EditField5->text(), nameWidth, widthOf));
+    const QString cFactor = factor(CutShort::toWidth(EditField6->text(), nameWidth, widthOf));
     RowLayout layout{};
     layout.xFactor = xFactor;
     layout.cFactor = cFactor;
@@ -516,7 +517,7 @@ void WindowK::placeRowFields()
 
 void WindowK::refresh()
 {
-    StaticText40->setText(captionWithName(StaticText40, speciesTableName(), speciesTableCaptionNaming));
+    StaticText40->setText(CutShort::captionNaming(StaticText40, speciesTableName(), speciesTableCaptionNaming));
     placeRowFields();
 }
 

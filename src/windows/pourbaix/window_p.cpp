@@ -8,6 +8,7 @@
 #include "render/surface.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
+#include "windows/common/cut_short.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -355,7 +356,7 @@ void WindowP::paintRow(Surface &g, int row, double baseline)
     const auto write = [this, &g, y](const QString &text, const Column &column) {
         const TextRoom cell({text}, column.left, column.next);
         fittedSize(g, {cell});
-        subscript(g, cutShort(g, text, cell.width), static_cast<float>(column.left), y);
+        subscript(g, CutShort::drawn(g, text, cell.width), static_cast<float>(column.left), y);
         g.setFontSize(fontPixels());
     };
     write(EditField1[9]->text(), otherColumn);
@@ -365,7 +366,7 @@ void WindowP::paintRow(Surface &g, int row, double baseline)
         return;
     const TextRoom elementRoom({EditField1[0]->text()}, 0.0, elementRight);
     fittedSize(g, {elementRoom});
-    const QString element = cutShort(g, elementRoom.texts.front(), elementRoom.width);
+    const QString element = CutShort::drawn(g, elementRoom.texts.front(), elementRoom.width);
     subscript(g, element, static_cast<float>(elementRight - g.textWidth(element)), y);
     g.setFontSize(fontPixels());
     write(EditField1[row]->text(), speciesColumn);

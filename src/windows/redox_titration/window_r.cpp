@@ -8,6 +8,7 @@
 #include "render/surface.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
+#include "windows/common/cut_short.h"
 #include "windows/common/half_reaction.h"
 #include "windows/common/half_reaction_grid.h"
 #include "windows/common/series_record.h"
@@ -74,13 +75,13 @@ constexpr int reducedLeft = 210;
 // short.
 void drawOxidised(Surface &g, const QString &species, double room, double y)
 {
-    const QString shown = ToolWindow::cutShort(g, species, room);
+    const QString shown = CutShort::drawn(g, species, room);
     Module1::subscript(g, shown, static_cast<float>(oxidisedEnd - g.textWidth(shown)), static_cast<float>(y));
 }
 
 void drawReduced(Surface &g, const QString &species, double room, double y)
 {
-    Module1::subscript(g, ToolWindow::cutShort(g, species, room), reducedLeft, static_cast<float>(y));
+    Module1::subscript(g, CutShort::drawn(g, species, room), reducedLeft, static_cast<float>(y));
 }
 
 } // namespace

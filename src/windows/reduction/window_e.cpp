@@ -8,6 +8,7 @@
 #include "render/surface.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
+#include "windows/common/cut_short.h"
 #include "windows/common/half_reaction.h"
 #include "windows/common/series_record.h"
 
@@ -405,8 +406,8 @@ void WindowE::paint(Surface &g)
         HalfReaction::drawWords(g, wordColumns, y);
         const QString &ox = EditField1[i + 1]->text();
         if (!ox.isEmpty() || i == 1) {
-            subscript(g, cutShort(g, ox, oxidised.width), oxLeft, y);
-            subscript(g, cutShort(g, EditField1[i]->text(), reduced.width), redLeft, y);
+            subscript(g, CutShort::drawn(g, ox, oxidised.width), oxLeft, y);
+            subscript(g, CutShort::drawn(g, EditField1[i]->text(), reduced.width), redLeft, y);
         }
     }
     const int arrowLeft = HalfReaction::arrowLeft(g, wordColumns);
