@@ -348,7 +348,9 @@ std::vector<QString> faultsOf(ToolWindow *window)
         const QRect rect = text.rect.toAlignedRect();
         if (std::lround(text.pixels) < smallestReadPixels)
             faults.push_back(name + QStringLiteral(" at %1 px is too small to read").arg(text.pixels));
-        if (!inside.contains(rect))
+        // A drawn glyph is measured as it is inked: it ends inside the
+        // window, or it reads as cut.
+        if (!window->rect().contains(rect))
             faults.push_back(name + QStringLiteral(" reaches past the window's edge"));
         for (const std::vector<Piece> *pieces : {&s.texts, &s.controls}) {
             for (const Piece &piece : *pieces) {
