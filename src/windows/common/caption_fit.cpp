@@ -520,9 +520,12 @@ int fittingPixelsTogether(const QList<QWidget *> &captions)
     return pixels;
 }
 
-void setLargestPixels(QWidget *control, int pixels)
+bool setLargestPixels(QWidget *control, int pixels)
 {
+    if (control->property(largestProperty).toInt() == pixels)
+        return false;
     control->setProperty(largestProperty, pixels);
+    return true;
 }
 
 } // namespace CaptionFit

@@ -42,8 +42,9 @@ QFont ownFont(const QWidget *control);
 // one of the captions fits while the others show at that size too.
 int fittingPixelsTogether(const QList<QWidget *> &captions);
 // Limits the size the control's caption is shown at (0: no limit), so that
-// captions that belong together show at one size.
-void setLargestPixels(QWidget *control, int pixels);
+// captions that belong together show at one size. Returns whether the
+// limit changed.
+bool setLargestPixels(QWidget *control, int pixels);
 
 // The room a field shows its text in, inside its frame and margins.
 QRect fieldRoom(const QLineEdit *field);

@@ -306,7 +306,8 @@ void ToolWindow::setUpButtons(QPushButton *button, QLabel *enterHint,
         if (!enlarged.contains(each))
             small << each;
     }
-    fitTogether(small);
+    if (small.size() > 1)
+        fitTogether(small);
     defaultPushButton = button;
     hint = enterHint;
     if (button != nullptr && hint != nullptr) {
@@ -743,9 +744,10 @@ bool ToolWindow::fitGroups()
     for (const QList<QWidget *> &group : together + CaptionColumns::of(this)) {
         // A caption alone shows at the size that fits it.
         const int largest = group.size() > 1 ? CaptionFit::fittingPixelsTogether(group) : 0;
+        // The round has just fitted each caption at the limit it had.
         for (QWidget *caption : group) {
-            CaptionFit::setLargestPixels(caption, largest);
-            changed = CaptionFit::fit(caption) || changed;
+            if (CaptionFit::setLargestPixels(caption, largest))
+                changed = CaptionFit::fit(caption) || changed;
         }
     }
     return changed;
