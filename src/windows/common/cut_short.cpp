@@ -7,18 +7,41 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <algorithm>
 
 namespace CutShort {
 
 QString toWidth(const QString &text, double width, const std::function<double(const QString &)> &widthOf)
 {
-    if (widthOf(text) <= width)
+    if (text.isEmpty())
         return text;
     const QChar ellipsis(0x2026);
-    qsizetype kept = text.size() - 1;
-    while (kept > 0 && widthOf(text.left(kept) + ellipsis) > width)
-        --kept;
-    return text.left(kept) + ellipsis;
+    // Whether the first `length` characters show, with the ellipsis where
+    // the text goes on.
+    const auto shows = [&](qsizetype length) {
+        return widthOf(length < text.size() ? text.left(length) + ellipsis : text) <= width;
+    };
+    // A typed name may run to thousands of characters, so the text is never
+    // measured whole unless it is short: the starts measured double in
+    // length, from one that holds most names, until one is too long, and the
+    // step between is then halved.
+    constexpr qsizetype firstStep = 16;
+    qsizetype fits = 0;
+    qsizetype tooLong = std::min(firstStep, text.size());
+    while (shows(tooLong)) {
+        if (tooLong == text.size())
+            return text;
+        fits = tooLong;
+        tooLong = std::min(2 * tooLong, text.size());
+    }
+    while (tooLong - fits > 1) {
+        const qsizetype middle = (fits + tooLong) / 2;
+        if (shows(middle))
+            fits = middle;
+        else
+            tooLong = middle;
+    }
+    return text.left(fits) + ellipsis;
 }
 
 QString drawn(Surface &g, const QString &text, double width)

@@ -8,9 +8,11 @@
 // button's caption inside a group box ends inside its frame, every field
 // shows the start of its text (a short one whole), every pop-up menu is as
 // wide as its longest row needs, no drawn figure (an equilibrium arrow) lies
-// under a caption or a control, the Enter hint shows while the window is
-// active, and no text is smaller than 9 pixels. Under a dark appearance
-// every shown label's text stands out from its ground.
+// under a caption or a control, no drawn text reaches past the window's
+// edge, captions that read as one column and small buttons that read as one
+// row show at one size, the Enter hint shows while the window is active,
+// and no text is smaller than 9 pixels. Under a dark appearance every shown
+// label's text stands out from its ground.
 #include "drawn_texts.h"
 #include "window_fixture.h"
 
