@@ -94,11 +94,21 @@ SpeciesTableRows speciesTableRows(int plotType, int s)
     return rows;
 }
 
-QString speciesTableCaption()
+QString speciesTableName()
 {
     const QString &ion = masterion[no2];
-    const QString X = ion.isEmpty() ? QStringLiteral("X") : beforeCharge(ion);
-    return iDavies[no2] == 1 ? QStringLiteral("Chosen -log[") + X + QLatin1Char(']') : QStringLiteral("Chosen p") + X;
+    return ion.isEmpty() ? QStringLiteral("X") : beforeCharge(ion);
+}
+
+QString speciesTableCaptionNaming(const QString &name)
+{
+    return iDavies[no2] == 1 ? QStringLiteral("Chosen -log[") + name + QLatin1Char(']')
+                             : QStringLiteral("Chosen p") + name;
+}
+
+QString speciesTableCaption()
+{
+    return speciesTableCaptionNaming(speciesTableName());
 }
 
 } // namespace Module1

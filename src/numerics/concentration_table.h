@@ -31,5 +31,9 @@ SpeciesTableRows speciesTableRows(int plotType, int s);
 // The species table's caption of the chosen pX: "Chosen pCl", or
 // "Chosen -log[Cl]" with activity corrections on for the shown series.
 QString speciesTableCaption();
+// The same naming `name` in place of the master ion ("Cl"), which
+// speciesTableName gives.
+QString speciesTableCaptionNaming(const QString &name);
+QString speciesTableName();
 
 } // namespace Module1

@@ -542,7 +542,6 @@ void WindowKa::PushButton6_Pressed()
 
 void WindowKa::paint(Surface &g)
 {
-    const int v = fontPixels();
     paintConstantLabels(g, QStringLiteral("Ka"), 6, QStringLiteral("Kw"), 1, Kalog[no2]);
     if (visible(CheckboxKw)) {
         // Beside its box, ending before the mL box.
@@ -554,7 +553,6 @@ void WindowKa::paint(Surface &g)
     }
     paintExampleKey(g);
     paintDataNote(g, NoteSlot::Acid);
-    g.setFontSize(v + 1);
     paintChosenCaption(g);
 }
 
@@ -600,7 +598,11 @@ void WindowKa::paintChosenCaption(Surface &g)
         caption = QStringLiteral("Fixed ");
     else
         return;
-    subscript(g, caption + symbol_minus + QStringLiteral("log[H+]"), 214, 169);
+    // A pixel larger than the window's font, up to the window's edge.
+    constexpr int left = 214;
+    const QString chosen = caption + symbol_minus + QStringLiteral("log[H+]");
+    fittedSize(g, {{{chosen}, double(left), double(width())}}, fontPixels() + 1);
+    subscript(g, chosen, left, 169);
 }
 
 void WindowKa::refresh()

@@ -560,6 +560,12 @@ bool fit(QWidget *control, Surroundings surroundings)
     return changed;
 }
 
+QFont ownFont(const QWidget *control)
+{
+    const QVariant kept = control->property(fittingProperty);
+    return kept.isValid() ? kept.value<Fitting>().own : control->font();
+}
+
 int fittingPixelsTogether(const QList<QWidget *> &captions)
 {
     // Each caption's room depends on the others' texts, so the sizes are
@@ -569,8 +575,7 @@ int fittingPixelsTogether(const QList<QWidget *> &captions)
     int largest = smallestReadPixels;
     for (const QWidget *caption : captions) {
         shown << caption->font();
-        const QVariant kept = caption->property(fittingProperty);
-        own << (kept.isValid() ? kept.value<Fitting>().own : caption->font());
+        own << ownFont(caption);
         largest = std::max(largest, pixelsOf(own.back()));
     }
     const auto allFit = [&captions] {
@@ -591,9 +596,12 @@ int fittingPixelsTogether(const QList<QWidget *> &captions)
     return pixels;
 }
 
-void setLargestPixels(QWidget *control, int pixels)
+bool setLargestPixels(QWidget *control, int pixels)
 {
+    if (control->property(largestProperty).toInt() == pixels)
+        return false;
     control->setProperty(largestProperty, pixels);
+    return true;
 }
 
 } // namespace CaptionFit

@@ -7,6 +7,7 @@
 // a field too narrow for it.
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QString>
 
@@ -49,12 +50,17 @@ QString captionOf(const QWidget *control);
 // window's size changes of a caption's room. Empty for any other control.
 QRect roomInWindow(const QWidget *control);
 
+// The font a control's caption shows in where it fits whole: its own, before
+// any fitting.
+QFont ownFont(const QWidget *control);
+
 // The largest pixel size, not below the smallest read size, at which every
 // one of the captions fits while the others show at that size too.
 int fittingPixelsTogether(const QList<QWidget *> &captions);
 // Limits the size the control's caption is shown at (0: no limit), so that
-// captions that belong together show at one size.
-void setLargestPixels(QWidget *control, int pixels);
+// captions that belong together show at one size. Returns whether the
+// limit changed.
+bool setLargestPixels(QWidget *control, int pixels);
 
 // From now on the field shows the start of a text too long for it once
 // the focus leaves it, however it left.

@@ -1,6 +1,7 @@
 #include "input_window.h"
 
 #include "caption_fit.h"
+#include "cut_short.h"
 
 #include "numerics/p_values.h"
 #include "numerics/text.h"
@@ -146,15 +147,35 @@ int InputWindow::roomBelowControls() const
 
 void InputWindow::paintDataNote(Surface &g, int slot, int left)
 {
-    const QString &note = Module1::name[slot];
-    if (!note.isEmpty()) {
+    const QString &typed = Module1::name[slot];
+    if (!typed.isEmpty()) {
+        // The note is fitted to the strip's width left free, then moved
+        // left from `left` as far as it must.
+        const double start = noteStart(left);
+        const TextRoom strip({typed}, start, double(width() - 2));
+        fittedSize(g, {strip}, notePixels());
+        const QString note = CutShort::drawn(g, typed, strip.width);
         const double across = width() - 4;
-        fittedSize(g, {{{note}, double(left), double(width() - 2)}}, notePixels());
-        const double x = std::max(2.0, std::min<double>(left, across - g.textWidth(note)));
+        const double x = std::max(start, std::min<double>(left, across - g.textWidth(note)));
         const double baseline = height() - 2 - (g.textHeight() - g.ascent());
         Module1::subscript(g, note, static_cast<float>(x), static_cast<float>(baseline));
     }
     g.setFontSize(fontPixels());
+}
+
+double InputWindow::noteStart(int left) const
+{
+    // Clear of what lies left of the note on its line.
+    QFont noteFont = font();
+    noteFont.setPixelSize(notePixels());
+    const QRect line(0, height() - 2 - static_cast<int>(std::ceil(QFontMetricsF(noteFont).height())), left, height());
+    double start = 2;
+    for (const QWidget *child : findChildren<QWidget *>()) {
+        const QRect place(child->mapTo(this, QPoint(0, 0)), child->size());
+        if (child->isVisibleTo(this) && place.intersects(line) && place.left() < left)
+            start = std::max<double>(start, place.right() + 3);
+    }
+    return start;
 }
 
 void InputWindow::trace(const char *handler) const
@@ -358,17 +379,13 @@ void InputWindow::overlay()
 void InputWindow::Event_Opening()
 {
     trace("Opening");
-    // The small bottom-row buttons keep their height, and read as one row.
+    // The small bottom-row buttons keep their height.
     QList<QPushButton *> enlarged;
-    QList<QWidget *> bottomRow;
     for (QPushButton *button : findChildren<QPushButton *>()) {
-        if (button->objectName().startsWith(QLatin1String("BevelButton")))
-            bottomRow << button;
-        else
+        if (!button->objectName().startsWith(QLatin1String("BevelButton")))
             enlarged << button;
     }
     setUpButtons(controls.apply, controls.enterHint, enlarged);
-    fitTogether(bottomRow);
     // Pop-up menus stand as high as the main buttons.
     for (QComboBox *menu : findChildren<QComboBox *>())
         menu->resize(menu->width(), buttonHeight);

@@ -127,8 +127,9 @@ protected:
     // The window's data note Module1::name[slot], with its formulas, at
     // nameleft[slot] in the strip at the bottom of the window, below the
     // controls, two pixels smaller than the window's font and, where it
-    // would run past the window's edge, smaller still down to the smallest
-    // read size, then moved left; the surface is left at the window's font.
+    // would be wider than the window, smaller still down to the smallest
+    // read size (cut short past that), then moved left as far as it must;
+    // the surface is left at the window's font.
     void paintDataNote(Surface &g, int slot);
     // The same at a fixed x.
     void paintDataNote(Surface &g, int slot, int left);
@@ -186,6 +187,9 @@ private:
     void logKChanged();
 
     int notePixels() const;
+    // Where a data note drawn from `left` may start, clear of what lies
+    // left of it on its line.
+    double noteStart(int left) const;
 
     StandardControls controls;
     DataNote dataNote;

@@ -1,5 +1,6 @@
 #include "layout_pass.h"
 
+#include "caption_columns.h"
 #include "caption_fit.h"
 #include "screen_area.h"
 
@@ -345,8 +346,7 @@ CaptionFit::Surroundings LayoutPass::surroundings(const QWidget *control, const 
 void LayoutPass::forgetWhatWasSeen()
 {
     seen.clear();
-    for (Group &group : together)
-        group.largest = 0;
+    groups.clear();
 }
 
 void LayoutPass::fitCaptions()
@@ -371,23 +371,64 @@ void LayoutPass::fitCaptions()
 
 void LayoutPass::fitTogether(const QList<QWidget *> &captions)
 {
-    together << Group{captions};
+    together << captions;
     layoutChanged();
 }
 
 bool LayoutPass::fitGroups(const QList<QRect> &changed)
 {
+    takeGroups();
     bool fontsChanged = false;
-    for (Group &group : together) {
-        const bool touched = std::any_of(group.captions.begin(), group.captions.end(), [&](const QWidget *caption) {
-            return surroundings(caption, changed) == CaptionFit::Surroundings::Unknown;
-        });
-        if (group.largest == 0 || touched)
-            group.largest = CaptionFit::fittingPixelsTogether(group.captions);
-        for (QWidget *caption : group.captions) {
-            CaptionFit::setLargestPixels(caption, group.largest);
-            fontsChanged = CaptionFit::fit(caption, surroundings(caption, changed)) || fontsChanged;
+    for (Group &group : groups)
+        fontsChanged = fitGroup(group, changed) || fontsChanged;
+    return fontsChanged;
+}
+
+void LayoutPass::takeGroups()
+{
+    // The sets the window named and the columns its labels stand in now;
+    // sets that share a caption are fitted as one.
+    QList<QList<QWidget *>> merged;
+    for (QList<QWidget *> captions : together + CaptionColumns::of(window)) {
+        for (auto other = merged.begin(); other != merged.end();) {
+            const bool shares = std::any_of(other->cbegin(), other->cend(),
+                                            [&captions](QWidget *caption) { return captions.contains(caption); });
+            if (!shares) {
+                ++other;
+                continue;
+            }
+            for (QWidget *caption : std::as_const(*other)) {
+                if (!captions.contains(caption))
+                    captions << caption;
+            }
+            other = merged.erase(other);
         }
+        std::sort(captions.begin(), captions.end());
+        merged << captions;
+    }
+    QList<Group> now;
+    for (const QList<QWidget *> &captions : std::as_const(merged)) {
+        const auto kept = std::find_if(groups.cbegin(), groups.cend(),
+                                       [&captions](const Group &group) { return group.captions == captions; });
+        now << (kept != groups.cend() ? *kept : Group{captions});
+    }
+    groups = std::move(now);
+}
+
+bool LayoutPass::fitGroup(Group &group, const QList<QRect> &changed)
+{
+    const bool touched = std::any_of(group.captions.begin(), group.captions.end(), [&](const QWidget *caption) {
+        return surroundings(caption, changed) == CaptionFit::Surroundings::Unknown;
+    });
+    // A caption alone shows at the size that fits it.
+    if (group.captions.size() == 1)
+        group.largest = 0;
+    else if (group.largest == 0 || touched)
+        group.largest = CaptionFit::fittingPixelsTogether(group.captions);
+    bool fontsChanged = false;
+    for (QWidget *caption : group.captions) {
+        CaptionFit::setLargestPixels(caption, group.largest);
+        fontsChanged = CaptionFit::fit(caption, surroundings(caption, changed)) || fontsChanged;
     }
     return fontsChanged;
 }

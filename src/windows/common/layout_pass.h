@@ -81,9 +81,17 @@ private:
     // until none changes size, in four rounds at most; captions fitted
     // together last.
     void fitCaptions();
+    struct Group {
+        QList<QWidget *> captions;
+        int largest = 0; // 0: not fitted yet
+    };
     // A group keeps its size until one of its captions, or what lies over
     // or about one, changes.
     bool fitGroups(const QList<QRect> &changed);
+    // The groups as they stand now, each keeping the size it was fitted at
+    // while its members stay the same.
+    void takeGroups();
+    bool fitGroup(Group &group, const QList<QRect> &changed);
     // What a control of the window showed at the last round of a fit.
     struct Seen {
         QRect place; // in the window
@@ -142,11 +150,10 @@ private:
     // The fields the user is typing in keep their font until editing ends.
     QSet<const QWidget *> typedIn;
     QHash<const QWidget *, Seen> seen;
-    struct Group {
-        QList<QWidget *> captions;
-        int largest = 0; // 0: not fitted yet
-    };
-    QList<Group> together;
+    // The captions the window named to show at one size; with the columns
+    // its labels stand in, they make the groups fitted last.
+    QList<QList<QWidget *>> together;
+    QList<Group> groups;
     QList<QGroupBox *> groupBoxes;
     QPushButton *defaultPushButton = nullptr;
     QLabel *hint = nullptr;

@@ -1,5 +1,6 @@
 #include "tool_window.h"
 
+#include "caption_columns.h"
 #include "caption_fit.h"
 #include "layout_pass.h"
 #include "screen_area.h"
@@ -173,17 +174,16 @@ QLabel *ToolWindow::addLabel(QWidget *parent, const Design &design)
     const bool top = multiLine || (design.style & Top) != 0;
     label->setAlignment(across | (top ? Qt::AlignTop : Qt::AlignVCenter));
     label->setFocusPolicy(Qt::NoFocus);
-    QPalette palette = label->palette();
     if ((design.style & Black) != 0) {
-        palette.setColor(QPalette::Active, QPalette::WindowText, Qt::black);
-        palette.setColor(QPalette::Inactive, QPalette::WindowText, Qt::black);
+        blackLabels << label;
+        inkOnItsGround(label);
     }
     if ((design.style & Warning) != 0) {
+        QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        label->setPalette(palette);
         warnings << label;
     }
-    if ((design.style & (Black | Warning)) != 0)
-        label->setPalette(palette);
     return label;
 }
 
@@ -301,6 +301,14 @@ void ToolWindow::setUpButtons(QPushButton *button, QLabel *hint, const QList<QPu
 {
     for (QPushButton *each : enlarged)
         each->resize(each->width(), buttonHeight);
+    // The small buttons that keep their height read as one row.
+    QList<QWidget *> small;
+    for (QPushButton *each : findChildren<QPushButton *>()) {
+        if (!enlarged.contains(each))
+            small << each;
+    }
+    if (small.size() > 1)
+        fitTogether(small);
     defaultPushButton = button;
     layoutPass->setEnterHint(button, hint);
     if (button != nullptr && hint != nullptr) {
@@ -396,6 +404,18 @@ void ToolWindow::colourWarnings()
     }
 }
 
+void ToolWindow::inkOnItsGround(QLabel *label)
+{
+    // The ground is the parent's, as a label fills none of its own.
+    const QPalette around = label->parentWidget()->palette();
+    const bool lightGround = around.color(QPalette::Window).lightness() >= around.color(QPalette::WindowText).lightness();
+    QPalette palette = label->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::WindowText,
+                         lightGround ? QColor(Qt::black) : around.color(group, QPalette::WindowText));
+    label->setPalette(palette);
+}
+
 void ToolWindow::setInk(Surface &g)
 {
     if (Shell::isDarkAppearance())
@@ -488,6 +508,17 @@ void ToolWindow::placesChanged()
 }
 
 // --- Opening and closing ---
+
+void ToolWindow::changeEvent(QEvent *event)
+{
+    // A new appearance, or a ground of the window's own, may turn black text
+    // unreadable.
+    if (event->type() == QEvent::PaletteChange) {
+        for (QLabel *label : std::as_const(blackLabels))
+            inkOnItsGround(label);
+    }
+    QWidget::changeEvent(event);
+}
 
 void ToolWindow::showEvent(QShowEvent *event)
 {

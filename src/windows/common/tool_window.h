@@ -78,7 +78,7 @@ protected:
         MultiLine = 1u << 5,
         Warning = 1u << 6,  // red text, yellow under a dark appearance
         Disabled = 1u << 7, // drawn greyed
-        Black = 1u << 8,    // black text whatever the appearance (greyed while disabled)
+        Black = 1u << 8,    // black text on a light ground, the appearance's on a dark one (greyed while disabled)
         Top = 1u << 9,      // a one-line label's text at its top
         PointSize = 1u << 10, // the font size in points as given, whatever the desktop's
     };
@@ -139,7 +139,7 @@ protected:
     // Enter presses and puts the hint right below it.
     void setUpButtons(QPushButton *button, QLabel *enterHint);
     // The same, enlarging only the buttons listed (the small bottom-row
-    // buttons of the input windows keep their height).
+    // buttons of the input windows keep their height, and show at one size).
     void setUpButtons(QPushButton *button, QLabel *enterHint, const QList<QPushButton *> &enlarged);
 
     // --- Placement, kept on the screen ---
@@ -208,6 +208,7 @@ protected:
     virtual void paint(Surface &) {}
 
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -221,6 +222,9 @@ private:
     template <typename Control>
     Control *place(Control *control, const Design &design);
     QLabel *addLabel(QWidget *parent, const Design &design);
+    // A Black label's text is black where its ground is light, else the
+    // appearance's text colour.
+    static void inkOnItsGround(QLabel *label);
     QLineEdit *addField(QWidget *parent, const Design &design);
     QGroupBox *addGroupBox(QWidget *parent, const Design &design);
     // A line, horizontal when its place is wider than high.
@@ -235,4 +239,5 @@ private:
     LayoutPass *layoutPass;
     QPushButton *defaultPushButton = nullptr;
     QList<QLabel *> warnings;
+    QList<QLabel *> blackLabels;
 };

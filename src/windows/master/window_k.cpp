@@ -10,6 +10,7 @@
 #include "services/dialogs.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
+#include "windows/common/cut_short.h"
 #include "windows/common/series_record.h"
 
 #include <QCheckBox>
@@ -70,11 +71,9 @@ const QString &exampleName()
 }
 
 // The factor " x [name]" that a row draws for X or C.
-// A name's factor in each row, " x [name]"; a name longer than a species
-// field is cut short there, so that the fields after it stay in the window.
-QString factor(const QString &name, const QFontMetricsF &metrics)
+QString factor(const QString &name)
 {
-    return QStringLiteral(" x [") + metrics.elidedText(name, Qt::ElideRight, nameWidth) + QLatin1Char(']');
+    return QStringLiteral(" x [") + name + QLatin1Char(']');
 }
 
 } // namespace
@@ -381,7 +380,7 @@ void WindowK::showNumberColumn()
 void WindowK::EditField5_TextChanged()
 {
     masterion[no2] = EditField5->text();
-    StaticText40->setText(speciesTableCaption());
+    StaticText40->setText(CutShort::captionNaming(StaticText40, speciesTableName(), speciesTableCaptionNaming));
     if (doprocess)
         requestRepaint();
 }
@@ -480,8 +479,11 @@ WindowK::RowLayout WindowK::rowLayout() const
     const auto width = [&metrics](const QString &text) {
         return static_cast<int>(metrics.horizontalAdvance(text));
     };
-    const QString xFactor = factor(EditField5->text(), metrics);
-    const QString cFactor = factor(EditField6->text(), metrics);
+    // A name longer than a species field is cut short there, so that the
+    // fields after it stay in the window.
+    const auto widthOf = [&metrics](const QString &text) { return metrics.horizontalAdvance(text); };
+    const QString xFactor = factor(CutShort::toWidth(EditField5->text(), nameWidth, widthOf));
+    const QString cFactor = factor(CutShort::toWidth(EditField6->text(), nameWidth, widthOf));
     RowLayout layout{};
     layout.xFactor = xFactor;
     layout.cFactor = cFactor;
@@ -516,7 +518,7 @@ void WindowK::placeControls()
 
 void WindowK::refresh()
 {
-    StaticText40->setText(speciesTableCaption());
+    StaticText40->setText(CutShort::captionNaming(StaticText40, speciesTableName(), speciesTableCaptionNaming));
     // The rows' fields follow the names and the form of K; the layout
     // places them.
     if (rowLayout() != placedRows)

@@ -8,6 +8,7 @@
 #include "render/surface.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
+#include "windows/common/cut_short.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -350,10 +351,12 @@ void WindowP::paint(Surface &g)
 void WindowP::paintRow(Surface &g, int row, double baseline)
 {
     const auto y = static_cast<float>(baseline);
-    // Each cell in the size that fits it.
+    // Each cell in the size that fits it, cut short where even the smallest
+    // read size is too wide.
     const auto write = [this, &g, y](const QString &text, const Column &column) {
-        fittedSize(g, {{{text}, column.left, column.next}});
-        subscript(g, text, static_cast<float>(column.left), y);
+        const TextRoom cell({text}, column.left, column.next);
+        fittedSize(g, {cell});
+        subscript(g, CutShort::drawn(g, text, cell.width), static_cast<float>(column.left), y);
         g.setFontSize(fontPixels());
     };
     write(EditField1[9]->text(), otherColumn);
@@ -361,8 +364,11 @@ void WindowP::paintRow(Surface &g, int row, double baseline)
     write(QStringLiteral("e-"), electronColumn);
     if (!usedRow(row))
         return;
-    const QString &element = EditField1[0]->text();
+    const TextRoom elementRoom({EditField1[0]->text()}, 0.0, elementRight);
+    fittedSize(g, {elementRoom});
+    const QString element = CutShort::drawn(g, elementRoom.texts.front(), elementRoom.width);
     subscript(g, element, static_cast<float>(elementRight - g.textWidth(element)), y);
+    g.setFontSize(fontPixels());
     write(EditField1[row]->text(), speciesColumn);
     write(halfReactionText(row), reactionColumn);
 }

@@ -8,6 +8,7 @@
 #include "render/surface.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
+#include "windows/common/cut_short.h"
 #include "windows/common/half_reaction.h"
 #include "windows/common/half_reaction_grid.h"
 #include "windows/common/series_record.h"
@@ -70,15 +71,17 @@ const HalfReaction::WordColumns wordColumns{97, 164, 312};
 constexpr int oxidisedEnd = 49;
 constexpr int reducedLeft = 210;
 
-void drawOxidised(Surface &g, const QString &species, double y)
+// A species too wide for its room even at the smallest read size is cut
+// short.
+void drawOxidised(Surface &g, const QString &species, double room, double y)
 {
-    Module1::subscript(g, species, static_cast<float>(oxidisedEnd - g.textWidth(species)),
-                       static_cast<float>(y));
+    const QString shown = CutShort::drawn(g, species, room);
+    Module1::subscript(g, shown, static_cast<float>(oxidisedEnd - g.textWidth(shown)), static_cast<float>(y));
 }
 
-void drawReduced(Surface &g, const QString &species, double y)
+void drawReduced(Surface &g, const QString &species, double room, double y)
 {
-    Module1::subscript(g, species, reducedLeft, static_cast<float>(y));
+    Module1::subscript(g, CutShort::drawn(g, species, room), reducedLeft, static_cast<float>(y));
 }
 
 } // namespace
@@ -478,29 +481,29 @@ void WindowR::paint(Surface &g)
     QStringList species;
     for (int i = 1; i <= 8; ++i)
         species << EditField1[i]->text();
-    fittedSize(g, {{species, 0.0, oxidisedEnd},
-                   {species, reducedLeft, Label1},
+    const SpeciesRooms rooms{{species, 0.0, oxidisedEnd}, {species, reducedLeft, Label1}};
+    fittedSize(g, {rooms.oxidised, rooms.reduced,
                    {{HalfReaction::beforeArrow()}, double(wordColumns.protons),
                     HalfReaction::arrowLeftEndingAt(reducedLeft)}});
-    paintReductantRows(g, static_cast<int>(textHeight + 42));
-    paintOxidantRows(g, static_cast<int>(textHeight + 220));
+    paintReductantRows(g, static_cast<int>(textHeight + 42), rooms);
+    paintOxidantRows(g, static_cast<int>(textHeight + 220), rooms);
     paintArrows(g);
     paintDataNote(g, PlotTypes::NoteSlot::Redox);
 }
 
-void WindowR::paintReductantRows(Surface &g, int rowBase)
+void WindowR::paintReductantRows(Surface &g, int rowBase, const SpeciesRooms &rooms)
 {
     for (int i = 1; i <= reductantRows; ++i) {
         const double y = rowBase + 35 * i;
         const QString &oxidised = EditField1[i + 1]->text();
-        drawOxidised(g, oxidised, y);
+        drawOxidised(g, oxidised, rooms.oxidised.width, y);
         HalfReaction::drawWords(g, wordColumns, y);
         if (!oxidised.isEmpty() || i == 1)
-            drawReduced(g, EditField1[i]->text(), y);
+            drawReduced(g, EditField1[i]->text(), rooms.reduced.width, y);
     }
 }
 
-void WindowR::paintOxidantRows(Surface &g, int rowBase)
+void WindowR::paintOxidantRows(Surface &g, int rowBase, const SpeciesRooms &rooms)
 {
     for (int i = 1; i <= 3; ++i)
         HalfReaction::drawWords(g, wordColumns, rowBase + 35 * i);
@@ -509,11 +512,11 @@ void WindowR::paintOxidantRows(Surface &g, int rowBase)
     const int couples = lastFilled(EditField1, 6);
     const int lowest = 5 + couples;
     if (couples == 0)
-        drawOxidised(g, EditField1[5]->text(), rowBase + 35);
+        drawOxidised(g, EditField1[5]->text(), rooms.oxidised.width, rowBase + 35);
     for (int i = 1; i <= couples; ++i) {
         const double y = rowBase + 35 * i;
-        drawOxidised(g, EditField1[lowest - i]->text(), y);
-        drawReduced(g, EditField1[lowest - i + 1]->text(), y);
+        drawOxidised(g, EditField1[lowest - i]->text(), rooms.oxidised.width, y);
+        drawReduced(g, EditField1[lowest - i + 1]->text(), rooms.reduced.width, y);
     }
 }
 

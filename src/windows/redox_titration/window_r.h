@@ -113,8 +113,13 @@ private:
     // none.
     QString warningText() const;
     void storeSpeciesNames(int k);
-    void paintReductantRows(Surface &g, int rowBase);
-    void paintOxidantRows(Surface &g, int rowBase);
+    // The rooms of the species left and right of a row's arrow.
+    struct SpeciesRooms {
+        TextRoom oxidised;
+        TextRoom reduced;
+    };
+    void paintReductantRows(Surface &g, int rowBase, const SpeciesRooms &rooms);
+    void paintOxidantRows(Surface &g, int rowBase, const SpeciesRooms &rooms);
     void paintArrows(Surface &g);
     // Every field a series keeps: the species and the four fields of each row.
     QList<QLineEdit *> speciesAndRowFields() const;

@@ -8,6 +8,7 @@
 #include "render/surface.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
+#include "windows/common/cut_short.h"
 #include "windows/common/half_reaction.h"
 #include "windows/common/series_record.h"
 
@@ -394,8 +395,10 @@ void WindowE::paint(Surface &g)
     QStringList formulas;
     for (int i = 1; i <= speciesCount; ++i)
         formulas << EditField1[i]->text();
-    fittedSize(g, {{formulas, oxLeft, StaticText3x[1]},
-                   {formulas, redLeft, StaticText5x[1]},
+    // A formula too wide even at the smallest read size is cut short.
+    const TextRoom oxidised(formulas, oxLeft, StaticText3x[1]);
+    const TextRoom reduced(formulas, redLeft, StaticText5x[1]);
+    fittedSize(g, {oxidised, reduced,
                    {{HalfReaction::beforeArrow()}, double(wordColumns.protons),
                     HalfReaction::arrowLeftEndingAt(EditField10[1]->x())}});
     for (int i = 1; i <= rowCount; ++i) {
@@ -403,8 +406,8 @@ void WindowE::paint(Surface &g)
         HalfReaction::drawWords(g, wordColumns, y);
         const QString &ox = EditField1[i + 1]->text();
         if (!ox.isEmpty() || i == 1) {
-            subscript(g, ox, oxLeft, y);
-            subscript(g, EditField1[i]->text(), redLeft, y);
+            subscript(g, CutShort::drawn(g, ox, oxidised.width), oxLeft, y);
+            subscript(g, CutShort::drawn(g, EditField1[i]->text(), reduced.width), redLeft, y);
         }
     }
     const int arrowLeft = HalfReaction::arrowLeft(g, wordColumns);

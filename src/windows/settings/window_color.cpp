@@ -83,7 +83,7 @@ WindowColor::WindowColor()
     setObjectName(QStringLiteral("WindowColor"));
     Canvas1 = new SwatchCanvas(this, this);
     Canvas1->setGeometry(0, 0, 275, 275);
-    // The labels have the layout's black text.
+    // The labels' text is black, or the appearance's own on a dark ground.
     constexpr unsigned name = Shown | Black | MultiLine;
     RadioButton1.resize(6);
     std::array<QLabel *, 6> names; // of the palettes, under their buttons

@@ -27,7 +27,7 @@ QString &WindowDownload::desktopFolder()
 WindowDownload::WindowDownload() : ToolWindow(Tool::Download, QStringLiteral("Update"), 370, 200, Keyboard::AsUsual)
 {
     setObjectName(QStringLiteral("WindowDownload"));
-    // The labels have the layout's black text.
+    // The labels' text is black, or the appearance's own on a dark ground.
     constexpr unsigned text = Black | MultiLine;
     build({
         {ProgressBar1, {"ProgressBar1", {18, 155, 335, 20}, QString(), Hidden}},

@@ -79,7 +79,7 @@ WindowPreferences::WindowPreferences()
 
 void WindowPreferences::createControls()
 {
-    // The labels have the layout's black text.
+    // The labels' text is black, or the appearance's own on a dark ground.
     constexpr unsigned greyed = Shown | Black | Disabled;
     build({{GroupBox1, {"GroupBox1", {9, 5, 257, 64}, "Line thickness", Shown | Bold}}});
     buildRadioRow(GroupBox1, RadioButton1, {{"1", 15, 32}, {"2", 66, 32}, {"3", 117, 32}, {"4", 168, 32}, {"5", 220, 32}}, 29);

@@ -10,6 +10,7 @@
 #include "services/shell.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
+#include "windows/common/cut_short.h"
 #include "windows/common/series_record.h"
 
 #include <QLabel>
@@ -159,7 +160,7 @@ void WindowFraction::refresh()
 void WindowFraction::captionMasterIon(int v)
 {
     const bool corrected = iDavies[v] == 1;
-    StaticText3->setText(speciesTableCaption());
+    StaticText3->setText(CutShort::captionNaming(StaticText3, speciesTableName(), speciesTableCaptionNaming));
     if (corrected)
         StaticText1->setText(QStringLiteral("Ionic strength"));
     setControlsVisible({StaticText1, EditField1}, corrected);

@@ -5,10 +5,13 @@
 #include "app/about.h"
 #include "app/menu.h"
 #include "app/window_intro.h"
+#include "numerics/p_values.h"
 #include "windows/all_windows.h"
 #include "windows/common/input_window.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QFontInfo>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -86,7 +89,7 @@ void InputWindowFixture::chooseAnew(const char *item)
     QApplication::processEvents();
 }
 
-void InputWindowFixture::openEveryWindow(const std::function<void(double points)> &look)
+void InputWindowFixture::openEveryWindow(const std::function<void(double points)> &look, Fonts fonts)
 {
     double points = 0;
     const auto lookNow = [&] {
@@ -128,20 +131,37 @@ void InputWindowFixture::openEveryWindow(const std::function<void(double points)
             }
         }
     };
-    // Every field of each input window emptied and applied, so that the
-    // window shows what it warns of.
-    const auto applyEmptied = [&] {
+    // Each input window's activity box ticked, so that it shows what it
+    // shows for a corrected series.
+    const auto tickActivity = [&] {
+        for (QWidget *open : QApplication::topLevelWidgets()) {
+            auto *activity = open->findChild<QCheckBox *>(QStringLiteral("Checkboxf"));
+            if (open->isVisible() && qobject_cast<InputWindow *>(open) != nullptr && activity != nullptr &&
+                activity->isVisibleTo(open) && !activity->isChecked()) {
+                activity->click();
+                lookNow();
+            }
+        }
+    };
+    // Every field of each input window refilled and applied.
+    const auto applyRefilled = [&](const std::function<void(QLineEdit *)> &refill) {
         for (QWidget *open : QApplication::topLevelWidgets()) {
             auto *apply = open->findChild<QPushButton *>(QStringLiteral("PushButton4"));
             if (!open->isVisible() || qobject_cast<InputWindow *>(open) == nullptr || apply == nullptr)
                 continue;
             for (QLineEdit *field : open->findChildren<QLineEdit *>())
-                field->clear();
+                refill(field);
             apply->click();
             lookNow();
         }
     };
-    atEachDesktopFont([&](double desktopPoints) {
+    // The fields that hold names, not numbers, given a long formula, so
+    // that the window draws the longest names it has to.
+    const auto giveLongName = [](QLineEdit *field) {
+        if (!field->text().isEmpty() && !Module1::readsAsNumber(field->text()))
+            field->setText(QStringLiteral("Fe(C2O4)3(OH)-4"));
+    };
+    const auto openAll = [&](double desktopPoints) {
         points = desktopPoints;
         Windows::registerAll();
         for (const char *menu : {"PlotMenu", "SolveMenu", "OptionsMenu"}) {
@@ -152,7 +172,10 @@ void InputWindowFixture::openEveryWindow(const std::function<void(double points)
                 openCompanions();
                 lookNow();
                 pressEveryExample();
-                applyEmptied();
+                tickActivity();
+                applyRefilled(giveLongName);
+                // Emptied, so that the window shows what it warns of.
+                applyRefilled([](QLineEdit *field) { field->clear(); });
             }
         }
         for (int tool = int(Tool::Ka); tool <= int(Tool::Download); ++tool)
@@ -161,7 +184,11 @@ void InputWindowFixture::openEveryWindow(const std::function<void(double points)
         lookNow();
         windowIntro()->close();
         Tools::reset();
-    });
+    };
+    if (fonts == Fonts::DefaultAndLarger)
+        atEachDesktopFont(openAll);
+    else
+        openAll(QFontInfo(QApplication::font()).pointSizeF());
 }
 
 FakeCompanion *InputWindowFixture::openCompanion(Tool tool, const QString &name)
@@ -183,6 +210,20 @@ void WindowFixture::pressEnter(QWidget *target)
 {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
+}
+
+QList<QWidget *> WindowFixture::tabWalk(QWidget *first)
+{
+    QApplication::setActiveWindow(first->window());
+    first->setFocus(Qt::TabFocusReason);
+    QList<QWidget *> reached;
+    for (QWidget *now = QApplication::focusWidget(); now != nullptr && !reached.contains(now);
+         now = QApplication::focusWidget()) {
+        reached << now;
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(now, &tab);
+    }
+    return reached;
 }
 
 bool WindowFixture::shown(const QWidget *window, const char *control)

@@ -9,6 +9,7 @@
 #include "windows/common/companion.h"
 #include "windows/common/tool_window.h"
 
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -51,6 +52,9 @@ protected:
     static void type(QLineEdit *field, const QString &text);
     // Presses Enter in a control or a window, as the keyboard does.
     static void pressEnter(QWidget *target);
+    // The controls the Tab key reaches from `first`, `first` leading, in
+    // the order it reaches them, until it comes back to one already reached.
+    static QList<QWidget *> tabWalk(QWidget *first);
     // Whether the window's control of that design name is shown in the
     // design (the window itself aside).
     static bool shown(const QWidget *window, const char *control);
@@ -90,11 +94,15 @@ protected:
     // each Plot, Solve and Options item chosen in turn, the companion
     // windows its window offers opened ("Show Table" and the like) and
     // every example shown pressed, so that the companions show each
-    // example, then each input window's fields emptied and applied, so that
-    // it shows its warnings, then the windows no item opens and the intro.
+    // example, then each input window's activity box ticked, its fields
+    // that hold names given a long formula and applied, and its fields
+    // emptied and applied, so that it shows its warnings, then the windows
+    // no item opens and the intro.
     // `look` runs after each step, once the repaints asked for have run,
-    // with the desktop font's size in points.
-    void openEveryWindow(const std::function<void(double points)> &look);
+    // with the desktop font's size in points. What does not depend on the
+    // font is looked at on the desktop's own font alone.
+    enum class Fonts { DefaultAndLarger, DesktopOwn };
+    void openEveryWindow(const std::function<void(double points)> &look, Fonts fonts = Fonts::DefaultAndLarger);
 
     // Fills the constant fields EditField2 from the top, emptying the rest.
     template <typename Window>

@@ -8,12 +8,16 @@
 // button's caption inside a group box ends inside its frame, every field
 // shows the start of its text (a short one whole), every pop-up menu is as
 // wide as its longest row needs, no drawn figure (an equilibrium arrow) lies
-// under a caption or a control, the Enter hint shows while the window is
-// active, no text is smaller than 9 pixels, and no window's captions still
-// change when the rounds of a fit stop.
+// under a caption or a control, no drawn text reaches past the window's
+// edge, captions that read as one column and small buttons that read as one
+// row show at one size, the Enter hint shows while the window is active,
+// no text is smaller than 9 pixels, and no window's captions still change
+// when the rounds of a fit stop. Under a dark appearance every shown
+// label's text stands out from its ground.
 #include "drawn_texts.h"
 #include "window_fixture.h"
 
+#include "app/dark_desktop.h"
 #include "render/surface.h"
 #include "windows/common/caption_fit.h"
 #include "windows/common/layout_pass.h"
@@ -37,7 +41,9 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTableView>
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -264,6 +270,46 @@ Survey survey(QWidget *window)
     return s;
 }
 
+// Captions that read as one column and small buttons that read as one row
+// shown at more than one size. A column is the shown labels in one font of
+// their own, aligned alike on one edge: their left edges level, their right
+// edges for right-aligned ones, their centres for centred ones. A row is the
+// shown push buttons lower than the main ones with their tops level.
+std::vector<QString> mixedSizes(const QWidget *window)
+{
+    std::map<QString, std::vector<const QWidget *>> lines;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty())
+            continue;
+        const QRect place(label->mapTo(window, QPoint(0, 0)), label->size());
+        const Qt::Alignment across = label->alignment() & Qt::AlignHorizontal_Mask;
+        const int edge = across == Qt::AlignRight     ? place.right()
+                         : across == Qt::AlignHCenter ? place.center().x()
+                                                      : place.left();
+        const QString column = QStringLiteral("column at %1, %2, %3")
+                                   .arg(edge)
+                                   .arg(int(across))
+                                   .arg(CaptionFit::ownFont(label).toString());
+        lines[column].push_back(label);
+    }
+    for (const QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (button->isVisibleTo(window) && button->height() < ToolWindow::buttonHeight)
+            lines[QStringLiteral("row at %1").arg(button->mapTo(window, QPoint(0, 0)).y())].push_back(button);
+    }
+    std::vector<QString> faults;
+    for (const auto &[line, members] : lines) {
+        std::set<int> sizes;
+        QStringList names;
+        for (const QWidget *member : members) {
+            sizes.insert(QFontInfo(member->font()).pixelSize());
+            names << member->objectName() + QStringLiteral(" %1 px").arg(QFontInfo(member->font()).pixelSize());
+        }
+        if (sizes.size() > 1)
+            faults.push_back(line + QStringLiteral(" shows more than one size: ") + names.join(QStringLiteral(", ")));
+    }
+    return faults;
+}
+
 // Every fault of a window as it shows now.
 std::vector<QString> faultsOf(ToolWindow *window)
 {
@@ -307,7 +353,9 @@ std::vector<QString> faultsOf(ToolWindow *window)
         const QRect rect = text.rect.toAlignedRect();
         if (std::lround(text.pixels) < smallestReadPixels)
             faults.push_back(name + QStringLiteral(" at %1 px is too small to read").arg(text.pixels));
-        if (!inside.contains(rect))
+        // A drawn glyph is measured as it is inked: it ends inside the
+        // window, or it reads as cut.
+        if (!window->rect().contains(rect))
             faults.push_back(name + QStringLiteral(" reaches past the window's edge"));
         for (const std::vector<Piece> *pieces : {&s.texts, &s.controls}) {
             for (const Piece &piece : *pieces) {
@@ -343,6 +391,56 @@ std::vector<QString> faultsOf(ToolWindow *window)
     const auto *hint = window->findChild<QLabel *>(QStringLiteral("LabelEnter"));
     if (hint != nullptr && window->isActiveWindow() && !hint->isVisible())
         faults.push_back(QStringLiteral("the Enter hint is hidden"));
+    for (const QString &mixed : mixedSizes(window))
+        faults.push_back(mixed);
+    return faults;
+}
+
+// A colour's relative luminance, as the contrast ratio of texts measures it.
+double luminance(const QColor &colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// The colour a widget is drawn on: the nearest of it and its parents that
+// fills its own ground, the window at the latest.
+QColor groundOf(const QWidget *widget)
+{
+    while (!widget->isWindow() && !widget->autoFillBackground())
+        widget = widget->parentWidget();
+    return widget->palette().color(widget->backgroundRole());
+}
+
+// Each shown label of the window whose text reads at less than the
+// contrast a text needs against its ground.
+std::vector<QString> unreadableLabels(const QWidget *window)
+{
+    constexpr double leastContrast = 4.5;
+    std::vector<QString> faults;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty())
+            continue;
+        const QPalette::ColorGroup group = !label->isEnabled()        ? QPalette::Disabled
+                                           : label->isActiveWindow() ? QPalette::Active
+                                                                      : QPalette::Inactive;
+        const QColor text = label->palette().color(group, label->foregroundRole());
+        const QColor ground = groundOf(label);
+        const double ratio = contrast(text, ground);
+        if (ratio < leastContrast)
+            faults.push_back(named(label, label->text()) + QStringLiteral(" reads %1 on %2 at %3:1")
+                                                              .arg(text.name(), ground.name())
+                                                              .arg(ratio, 0, 'f', 1));
+    }
     return faults;
 }
 
@@ -375,6 +473,25 @@ TEST_F(WindowLayout, EveryWindowShowsAllItHoldsReadablyAtTheDefaultAndLargerDesk
     });
     LayoutPass::setUnsettledReport({});
     EXPECT_EQ(windowsMeasured.size(), std::size_t(int(Tool::Download) - int(Tool::Ka) + 2)) << "every window and the intro";
+    for (const std::string &fault : faults)
+        ADD_FAILURE() << fault;
+}
+
+TEST_F(WindowLayout, EveryShownLabelReadsUnderADarkAppearance)
+{
+    const DarkDesktop dark;
+    std::set<std::string> faults;
+    openEveryWindow(
+        [&](double) {
+            for (QWidget *open : QApplication::topLevelWidgets()) {
+                auto *window = qobject_cast<ToolWindow *>(open);
+                if (window == nullptr || !window->isVisible())
+                    continue;
+                for (const QString &fault : unreadableLabels(window))
+                    faults.insert((window->objectName() + QStringLiteral(": ") + fault).toStdString());
+            }
+        },
+        Fonts::DesktopOwn);
     for (const std::string &fault : faults)
         ADD_FAILURE() << fault;
 }

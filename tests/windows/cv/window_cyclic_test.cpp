@@ -110,9 +110,10 @@ TEST_F(CyclicWindow, OpensFromThePlotMenuWithTheStartUpValuesStored)
 TEST_F(CyclicWindow, TabWalksTheFifteenFieldsRightColumnFirst)
 {
     WindowCyclic *w = open();
-    const int order[] = {12, 13, 14, 15, 5, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
-        EXPECT_EQ(w->parameterField(order[i])->nextInFocusChain(), w->parameterField(order[i + 1])) << i;
+    QList<QWidget *> order;
+    for (int n : {12, 13, 14, 15, 5, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11})
+        order << w->parameterField(n);
+    EXPECT_EQ(tabWalk(order.front()), order);
     for (QAbstractButton *button : w->findChildren<QAbstractButton *>())
         EXPECT_NE(button->focusPolicy() & Qt::TabFocus, Qt::TabFocus) << button->objectName().toStdString();
 }

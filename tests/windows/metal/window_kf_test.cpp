@@ -2,16 +2,22 @@
 // type, the examples, overlay series and the pH text of a series.
 #include "metal_fixture.h"
 
+#include "support/desktop_font.h"
+#include "windows/common/drawn_texts.h"
+
 #include "numerics/text.h"
 #include "state/module1.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
@@ -130,6 +136,37 @@ TEST_F(MetalWindowExamples, EachSetFillsTheFieldsForItsPlotType)
         EXPECT_EQ(nameleft[1], row.noteLeft);
         EXPECT_EQ(Kftext[11][1], "14.000");
         EXPECT_NEAR(CM[1], 0.1, 1e-7);
+    }
+}
+
+// A data note under the right-hand example buttons, with nothing drawn to
+// its left, is fitted to the window's width before it is placed: it keeps
+// the note's size, two pixels under the window's font, where the window is
+// wide enough for it.
+TEST_F(MetalWindowExamples, ADataNoteKeepsItsSizeWhereTheWindowsWidthHoldsIt)
+{
+    const DesktopFont desktop(13);
+    for (const char *item : {"TitrateKf", "DistributionKf", "StackedTitrateKf"}) {
+        for (int button : {4, 5}) {
+            SCOPED_TRACE(testing::Message() << item << " example " << button);
+            WindowKf *w = openFromMenu(item);
+            w->findChild<QPushButton *>(QStringLiteral("BevelButtonExample%1").arg(button))->click();
+            QApplication::processEvents();
+            DrawnTexts drawn(w->font());
+            w->paintOn(drawn);
+            // The note is the lowest text drawn.
+            const auto note = std::max_element(drawn.texts.begin(), drawn.texts.end(),
+                                               [](const DrawnTexts::Text &a, const DrawnTexts::Text &b) {
+                                                   return a.rect.bottom() < b.rect.bottom();
+                                               });
+            ASSERT_NE(note, drawn.texts.end());
+            const int notePixels = QFontInfo(w->font()).pixelSize() - 2;
+            QFont noteFont = w->font();
+            noteFont.setPixelSize(notePixels);
+            ASSERT_LE(QFontMetricsF(noteFont).horizontalAdvance(name[1]), w->width() - 8) << name[1].toStdString();
+            EXPECT_EQ(note->pixels, notePixels) << note->text.toStdString();
+            EXPECT_TRUE(QRectF(w->rect()).contains(note->rect)) << note->text.toStdString();
+        }
     }
 }
 

@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <utility>
+
 using namespace Module1;
 
 namespace {
@@ -183,6 +186,36 @@ TEST_F(ReductionWindowOpening, KeepAppliesThenWritesTheRecordOfThePlotType)
     // Processed first: the record reads what was just typed.
     EXPECT_EQ(speciesname[0][1], "Fe+2");
     EXPECT_EQ(cursor_pos, "0.7");
+}
+
+// The Tab key reaches every field the window shows, in reading order: the
+// species line, each half-reaction row from left to right, then the pH,
+// potential and concentration; a field left out of the window's keyboard
+// order is skipped and reached by a click only.
+TEST_F(ReductionWindowOpening, TabReachesEveryShownFieldInReadingOrder)
+{
+    // The species and the grid, with pH and mol/L or also the chosen E.
+    const struct {
+        const char *item;
+        qsizetype fields;
+    } rows[] = {{"LogConcE", 9 + 8 * 6 + 2}, {"SolveRho", 9 + 8 * 6 + 3}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.item);
+        dlc[1] = 1;
+        WindowE *w = openFromMenu(row.item);
+        QList<QWidget *> fields;
+        for (QLineEdit *field : w->findChildren<QLineEdit *>()) {
+            if (field->isVisible())
+                fields << field;
+        }
+        std::sort(fields.begin(), fields.end(), [w](const QWidget *a, const QWidget *b) {
+            const QPoint at = a->mapTo(w, QPoint(0, 0));
+            const QPoint other = b->mapTo(w, QPoint(0, 0));
+            return std::pair(at.y(), at.x()) < std::pair(other.y(), other.x());
+        });
+        EXPECT_EQ(fields.size(), row.fields);
+        EXPECT_EQ(tabWalk(fields.front()), fields);
+    }
 }
 
 TEST_F(ReductionWindowOpening, HelpShowsTheHelpWindow)
