@@ -134,20 +134,23 @@ int InputWindow::notePixels() const
     return std::max(CaptionFit::smallestReadPixels, fontPixels() - 2);
 }
 
-int InputWindow::roomBelowControls() const
+int InputWindow::noteHeight() const
 {
-    if (dataNote == DataNote::None)
-        return 0;
     QFont noteFont = font();
     noteFont.setPixelSize(notePixels());
     // A raised charge reaches a quarter line above the line.
     return static_cast<int>(std::ceil(1.25 * QFontMetricsF(noteFont).height())) + 2;
 }
 
+int InputWindow::roomBelowControls() const
+{
+    return dataNote == DataNote::None ? 0 : noteHeight();
+}
+
 void InputWindow::paintDataNote(Surface &g, int slot, int left)
 {
     const QString &note = Module1::name[slot];
-    if (!note.isEmpty()) {
+    if (!note.isEmpty() && repaints(QRect(0, height() - noteHeight(), width(), noteHeight()))) {
         const double across = width() - 4;
         fittedSize(g, {{{note}, double(left), double(width() - 2)}}, notePixels());
         const double x = std::max(2.0, std::min<double>(left, across - g.textWidth(note)));

@@ -186,6 +186,8 @@ private:
     void logKChanged();
 
     int notePixels() const;
+    // The strip along the window's bottom edge that the data note takes.
+    int noteHeight() const;
 
     StandardControls controls;
     DataNote dataNote;
