@@ -135,20 +135,23 @@ int InputWindow::notePixels() const
     return std::max(CaptionFit::smallestReadPixels, fontPixels() - 2);
 }
 
-int InputWindow::roomBelowControls() const
+int InputWindow::noteHeight() const
 {
-    if (dataNote == DataNote::None)
-        return 0;
     QFont noteFont = font();
     noteFont.setPixelSize(notePixels());
     // A raised charge reaches a quarter line above the line.
     return static_cast<int>(std::ceil(1.25 * QFontMetricsF(noteFont).height())) + 2;
 }
 
+int InputWindow::roomBelowControls() const
+{
+    return dataNote == DataNote::None ? 0 : noteHeight();
+}
+
 void InputWindow::paintDataNote(Surface &g, int slot, int left)
 {
     const QString &typed = Module1::name[slot];
-    if (!typed.isEmpty()) {
+    if (!typed.isEmpty() && repaints(QRect(0, height() - noteHeight(), width(), noteHeight()))) {
         // The note is fitted to the strip's width left free, then moved
         // left from `left` as far as it must.
         const double start = noteStart(left);

@@ -190,6 +190,8 @@ private:
     // Where a data note drawn from `left` may start, clear of what lies
     // left of it on its line.
     double noteStart(int left) const;
+    // The strip along the window's bottom edge that the data note takes.
+    int noteHeight() const;
 
     StandardControls controls;
     DataNote dataNote;

@@ -307,10 +307,10 @@ void LayoutPass::activationChanged()
     });
 }
 
-QList<QRect> LayoutPass::changedSinceLastRound()
+LayoutPass::Changes LayoutPass::changedSinceLastRound()
 {
     QHash<const QWidget *, Seen> now;
-    QList<QRect> changed;
+    Changes changes;
     for (const QWidget *control : window->findChildren<QWidget *>()) {
         const Seen shows{QRect(control->mapTo(window, QPoint(0, 0)), control->size()),
                          CaptionFit::roomInWindow(control), control->isVisibleTo(window),
@@ -318,19 +318,22 @@ QList<QRect> LayoutPass::changedSinceLastRound()
         // What stays hidden lies over nothing.
         const auto before = seen.constFind(control);
         if (before == seen.cend()) {
+            changes.controls.insert(control);
             if (shows.shown)
-                changed << shows.place;
-        } else if (!(*before == shows) && (before->shown || shows.shown)) {
-            changed << before->place << shows.place;
+                changes.places << shows.place;
+        } else if (!(*before == shows)) {
+            changes.controls.insert(control);
+            if (before->shown || shows.shown)
+                changes.places << before->place << shows.place;
         }
         now.insert(control, shows);
     }
     for (auto before = seen.cbegin(); before != seen.cend(); ++before) {
         if (before->shown && !now.contains(before.key()))
-            changed << before->place;
+            changes.places << before->place;
     }
     seen = std::move(now);
-    return changed;
+    return changes;
 }
 
 CaptionFit::Surroundings LayoutPass::surroundings(const QWidget *control, const QList<QRect> &changed) const
@@ -357,13 +360,19 @@ void LayoutPass::fitCaptions()
     bool changed = true;
     for (int round = 0; round < mostRounds && changed; ++round) {
         changed = false;
-        const QList<QRect> moved = changedSinceLastRound();
-        // Hidden ones too: a caption is ready before it shows.
+        const Changes changes = changedSinceLastRound();
+        // Hidden ones too: a caption is ready before it shows. One that
+        // shows as it did, its text not newly given and clear of every
+        // change, keeps its fit without being looked at.
         for (QWidget *control : window->findChildren<QWidget *>()) {
-            if (!typedIn.contains(control))
-                changed = CaptionFit::fit(control, surroundings(control, moved)) || changed;
+            if (typedIn.contains(control))
+                continue;
+            const CaptionFit::Surroundings around = surroundings(control, changes.places);
+            if (around == CaptionFit::Surroundings::Unknown || changes.controls.contains(control) ||
+                retexted.contains(control))
+                changed = CaptionFit::fit(control, around) || changed;
         }
-        changed = fitGroups(moved) || changed;
+        changed = fitGroups(changes.places) || changed;
     }
     if (changed && unsettledReport)
         unsettledReport(window);

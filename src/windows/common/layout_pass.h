@@ -101,10 +101,14 @@ private:
         QFont font;
         bool operator==(const Seen &) const = default;
     };
-    // The places in the window, before and after, of the controls that
-    // changed since the last round; a caption clear of all of them keeps
+    // The controls that changed since the last round, and their places in
+    // the window before and after; a caption clear of all of them keeps
     // what lies over and about it.
-    QList<QRect> changedSinceLastRound();
+    struct Changes {
+        QSet<const QWidget *> controls; // shown or hidden
+        QList<QRect> places;            // of those shown, before and after
+    };
+    Changes changedSinceLastRound();
     CaptionFit::Surroundings surroundings(const QWidget *control, const QList<QRect> &changed) const;
     // The window's font or style, or the desktop's font, changed: every
     // caption and group is measured anew.

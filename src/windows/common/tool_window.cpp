@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -434,11 +435,18 @@ void ToolWindow::requestRepaint()
     update();
 }
 
-void ToolWindow::paintEvent(QPaintEvent *)
+void ToolWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     PainterSurface g(painter);
+    repainting = event->region();
     paintOn(g);
+    repainting = QRegion();
+}
+
+bool ToolWindow::repaints(const QRect &area) const
+{
+    return repainting.isEmpty() || repainting.intersects(area);
 }
 
 void ToolWindow::paintOn(Surface &g)

@@ -13,6 +13,7 @@
 
 #include <QList>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -206,6 +207,10 @@ protected:
     // Draws the window's own texts; the font is the system size and the
     // ink white under a dark appearance.
     virtual void paint(Surface &) {}
+    // Whether `area` lies in the part of the window being repainted, so that
+    // paint may leave out the texts outside it: every area does when the
+    // window is drawn other than by its repaint (onto a test's surface).
+    bool repaints(const QRect &area) const;
 
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -237,6 +242,8 @@ private:
     Keyboard keyboard = Keyboard::AsUsual;
     bool opened = false;
     LayoutPass *layoutPass;
+    // The part of the window its running repaint draws; empty between repaints.
+    QRegion repainting;
     QPushButton *defaultPushButton = nullptr;
     QList<QLabel *> warnings;
     QList<QLabel *> blackLabels;

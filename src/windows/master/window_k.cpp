@@ -21,8 +21,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 using namespace Module1;
 using namespace PlotTypes;
@@ -381,8 +383,9 @@ void WindowK::EditField5_TextChanged()
 {
     masterion[no2] = EditField5->text();
     StaticText40->setText(CutShort::captionNaming(StaticText40, speciesTableName(), speciesTableCaptionNaming));
-    if (doprocess)
-        requestRepaint();
+    // Only the rows' factor shows the name: the layout places the rows
+    // after it and repaints the texts that moved, not the whole window.
+    placesChanged();
 }
 
 void WindowK::EditField6_TextChanged()
@@ -486,25 +489,70 @@ WindowK::RowLayout WindowK::rowLayout() const
     const QString cFactor = factor(CutShort::toWidth(EditField6->text(), nameWidth, widthOf));
     RowLayout layout{};
     layout.xFactor = xFactor;
-    layout.cFactor = cFactor;
+    if (!EditField6->text().isEmpty())
+        layout.cFactor = cFactor;
     layout.closingX = static_cast<int>(bracketX + metrics.horizontalAdvance(QStringLiteral("[ ")) +
                                        nameWidth + 1);
-    if (Kslog[no2] == 1)
+    if (Kslog[no2] == 1) {
+        layout.closing = QStringLiteral(":] = 10");
         layout.kField = {layout.closingX + width(QStringLiteral("] = 10 ")), raisedTop, 65, fieldHeight};
-    else
+    } else {
+        layout.closing = QStringLiteral(":] =");
         layout.kField = {layout.closingX + width(QStringLiteral("] = ")), rowTop, 70, fieldHeight};
+    }
     layout.xFactorX = layout.kField.x() + layout.kField.width();
     layout.nLeft = layout.xFactorX + width(xFactor + QLatin1Char(' '));
     layout.cFactorX = layout.nLeft + EditField4[0]->width();
     layout.mLeft = layout.cFactorX + width(cFactor + QLatin1Char(' '));
     layout.baseline = static_cast<int>(metrics.height() + rowTop);
+    // A charge stands a quarter line above the text, a subscript a quarter
+    // line below.
+    const double quarterLine = 0.25 * metrics.height();
+    layout.textTop = static_cast<int>(std::floor(layout.baseline - metrics.ascent() - quarterLine));
+    layout.textHeight = static_cast<int>(std::ceil(layout.baseline + metrics.descent() + quarterLine)) -
+                        layout.textTop + 1;
     return layout;
+}
+
+WindowK::RowInputs WindowK::rowInputs() const
+{
+    return {EditField5->text(), EditField6->text(), Kslog[no2]};
+}
+
+std::array<WindowK::DrawnText, 4> WindowK::drawnTexts(const RowLayout &layout)
+{
+    const auto room = [&layout](int left, int next) {
+        return QRect(left, layout.textTop, next - left, layout.textHeight);
+    };
+    return {{{QStringLiteral("["), room(bracketX, nameLeft)},
+             {layout.closing, room(layout.closingX, layout.kField.x())},
+             {layout.xFactor, room(layout.xFactorX, layout.nLeft)},
+             {layout.cFactor, room(layout.cFactorX, layout.mLeft)}}};
+}
+
+QRegion WindowK::changedTexts(const RowLayout &before, const RowLayout &after)
+{
+    const std::array<DrawnText, 4> was = drawnTexts(before);
+    const std::array<DrawnText, 4> is = drawnTexts(after);
+    QRegion changed;
+    for (std::size_t t = 0; t < was.size(); ++t) {
+        if (was[t].text == is[t].text && was[t].room == is[t].room)
+            continue;
+        for (int i = 0; i < rows; ++i)
+            changed += was[t].room.translated(0, rowPitch * i).united(is[t].room.translated(0, rowPitch * i));
+    }
+    return changed;
 }
 
 void WindowK::placeControls()
 {
     const RowLayout layout = rowLayout();
+    // The rows' texts that changed are drawn again, where they were and
+    // where they go; the fields moved repaint themselves.
+    if (layout != placedRows)
+        update(changedTexts(placedRows, layout));
     placedRows = layout;
+    placedFor = rowInputs();
     const bool constantNamed = !EditField6->text().isEmpty();
     for (int i = 0; i < rows; ++i) {
         const int down = rowPitch * i;
@@ -521,22 +569,22 @@ void WindowK::refresh()
     StaticText40->setText(CutShort::captionNaming(StaticText40, speciesTableName(), speciesTableCaptionNaming));
     // The rows' fields follow the names and the form of K; the layout
     // places them.
-    if (rowLayout() != placedRows)
+    if (rowInputs() != placedFor)
         placesChanged();
 }
 
 void WindowK::Event_Paint(Surface &g)
 {
-    const RowLayout layout = rowLayout();
-    const QString closing = Kslog[no2] == 1 ? QStringLiteral(":] = 10") : QStringLiteral(":] =");
-    const QString constant = EditField6->text();
+    // The rows as the layout last placed them, which it does before every
+    // repaint; only the texts in the part being repainted are drawn.
+    const std::array<DrawnText, 4> texts = drawnTexts(placedRows);
     for (int i = 0; i < rows; ++i) {
-        const int y = layout.baseline + rowPitch * i;
-        subscript(g, QStringLiteral("["), bracketX, y);
-        subscript(g, closing, layout.closingX, y);
-        subscript(g, layout.xFactor, layout.xFactorX, y);
-        if (!constant.isEmpty())
-            subscript(g, layout.cFactor, layout.cFactorX, y);
+        const int down = rowPitch * i;
+        for (const DrawnText &text : texts) {
+            if (!text.text.isEmpty() && repaints(text.room.translated(0, down)))
+                subscript(g, text.text, static_cast<float>(text.room.x()),
+                          static_cast<float>(placedRows.baseline + down));
+        }
     }
     paintDataNote(g, NoteSlot::Master);
 }

@@ -11,6 +11,7 @@
 #include <array>
 
 class QFrame;
+class QRegion;
 
 class WindowK : public InputWindow, public SharedWindow<WindowK, Tool::K> {
     Q_OBJECT
@@ -114,18 +115,40 @@ private:
 
     // Where the paint puts a row's texts and fields, the same in every row.
     struct RowLayout {
-        int closingX;       // "] = 10" or "] ="
+        QString closing;    // "] = 10" or "] ="
+        int closingX;
         QRect kField;       // left, top of row 0, width
         int xFactorX;       // " x [X]"
         int nLeft;
         int cFactorX;       // " x [C]"
         int mLeft;
         int baseline;       // of row 0
+        int textTop;        // of row 0's drawn texts, a raised charge included
+        int textHeight;     // down to a lowered subscript
         QString xFactor;    // as drawn, a long name cut short
-        QString cFactor;
+        QString cFactor;    // empty while no constant species is named
         bool operator==(const RowLayout &) const = default;
     };
     RowLayout rowLayout() const;
-    // Where the rows' fields were last placed.
+    // What the rows' layout follows, besides the font, whose change lays
+    // out the window anew.
+    struct RowInputs {
+        QString masterName;
+        QString constantName;
+        int kForm;
+        bool operator==(const RowInputs &) const = default;
+    };
+    RowInputs rowInputs() const;
+    // A text each row draws, and where row 0's lies: from its start to the
+    // field after it.
+    struct DrawnText {
+        QString text;
+        QRect room;
+    };
+    static std::array<DrawnText, 4> drawnTexts(const RowLayout &layout);
+    // Where the rows draw the texts that differ between two layouts.
+    static QRegion changedTexts(const RowLayout &before, const RowLayout &after);
+    // Where the rows' fields were last placed, and what for.
     RowLayout placedRows{};
+    RowInputs placedFor{};
 };

@@ -11,11 +11,15 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <cmath>
+#include <utility>
 
 using namespace Module1;
 
@@ -171,6 +175,39 @@ TEST_F(MasterIonPainting, ALongNameIsCutShortInTheRowsAndTheWindowStaysOnTheScre
     EXPECT_LE(w->width(), QGuiApplication::primaryScreen()->geometry().width());
     // The name field shows the name's start.
     EXPECT_EQ(w->EditField5->cursorPosition(), 0);
+}
+
+// The rows as the screen shows them: read from the window's backing store,
+// where a repaint of part of the window leaves the rest as it was.
+QImage shownRows(WindowK *w)
+{
+    const int top = w->EditField2[0]->y() - 15;
+    const int bottom = w->EditField2[WindowK::rows - 1]->geometry().bottom() + 15;
+    return w->screen()->grabWindow(w->winId()).toImage().copy(0, top, w->width(), bottom - top);
+}
+
+TEST_F(MasterIonPainting, AKeystrokeInTheMasterNameShowsInEveryRowAsAFullRepaintDrawsIt)
+{
+    for (const char *constant : {"", "CO2(g)"}) {
+        WindowK *w = openFromMenu("LogConc");
+        pressExample(w);
+        type(w->EditField6, constant);
+        QApplication::setActiveWindow(w);
+        w->EditField5->setFocus();
+        w->EditField5->end(false);
+        QApplication::processEvents();
+        // A longer name, then a shorter one: the factor and what follows
+        // it move right, then left.
+        for (const auto &[key, text] : {std::pair{Qt::Key_W, "W"}, std::pair{Qt::Key_Backspace, ""}}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString::fromLatin1(text));
+            QApplication::sendEvent(w->EditField5, &press);
+            QApplication::processEvents();
+            const QImage afterKeystroke = shownRows(w);
+            w->repaint();
+            EXPECT_TRUE(afterKeystroke == shownRows(w)) << "constant \"" << constant << "\", key " << key;
+        }
+        w->close();
+    }
 }
 
 TEST_F(MasterIonPainting, ChosenValueCaptionFollowsTheMasterIon)
