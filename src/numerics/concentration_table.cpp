@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Module1 {
 
@@ -81,12 +82,12 @@ QStringList speciesTableNames(int s)
 SpeciesTableRows speciesTableRows(int plotType, int s)
 {
     SpeciesTableRows rows;
-    if (!readsAsNumber(cursor_pos))
+    // Only a value the plot marks is listed, and not one beyond the single
+    // precision the fractions take.
+    const std::optional<double> marked = markedValue(cursor_pos);
+    if (!marked || !std::isfinite(static_cast<float>(*marked)))
         return rows;
-    // A value beyond the single precision the fractions take lists nothing.
-    const double chosen = val(cursor_pos);
-    if (!std::isfinite(static_cast<float>(chosen)))
-        return rows;
+    const double chosen = *marked;
     if (PlotTypes::isSpeciesSolve(plotType))
         fillMasterIonRows(rows, s, chosen);
     else if (PlotTypes::isRedoxFractionSolve(plotType))

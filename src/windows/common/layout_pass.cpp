@@ -9,14 +9,11 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QWidget>
 #include <algorithm>
-#include <limits>
 
 namespace {
 
