@@ -103,7 +103,7 @@ std::vector<Block> instructions()
         {{19}, stackedLines()},
         {{}, paragraph({S("Example will supply some typical values.")}, Style::Bold)},
         {{11, 12}, calcButton},
-        {{13, 14, 15, 16, 17, 18}, calcButtons},
+        {{13, 14, 15, 16, 17, 18, 19}, calcButtons},
         {{}, ionicStrengthNote()},
     };
 }
