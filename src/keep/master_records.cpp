@@ -3,8 +3,8 @@
 #include "families.h"
 #include "record.h"
 
+#include "numerics/chosen_value.h"
 #include "numerics/concentration_table.h"
-#include "numerics/p_values.h"
 #include "numerics/text.h"
 #include "render/titrations.h"
 #include "state/module1.h"
@@ -122,9 +122,9 @@ void speciesSolve(Record &out, int kind)
     const SpeciesTableRows rows = speciesTableRows(kind, n);
     writeSolveHeading(out, heading(kind));
     out.empty();
-    // As in the other solves' records: a chosen value that the plot does not
-    // mark is not listed, so it has no line, nor any species.
-    if (!markedValue(cursor_pos))
+    // As in the other solves' records: a chosen value whose fractions cannot
+    // be worked out is not listed, so it has no line, nor any species.
+    if (!usableChosenValue(cursor_pos, kind, n))
         return;
     out.line(labelled(speciesTableCaption(), cursor_pos));
     const QStringList names = speciesTableNames(n);
