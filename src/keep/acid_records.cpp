@@ -4,8 +4,8 @@
 #include "record.h"
 
 #include "numerics/activity.h"
+#include "numerics/chosen_value.h"
 #include "numerics/fractions.h"
-#include "numerics/p_values.h"
 #include "numerics/ph_solve.h"
 #include "numerics/text.h"
 #include "render/acid_base.h"
@@ -98,9 +98,9 @@ void alphaSolve(Record &out, int kind)
     writeKa(out, s);
     out.line(QStringLiteral("CA = ") + single(C[s]));
     out.line(QStringLiteral("Fully protonated charge = ") + QString::number(chargeH[s]));
-    // Only a chosen pH that the plot marks is listed in the fraction table;
-    // for any other the record lists nothing either.
-    const std::optional<double> chosen = markedValue(cursor_pos);
+    // Only a chosen pH whose fractions can be worked out is listed, as in
+    // the fraction table; for any other the plot says it cannot be used.
+    const std::optional<double> chosen = usableChosenValue(cursor_pos, kind, s);
     const bool corrected = iDavies[s] == 1;
     if (chosen) {
         const QString label = corrected ? QStringLiteral("Chosen -log[H+] = ") : QStringLiteral("Chosen pH = ");
@@ -112,20 +112,16 @@ void alphaSolve(Record &out, int kind)
     if (!chosen)
         return;
     // At the chosen pH written above, which the fraction table may not have
-    // turned into the series' [H+] yet; a pH that gives no usable [H+], as
-    // the table finds, defines no fraction.
-    const std::optional<double> hydrogen = concentrationOfFoundP(cursor_pos);
-    if (hydrogen)
-        alpha(static_cast<float>(*hydrogen), s);
-    const auto defined = [&hydrogen](double value) { return hydrogen ? number(value) : notDefined; };
+    // turned into the series' [H+] yet.
+    alpha(static_cast<float>(std::pow(10.0, -*chosen)), s);
     const int last = lastConstant(s);
     for (int j = 0; j <= last; ++j) {
         const QString form = acidFormName(last - j, chargeH[s] - j);
-        out.line(QStringLiteral("a") + QString::number(j) + QStringLiteral(" = ") + defined(a[j]) +
-                 QStringLiteral("    [") + form + QStringLiteral("] = ") + defined(a[j] * double(C[s])));
+        out.line(QStringLiteral("a") + QString::number(j) + QStringLiteral(" = ") + number(a[j]) +
+                 QStringLiteral("    [") + form + QStringLiteral("] = ") + number(a[j] * double(C[s])));
     }
-    out.line(QStringLiteral("Dissociation function = ") + defined(D0));
-    out.line(QStringLiteral("Protons lost = ") + defined(nH[s]));
+    out.line(QStringLiteral("Dissociation function = ") + number(D0));
+    out.line(QStringLiteral("Protons lost = ") + number(nH[s]));
     out.separator();
 }
 

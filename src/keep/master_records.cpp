@@ -3,8 +3,8 @@
 #include "families.h"
 #include "record.h"
 
+#include "numerics/chosen_value.h"
 #include "numerics/concentration_table.h"
-#include "numerics/p_values.h"
 #include "numerics/text.h"
 #include "render/titrations.h"
 #include "state/module1.h"
@@ -18,17 +18,17 @@ namespace {
 
 constexpr int masterIonTitle = PlotTypes::TitleSlot::Master;
 constexpr int precipitationTitle = PlotTypes::TitleSlot::Precipitation;
-// "Distribution diagram vs pCl", "... vs -log[Cl]" with activity
-// corrections, X for an unnamed master ion, and the series number when
-// there are several.
-QString masterIonHeading(const QString &lead, int s)
+// The row's heading against the master ion: "Distribution diagram vs pCl",
+// "... vs -log[Cl]" with activity corrections, X for an unnamed master ion,
+// and the series number when there are several.
+QString masterIonHeading(int kind, int s)
 {
     const QString symbol = masterion[s].isEmpty() ? QStringLiteral("X") : beforeCharge(masterion[s]);
-    QString heading = lead + (iDavies[s] == 1 ? QStringLiteral("-log[") + symbol + QLatin1Char(']')
-                                              : QLatin1Char('p') + symbol);
+    QString against = heading(kind) + QLatin1Char(' ');
+    against += iDavies[s] == 1 ? QStringLiteral("-log[") + symbol + QLatin1Char(']') : QLatin1Char('p') + symbol;
     if (no >= 2)
-        heading += QStringLiteral(", series ") + QString::number(s);
-    return heading;
+        against += QStringLiteral(", series ") + QString::number(s);
+    return against;
 }
 
 // The constant species' line, when there is one, then each species row's
@@ -61,11 +61,11 @@ void writeSolveHeading(Record &out, const QString &heading)
 
 // Each series' heading, data note and species; the distribution lists
 // each species' number in it.
-void writeMasterIonPlot(Record &out, const QString &lead, bool withNumbers)
+void writeMasterIonPlot(Record &out, int kind, bool withNumbers)
 {
     out.title(masterIonTitle);
     for (int s = 1; s <= seriesCount(); ++s) {
-        out.line(masterIonHeading(lead, s));
+        out.line(masterIonHeading(kind, s));
         out.line(Ktext[KText::Series][NoteName][s]);
         writeSpecies(out, s, withNumbers);
         out.empty();
@@ -74,14 +74,14 @@ void writeMasterIonPlot(Record &out, const QString &lead, bool withNumbers)
 
 } // namespace
 
-void masterDistribution(Record &out, int)
+void masterDistribution(Record &out, int kind)
 {
-    writeMasterIonPlot(out, QStringLiteral("Distribution diagram vs "), true);
+    writeMasterIonPlot(out, kind, true);
 }
 
-void masterLogConc(Record &out, int)
+void masterLogConc(Record &out, int kind)
 {
-    writeMasterIonPlot(out, QStringLiteral("Logarithmic concentration vs "), false);
+    writeMasterIonPlot(out, kind, false);
 }
 
 void precipitationTitration(Record &out, int kind)
@@ -122,9 +122,9 @@ void speciesSolve(Record &out, int kind)
     const SpeciesTableRows rows = speciesTableRows(kind, n);
     writeSolveHeading(out, heading(kind));
     out.empty();
-    // As in the other solves' records: a chosen value that the plot does not
-    // mark is not listed, so it has no line, nor any species.
-    if (!markedValue(cursor_pos))
+    // As in the other solves' records: a chosen value whose fractions cannot
+    // be worked out is not listed, so it has no line, nor any species.
+    if (!usableChosenValue(cursor_pos, kind, n))
         return;
     out.line(labelled(speciesTableCaption(), cursor_pos));
     const QStringList names = speciesTableNames(n);

@@ -4,6 +4,7 @@
 #include "record.h"
 
 #include "numerics/activity.h"
+#include "numerics/chosen_value.h"
 #include "numerics/fractions.h"
 #include "numerics/p_values.h"
 #include "numerics/text.h"
@@ -11,6 +12,7 @@
 #include "state/module1.h"
 #include "state/plot_types.h"
 
+#include <cmath>
 #include <optional>
 
 namespace KeepRecord {
@@ -101,10 +103,10 @@ QString chosenLigandValue(int kind)
 // is no number or gives no usable [L].
 std::optional<float> listedLigand(int kind, int s)
 {
-    const std::optional<double> found = concentrationOfFoundP(cursor_pos);
-    if (!found)
+    const std::optional<double> pL = usableChosenValue(cursor_pos, kind, s);
+    if (!pL)
         return std::nullopt;
-    return PlotTypes::isLigandSolve(kind) ? static_cast<float>(*found) : L[s];
+    return PlotTypes::isLigandSolve(kind) ? static_cast<float>(std::pow(10.0, -*pL)) : L[s];
 }
 
 const QString notDefined = QStringLiteral("not defined, no ligand is fully deprotonated (aN = 0)");
@@ -137,9 +139,9 @@ void writeSolvedFractions(Record &out, int s, int kind)
     for (int j = 1; j <= lastConstant(s); ++j)
         out.line(labelled(QStringLiteral("Log Kf") + QString::number(j), single(Module1::log10(Kf[j][s]))));
     out.line(labelled(QStringLiteral("CM"), single(CM[s])));
-    // A delta solve's chosen pL that the plot does not mark is not listed,
-    // nor is it the pL the solve is given.
-    const bool chosen = PlotTypes::isLigandSolve(kind) || markedValue(cursor_pos).has_value();
+    // A delta solve's chosen pL whose fractions cannot be worked out is not
+    // listed, nor is it the pL the solve is given.
+    const bool chosen = PlotTypes::isLigandSolve(kind) || usableChosenValue(cursor_pos, kind, s).has_value();
     // The free ligand solve starts from the total ligand and finds pL, which
     // the chosen-value line gives; the delta solve is given the free ligand.
     if (PlotTypes::isLigandSolve(kind))

@@ -3,8 +3,8 @@
 #include "families.h"
 #include "record.h"
 
+#include "numerics/chosen_value.h"
 #include "numerics/concentration_table.h"
-#include "numerics/p_values.h"
 #include "numerics/text.h"
 #include "render/redox.h"
 #include "state/module1.h"
@@ -141,9 +141,9 @@ void redoxFractions(Record &out, int kind)
     out.title(redoxTitle);
     out.line(heading(kind));
     out.line(name[PlotTypes::NoteSlot::Redox]);
-    // Only a chosen E that the plot marks is listed in the species table;
-    // for any other the record lists nothing either.
-    const bool chosen = markedValue(cursor_pos).has_value();
+    // Only a chosen E whose fractions can be worked out is listed, as in the
+    // species table; for any other the plot says it cannot be used.
+    const bool chosen = usableChosenValue(cursor_pos, kind, n).has_value();
     if (chosen)
         out.line(labelled(QStringLiteral("E"), cursor_pos));
     out.line(labelled(QStringLiteral("pH"), single(pH[n])));

@@ -1,6 +1,6 @@
 #include "concentration_table.h"
 
-#include "p_values.h"
+#include "chosen_value.h"
 #include "redox.h"
 #include "table_rows.h"
 #include "text.h"
@@ -82,12 +82,10 @@ QStringList speciesTableNames(int s)
 SpeciesTableRows speciesTableRows(int plotType, int s)
 {
     SpeciesTableRows rows;
-    // Only a value the plot marks is listed, and not one beyond the single
-    // precision the fractions take.
-    const std::optional<double> marked = markedValue(cursor_pos);
-    if (!marked || !std::isfinite(static_cast<float>(*marked)))
+    const std::optional<double> usable = usableChosenValue(cursor_pos, plotType, s);
+    if (!usable)
         return rows;
-    const double chosen = *marked;
+    const double chosen = *usable;
     if (PlotTypes::isSpeciesSolve(plotType))
         fillMasterIonRows(rows, s, chosen);
     else if (PlotTypes::isRedoxFractionSolve(plotType))

@@ -22,9 +22,9 @@ QStringList speciesTableNames(int s);
 // concentration of each species row that takes part and then of the free
 // master ion, beside speciesTableNames; the redox-fraction solve (37, 38)
 // the fraction of every species, "solid" in row 0 for a solid lowest
-// species. Empty rows when the chosen value is not a number (nothing, or a
-// solve's message) or lies beyond the single-precision numbers, and a row
-// empty for a value that is not a finite number of 0 or more.
+// species. Empty rows when the chosen value gives no usable fractions
+// (usableChosenValue), and a row empty for a value that is not a finite
+// number of 0 or more.
 using SpeciesTableRows = std::array<QString, 11>;
 SpeciesTableRows speciesTableRows(int plotType, int s);
 

@@ -19,9 +19,9 @@ QString pHTextOf(double hydrogen);
 // its message where its answer would stand.
 bool readsAsNumber(const QString &text);
 
-// The value a chosen or found text marks on the plot: the number it begins
-// with, where that lies within the range of numbers. Nothing for any other
-// text, which the cursor does not mark and no table or record lists.
+// The number a chosen or found text begins with, where that lies within the
+// range of numbers; nothing for any other text. Whether the solve can use
+// it is usableChosenValue's to say (chosen_value.h).
 std::optional<double> markedValue(const QString &text);
 
 // The concentration 10^-p of a typed p-value, 1 when none is typed; nothing

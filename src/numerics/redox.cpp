@@ -66,6 +66,14 @@ void rhoE(float E, int k)
     fillDissolved(EE, lastRowE, lastEntry, E, k);
 }
 
+bool redoxFractionsDefined(float E, int k)
+{
+    rhoE(E, k);
+    // Each fraction is divided by the chain's sum, so one that is no number
+    // makes the first one none too.
+    return std::isfinite(p[0]);
+}
+
 void rhoR(float E, int k)
 {
     fillDissolved(ER, lastRowR, oxidantStart - 1, E, k);

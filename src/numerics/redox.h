@@ -31,6 +31,10 @@ inline constexpr double largestProtonCount = 50;
 // fraction of dissolved species i + iMs(k). At most 9 species (p holds 9:
 // the nine species of the reduction window) and rows up to 9 are used.
 void rhoE(float E, int k);
+// Whether rhoE at E gives a number for every fraction of series k (none
+// where E times an electron count lies beyond single precision); the
+// fractions stay in p as rhoE leaves them.
+bool redoxFractionsDefined(float E, int k);
 
 // A titration's two chains from ER: the reductant's (rows iMs+1..nK, at
 // most 4 species, p(0..3)) as rhoE does, and, when nK2(k) >= 1, the

@@ -6,11 +6,13 @@
 #include "geometry.h"
 #include "surface.h"
 
+#include "numerics/chosen_value.h"
 #include "numerics/p_values.h"
 #include "numerics/text.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Render {
@@ -206,9 +208,12 @@ void drawSolveCursor(Surface &g)
 {
     g.setColor(ink());
     if (icursor == 1) {
-        // A value beyond the numbers cannot be placed.
-        if (const std::optional<double> marked = markedValue(cursor_pos))
-            drawCursorLine(g, *marked);
+        // By the rule the table and the record list the value by, at the
+        // last series as the record does; a usable value off the canvas
+        // draws nothing.
+        const int last = std::clamp(no, 1, maxSeries);
+        if (const std::optional<double> usable = usableChosenValue(cursor_pos, itype, last))
+            drawCursorLine(g, *usable);
         else
             drawCursorMessage(g, QStringLiteral(" The chosen value cannot be used."));
     } else if (icursor == 2) {

@@ -222,9 +222,12 @@ struct Row {
     int note;
     HelpPage help;
     Kept kept;
-    // The heading a keep record that several types share writes for this
-    // type (its series' heading, or a solve's first line), so that the
-    // record names the chart drawn; empty where the type's record is its own.
+    // The heading the type's keep record writes (its series' heading, or a
+    // solve's first line), which the record may follow with what the chart
+    // is drawn against and the series: it names the chart drawn, so that
+    // the types sharing a record write their own. Every type of a shared
+    // record gives one; empty where the record is the type's own and needs
+    // none.
     const char *heading;
     unsigned traits;
 };
@@ -290,9 +293,9 @@ inline constexpr Row rows[] = {
 
     {20, F::None, C::None, S::None, T::None, byDecade, H::None, K::Nothing, "", plot},
     {MasterDistribution, F::MasterIon, C::Distribution, S::None, T::Master, N::Master, H::Closes, K::MasterDistribution,
-     "", Overlay | plot},
-    {MasterLogConc, F::MasterIon, C::LogConc, S::None, T::Master, N::Master, H::Closes, K::MasterLogConc, "",
-     Overlay | plot},
+     "Distribution diagram vs", Overlay | plot},
+    {MasterLogConc, F::MasterIon, C::LogConc, S::None, T::Master, N::Master, H::Closes, K::MasterLogConc,
+     "Logarithmic concentration vs", Overlay | plot},
     {PrecipitationTitration, F::Precipitation, C::Titration, S::None, T::Precipitation, N::Solubility, H::Precipitation,
      K::PrecipitationTitration, "Precipitation Titration", Overlay | Indicator | plot},
     {PrecipitationStackedTitration, F::Precipitation, C::Titration, S::None, T::Precipitation, N::Solubility,
@@ -344,8 +347,8 @@ inline constexpr Row rows[] = {
 
 // The keep record a type writes.
 Table::Kept kept(int t);
-// The heading that record writes for the type, where several types share
-// it; empty for any other type.
+// The heading that record writes for the type; empty for a type whose
+// record needs none.
 const char *recordHeading(int t);
 
 } // namespace PlotTypes

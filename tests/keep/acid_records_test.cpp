@@ -153,40 +153,18 @@ TEST_F(AcidRecords, AlphaSolveWorksTheFractionsOutAtTheChosenPH)
                     "Dissociation function = 2\nProtons lost = -0.5\n \n");
 }
 
-TEST_F(AcidRecords, AlphaSolveAtAPHWithoutAUsableHydrogenIonSaysNotDefined)
-{
-    // pH 1e308 gives [H+] = 10^-1e308, 0 in any number: no fraction exists.
-    itype = 7;
-    name[0] = "glycine";
-    nK[1] = 1;
-    Ka[1][1] = 1e-2f;
-    chargeH[1] = 1;
-    no = 1;
-    for (const char *chosen : {"1e308", "-1e308"}) {
-        SCOPED_TRACE(chosen);
-        cursor_pos = chosen;
-        const std::optional<QString> record = keep(7);
-        ASSERT_TRUE(record);
-        EXPECT_TRUE(record->contains("a0 = not defined    [HA+] = not defined\n"
-                                     "a1 = not defined    [A] = not defined\n"
-                                     "Dissociation function = not defined\nProtons lost = not defined\n"))
-            << record->toStdString();
-        EXPECT_FALSE(record->contains("inf", Qt::CaseInsensitive) || record->contains("nan", Qt::CaseInsensitive))
-            << record->toStdString();
-    }
-}
-
 TEST_F(AcidRecords, AlphaSolveListsNothingAtAChosenPHThatIsNoNumber)
 {
     // The plot marks no pH and the fraction table lists no row for such a
-    // text, nor for a number beyond the range of numbers, so the record
+    // text, nor for a number beyond the range of numbers, nor for a pH whose
+    // [H+] is 0 or beyond the numbers (10^-1e308, 10^1e308), so the record
     // ends with the acid's inputs: no chosen pH, no fraction.
     struct Row { const char *chosen; int corrected; const char *expectedEnd; };
     const char *plain = "\nCA = 0\\.1\nFully protonated charge = 1\n \n$";
     const char *corrected = "\nCA = 0\\.1\nFully protonated charge = 1\nChosen ionic strength = 0\\.1\n"
                             "(f\\d = [^\n]*\n){5} \n$";
-    const Row rows[] = {{"", 0, plain},     {"abc", 0, plain}, {"1e999", 0, plain},
-                        {"", 1, corrected}, {"-", 1, corrected}, {"-1e999", 1, corrected}};
+    const Row rows[] = {{"", 0, plain},     {"abc", 0, plain}, {"1e999", 0, plain},      {"1e308", 0, plain},
+                        {"", 1, corrected}, {"-", 1, corrected}, {"-1e999", 1, corrected}, {"-1e308", 1, corrected}};
     itype = 7;
     nK[1] = 1;
     Ka[1][1] = 1e-2f;

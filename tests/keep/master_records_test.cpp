@@ -62,8 +62,8 @@ TEST_F(MasterRecords, HeadingsNameTheMasterIonByTheSeriesCorrections)
                      "[AgCl] = -3 x [Cl-]^1\n[AgCl2-] = 2 x [Cl-]^2\n\n");
 }
 
-// The heading and the numbers in the distribution follow the record the
-// type's row names, not its code.
+// The heading follows the type's row, and the numbers in the distribution
+// the record that row names, not the code.
 TEST_F(MasterRecords, PlotsWriteTheRecordTheirRowNames)
 {
     using PlotTypes::Table::Kept;
@@ -77,8 +77,7 @@ TEST_F(MasterRecords, PlotsWriteTheRecordTheirRowNames)
         const bool distribution = row.kept == Kept::MasterDistribution;
         const std::optional<QString> written = keep(row.code);
         ASSERT_TRUE(written) << "type " << row.code;
-        EXPECT_EQ(written->contains("Distribution diagram vs pCl\n"), distribution) << "type " << row.code;
-        EXPECT_EQ(written->contains("Logarithmic concentration vs pCl\n"), !distribution) << "type " << row.code;
+        EXPECT_TRUE(written->contains("\n" + QLatin1String(row.heading) + " pCl\n")) << "type " << row.code;
         EXPECT_EQ(written->contains("number in distribution: 2\n[AgCl2-]"), distribution) << "type " << row.code;
     }
     EXPECT_GE(plots, 2);

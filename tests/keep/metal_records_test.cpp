@@ -116,14 +116,14 @@ TEST_F(MetalRecords, DeltaSolveListsNothingWhereTheTableListsNothing)
 {
     // A chosen pL that is no number, or one beyond the range of numbers, is
     // neither marked nor listed; pL 400 gives [L] = 1e-400, 0 in the
-    // fractions' single precision, and the table lists nothing at it. The
-    // series' own [L] (pL 3) is not the chosen one then, and no fraction is
-    // written at it.
+    // fractions' single precision: the table lists nothing at it, and the
+    // record no chosen pL. The series' own [L] (pL 3) is not the chosen one
+    // then, and no fraction is written at it.
     struct Case { const char *chosen; const char *results; };
     const Case cases[] = {{"", "\nF0prime = 1\n\n \n"},
                           {"abc", "\nF0prime = 1\n\n \n"},
                           {"1e999", "\nF0prime = 1\n\n \n"},
-                          {"400", "\nF0prime = 1\n\nChosen pL = 400\n \n"}};
+                          {"400", "\nF0prime = 1\n\n \n"}};
     itype = 17;
     nK[1] = 1;
     Kf[1][1] = 1e3;

@@ -81,7 +81,10 @@ TEST_F(KeepWriter, EveryTypeWhoseWindowOffersKeepWritesTheRecordItsRowNames)
 }
 
 // A record that several types share is headed, for each of them, by the
-// heading in that type's row: the chart drawn, never another type's.
+// heading in that type's row: the chart drawn, never another type's. A
+// heading may go on with what the chart is drawn against ("... vs pCl") or
+// its series (", series 2"). Every row is looked at, so that one bad row
+// hides none after it.
 TEST_F(KeepWriter, EachTypeOfASharedRecordWritesTheHeadingOfItsOwnRow)
 {
     using namespace PlotTypes;
@@ -90,25 +93,31 @@ TEST_F(KeepWriter, EachTypeOfASharedRecordWritesTheHeadingOfItsOwnRow)
                              [&row](const Table::Row &other) { return other.kept == row.kept; });
     };
     for (const Table::Row &row : Table::rows) {
-        SCOPED_TRACE(row.code);
         const QString own = QLatin1String(row.heading);
-        if (row.kept == Table::Kept::Nothing || sharing(row) < 2) {
-            EXPECT_TRUE(own.isEmpty());
+        if (row.kept == Table::Kept::Nothing) {
+            EXPECT_TRUE(own.isEmpty()) << "type " << row.code << " keeps nothing, yet names a heading";
             continue;
         }
-        ASSERT_FALSE(own.isEmpty());
+        if (sharing(row) >= 2) {
+            EXPECT_FALSE(own.isEmpty()) << "type " << row.code << " shares its record and names no heading";
+        }
+        if (own.isEmpty())
+            continue;
         itype = row.code;
         const QStringList lines = KeepRecord::recordText(row.code).split(QLatin1Char('\n'));
         const auto headed = [&lines](const QString &heading) {
             return std::any_of(lines.begin(), lines.end(), [&heading](const QString &line) {
-                return line == heading || line.startsWith(heading + QLatin1Char(','));
+                return line == heading || line.startsWith(heading + QLatin1Char(',')) ||
+                       line.startsWith(heading + QLatin1Char(' '));
             });
         };
-        EXPECT_TRUE(headed(own)) << own.toStdString() << " in:\n" << lines.join('\n').toStdString();
+        EXPECT_TRUE(headed(own)) << "type " << row.code << " is not headed " << own.toStdString() << " in:\n"
+                                 << lines.join('\n').toStdString();
         for (const Table::Row &other : Table::rows) {
             const QString theirs = QLatin1String(other.heading);
-            if (other.kept == row.kept && theirs != own) {
-                EXPECT_FALSE(headed(theirs)) << theirs.toStdString();
+            if (other.kept == row.kept && !theirs.isEmpty() && theirs != own) {
+                EXPECT_FALSE(headed(theirs)) << "type " << row.code << " is headed " << theirs.toStdString()
+                                             << " of type " << other.code;
             }
         }
     }

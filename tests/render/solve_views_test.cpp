@@ -80,7 +80,12 @@ TEST_F(SolveViews, CursorStandsAtTheChosenValueBesideSeriesOne)
     }
 }
 
-TEST_F(SolveViews, AChosenValueBeyondTheNumbersDrawsNoCursorAndSaysItCannotBeUsed)
+// A chosen value at which the fractions cannot be worked out in single
+// precision draws no cursor and says so. No pH, pL or pX below gives a
+// concentration (10^-p is 0 or beyond the numbers); a potential does, as
+// long as it is a single-precision number: far off the canvas, it leaves all
+// iron in one state, and draws nothing.
+TEST_F(SolveViews, AChosenValueWithoutUsableFractionsDrawsNoCursorAndSaysItCannotBeUsed)
 {
     struct View {
         int type;
@@ -102,10 +107,11 @@ TEST_F(SolveViews, AChosenValueBeyondTheNumbersDrawsNoCursorAndSaysItCannotBeUse
     };
     struct Chosen {
         QString text;
-        bool beyondTheNumbers; // else finite, but off any canvas
+        bool usablePotential;
     };
     const Chosen chosen[] = {
-        {"1e999", true}, {"-1e999", true}, {QString(40000, '9'), true}, {"1e300", false}, {"-1e30", false},
+        {"1e999", false}, {"-1e999", false}, {QString(40000, '9'), false}, {"1e300", false},
+        {"1e39", false},  {"-1e30", true},   {"400", true},                {"-400", true},
     };
     for (const View &view : views) {
         for (const Chosen &c : chosen) {
@@ -118,7 +124,8 @@ TEST_F(SolveViews, AChosenValueBeyondTheNumbersDrawsNoCursorAndSaysItCannotBeUse
             cursor_pos = c.text;
             paint();
             EXPECT_FALSE(cursorLine().has_value());
-            EXPECT_EQ(drew("The chosen value cannot be used."), c.beyondTheNumbers);
+            const bool usable = view.type == 38 && c.usablePotential;
+            EXPECT_EQ(drew("The chosen value cannot be used."), !usable);
             const QString text = allText().toLower();
             EXPECT_FALSE(text.contains("inf") || text.contains("nan")) << text.toStdString();
             expectFiniteGeometry("the chosen value");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <set>
+#include <string>
 #include <utility>
 
 using namespace PlotTypes;
@@ -138,6 +139,33 @@ TEST(PlotTypes, HelpPageOfEachFamily)
     };
     for (const Row &row : rows)
         EXPECT_EQ(helpPage(row.t), row.page) << "type " << row.t;
+}
+
+// What a keep record's heading names: the solve, in either of its views, or
+// the chart drawn, where a titration with a second panel beside or below it
+// is headed as the titration.
+std::pair<Table::Solve, Chart> headedAs(const Table::Row &row)
+{
+    if (row.solve != Table::Solve::None)
+        return {row.solve, Chart::None};
+    const bool titration = row.chart == Chart::TitrationDistribution || row.chart == Chart::TitrationLogConc;
+    return {Table::Solve::None, titration ? Chart::Titration : row.chart};
+}
+
+// Within one keep record, the types of one chart write one heading and the
+// types of different charts different ones, so that the record names what
+// was drawn.
+TEST(PlotTypes, TheTypesOfOneRecordShareAHeadingExactlyWhereTheyShareAChart)
+{
+    for (const Table::Row &row : Table::rows) {
+        for (const Table::Row &other : Table::rows) {
+            if (row.kept != other.kept || row.kept == Table::Kept::Nothing)
+                continue;
+            EXPECT_EQ(std::string(row.heading) == other.heading, headedAs(row) == headedAs(other))
+                << "types " << row.code << " (" << row.heading << ") and " << other.code << " (" << other.heading
+                << ")";
+        }
+    }
 }
 
 // Each solve's radio pair turns its code into the other view of the same
