@@ -9,7 +9,8 @@
 
 // A digit typed at the end of `field`, then taken back, in turn, with its
 // window active as the user's is, and the repaint each asks for (which the
-// screen would run at its next frame).
+// screen would run at its next frame): of the part of the window the
+// keystroke changed, as the event loop runs it.
 inline void typeAndTakeBack(benchmark::State &state, QWidget *window, QLineEdit *field)
 {
     QApplication::setActiveWindow(window);
@@ -22,7 +23,6 @@ inline void typeAndTakeBack(benchmark::State &state, QWidget *window, QLineEdit 
                       typed ? QString() : QStringLiteral("1"));
         QApplication::sendEvent(field, &key);
         QApplication::processEvents();
-        window->repaint();
         typed = !typed;
     }
     benchmark::DoNotOptimize(field->text());

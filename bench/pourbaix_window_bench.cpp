@@ -16,7 +16,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLineEdit>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 
@@ -53,7 +52,7 @@ void KeystrokeInAField(benchmark::State &state)
 {
     WindowP *w = openPourbaix();
     w->BevelButtonExample1->click();
-    typeAndTakeBack(state, w, w->findChildren<QLineEdit *>().constFirst());
+    typeAndTakeBack(state, w, w->EditField5[1]);
     w->close();
 }
 BENCHMARK(KeystrokeInAField)->Unit(benchmark::kMillisecond);

@@ -11,7 +11,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QWidget>
 #include <algorithm>
 
@@ -32,9 +31,8 @@ void LayoutPass::setUnsettledReport(std::function<void(const QWidget *window)> r
     unsettledReport = std::move(report);
 }
 
-void LayoutPass::setEnterHint(QPushButton *button, QLabel *enterHint)
+void LayoutPass::setEnterHint(QLabel *enterHint)
 {
-    defaultPushButton = button;
     hint = enterHint;
 }
 
@@ -240,7 +238,7 @@ void LayoutPass::growToControls()
         grown.setHeight(reach.bottom() + 1 + std::max(margin, below));
     // The Enter hint's line under its button, which shows once the window
     // is active.
-    if (defaultPushButton != nullptr && hint != nullptr)
+    if (hint != nullptr)
         grown.setHeight(std::max(grown.height(), hint->mapTo(window, QPoint(0, 0)).y() + hintLine()));
     // A control far past the screen's edge (a long name in a field that
     // grows with it) does not take the window with it.

@@ -21,7 +21,6 @@
 
 class QGroupBox;
 class QLabel;
-class QPushButton;
 class QWidget;
 
 class LayoutPass : public QObject {
@@ -49,8 +48,9 @@ public:
     // Something the layout depends on changed: it is worked out again
     // before the next repaint.
     void layoutChanged();
-    // The Enter hint that shows under `button` while the window is active.
-    void setEnterHint(QPushButton *button, QLabel *hint);
+    // The Enter hint, placed under the default button, that shows while the
+    // window is active (none: nullptr).
+    void setEnterHint(QLabel *hint);
     // Captions that belong together show at one size: the largest at which
     // each of them fits.
     void fitTogether(const QList<QWidget *> &captions);
@@ -159,6 +159,5 @@ private:
     QList<QList<QWidget *>> together;
     QList<Group> groups;
     QList<QGroupBox *> groupBoxes;
-    QPushButton *defaultPushButton = nullptr;
     QLabel *hint = nullptr;
 };

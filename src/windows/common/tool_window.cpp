@@ -1,6 +1,5 @@
 #include "tool_window.h"
 
-#include "caption_columns.h"
 #include "caption_fit.h"
 #include "layout_pass.h"
 #include "screen_area.h"
@@ -311,7 +310,7 @@ void ToolWindow::setUpButtons(QPushButton *button, QLabel *hint, const QList<QPu
     if (small.size() > 1)
         fitTogether(small);
     defaultPushButton = button;
-    layoutPass->setEnterHint(button, hint);
+    layoutPass->setEnterHint(button != nullptr ? hint : nullptr);
     if (button != nullptr && hint != nullptr) {
         // As wide as its text, centred under the button, inside the window.
         hint->resize(std::max(hint->width(), hint->sizeHint().width()), hint->height());

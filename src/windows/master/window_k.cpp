@@ -382,7 +382,7 @@ void WindowK::showNumberColumn()
 void WindowK::EditField5_TextChanged()
 {
     masterion[no2] = EditField5->text();
-    StaticText40->setText(CutShort::captionNaming(StaticText40, speciesTableName(), speciesTableCaptionNaming));
+    nameChosenValue();
     // Only the rows' factor shows the name: the layout places the rows
     // after it and repaints the texts that moved, not the whole window.
     placesChanged();
@@ -399,6 +399,11 @@ void WindowK::EditField6_TextChanged()
         field->setVisible(named);
     if (doprocess)
         requestRepaint();
+}
+
+void WindowK::nameChosenValue()
+{
+    StaticText40->setText(CutShort::captionNaming(StaticText40, speciesTableName(), speciesTableCaptionNaming));
 }
 
 void WindowK::setWidthBesideMain(int width)
@@ -566,7 +571,7 @@ void WindowK::placeControls()
 
 void WindowK::refresh()
 {
-    StaticText40->setText(CutShort::captionNaming(StaticText40, speciesTableName(), speciesTableCaptionNaming));
+    nameChosenValue();
     // The rows' fields follow the names and the form of K; the layout
     // places them.
     if (rowInputs() != placedFor)

@@ -111,6 +111,9 @@ private:
     void correctActivities();
     void emptyRows();
     void showNumberColumn();
+    // The species table's caption of the chosen value, naming the master
+    // ion of the series shown (cut short where it would not show whole).
+    void nameChosenValue();
     void setWidthBesideMain(int width);
 
     // Where the paint puts a row's texts and fields, the same in every row.

@@ -343,19 +343,27 @@ void WindowP::paint(Surface &g)
 {
     // The names stand one text height below the top of their row's fields.
     const double lineStep = static_cast<int>(g.textHeight() + 23);
+    // The half-reactions read as one column, at one size.
+    QStringList reactions;
+    for (int i = 1; i <= rows; ++i) {
+        if (usedRow(i))
+            reactions << halfReactionText(i);
+    }
+    const int reactionPixels = fittedSize(g, {TextRoom(reactions, reactionColumn.left, reactionColumn.next)});
+    g.setFontSize(fontPixels());
     for (int i = 1; i <= rows; ++i)
-        paintRow(g, i, lineStep + 35 * i);
+        paintRow(g, i, lineStep + 35 * i, reactionPixels);
     paintDataNote(g, PlotTypes::NoteSlot::Redox);
 }
 
-void WindowP::paintRow(Surface &g, int row, double baseline)
+void WindowP::paintRow(Surface &g, int row, double baseline, int reactionPixels)
 {
     const auto y = static_cast<float>(baseline);
-    // Each cell in the size that fits it, cut short where even the smallest
-    // read size is too wide.
-    const auto write = [this, &g, y](const QString &text, const Column &column) {
+    // Each cell in the size that fits it, up to `largest` where given, cut
+    // short where even the smallest read size is too wide.
+    const auto write = [this, &g, y](const QString &text, const Column &column, int largest = 0) {
         const TextRoom cell({text}, column.left, column.next);
-        fittedSize(g, {cell});
+        fittedSize(g, {cell}, largest);
         subscript(g, CutShort::drawn(g, text, cell.width), static_cast<float>(column.left), y);
         g.setFontSize(fontPixels());
     };
@@ -370,5 +378,5 @@ void WindowP::paintRow(Surface &g, int row, double baseline)
     subscript(g, element, static_cast<float>(elementRight - g.textWidth(element)), y);
     g.setFontSize(fontPixels());
     write(EditField1[row]->text(), speciesColumn);
-    write(halfReactionText(row), reactionColumn);
+    write(halfReactionText(row), reactionColumn, reactionPixels);
 }

@@ -95,5 +95,6 @@ private:
     QList<SeriesRecord::Row> speciesRows() const;
     QList<SeriesRecord::Row> limitRows() const;
     void fillExample(int button);
-    void paintRow(Surface &g, int row, double baseline);
+    // A row's texts, its half-reaction at no more than `reactionPixels`.
+    void paintRow(Surface &g, int row, double baseline, int reactionPixels);
 };

@@ -104,6 +104,8 @@ WindowColor::WindowColor()
         {PushButton1, {"PushButton1", {198, 314, 60, 20}, "Close", Shown}},
         {LabelEnter, {"LabelEnter", {180, 336, 94, 15}, "(keyboard = enter)", Shown | Black | Centred, 10}},
     });
+    // The palette names read as one set, in two rows out of line.
+    fitTogether(QList<QWidget *>(names.begin(), names.end()));
     // A click reports once, on the button clicked, also when it is already
     // the selected one: that reverses the order.
     for (int k = 0; k < 6; ++k)

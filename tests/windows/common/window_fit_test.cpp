@@ -51,7 +51,7 @@ public:
     }
 
     void fitTogether(const QList<QWidget *> &captions) { pass.fitTogether(captions); }
-    void setEnterHint(QPushButton *button, QLabel *hint) { pass.setEnterHint(button, hint); }
+    void setEnterHint(QLabel *hint) { pass.setEnterHint(hint); }
 
 protected:
     void showEvent(QShowEvent *) override { pass.windowShown(); }
@@ -245,6 +245,34 @@ void checkOverlappingLabels(FitWindow &w, bool shortOneFirst)
     EXPECT_EQ(pixels(second), own);
 }
 
+// A long caption with an upright sunken line across its end, the line
+// `lineWidth` and its middle line `midLineWidth` thick. The line stands
+// where the caption a pixel below its own size reaches a pixel into it: a
+// line measured a pixel thinner would let the caption show at that size.
+void checkLabelOverSunkenLine(FitWindow &w, int lineWidth, int midLineWidth)
+{
+    const QString caption = QStringLiteral("Concentration of the weak acid, mol/L");
+    auto *label = w.add<QLabel>("Caption", {10, 10, 280, 20}, caption);
+    auto *separator = w.add<QFrame>("Line", {0, 0, 35, 50}, QString());
+    separator->setLineWidth(lineWidth);
+    separator->setMidLineWidth(midLineWidth);
+    const int own = pixels(label);
+    QFont larger = label->font();
+    larger.setPixelSize(own - 1);
+    // A text may touch a line by a pixel, not reach into it.
+    const int lineLeft = 10 + QFontMetrics(larger).horizontalAdvance(caption) - 1;
+    // A sunken line is drawn two line widths and its middle line thick,
+    // centred across the frame.
+    const int thickness = 2 * lineWidth + midLineWidth;
+    const QRect frame = separator->frameRect();
+    separator->move(lineLeft - (frame.left() + frame.width() / 2 - thickness / 2), 0);
+    w.show();
+    settle();
+    // The text ends a pixel clear of the line.
+    expectLargestWithin(label, caption, lineLeft - 1 - 10, own);
+    EXPECT_LT(pixels(label), own - 1);
+}
+
 const FitCase fitCases[] = {
     {"TwoLabelsOverlapping", [](FitWindow &w) { checkOverlappingLabels(w, false); }},
     {"TwoLabelsOverlappingTheLaterOneFirst", [](FitWindow &w) { checkOverlappingLabels(w, true); }},
@@ -339,23 +367,44 @@ const FitCase fitCases[] = {
          EXPECT_LT(pixels(label), own);
          expectLargestWithin(label, caption, width - 2 - 10, own);
      }},
-    {"ALabelOverASunkenSeparatorLine",
+    {"ALabelOverASunkenSeparatorLine", [](FitWindow &w) { checkLabelOverSunkenLine(w, 1, 0); }},
+    {"ALabelOverAThickSunkenSeparatorLine", [](FitWindow &w) { checkLabelOverSunkenLine(w, 3, 2); }},
+    {"ACaptionOverASmallerNoteOnOneLeftEdge",
      [](FitWindow &w) {
-         const QString caption = QStringLiteral("Concentration of the weak acid, mol/L");
-         auto *label = w.add<QLabel>("Caption", {10, 10, 280, 20}, caption);
-         // An upright line across the caption's end.
-         auto *separator = w.add<QFrame>("Line", {195, 0, 35, 50}, QString());
-         const int own = pixels(label);
+         // A heading at the desktop's size over a note in a smaller font of
+         // its own, too long for its room: they read apart, so the note
+         // steps down alone.
+         const QString heading = QStringLiteral("Scan rate");
+         const QString note = QStringLiteral("Normally unchanged (clear resets)");
+         auto *above = w.add<QLabel>("Heading", {10, 10, 200, 20}, heading);
+         const int own = pixels(above);
+         // Room for the note at a pixel below its own size.
+         QFont smaller = above->font();
+         smaller.setPixelSize(own - 3);
+         const int room = QFontMetrics(smaller).horizontalAdvance(note) + 1;
+         auto *below = w.add<QLabel>("Note", {10, 32, room, 20}, note);
+         smaller.setPixelSize(own - 2);
+         below->setFont(smaller);
          w.show();
          settle();
-         // A sunken line is drawn two line widths and its middle line
-         // thick, centred across the frame.
-         const int thickness = 2 * separator->lineWidth() + separator->midLineWidth();
-         const QRect frame = separator->frameRect();
-         const int lineLeft = 195 + frame.left() + frame.width() / 2 - thickness / 2;
-         // The text ends a pixel clear of the line.
-         expectLargestWithin(label, caption, lineLeft - 1 - 10, own);
-         EXPECT_LT(pixels(label), own);
+         EXPECT_EQ(pixels(above), own);
+         expectLargestWithin(below, note, room, own - 2);
+         EXPECT_LT(pixels(below), own - 2);
+     }},
+    {"CheckBoxesInAColumn",
+     [](FitWindow &w) {
+         // One left edge: the longer caption steps down, and the shorter
+         // one with it. A check box on another edge keeps its own size.
+         const QString longer = QStringLiteral("Plot the titrant's curve");
+         auto *first = w.add<QCheckBox>("Analyte", {10, 10, 110, 20}, QStringLiteral("Plot analyte"));
+         auto *second = w.add<QCheckBox>("Titrant", {10, 40, 110, 20}, longer);
+         auto *apart = w.add<QCheckBox>("Apart", {150, 10, 110, 20}, QStringLiteral("Log K"));
+         const int own = pixels(first);
+         w.show();
+         settle();
+         EXPECT_LT(pixels(second), own);
+         EXPECT_EQ(pixels(first), pixels(second));
+         EXPECT_EQ(pixels(apart), own);
      }},
     {"ACaptionInAGroupBoxSetAfterTheWindowShows",
      [](FitWindow &w) {
@@ -372,13 +421,13 @@ const FitCase fitCases[] = {
      }},
     {"TheEnterHintWhereItHasRoomUnderItsButton",
      [](FitWindow &w) {
-         auto *button = w.add<QPushButton>("Apply", {100, 10, 80, 30}, QStringLiteral("Apply"));
+         w.add<QPushButton>("Apply", {100, 10, 80, 30}, QStringLiteral("Apply"));
          auto *hint = w.add<QLabel>("LabelEnter", {90, 40, 109, 15}, QStringLiteral("(keyboard = enter)"));
          hint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
          // The hint's line starts at 40: a field 4 pixels below leaves no
          // room for it.
          auto *below = w.add<QLineEdit>("Below", {100, 44, 80, 22}, QString());
-         w.setEnterHint(button, hint);
+         w.setEnterHint(hint);
          w.show();
          QApplication::setActiveWindow(&w);
          settle();

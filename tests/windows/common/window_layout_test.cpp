@@ -273,8 +273,9 @@ Survey survey(QWidget *window)
 // Captions that read as one column and small buttons that read as one row
 // shown at more than one size. A column is the shown labels in one font of
 // their own, aligned alike on one edge: their left edges level, their right
-// edges for right-aligned ones, their centres for centred ones. A row is the
-// shown push buttons lower than the main ones with their tops level.
+// edges for right-aligned ones, their centres for centred ones; or the shown
+// check boxes in one font of their own with their left edges level. A row is
+// the shown push buttons lower than the main ones with their tops level.
 std::vector<QString> mixedSizes(const QWidget *window)
 {
     std::map<QString, std::vector<const QWidget *>> lines;
@@ -291,6 +292,13 @@ std::vector<QString> mixedSizes(const QWidget *window)
                                    .arg(int(across))
                                    .arg(CaptionFit::ownFont(label).toString());
         lines[column].push_back(label);
+    }
+    for (const QCheckBox *box : window->findChildren<QCheckBox *>()) {
+        if (box->isVisibleTo(window) && !box->text().isEmpty())
+            lines[QStringLiteral("check boxes at %1, %2")
+                      .arg(box->mapTo(window, QPoint(0, 0)).x())
+                      .arg(CaptionFit::ownFont(box).toString())]
+                .push_back(box);
     }
     for (const QPushButton *button : window->findChildren<QPushButton *>()) {
         if (button->isVisibleTo(window) && button->height() < ToolWindow::buttonHeight)

@@ -2,6 +2,8 @@
 // half-reaction while it is typed.
 #include "pourbaix_fixture.h"
 
+#include "windows/common/drawn_texts.h"
+
 #include "support/desktop_font.h"
 
 #include "numerics/text.h"
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <set>
 
 using namespace Module1;
 
@@ -202,6 +205,37 @@ TEST_F(PourbaixExamples, EveryDrawnRowTextStaysClearOfTheControlsOfItsRow)
             }
         }
         EXPECT_GT(checked, 100) << "texts beside controls of their row";
+    });
+}
+
+// The half-reactions read as one column: each example's rows, the long ones
+// of iron too, show at one size.
+TEST_F(PourbaixExamples, TheHalfReactionsShowAtOneSize)
+{
+    // Where the column starts; a row's half-reaction starts with a name,
+    // drawn at the row's size (its subscripts smaller).
+    constexpr double reactionLeft = 365;
+    atEachDesktopFont([this](double) {
+        Tools::reset();
+        WindowP::registerWindow();
+        WindowP *w = openFromMenu();
+        for (QPushButton *example : {w->BevelButtonExample1, w->BevelButtonExample2}) {
+            SCOPED_TRACE(example->objectName().toStdString());
+            press(example);
+            DrawnTexts drawn(w->font());
+            w->paintOn(drawn);
+            std::set<double> sizes;
+            QStringList starts;
+            for (const DrawnTexts::Text &text : drawn.texts) {
+                // The ink starts within a pixel or two of where it is drawn.
+                if (text.rect.left() > reactionLeft - 2 && text.rect.left() < reactionLeft + 3) {
+                    sizes.insert(text.pixels);
+                    starts << QStringLiteral("%1 at %2 px").arg(text.text).arg(text.pixels);
+                }
+            }
+            EXPECT_EQ(starts.size(), 5) << starts.join(QStringLiteral(", ")).toStdString();
+            EXPECT_EQ(sizes.size(), 1u) << starts.join(QStringLiteral(", ")).toStdString();
+        }
     });
 }
 

@@ -1,13 +1,17 @@
 // The colour palettes window: the six palettes in either order, the order
 // switch across choices, closing and reopening, the clamped colours, the
 // swatch grid, and the plot drawn in the chosen colours.
+#include "support/desktop_font.h"
 #include "support/shell_fixture.h"
 
 #include "state/module1.h"
 #include "windows/settings/window_color.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
 #include <QRadioButton>
+#include <set>
 
 using namespace Module1;
 
@@ -142,6 +146,26 @@ TEST_F(Colors, SwatchGridShowsThePaletteNumbered)
         EXPECT_EQ(numbers[i].color, QColor(1, 1, 1));
         EXPECT_DOUBLE_EQ(numbers[i].rect.left(), left + side / 8);
     }
+}
+
+// The names under the palettes' buttons read as one set: where one steps
+// down to fit, all do.
+TEST_F(Colors, ThePaletteNamesShowAtOneSize)
+{
+    atEachDesktopFont([this](double) {
+        WindowColor *w = open();
+        QApplication::processEvents();
+        std::set<int> sizes;
+        QStringList shown;
+        for (const QLabel *name : w->findChildren<QLabel *>(QStringLiteral("LabelPalette"))) {
+            const int pixels = QFontInfo(name->font()).pixelSize();
+            sizes.insert(pixels);
+            shown << QStringLiteral("%1 at %2 px").arg(name->text()).arg(pixels);
+        }
+        EXPECT_EQ(shown.size(), 6);
+        EXPECT_EQ(sizes.size(), 1u) << shown.join(QStringLiteral(", ")).toStdString();
+        closeWindow();
+    });
 }
 
 TEST_F(Colors, ThePlotTakesTheChosenColours)
