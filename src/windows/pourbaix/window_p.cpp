@@ -3,6 +3,7 @@
 #include "half_reaction.h"
 #include "pourbaix_examples.h"
 
+#include "numerics/redox.h"
 #include "numerics/text.h"
 #include "render/formula.h"
 #include "render/surface.h"
@@ -243,11 +244,24 @@ void WindowP::store(int k)
         if (!EditField1[i]->text().isEmpty())
             nK[k] = i;
     }
-    HalfReaction::storeGridTexts(*this, gridColumns(), EHtext, k);
     HalfReaction::storeGridNumbers(*this, gridColumns(), EH, k, [k](int row) { return row <= nK[k]; });
+    showElectronCountsInUse(k);
+    HalfReaction::storeGridTexts(*this, gridColumns(), EHtext, k);
     SeriesRecord::storeTexts(EHtext[PourbaixText::Series], k, limitRows());
     maxy = SeriesRecord::numberOf(EditField7);
     miny = SeriesRecord::numberOf(EditField8);
+}
+
+void WindowP::showElectronCountsInUse(int k)
+{
+    // A refused count shows the one the diagram draws, or none where the
+    // row holds no half reaction the diagram takes.
+    for (int row = 1; row <= nK[k]; ++row) {
+        QLineEdit *count = EditField4[row];
+        if (SeriesRecord::usableElectronCount(count->text(), true, SeriesRecord::ElectronCount::Signed))
+            continue;
+        count->setText(diagramRowTaken(row, k) ? str(EH[1][row][k]) : QString());
+    }
 }
 
 void WindowP::retrieve(int k)
