@@ -245,22 +245,24 @@ void WindowP::store(int k)
             nK[k] = i;
     }
     HalfReaction::storeGridNumbers(*this, gridColumns(), EH, k, [k](int row) { return row <= nK[k]; });
-    showElectronCountsInUse(k);
+    showCountsInUse(k);
     HalfReaction::storeGridTexts(*this, gridColumns(), EHtext, k);
     SeriesRecord::storeTexts(EHtext[PourbaixText::Series], k, limitRows());
     maxy = SeriesRecord::numberOf(EditField7);
     miny = SeriesRecord::numberOf(EditField8);
 }
 
-void WindowP::showElectronCountsInUse(int k)
+void WindowP::showCountsInUse(int k)
 {
-    // A refused count shows the one the diagram draws, or none where the
-    // row holds no half reaction the diagram takes.
-    for (int row = 1; row <= nK[k]; ++row) {
-        QLineEdit *count = EditField4[row];
-        if (SeriesRecord::usableElectronCount(count->text(), true, SeriesRecord::ElectronCount::Signed))
-            continue;
-        count->setText(diagramRowTaken(row, k) ? str(EH[1][row][k]) : QString());
+    // A refused count shows the one the diagram draws; the electrons of a
+    // row without a half reaction the diagram takes show none.
+    for (int row = 1; row <= rows; ++row) {
+        if (!SeriesRecord::protonCountWarning({EditField3[row]}).isEmpty())
+            EditField3[row]->setText(str(EH[2][row][k]));
+        QLineEdit *electrons = EditField4[row];
+        if (row <= nK[k] &&
+            !SeriesRecord::usableElectronCount(electrons->text(), true, SeriesRecord::ElectronCount::Signed))
+            electrons->setText(diagramRowTaken(row, k) ? str(EH[1][row][k]) : QString());
     }
 }
 

@@ -94,9 +94,9 @@ private:
     static const std::array<GridColumn, 4> &gridColumns();
     QList<SeriesRecord::Row> speciesRows() const;
     QList<SeriesRecord::Row> limitRows() const;
-    // After the counts of series k are stored, each refused electron count
-    // shows the count in use.
-    void showElectronCountsInUse(int k);
+    // After the counts of series k are stored, each refused electron or
+    // master-ion count shows the count in use.
+    void showCountsInUse(int k);
     void fillExample(int button);
     void paintRow(Surface &g, int row, double baseline);
 };
