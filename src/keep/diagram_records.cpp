@@ -2,11 +2,13 @@
 #include "families.h"
 #include "record.h"
 
+#include "numerics/redox.h"
 #include "render/cyclic_data.h"
 #include "render/cyclic_voltammetry.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
 
+#include <QList>
 #include <algorithm>
 
 namespace KeepRecord {
@@ -59,9 +61,15 @@ QString pourbaixEquation(int j)
            QStringLiteral(", Reduction half reaction Eo = ") + single(EH[0][j][s]);
 }
 
-int pourbaixRows()
+// The rows the diagram draws: those in use that hold a half reaction it takes.
+QList<int> pourbaixRows()
 {
-    return std::clamp(nK[pourbaixSeries], 0, PourbaixText::halfReactions);
+    QList<int> rows;
+    for (int j = 1; j <= std::clamp(nK[pourbaixSeries], 0, PourbaixText::halfReactions); ++j) {
+        if (diagramRowTaken(j, pourbaixSeries))
+            rows.append(j);
+    }
+    return rows;
 }
 
 } // namespace
@@ -92,12 +100,12 @@ void pourbaix(Record &out, int)
     out.line(EHtext[PourbaixText::Series][NoteName][s]);
     out.line(labelled(QStringLiteral("Element"), speciesname[0][s]));
     out.line(QStringLiteral("Other species containing that element"));
-    for (int j = 1; j <= pourbaixRows(); ++j)
+    for (int j : pourbaixRows())
         out.line(speciesname[j][s]);
     out.line(labelled(QStringLiteral("Master ion"), speciesname[8][s]));
     out.line(labelled(QStringLiteral("Other"), speciesname[9][s]));
     out.line(QStringLiteral("Balanced redox equations "));
-    for (int j = 1; j <= pourbaixRows(); ++j)
+    for (int j : pourbaixRows())
         out.line(pourbaixEquation(j));
     out.line(labelled(QStringLiteral("Emax, V"), single(maxy)));
     out.line(labelled(QStringLiteral("Emin, V"), single(miny)));

@@ -42,11 +42,18 @@ void writeOtherConstants(Record &out, int s, const QString &label)
     }
 }
 
+// A concentration of the second ligand or buffer (row 1 or 2 of Kfbtext) as
+// the series takes it: the number its text reads as, "abc" as 0.
+QString concentrationInUse(int row, int s)
+{
+    return single(static_cast<float>(val(Kfbtext[row][s])));
+}
+
 void writeOtherLigand(Record &out, int s)
 {
     out.line(Kfbtext[0][s]);
     out.line(labelled(QStringLiteral("Other formation function"), number(F0prime[s])));
-    out.line(labelled(QStringLiteral("Other ligand, mol/L"), Kfbtext[1][s]));
+    out.line(labelled(QStringLiteral("Other ligand, mol/L"), concentrationInUse(1, s)));
     writeOtherConstants(out, s, QStringLiteral("Other Log Kf"));
     if (iDavies[s] == 1)
         out.line(labelled(QStringLiteral("other ligand charge"), Kfbtext[otherCharge][s]));
@@ -57,8 +64,8 @@ void writeBuffer(Record &out, int s)
     out.line(QStringLiteral("Buffer pH"));
     out.line(Kfbtext[0][s]);
     out.line(labelled(QStringLiteral("Buffer Log Ka"), Kfbtext[3][s]));
-    out.line(labelled(QStringLiteral("Buffer base form, mol/L"), Kfbtext[1][s]));
-    out.line(labelled(QStringLiteral("Buffer acid form, mol/L"), Kfbtext[2][s]));
+    out.line(labelled(QStringLiteral("Buffer base form, mol/L"), concentrationInUse(1, s)));
+    out.line(labelled(QStringLiteral("Buffer acid form, mol/L"), concentrationInUse(2, s)));
     if (iDavies[s] == 1)
         out.line(labelled(QStringLiteral("Buffer ligand charge"), Kfbtext[otherCharge][s]));
     out.line(labelled(QStringLiteral("Buffer -log[H+]"), single(-Module1::log10(H[s]))));

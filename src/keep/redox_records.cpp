@@ -5,6 +5,7 @@
 
 #include "numerics/chosen_value.h"
 #include "numerics/concentration_table.h"
+#include "numerics/redox.h"
 #include "numerics/text.h"
 #include "render/redox.h"
 #include "state/module1.h"
@@ -63,12 +64,13 @@ QString halfReaction(const Texts &texts, const Numbers &numbers, int ox, int red
 }
 
 // The half-reactions of a series of the reduction window: up to the last
-// one whose oxidised species is named.
+// one whose oxidised species is named, and before the first that holds no
+// electron count, where the series' chain stops.
 int namedHalfReactions(int s)
 {
     for (int k = RedoxText::reductionHalfReactions; k >= 1; --k) {
         if (!EEtext[RedoxText::Species][k + 1][s].isEmpty())
-            return k;
+            return chainedCouples(EE, 1, k, s);
     }
     return 0;
 }
@@ -107,7 +109,8 @@ void writeOxidant(Record &out, int s)
     int lastNamed = 8;
     while (lastNamed > 5 && ERtext[RedoxText::Species][lastNamed][s].isEmpty())
         --lastNamed;
-    for (int ox = lastNamed - 1, row = 4; ox >= 5; --ox, ++row)
+    const int lastRow = 3 + std::clamp(nK2[s], 0, 3);
+    for (int ox = lastNamed - 1, row = 4; ox >= 5 && row <= lastRow; --ox, ++row)
         out.line(halfReaction(ERtext, ER, ox, ox + 1, row, s));
     out.separator();
 }

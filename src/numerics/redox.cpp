@@ -61,6 +61,21 @@ constexpr int mostOxidantCouples = 3;
 
 } // namespace
 
+bool takesElectrons(float count, ElectronCount kind)
+{
+    if (!(std::fabs(count) <= largestElectronCount))
+        return false;
+    // A signed count takes as many electrons, either way, as one taken up.
+    const float taken = kind == ElectronCount::Signed ? std::fabs(count) : count;
+    // Compared in single precision, so that a typed "0.02" is taken.
+    return taken >= static_cast<float>(smallestElectronCount);
+}
+
+bool diagramRowTaken(int row, int k)
+{
+    return takesElectrons(EH[1][row][k], ElectronCount::Signed);
+}
+
 void rhoE(float E, int k)
 {
     fillDissolved(EE, lastRowE, lastEntry, E, k);

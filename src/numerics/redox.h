@@ -27,6 +27,32 @@ inline constexpr double smallestElectronCount = 1 / largestElectronCount;
 // as far past any couple as its electrons.
 inline constexpr double largestProtonCount = 50;
 
+// How a half reaction counts its electrons: as those a reduction takes up,
+// or as the signed coefficient of the electron in a balanced equation.
+enum class ElectronCount { TakenUp, Signed };
+
+// Whether a half reaction can have `count` electrons as `kind` counts them:
+// within ±largestElectronCount, and at least smallestElectronCount taken up
+// (either side of 0 for a signed count).
+bool takesElectrons(float count, ElectronCount kind);
+
+// The couples of a chain that a series takes: of the `named` couples in
+// rows first, first + 1, ... of column 1 (the electrons) of a couple table,
+// those before the first whose count no reduction takes up. The species
+// past such a couple have no potential that joins them to the rest.
+template <typename Couples>
+int chainedCouples(const Couples &couples, int first, int named, int k)
+{
+    int taken = 0;
+    while (taken < named && takesElectrons(couples[1][first + taken][k], ElectronCount::TakenUp))
+        ++taken;
+    return taken;
+}
+
+// Whether row `row` of series k of the E vs pH diagram (EH) holds a half
+// reaction the diagram takes: one whose signed electron count it can have.
+bool diagramRowTaken(int row, int k);
+
 // One chain from the couples EE rows iMs+1..nK of series k: p(i) is the
 // fraction of dissolved species i + iMs(k). At most 9 species (p holds 9:
 // the nine species of the reduction window) and rows up to 9 are used.

@@ -48,11 +48,14 @@ double logActivity(int i, double E, double pX)
 
 // The species that shows in a cell: the highest log activity, ties going to
 // the later species, the element (0) where every other species is below it.
+// A row without a half reaction the diagram takes has no species there.
 int winnerAt(double E, double pX, int species)
 {
     int winner = 0;
     double best = 0;
     for (int i = 1; i <= species; ++i) {
+        if (!diagramRowTaken(i, 1))
+            continue;
         const double value = logActivity(i, E, pX);
         if (value >= best) {
             winner = i;

@@ -130,8 +130,8 @@ void drawLogConcentration(Surface &g)
     maxy = static_cast<float>(depth);
     for (int k = 1; k <= no; ++k) {
         const double n1 = EE[1][1][k];
-        // A zero electron count has no stable solid to draw.
-        const bool solidLine = iMs[k] == 1 && n1 != 0;
+        // The solid's line needs its couple in the series, with electrons.
+        const bool solidLine = iMs[k] == 1 && nK[k] >= 1 && n1 != 0;
         const double limit = solidLine ? solidLimit(k) : 0;
         // The solid's line runs along the top from the left edge to its
         // limit, and no further than the frame.

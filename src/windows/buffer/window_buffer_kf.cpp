@@ -237,7 +237,8 @@ void WindowBufferKf::process()
 
 std::optional<double> WindowBufferKf::bufferHydrogen() const
 {
-    const double hydrogen = val(EditField2->text()) * Ka[0][0] / val(EditField1->text());
+    // From the concentrations the series took: a refused one leaves the one before.
+    const double hydrogen = val(Kfbtext[2][no2]) * Ka[0][0] / val(Kfbtext[1][no2]);
     if (hydrogen > 0 && std::isfinite(hydrogen) && std::isfinite(static_cast<float>(hydrogen)))
         return hydrogen;
     return std::nullopt;

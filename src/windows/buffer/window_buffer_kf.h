@@ -91,8 +91,8 @@ private:
     // The largest charge magnitude of the buffer's ions and complexes.
     static long long largestBufferCharge();
     void seedMirroredFields(int k);
-    // [H+] set by the buffer's acid and base forms, when it is a usable
-    // concentration.
+    // [H+] set by the buffer's acid and base forms in use, when it is a
+    // usable concentration.
     std::optional<double> bufferHydrogen() const;
     QString bufferpHText(double hydrogen) const;
     // The formation function and the buffer pH into the open partners; a

@@ -111,13 +111,7 @@ bool usableElectronCount(const QString &text, bool inUse, ElectronCount kind)
 {
     if (!within(text, Module1::largestElectronCount))
         return false;
-    if (!inUse)
-        return true;
-    const float count = singleOf(text);
-    // A signed count takes as many electrons, either way, as one taken up.
-    const float taken = kind == ElectronCount::Signed ? std::fabs(count) : count;
-    // Compared in single precision, so that a typed "0.02" is taken.
-    return taken >= static_cast<float>(Module1::smallestElectronCount);
+    return !inUse || Module1::takesElectrons(singleOf(text), kind);
 }
 
 QString electronCountWarning(const QList<QLineEdit *> &counts, int rowsInUse)

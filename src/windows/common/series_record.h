@@ -5,6 +5,7 @@
 // activity-corrected.
 #pragma once
 
+#include "numerics/redox.h"
 #include "numerics/text.h"
 
 #include <QLineEdit>
@@ -154,11 +155,9 @@ float boundedSingleOf(const QString &text, double largest, float kept);
 // "Volts too large" or "pH too small" and the like, else an empty text.
 QString redoxRangeWarning(const QList<QLineEdit *> &potentials, const QString &pH);
 
-// How a row that holds a half reaction counts its electrons: as those a
-// reduction takes up, at least smallestElectronCount, or as the signed
-// coefficient of the electron in a balanced equation, at least
-// smallestElectronCount either side of 0.
-enum class ElectronCount { TakenUp, Signed };
+// How a row that holds a half reaction counts its electrons (see
+// Module1::takesElectrons).
+using ElectronCount = Module1::ElectronCount;
 
 // Whether a typed electron count is one a half reaction can have: within
 // ±largestElectronCount, and in a row that holds a half reaction (`inUse`)

@@ -94,6 +94,9 @@ private:
     static const std::array<GridColumn, 4> &gridColumns();
     QList<SeriesRecord::Row> speciesRows() const;
     QList<SeriesRecord::Row> limitRows() const;
+    // After the counts of series k are stored, each refused electron or
+    // master-ion count shows the count in use.
+    void showCountsInUse(int k);
     void fillExample(int button);
     // A row's texts, its half-reaction at no more than `reactionPixels`.
     void paintRow(Surface &g, int row, double baseline, int reactionPixels);

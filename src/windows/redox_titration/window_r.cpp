@@ -284,6 +284,9 @@ void WindowR::store(int k)
     nK2[k] = lastFilled(EditField1, 6);
     HalfReaction::storeGridTexts(*this, gridColumns, ERtext, k);
     HalfReaction::storeGridNumbers(*this, gridColumns, ER, k, [k](int row) { return coupleInUse(row, k); });
+    // Each chain stops before a couple that holds no electron count.
+    nK[k] = chainedCouples(ER, 1, nK[k], k);
+    nK2[k] = chainedCouples(ER, reductantRows + 1, nK2[k], k);
     pH[k] = SeriesRecord::boundedSingleOf(EditField5->text(), largestRedoxpH, pH[k]);
     ref[k] = SeriesRecord::boundedSingleOf(EditField6->text(), largestPotential, ref[k]);
     C[k] = single(EditField7);
@@ -343,9 +346,11 @@ QString WindowR::warningText() const
     QString refused = SeriesRecord::redoxRangeWarning(potentials, EditField5->text());
     // The reductant's rows and the oxidant's, each counted from its first.
     if (refused.isEmpty())
-        refused = SeriesRecord::electronCountWarning({EditField2[1], EditField2[2], EditField2[3]}, nK[no2]);
+        refused = SeriesRecord::electronCountWarning({EditField2[1], EditField2[2], EditField2[3]},
+                                                     lastFilled(EditField1, 2));
     if (refused.isEmpty())
-        refused = SeriesRecord::electronCountWarning({EditField2[4], EditField2[5], EditField2[6]}, nK2[no2]);
+        refused = SeriesRecord::electronCountWarning({EditField2[4], EditField2[5], EditField2[6]},
+                                                     lastFilled(EditField1, 6));
     if (refused.isEmpty())
         refused = SeriesRecord::protonCountWarning(QList<QLineEdit *>(EditField3.begin() + 1, EditField3.end()));
     if (!refused.isEmpty() || imL != 1)

@@ -221,13 +221,11 @@ void WindowE::store(int k)
 void WindowE::storeCouples(int k)
 {
     // All eight couples count, so that a ninth species takes part in the
-    // plots; nK is the last couple whose oxidised species is named.
-    nK[k] = 0;
-    for (int j = 1; j <= rowCount; ++j) {
-        if (!EditField1[j + 1]->text().isEmpty())
-            nK[k] = j;
-    }
-    HalfReaction::storeGridNumbers(*this, gridColumns(), EE, k, [k](int row) { return row <= nK[k]; });
+    // plots, up to the last couple whose oxidised species is named; the
+    // chain stops before a couple that holds no electron count.
+    const int named = lastNamedSpecies();
+    HalfReaction::storeGridNumbers(*this, gridColumns(), EE, k, [named](int row) { return row <= named; });
+    nK[k] = chainedCouples(EE, 1, named, k);
 }
 
 void WindowE::retrieve(int k)
@@ -422,7 +420,7 @@ QString WindowE::warningText() const
         QList<QLineEdit *>(EditField4.begin() + 1, EditField4.end()), EditField5->text());
     if (refused.isEmpty())
         refused = SeriesRecord::electronCountWarning(QList<QLineEdit *>(EditField2.begin() + 1, EditField2.end()),
-                                                     nK[no2]);
+                                                     lastNamedSpecies());
     if (refused.isEmpty())
         refused = SeriesRecord::protonCountWarning(QList<QLineEdit *>(EditField3.begin() + 1, EditField3.end()));
     if (!refused.isEmpty())

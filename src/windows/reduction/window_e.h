@@ -114,7 +114,8 @@ private:
     // missing concentration; empty when there is none.
     QString warningText() const;
     // Index of the last species named, 0 when none is: the Frost element
-    // never lies beyond it.
+    // never lies beyond it. It is also the couples up to the last one whose
+    // oxidised species is named.
     int lastNamedSpecies() const;
     void selectPlotStyle();
     void fillExample(int example);

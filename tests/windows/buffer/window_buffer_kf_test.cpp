@@ -258,6 +258,71 @@ TEST_F(SecondLigand, ANegativeConcentrationIsRefusedWithAWarningAndTheRecordWrit
     }
 }
 
+// A concentration refused leaves the one in use, and the buffer pH comes
+// from those: 0.2 mol/L of NH3 over 0.05 of NH4+ gives pH = 9.244 +
+// log(0.2 / 0.05) = 9.846, in the buffer's line, the acid window's fixed
+// pH, the metal window's caption and the record.
+TEST_F(SecondLigand, ARefusedConcentrationLeavesThePHOfTheConcentrationsInUse)
+{
+    struct Row {
+        QLineEdit *WindowBufferKf::*field;
+        const char *refused;
+    };
+    const Row rows[] = {
+        {&WindowBufferKf::EditField1, "1e39"},   {&WindowBufferKf::EditField1, "3.5e38"},
+        {&WindowBufferKf::EditField1, "-0.1"},   {&WindowBufferKf::EditField2, "1e39"},
+        {&WindowBufferKf::EditField2, "3.5e38"}, {&WindowBufferKf::EditField2, "-1e999"},
+    };
+    const double pH = 9.244 + std::log10(0.2 / 0.05);
+    ASSERT_NEAR(pH, 9.846, 0.0005);
+    const QString pHText = QStringLiteral("9.846");
+    openTitration();
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::string(row.field == &WindowBufferKf::EditField1 ? "base " : "acid ") + row.refused);
+        typeBuffer("0.2", "0.05", "-9.244");
+        type(buffer->*row.field, row.refused);
+        apply(buffer);
+        EXPECT_EQ(buffer->StaticText10->text(), "Buffer pH = " + pHText);
+        EXPECT_EQ(acid->EditField11->text(), pHText);
+        EXPECT_EQ(metal->StaticText10->text(), "Fraction of free ligand fully deprotonated at pH " + pHText);
+        const QString record = KeepRecord::recordText(itype);
+        for (const QString line : {"\nBuffer base form, mol/L = 0.2\n", "\nBuffer acid form, mol/L = 0.05\n",
+                                   "\nBuffer -log[H+] = 9.846"})
+            EXPECT_TRUE(record.contains(line)) << line.toStdString() << " in:\n" << record.toStdString();
+    }
+}
+
+// A concentration typed as a text that reads as no number is 0 in use, and
+// the record writes 0.
+TEST_F(SecondLigand, TheRecordWritesTheConcentrationInUse)
+{
+    struct Row {
+        const char *item;
+        QLineEdit *WindowBufferKf::*field;
+        const char *line;
+    };
+    const Row rows[] = {
+        {"DistributionKf", &WindowBufferKf::EditField1, "\nOther ligand, mol/L = 0\n"},
+        {"TitrateKf", &WindowBufferKf::EditField1, "\nBuffer base form, mol/L = 0\n"},
+        {"TitrateKf", &WindowBufferKf::EditField2, "\nBuffer acid form, mol/L = 0\n"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.line);
+        metal = openMetal(row.item);
+        buffer = openBuffer(metal);
+        ASSERT_NE(buffer, nullptr);
+        buffer->BevelButtonExample->click();
+        QApplication::processEvents();
+        type(buffer->*row.field, "abc");
+        apply(buffer);
+        const QString record = KeepRecord::recordText(itype);
+        EXPECT_TRUE(record.contains(row.line)) << record.toStdString();
+        EXPECT_FALSE(record.contains("abc")) << record.toStdString();
+        buffer->PushButton1->click();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(SecondLigand, AChargeBeyondTheActivityTableTurnsTheCorrectionsOff)
 {
     openTitration();

@@ -142,8 +142,8 @@ TEST_F(PourbaixDiagram, APotentialRangeTheAxisCannotTickFallsBackOrIsPutInOrder)
 // An electron count no half reaction has (0, less than a fiftieth either
 // side of 0, past +-50), or a master-ion count past +-50, typed into a row
 // that names a species, is refused: the series keeps its count, so Fe+2
-// still takes over from the metal at -0.440 V, and the map stays on the
-// canvas.
+// still takes over from the metal at -0.440 V, the field shows the count in
+// use, and the map stays on the canvas.
 TEST_F(PourbaixDiagram, CountsNoHalfReactionHasAreRefused)
 {
     struct Case {
@@ -174,6 +174,7 @@ TEST_F(PourbaixDiagram, CountsNoHalfReactionHasAreRefused)
         type((w->*c.column)[1], c.count);
         press(w->PushButton4);
         EXPECT_FLOAT_EQ(*c.stored, c.held) << what;
+        EXPECT_EQ((w->*c.column)[1]->text(), str(c.held)) << what << ": the count in use shows";
         paint();
         expectLinesOnCanvas(what.c_str());
         EXPECT_EQ(speciesAt(3.1, -0.440 - aside), 0) << what;

@@ -228,6 +228,9 @@ TEST_F(RedoxTitrationWindow, StoreDerivesCountsTheSolidAndTheSpeciesNames)
         speciesname[8][1] = kept;
         speciesname[9][1] = kept;
         typeSpecies(w, row.species);
+        // Every couple with one electron: a couple without one stops its chain.
+        for (int r = 1; r <= 6; ++r)
+            w->EditField2[r]->setText("1");
         apply(w);
         EXPECT_EQ(nK[1], row.couples);
         EXPECT_EQ(nK2[1], row.oxidantCouples);

@@ -47,6 +47,9 @@ TEST_F(ReductionSeries, TheCouplesCountUpToTheLastNamedOxidisedSpecies)
     for (const Case &c : cases) {
         for (int i = 1; i <= WindowE::speciesCount; ++i)
             type(w->EditField1[i], i <= c.species.size() ? c.species[i - 1] : QString());
+        // Every couple with one electron: a couple without one stops the chain.
+        for (int j = 1; j <= WindowE::rowCount; ++j)
+            type(w->EditField2[j], "1");
         // A couple inside the gap keeps its numbers.
         type(w->EditField4[3], "0.25");
         apply(w);
@@ -91,6 +94,7 @@ TEST_F(ReductionSeries, TheSeriesButtonsStoreTheSeriesLeftAndShowTheNext)
     EXPECT_TRUE(w->EditField1[1]->text().isEmpty());
     type(w->EditField1[1], "Cl-");
     type(w->EditField1[2], "Cl2");
+    type(w->EditField2[1], "2");
     w->overlay();
     w->PushButton2->click(); // <
     EXPECT_EQ(no2, 1);
