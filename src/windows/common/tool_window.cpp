@@ -2,6 +2,7 @@
 
 #include "caption_columns.h"
 #include "caption_fit.h"
+#include "contrast.h"
 #include "layout_pass.h"
 #include "screen_area.h"
 
@@ -409,11 +410,13 @@ void ToolWindow::inkOnItsGround(QLabel *label)
 {
     // The ground is the parent's, as a label fills none of its own.
     const QPalette around = label->parentWidget()->palette();
-    const bool lightGround = around.color(QPalette::Window).lightness() >= around.color(QPalette::WindowText).lightness();
+    const QColor ground = around.color(QPalette::Window);
     QPalette palette = label->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(group, QPalette::WindowText,
-                         lightGround ? QColor(Qt::black) : around.color(group, QPalette::WindowText));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor text = around.color(group, QPalette::WindowText);
+        const bool black = Contrast::ratio(Qt::black, ground) >= Contrast::ratio(text, ground);
+        palette.setColor(group, QPalette::WindowText, black ? QColor(Qt::black) : text);
+    }
     label->setPalette(palette);
 }
 
