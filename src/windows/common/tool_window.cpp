@@ -32,6 +32,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QVariant>
+#include <QWindow>
 #include <algorithm>
 #include <limits>
 #include <type_traits>
@@ -354,7 +355,17 @@ void ToolWindow::moveContentTo(int left, int top)
 
 void ToolWindow::keepOnScreen()
 {
+    frameKept = ScreenArea::frameMargins(this);
     ScreenArea::keepInside(this);
+}
+
+bool ToolWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window manager puts the title bar and borders around a window
+    // after it is placed, by the time it shows it: placed again with them.
+    if (watched == windowHandle() && event->type() == QEvent::Expose && ScreenArea::frameMargins(this) != frameKept)
+        keepOnScreen();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ToolWindow::placeBesideMain()
@@ -541,6 +552,7 @@ void ToolWindow::showEvent(QShowEvent *event)
         Event_Opening();
         Shell::refreshMenus();
     }
+    windowHandle()->installEventFilter(this);
     // Before the first paint, at the window's final size.
     layoutPass->windowShown();
 }

@@ -12,6 +12,7 @@
 #include "services/tools.h"
 
 #include <QList>
+#include <QMargins>
 #include <QRect>
 #include <QRegion>
 #include <QString>
@@ -217,6 +218,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The design fonts taken anew from the desktop's, after it changed.
@@ -239,6 +241,8 @@ private:
     QComboBox *addPopupMenu(QWidget *parent, const Design &design);
 
     bool *openFlag;
+    // The frame's margins the window was last kept on the screen with.
+    QMargins frameKept;
     Keyboard keyboard = Keyboard::AsUsual;
     bool opened = false;
     LayoutPass *layoutPass;
