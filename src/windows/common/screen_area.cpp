@@ -50,4 +50,31 @@ QSize largestContent(const QWidget *window)
     return available(window).size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
 }
 
+FrameKeeper::FrameKeeper(QWidget *kept, Size sized) : QObject(kept), window(kept), size(sized)
+{
+    window->installEventFilter(this);
+}
+
+void FrameKeeper::keepInside()
+{
+    kept = frameMargins(window);
+    if (size == Size::FittedInside) {
+        const QSize fitting = window->size().boundedTo(largestContent(window));
+        if (fitting != window->size())
+            window->resize(fitting);
+    }
+    ScreenArea::keepInside(window);
+}
+
+bool FrameKeeper::eventFilter(QObject *watched, QEvent *event)
+{
+    // The native window exists once the window shows, and tells when it is
+    // exposed, by when the window manager has framed it.
+    if (watched == window && event->type() == QEvent::Show && window->windowHandle() != nullptr)
+        window->windowHandle()->installEventFilter(this);
+    else if (watched == window->windowHandle() && event->type() == QEvent::Expose && frameMargins(window) != kept)
+        keepInside();
+    return QObject::eventFilter(watched, event);
+}
+
 } // namespace ScreenArea

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -33,5 +34,30 @@ void keepInside(QWidget *window);
 // The largest size of the window's content whose frame the available area
 // holds.
 QSize largestContent(const QWidget *window);
+
+// Keeps a window's whole frame inside the available area once the window
+// manager has framed it: a window is placed before its title bar and
+// borders are known, and they are known by the time it shows, when it is
+// placed again.
+class FrameKeeper : public QObject {
+public:
+    enum class Size {
+        Kept,         // a frame larger than the available area keeps its top left inside
+        FittedInside, // the window is made small enough for its frame to fit
+    };
+    FrameKeeper(QWidget *window, Size size);
+
+    // Keeps the frame inside with the margins known now.
+    void keepInside();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *window;
+    Size size;
+    // The frame's margins the window was last kept inside with.
+    QMargins kept;
+};
 
 } // namespace ScreenArea

@@ -32,7 +32,6 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QVariant>
-#include <QWindow>
 #include <algorithm>
 #include <limits>
 #include <type_traits>
@@ -41,6 +40,7 @@ ToolWindow::ToolWindow(bool *flag, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::CustomizeWindowHint),
       openFlag(flag),
+      frameKeeper(new ScreenArea::FrameKeeper(this, ScreenArea::FrameKeeper::Size::Kept)),
       layoutPass(new LayoutPass(this, {.beforeRepaint = [this] { beforeRepaint(); },
                                        .applyDesktopFont = [this] { applyDesignFonts(); },
                                        .placeControls = [this] { placeControls(); },
@@ -355,17 +355,7 @@ void ToolWindow::moveContentTo(int left, int top)
 
 void ToolWindow::keepOnScreen()
 {
-    frameKept = ScreenArea::frameMargins(this);
-    ScreenArea::keepInside(this);
-}
-
-bool ToolWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    // The window manager puts the title bar and borders around a window
-    // after it is placed, by the time it shows it: placed again with them.
-    if (watched == windowHandle() && event->type() == QEvent::Expose && ScreenArea::frameMargins(this) != frameKept)
-        keepOnScreen();
-    return QWidget::eventFilter(watched, event);
+    frameKeeper->keepInside();
 }
 
 void ToolWindow::placeBesideMain()
@@ -552,7 +542,6 @@ void ToolWindow::showEvent(QShowEvent *event)
         Event_Opening();
         Shell::refreshMenus();
     }
-    windowHandle()->installEventFilter(this);
     // Before the first paint, at the window's final size.
     layoutPass->windowShown();
 }

@@ -12,7 +12,6 @@
 #include "services/tools.h"
 
 #include <QList>
-#include <QMargins>
 #include <QRect>
 #include <QRegion>
 #include <QString>
@@ -32,6 +31,9 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class LayoutPass;
+namespace ScreenArea {
+class FrameKeeper;
+}
 class PictureSet;
 class Surface;
 
@@ -218,7 +220,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The design fonts taken anew from the desktop's, after it changed.
@@ -241,8 +242,7 @@ private:
     QComboBox *addPopupMenu(QWidget *parent, const Design &design);
 
     bool *openFlag;
-    // The frame's margins the window was last kept on the screen with.
-    QMargins frameKept;
+    ScreenArea::FrameKeeper *frameKeeper;
     Keyboard keyboard = Keyboard::AsUsual;
     bool opened = false;
     LayoutPass *layoutPass;

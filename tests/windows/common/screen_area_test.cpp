@@ -1,8 +1,13 @@
 // Where a window goes so that its whole frame, the window manager's title
 // bar and borders included, lies in the screen's available area: worked out
-// from the window's own area, its frame's margins and the available area.
+// from the window's own area, its frame's margins and the available area,
+// and done again once the window is framed.
 #include "windows/common/screen_area.h"
+#include "windows/common/tool_window.h"
 
+#include <QApplication>
+#include <QScreen>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,4 +53,45 @@ TEST(ScreenAreaPlacement, TheWholeFrameLiesInsideTheAvailableArea)
             EXPECT_TRUE(row.available.contains(frame));
         }
     }
+}
+
+namespace {
+
+// A window shown where its frame reaches past the screen, and where that
+// frame then lies.
+struct Shown {
+    QRect frame;
+    QRect available;
+};
+
+Shown shownAt(QWidget &window, const QPoint &frameAt)
+{
+    window.move(frameAt);
+    window.show();
+    QApplication::processEvents();
+    return {window.frameGeometry(), window.screen()->availableGeometry()};
+}
+
+} // namespace
+
+TEST(ScreenAreaPlacement, AToolWindowShownPastTheScreenIsPlacedAgainOnceFramed)
+{
+    const QPoint pastEachEdge[] = {{-50, 40}, {40, -30}, {5000, 40}, {40, 5000}};
+    for (const QPoint &at : pastEachEdge) {
+        ToolWindow window;
+        window.resize(300, 200);
+        const Shown shown = shownAt(window, at);
+        EXPECT_NE(ScreenArea::frameMargins(&window), QMargins()) << "the frame is known once shown";
+        EXPECT_TRUE(shown.available.contains(shown.frame)) << at.x() << ", " << at.y();
+    }
+}
+
+TEST(ScreenAreaPlacement, AWindowFittedInsideIsMadeSmallEnoughForItsFrame)
+{
+    QWidget window;
+    window.resize(5000, 4000);
+    new ScreenArea::FrameKeeper(&window, ScreenArea::FrameKeeper::Size::FittedInside);
+    const Shown shown = shownAt(window, {20, 20});
+    EXPECT_TRUE(shown.available.contains(shown.frame));
+    EXPECT_EQ(shown.frame.size(), shown.available.size());
 }
