@@ -1,6 +1,6 @@
-// The part of the screen that a tool window's frame is kept in: placement
-// and growth both keep to it, so no window's frame reaches past the
-// desktop's available area.
+// The part of the screen that a window's frame is kept in: placement,
+// growth and the window manager's framing all keep to it, so no window's
+// frame reaches past the desktop's available area.
 #pragma once
 
 #include <QMargins>
