@@ -7,6 +7,7 @@
 #include "window1.h"
 
 #include "render/geometry.h"
+#include "windows/common/screen_area.h"
 
 #include <QScreen>
 #include <algorithm>
@@ -51,6 +52,10 @@ void fitToFirstScreen(Window1 *main)
     const QSize fitted =
         fittedMainWindowSize(displays.first()->geometry().width(), main->contentSize());
     main->resizeContent(fitted.width(), fitted.height());
+    // Three quarters of the width, with the menu bar and the frame, can
+    // reach past a short screen's bottom: once framed, the window is made
+    // small enough for its frame to fit.
+    new ScreenArea::FrameKeeper(main, ScreenArea::FrameKeeper::Size::FittedInside);
 }
 
 } // namespace

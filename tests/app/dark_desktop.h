@@ -7,15 +7,22 @@
 
 class DarkDesktop {
 public:
-    DarkDesktop() : previous(QApplication::palette())
+    // The colours a dark desktop gives windows and their text.
+    struct Colours {
+        QColor window;
+        QColor text;
+    };
+
+    explicit DarkDesktop(const Colours &colours = {QColor(45, 45, 45), QColor(230, 230, 230)})
+        : previous(QApplication::palette())
     {
         QPalette dark;
-        dark.setColor(QPalette::Window, QColor(45, 45, 45));
-        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Window, colours.window);
+        dark.setColor(QPalette::WindowText, colours.text);
         dark.setColor(QPalette::Base, QColor(30, 30, 30));
-        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        dark.setColor(QPalette::Text, colours.text);
         dark.setColor(QPalette::Button, QColor(60, 60, 60));
-        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        dark.setColor(QPalette::ButtonText, colours.text);
         QApplication::setPalette(dark);
     }
     ~DarkDesktop() { QApplication::setPalette(previous); }

@@ -2,6 +2,7 @@
 
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <limits>
 
@@ -14,19 +15,66 @@ QRect available(const QWidget *window)
     return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, unlimited, unlimited);
 }
 
+QMargins frameMargins(const QWidget *window)
+{
+    // The native window asks the window manager; the widget's own frame
+    // geometry may still hold what it was told before it was framed.
+    if (const QWindow *native = window->windowHandle())
+        return native->frameMargins();
+    const QRect frame = window->frameGeometry();
+    const QRect own = window->geometry();
+    return {own.left() - frame.left(), own.top() - frame.top(), frame.right() - own.right(),
+            frame.bottom() - own.bottom()};
+}
+
+QPoint placedInside(const QRect &window, const QMargins &frame, const QRect &available)
+{
+    const QRect framed = window.marginsAdded(frame);
+    const int left = std::max(std::min(framed.left(), available.right() + 1 - framed.width()), available.left());
+    const int top = std::max(std::min(framed.top(), available.bottom() + 1 - framed.height()), available.top());
+    return QPoint(left + frame.left(), top + frame.top());
+}
+
 void keepInside(QWidget *window)
 {
-    const QRect area = available(window);
-    const QRect frame = window->frameGeometry();
-    const QPoint inside(std::max(std::min(frame.left(), area.right() + 1 - frame.width()), area.left()),
-                        std::max(std::min(frame.top(), area.bottom() + 1 - frame.height()), area.top()));
-    if (inside != frame.topLeft())
-        window->move(inside);
+    const QRect own = window->geometry();
+    const QPoint inside = placedInside(own, frameMargins(window), available(window));
+    // A window's move places its frame, wherever its own area lies in it.
+    if (inside != own.topLeft())
+        window->move(window->pos() + (inside - own.topLeft()));
 }
 
 QSize largestContent(const QWidget *window)
 {
-    return available(window).size() - (window->frameGeometry().size() - window->size());
+    const QMargins frame = frameMargins(window);
+    return available(window).size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+}
+
+FrameKeeper::FrameKeeper(QWidget *kept, Size sized) : QObject(kept), window(kept), size(sized)
+{
+    window->installEventFilter(this);
+}
+
+void FrameKeeper::keepInside()
+{
+    kept = frameMargins(window);
+    if (size == Size::FittedInside) {
+        const QSize fitting = window->size().boundedTo(largestContent(window));
+        if (fitting != window->size())
+            window->resize(fitting);
+    }
+    ScreenArea::keepInside(window);
+}
+
+bool FrameKeeper::eventFilter(QObject *watched, QEvent *event)
+{
+    // The native window exists once the window shows, and tells when it is
+    // exposed, by when the window manager has framed it.
+    if (watched == window && event->type() == QEvent::Show && window->windowHandle() != nullptr)
+        window->windowHandle()->installEventFilter(this);
+    else if (watched == window->windowHandle() && event->type() == QEvent::Expose && frameMargins(window) != kept)
+        keepInside();
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace ScreenArea

@@ -1,6 +1,7 @@
 #include "tool_window.h"
 
 #include "caption_fit.h"
+#include "contrast.h"
 #include "layout_pass.h"
 #include "screen_area.h"
 
@@ -38,6 +39,7 @@ ToolWindow::ToolWindow(bool *flag, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::CustomizeWindowHint),
       openFlag(flag),
+      frameKeeper(new ScreenArea::FrameKeeper(this, ScreenArea::FrameKeeper::Size::Kept)),
       layoutPass(new LayoutPass(this, {.beforeRepaint = [this] { beforeRepaint(); },
                                        .applyDesktopFont = [this] { applyDesignFonts(); },
                                        .placeControls = [this] { placeControls(); },
@@ -352,7 +354,7 @@ void ToolWindow::moveContentTo(int left, int top)
 
 void ToolWindow::keepOnScreen()
 {
-    ScreenArea::keepInside(this);
+    frameKeeper->keepInside();
 }
 
 void ToolWindow::placeBesideMain()
@@ -408,11 +410,13 @@ void ToolWindow::inkOnItsGround(QLabel *label)
 {
     // The ground is the parent's, as a label fills none of its own.
     const QPalette around = label->parentWidget()->palette();
-    const bool lightGround = around.color(QPalette::Window).lightness() >= around.color(QPalette::WindowText).lightness();
+    const QColor ground = around.color(QPalette::Window);
     QPalette palette = label->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(group, QPalette::WindowText,
-                         lightGround ? QColor(Qt::black) : around.color(group, QPalette::WindowText));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor text = around.color(group, QPalette::WindowText);
+        const bool black = Contrast::ratio(Qt::black, ground) >= Contrast::ratio(text, ground);
+        palette.setColor(group, QPalette::WindowText, black ? QColor(Qt::black) : text);
+    }
     label->setPalette(palette);
 }
 

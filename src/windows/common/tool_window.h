@@ -31,6 +31,9 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class LayoutPass;
+namespace ScreenArea {
+class FrameKeeper;
+}
 class PictureSet;
 class Surface;
 
@@ -79,7 +82,7 @@ protected:
         MultiLine = 1u << 5,
         Warning = 1u << 6,  // red text, yellow under a dark appearance
         Disabled = 1u << 7, // drawn greyed
-        Black = 1u << 8,    // black text on a light ground, the appearance's on a dark one (greyed while disabled)
+        Black = 1u << 8,    // black text where it reads best on its ground, else the appearance's (greyed while disabled)
         Top = 1u << 9,      // a one-line label's text at its top
         PointSize = 1u << 10, // the font size in points as given, whatever the desktop's
     };
@@ -227,8 +230,8 @@ private:
     template <typename Control>
     Control *place(Control *control, const Design &design);
     QLabel *addLabel(QWidget *parent, const Design &design);
-    // A Black label's text is black where its ground is light, else the
-    // appearance's text colour.
+    // A Black label's text is black where black stands out more from its
+    // ground than the appearance's text colour does, else that colour.
     static void inkOnItsGround(QLabel *label);
     QLineEdit *addField(QWidget *parent, const Design &design);
     QGroupBox *addGroupBox(QWidget *parent, const Design &design);
@@ -239,6 +242,7 @@ private:
     QComboBox *addPopupMenu(QWidget *parent, const Design &design);
 
     bool *openFlag;
+    ScreenArea::FrameKeeper *frameKeeper;
     Keyboard keyboard = Keyboard::AsUsual;
     bool opened = false;
     LayoutPass *layoutPass;

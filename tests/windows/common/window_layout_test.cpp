@@ -12,14 +12,15 @@
 // edge, captions that read as one column and small buttons that read as one
 // row show at one size, the Enter hint shows while the window is active,
 // no text is smaller than 9 pixels, and no window's captions still change
-// when the rounds of a fit stop. Under a dark appearance every shown
-// label's text stands out from its ground.
+// when the rounds of a fit stop. Under each dark appearance every shown
+// label's text, the intro's too, contrasts by 4.5:1 with its ground.
 #include "drawn_texts.h"
 #include "window_fixture.h"
 
 #include "app/dark_desktop.h"
 #include "render/surface.h"
 #include "windows/common/caption_fit.h"
+#include "windows/common/contrast.h"
 #include "windows/common/layout_pass.h"
 #include "windows/common/tool_window.h"
 
@@ -404,22 +405,6 @@ std::vector<QString> faultsOf(ToolWindow *window)
     return faults;
 }
 
-// A colour's relative luminance, as the contrast ratio of texts measures it.
-double luminance(const QColor &colour)
-{
-    const auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double first = luminance(a);
-    const double second = luminance(b);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
-
 // The colour a widget is drawn on: the nearest of it and its parents that
 // fills its own ground, the window at the latest.
 QColor groundOf(const QWidget *widget)
@@ -443,7 +428,7 @@ std::vector<QString> unreadableLabels(const QWidget *window)
                                                                       : QPalette::Inactive;
         const QColor text = label->palette().color(group, label->foregroundRole());
         const QColor ground = groundOf(label);
-        const double ratio = contrast(text, ground);
+        const double ratio = Contrast::ratio(text, ground);
         if (ratio < leastContrast)
             faults.push_back(named(label, label->text()) + QStringLiteral(" reads %1 on %2 at %3:1")
                                                               .arg(text.name(), ground.name())
@@ -485,21 +470,35 @@ TEST_F(WindowLayout, EveryWindowShowsAllItHoldsReadablyAtTheDefaultAndLargerDesk
         ADD_FAILURE() << fault;
 }
 
-TEST_F(WindowLayout, EveryShownLabelReadsUnderADarkAppearance)
+TEST_F(WindowLayout, EveryShownLabelReadsUnderEachDarkAppearance)
 {
-    const DarkDesktop dark;
-    std::set<std::string> faults;
-    openEveryWindow(
-        [&](double) {
-            for (QWidget *open : QApplication::topLevelWidgets()) {
-                auto *window = qobject_cast<ToolWindow *>(open);
-                if (window == nullptr || !window->isVisible())
-                    continue;
-                for (const QString &fault : unreadableLabels(window))
-                    faults.insert((window->objectName() + QStringLiteral(": ") + fault).toStdString());
-            }
-        },
-        Fonts::DesktopOwn);
-    for (const std::string &fault : faults)
-        ADD_FAILURE() << fault;
+    // Dark desktops' window grounds and texts: the desktop theme's own, a
+    // darker ground with dimmer text, and a grey ground with grey text.
+    const DarkDesktop::Colours appearances[] = {
+        {QColor(0x32, 0x32, 0x32), QColor(0xf0, 0xf0, 0xf0)},
+        {QColor(45, 45, 45), QColor(230, 230, 230)},
+        {QColor(0x3c, 0x3f, 0x41), QColor(0xbb, 0xbb, 0xbb)},
+    };
+    for (const DarkDesktop::Colours &appearance : appearances) {
+        const QString named = appearance.text.name() + QStringLiteral(" on ") + appearance.window.name();
+        SCOPED_TRACE(named.toStdString());
+        const DarkDesktop dark(appearance);
+        std::set<std::string> faults;
+        std::set<QString> windowsLooked;
+        openEveryWindow(
+            [&](double) {
+                for (QWidget *open : QApplication::topLevelWidgets()) {
+                    auto *window = qobject_cast<ToolWindow *>(open);
+                    if (window == nullptr || !window->isVisible())
+                        continue;
+                    windowsLooked.insert(window->objectName());
+                    for (const QString &fault : unreadableLabels(window))
+                        faults.insert((window->objectName() + QStringLiteral(": ") + fault).toStdString());
+                }
+            },
+            Fonts::DesktopOwn);
+        EXPECT_TRUE(windowsLooked.count(QStringLiteral("WindowIntro")) == 1) << "the intro is looked at";
+        for (const std::string &fault : faults)
+            ADD_FAILURE() << fault;
+    }
 }
