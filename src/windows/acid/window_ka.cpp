@@ -153,8 +153,9 @@ void WindowKa::store(int k)
     B[k] = SeriesRecord::numberOf(EditField8);
     chargeH[k] = SeriesRecord::chargeOf(EditField9->text());
     counter[k] = SeriesRecord::chargeOf(EditField10->text());
-    // The metal window keeps its own solve cursor.
-    if (acidBaseType())
+    // The metal window keeps its own solve cursor, and the hydrogen-ion
+    // solve's comes from solving all its series, which storing one does not.
+    if (acidBaseType() && !isHydrogenIonSolve(itype))
         cursor_pos = EditField11->text();
     mL[k] = SeriesRecord::numberOf(EditField12);
     const QList<QLineEdit *> constants(EditField2.begin(), EditField2.end());

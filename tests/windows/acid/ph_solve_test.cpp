@@ -149,6 +149,35 @@ TEST_F(HydrogenIonSolve, TheSeriesAreAcidsOfOneSolution)
     EXPECT_NEAR(val(cursor_pos), 4.760, 0.0011);
 }
 
+TEST_F(HydrogenIonSolve, SteppingBetweenTheSeriesLeavesThePHOfTheSolution)
+{
+    // Example 1 (log Ka -4.76) at 0.1 M and again at 0.05 M: 0.15 M acetic
+    // acid in one solution. [H+]^2 / (0.15 - [H+]) = 10^-4.76 gives
+    // [H+] = 1.6063e-3, pH 2.794. The chosen-pH field, hidden in this
+    // solve, still holds the example's 6.
+    struct Step {
+        const char *button;
+        int shown;
+    };
+    const Step steps[] = {{"<", 1}, {">", 2}};
+    WindowKa *w = openFromMenu("SolveHydrogen");
+    w->CheckboxLogK->setChecked(true);
+    w->BevelButtonExample1->click();
+    run("FileOverlay");
+    type(w->EditField1, "0.05");
+    apply(w);
+    ASSERT_EQ(cursor_pos, "2.794");
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.button);
+        (step.button == QLatin1String("<") ? w->PushButton2 : w->PushButton3)->click();
+        ASSERT_EQ(no2, step.shown);
+        EXPECT_EQ(icursor, 1);
+        EXPECT_EQ(cursor_pos, "2.794");
+        paint();
+        EXPECT_EQ(cursorLabels(), "2.794");
+    }
+}
+
 TEST_F(HydrogenIonSolve, BothViewsOfTheSolveFindTheSamePH)
 {
     WindowKa *w = openFromMenu("SolveHydrogen");
