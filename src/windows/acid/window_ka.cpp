@@ -273,9 +273,11 @@ void WindowKa::showHints()
 
 void WindowKa::showSolvedpH()
 {
-    // A refused total ("mol/L required") has no pH to find or mark.
-    if (!solvableTotals()) {
-        markChosenValue(QString());
+    // A refused total has no pH to find. The plot names its series, which
+    // need not be the one shown beside "mol/L required".
+    if (const int refused = firstRefusedTotal(); refused != 0) {
+        showSolveCursor(std::nullopt, QStringLiteral(" No answer found. Equilibrium series %1: mol/L required")
+                                          .arg(refused));
         return;
     }
     if (!showSolveCursor(solvepH(no2), QStringLiteral(" No answer found.")))
@@ -520,6 +522,12 @@ void WindowKa::applyProcess()
 {
     process();
     Companions::processOpen({Tool::Kf, Tool::BufferKf});
+}
+
+void WindowKa::afterSeriesStep()
+{
+    // The "mol/L required" hints belong to the series shown.
+    showHints();
 }
 
 void WindowKa::beforeKeep()
