@@ -23,21 +23,21 @@ struct Field {
     const char *item;
     const char *window;
     const char *field;
-    bool typedAsLog;
-    const char *tiny;   // not 0, and 0 as a float
+    const char *logBox; // "CheckboxLogK" or "CheckboxpL" checked, else both unchecked
+    const char *typed;  // not 0, and 0 as a float (a 0 where zeros are taken)
     const char *beyond; // beyond the range, refused the same way
 };
 
 const Field fields[] = {
-    {"solubility constant", "TitrateKs", "WindowKs", "EditField2", false, "1e-46", "1e39"},
-    {"solubility constant below a double", "TitrateKs", "WindowKs", "EditField2", false, "1e-300", "1e39"},
-    {"solubility constant as log K", "TitrateKs", "WindowKs", "EditField2", true, "-300", "39"},
-    {"total acid", "SolveHydrogen", "WindowKa", "EditField1", false, "1e-46", "1e39"},
-    {"acid constant", "SolveHydrogen", "WindowKa", "EditField2", false, "1e-46", "1e39"},
-    {"master-ion constant as log K", "SolveMaster", "WindowK", "EditField3", true, "-300", "39"},
-    {"buffer base form", "TitrateKf", "WindowBufferKf", "EditField1", false, "1e-46", "1e39"},
-    {"fraction fully deprotonated", "TitrateKf", "WindowKf", "EditField9", false, "1e-46", "1e39"},
-    {"reduction pH", "SolveRho", "WindowE", "EditField5", false, "1e-46", "-1e39"},
+    {"solubility constant", "TitrateKs", "WindowKs", "EditField2", "", "1e-46", "1e39"},
+    {"solubility constant below a double", "TitrateKs", "WindowKs", "EditField2", "", "1e-300", "1e39"},
+    {"solubility constant as log K", "TitrateKs", "WindowKs", "EditField2", "CheckboxLogK", "-300", "39"},
+    {"total acid", "SolveHydrogen", "WindowKa", "EditField1", "", "1e-46", "1e39"},
+    {"acid constant", "SolveHydrogen", "WindowKa", "EditField2", "", "1e-46", "1e39"},
+    {"master-ion constant as log K", "SolveMaster", "WindowK", "EditField3", "CheckboxLogK", "-300", "39"},
+    {"buffer base form", "TitrateKf", "WindowBufferKf", "EditField1", "", "1e-46", "1e39"},
+    {"fraction fully deprotonated", "TitrateKf", "WindowKf", "EditField9", "", "1e-46", "1e39"},
+    {"reduction pH", "SolveRho", "WindowE", "EditField5", "", "1e-46", "-1e39"},
 };
 
 class TinyNumbers : public InputWindowFixture {
@@ -62,7 +62,9 @@ protected:
         bool operator==(const Shown &) const = default;
     };
 
-    QWidget *open(const Field &f)
+    // The row's field, in its window opened as the row says; nullptr when
+    // either is missing.
+    QLineEdit *open(const Field &f)
     {
         chooseAnew(f.item);
         for (QWidget *top : QApplication::topLevelWidgets()) {
@@ -79,11 +81,13 @@ protected:
         }
         QApplication::processEvents();
         QWidget *window = windowNamed(QString::fromLatin1(f.window));
-        if (window != nullptr) {
-            if (auto *logK = window->findChild<QCheckBox *>(QStringLiteral("CheckboxLogK")))
-                logK->setChecked(f.typedAsLog);
+        if (window == nullptr)
+            return nullptr;
+        for (const char *box : {"CheckboxLogK", "CheckboxpL"}) {
+            if (auto *found = window->findChild<QCheckBox *>(QString::fromLatin1(box)))
+                found->setChecked(qstrcmp(box, f.logBox) == 0);
         }
-        return window;
+        return window->findChild<QLineEdit *>(QString::fromLatin1(f.field));
     }
 
     static QWidget *windowNamed(const QString &name)
@@ -104,8 +108,9 @@ protected:
         return nullptr;
     }
 
-    Shown typeAndApply(QWidget *window, QLineEdit *field, const QString &text)
+    Shown typeAndApply(QLineEdit *field, const QString &text)
     {
+        QWidget *window = field->window();
         type(field, text);
         messages.clear();
         apply(window);
@@ -127,20 +132,40 @@ TEST_F(TinyNumbers, ANumberAFloatHoldsOnlyAsZeroIsRefusedAsOneBeyondTheRange)
 {
     for (const Field &f : fields) {
         SCOPED_TRACE(f.what);
-        QWidget *window = open(f);
-        ASSERT_NE(window, nullptr);
-        QLineEdit *field = window->findChild<QLineEdit *>(QString::fromLatin1(f.field));
+        QLineEdit *field = open(f);
         ASSERT_NE(field, nullptr);
         const QString original = field->text();
-        const Shown before = typeAndApply(window, field, original);
-        const Shown beyond = typeAndApply(window, field, QString::fromLatin1(f.beyond));
+        const Shown before = typeAndApply(field, original);
+        const Shown beyond = typeAndApply(field, QString::fromLatin1(f.beyond));
         EXPECT_NE(beyond, before) << "the window shows no refusal of " << f.beyond;
-        typeAndApply(window, field, original);
-        const Shown tiny = typeAndApply(window, field, QString::fromLatin1(f.tiny));
+        typeAndApply(field, original);
+        const Shown tiny = typeAndApply(field, QString::fromLatin1(f.typed));
         EXPECT_EQ(tiny.field.toStdString(), beyond.field.toStdString());
         EXPECT_EQ(tiny.labels.join('\n').toStdString(), beyond.labels.join('\n').toStdString());
         EXPECT_EQ(tiny.messages, beyond.messages);
         EXPECT_EQ(tiny.record.toStdString(), beyond.record.toStdString());
+    }
+}
+
+TEST_F(TinyNumbers, AChosenFreeLigandAFloatHoldsOnlyAsZeroKeepsTheSeriesLigand)
+{
+    // [L] = 1e-46 mol/L, or pL 50 (1e-50 mol/L), is 0 as a float: the
+    // series keeps the 1e-3 mol/L it held, as for [L] 1e39 or pL -39.
+    struct Chosen {
+        const char *box;
+        const char *held;
+        const char *typed;
+    };
+    const Chosen rows[] = {{"", "0.001", "1e-46"}, {"", "0.001", "1e39"},
+                           {"CheckboxpL", "3", "50"}, {"CheckboxpL", "3", "-39"}};
+    for (const Chosen &row : rows) {
+        SCOPED_TRACE(std::string(row.box) + " " + row.typed);
+        QLineEdit *field = open({"", "SolveDelta", "WindowKf", "EditField13", row.box, nullptr, nullptr});
+        ASSERT_NE(field, nullptr);
+        typeAndApply(field, QString::fromLatin1(row.held));
+        ASSERT_FLOAT_EQ(Module1::L[1], 1e-3f);
+        typeAndApply(field, QString::fromLatin1(row.typed));
+        EXPECT_FLOAT_EQ(Module1::L[1], 1e-3f);
     }
 }
 
@@ -149,27 +174,19 @@ TEST_F(TinyNumbers, ATypedZeroIsTaken)
     // Zero is a value each of these fields takes (a solubility constant,
     // an acid constant and a master-ion constant of 0 leave their species
     // out; pH 0 is a pH); log K 0 is K = 1.
-    struct Zero {
-        const char *item;
-        const char *window;
-        const char *field;
-        bool typedAsLog;
-        const char *typed;
+    const Field zeros[] = {
+        {"solubility constant", "TitrateKs", "WindowKs", "EditField2", "", "0", nullptr},
+        {"solubility constant, 0 to a power", "TitrateKs", "WindowKs", "EditField2", "", "0.000e-999", nullptr},
+        {"acid constant", "SolveHydrogen", "WindowKa", "EditField2", "", "0", nullptr},
+        {"master-ion constant as log K", "SolveMaster", "WindowK", "EditField3", "CheckboxLogK", "0", nullptr},
+        {"chosen free ligand", "SolveDelta", "WindowKf", "EditField13", "", "0", nullptr},
+        {"reduction pH", "SolveRho", "WindowE", "EditField5", "", "0", nullptr},
     };
-    const Zero zeros[] = {
-        {"TitrateKs", "WindowKs", "EditField2", false, "0"},
-        {"TitrateKs", "WindowKs", "EditField2", false, "0.000e-999"},
-        {"SolveHydrogen", "WindowKa", "EditField2", false, "0"},
-        {"SolveMaster", "WindowK", "EditField3", true, "0"},
-        {"SolveRho", "WindowE", "EditField5", false, "0"},
-    };
-    for (const Zero &z : zeros) {
-        SCOPED_TRACE(std::string(z.window) + "." + z.field + " = " + z.typed);
-        QWidget *window = open({"", z.item, z.window, z.field, z.typedAsLog, "", ""});
-        ASSERT_NE(window, nullptr);
-        QLineEdit *field = window->findChild<QLineEdit *>(QString::fromLatin1(z.field));
+    for (const Field &z : zeros) {
+        SCOPED_TRACE(z.what);
+        QLineEdit *field = open(z);
         ASSERT_NE(field, nullptr);
-        const Shown zero = typeAndApply(window, field, QString::fromLatin1(z.typed));
+        const Shown zero = typeAndApply(field, QString::fromLatin1(z.typed));
         EXPECT_EQ(zero.field.toStdString(), "<typed>");
         EXPECT_TRUE(zero.messages.isEmpty());
     }
