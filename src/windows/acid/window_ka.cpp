@@ -153,8 +153,9 @@ void WindowKa::store(int k)
     B[k] = SeriesRecord::numberOf(EditField8);
     chargeH[k] = SeriesRecord::chargeOf(EditField9->text());
     counter[k] = SeriesRecord::chargeOf(EditField10->text());
-    // The metal window keeps its own solve cursor, and the hydrogen-ion
-    // solve's comes from solving all its series, which storing one does not.
+    // The metal window keeps its own solve cursor. The hydrogen-ion solve's
+    // is the pH found for all its series together: storing one, as a step
+    // between them does, leaves it.
     if (acidBaseType() && !isHydrogenIonSolve(itype))
         cursor_pos = EditField11->text();
     mL[k] = SeriesRecord::numberOf(EditField12);
