@@ -40,7 +40,7 @@ int drawnColumn(int row)
 QString asDrawn(const QString &typed, float held)
 {
     const double value = val(typed);
-    return fits<float>(value) && static_cast<float>(value) == held ? typed : single(held);
+    return fits<float>(typed, value) && static_cast<float>(value) == held ? typed : single(held);
 }
 
 // Half-reaction j of series s, joining species ox and red, from a redox

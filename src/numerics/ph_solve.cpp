@@ -45,13 +45,18 @@ float chargeBalance(float H, int shown)
     return water + acids;
 }
 
-bool solvableTotals()
+int firstRefusedTotal()
 {
     for (int i = 1; i <= no; ++i) {
         if (C[i] < 0)
-            return false;
+            return i;
     }
-    return true;
+    return 0;
+}
+
+bool solvableTotals()
+{
+    return firstRefusedTotal() == 0;
 }
 
 std::optional<float> solvepH(int shown)

@@ -13,8 +13,12 @@ namespace Module1 {
 // ions. Zero for an electrically neutral solution.
 float chargeBalance(float H, int shown);
 
-// Whether series 1..no make a solution: no total acid below 0, which no
-// solution holds. The solve is not run for any other, and finds nothing.
+// The first of series 1..no whose total acid is below 0, which no solution
+// holds; 0 when there is none.
+int firstRefusedTotal();
+
+// Whether series 1..no make a solution: no total acid is refused. The solve
+// is not run for any other, and finds nothing.
 bool solvableTotals();
 
 // Scans pH 0 to maxx (set to 14) in steps of 0.001 and returns the pH of the

@@ -90,17 +90,24 @@ bool beyondLargest(std::string_view number)
     return negative ? power < lead : power > -lead;
 }
 
+// Where the number of a typed text starts, after blanks and a sign (the
+// text's end when there is nothing else), and whether the sign is "-".
+std::size_t numberStart(const std::string &latin, bool &negative)
+{
+    std::size_t at = std::min(latin.find_first_not_of(" \t"), latin.size());
+    negative = at < latin.size() && latin[at] == '-';
+    if (at < latin.size() && (negative || latin[at] == '+'))
+        ++at;
+    return at;
+}
+
 } // namespace
 
 double val(const QString &text)
 {
     const std::string latin = text.toLatin1().toStdString();
-    std::size_t at = latin.find_first_not_of(" \t");
-    if (at == std::string::npos)
-        return 0.0;
-    const bool negative = latin[at] == '-';
-    if (negative || latin[at] == '+')
-        ++at;
+    bool negative = false;
+    std::size_t at = numberStart(latin, negative);
     // Only digits or a point may follow: keeps "nan", "inf" and a second
     // sign from reading as numbers.
     if (at >= latin.size() || (latin[at] != '.' && !std::isdigit(static_cast<unsigned char>(latin[at]))))
@@ -114,6 +121,28 @@ double val(const QString &text)
         value = beyondLargest(std::string_view(begin, parsed.ptr - begin))
                     ? std::numeric_limits<double>::infinity() : 0.0;
     return negative ? -value : value;
+}
+
+bool readsAsNonZero(const QString &text)
+{
+    if (val(text) != 0)
+        return true;
+    // Read as 0: a digit other than 0 before the exponent means the number
+    // was only too small for a double.
+    const std::string latin = text.toLatin1().toStdString();
+    bool negative = false;
+    std::size_t at = numberStart(latin, negative);
+    bool point = false;
+    for (; at < latin.size(); ++at) {
+        const char c = latin[at];
+        if (c == '.' && !point)
+            point = true;
+        else if (!std::isdigit(static_cast<unsigned char>(c)))
+            break;
+        else if (c != '0')
+            return true;
+    }
+    return false;
 }
 
 int wholePart(const QString &text)

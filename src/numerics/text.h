@@ -45,20 +45,30 @@ int wholePart(const QString &text);
 // A typed constant as K: ten to its power when typed as log K.
 double constantOf(const QString &text, bool typedAsLog);
 
-// Whether a table of `Value` holds the value as a finite number.
+// Whether a typed text reads as a number other than 0, however small:
+// "1e-400" does, though val gives 0 for it.
+bool readsAsNonZero(const QString &text);
+
+// Whether a table of `Value` holds the value read from a typed text as the
+// number typed: finite, within the range of `Value`, and not 0 in `Value`
+// where the text reads as a number other than 0 ("1e-46" as a float). A K
+// typed as log K is never 0, so one that underflows is refused too.
 template <typename Value>
-bool fits(double value)
+bool fits(const QString &text, double value)
 {
-    return std::isfinite(value) && std::fabs(value) <= double(std::numeric_limits<Value>::max());
+    if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<Value>::max()))
+        return false;
+    return static_cast<Value>(value) != 0 || !readsAsNonZero(text);
 }
 
-// The value of a typed text as a table of `Value` stores it. A value beyond
-// the range of `Value` is refused: the text is emptied and 0 stored, as for
-// a text left empty, so that no series holds a value that is not finite.
+// The value of a typed text as a table of `Value` stores it. A value that
+// does not fit `Value` is refused: the text is emptied and 0 stored, as for
+// a text left empty, so that no series holds a value that is not finite nor
+// a 0 that was not typed.
 template <typename Value>
 Value storedText(QString &text, double value)
 {
-    if (fits<Value>(value))
+    if (fits<Value>(text, value))
         return static_cast<Value>(value);
     text.clear();
     return Value(0);

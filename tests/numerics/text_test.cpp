@@ -210,4 +210,39 @@ TEST(ConstantOf, ReadsKOrTenToTheTypedLogarithm)
             << c.text;
 }
 
+TEST(StoredText, ATextIsKeptOnlyWhereTheTableHoldsTheNumberTyped)
+{
+    // Single precision holds 3.4e38 at most and 1.4e-45 at least (the
+    // smallest number that is not 0); 1e-46 rounds to 0, and so does a K of
+    // 10^-300. A text that reads as 0 is held as 0.
+    struct Case { const char *text; bool typedAsLog; bool kept; };
+    const Case cases[] = {
+        {"0", false, true},       {"0.000e-400", false, true}, {"", false, true},
+        {"abc", false, true},     {"-0", false, true},         {"1e-44", false, true},
+        {"3.4e38", false, true},  {"-300", false, true},       {"-44", true, true},
+        {"1e-46", false, false},  {"-1e-46", false, false},    {"1e-300", false, false},
+        {"1e-400", false, false}, {".5e-999", false, false},   {"-300", true, false},
+        {"-400", true, false},    {"1e39", false, false},      {"39", true, false},
+    };
+    for (const Case &c : cases) {
+        QString text = QString::fromLatin1(c.text);
+        const float stored = Module1::storedText<float>(text, Module1::constantOf(text, c.typedAsLog));
+        EXPECT_EQ(text, c.kept ? QString::fromLatin1(c.text) : QString()) << c.text << (c.typedAsLog ? " log" : "");
+        if (!c.kept) {
+            EXPECT_EQ(stored, 0.0f) << c.text;
+        }
+    }
+}
+
+TEST(ReadsAsNonZero, TheDigitsBeforeTheExponentSayWhetherATextIsZero)
+{
+    struct Case { const char *text; bool nonZero; };
+    const Case cases[] = {{"0", false},       {"-0.00e5", false}, {"", false},          {"-", false},
+                          {"abc", false},     {"0.0.5", false},   {" +00.0e-999", false}, {"0x5", false},
+                          {"1e-400", true},   {"-1e-400", true},  {" 0.001e-999", true},  {"2", true},
+                          {"1e999", true},    {".5e-400", true}};
+    for (const Case &c : cases)
+        EXPECT_EQ(Module1::readsAsNonZero(QString::fromLatin1(c.text)), c.nonZero) << c.text;
+}
+
 } // namespace

@@ -153,8 +153,10 @@ void WindowKa::store(int k)
     B[k] = SeriesRecord::numberOf(EditField8);
     chargeH[k] = SeriesRecord::chargeOf(EditField9->text());
     counter[k] = SeriesRecord::chargeOf(EditField10->text());
-    // The metal window keeps its own solve cursor.
-    if (acidBaseType())
+    // The metal window keeps its own solve cursor. The hydrogen-ion solve's
+    // is the pH found for all its series together: storing one, as a step
+    // between them does, leaves it.
+    if (acidBaseType() && !isHydrogenIonSolve(itype))
         cursor_pos = EditField11->text();
     mL[k] = SeriesRecord::numberOf(EditField12);
     const QList<QLineEdit *> constants(EditField2.begin(), EditField2.end());
@@ -272,9 +274,11 @@ void WindowKa::showHints()
 
 void WindowKa::showSolvedpH()
 {
-    // A refused total ("mol/L required") has no pH to find or mark.
-    if (!solvableTotals()) {
-        markChosenValue(QString());
+    // A refused total has no pH to find. The plot names its series, which
+    // need not be the one shown beside "mol/L required".
+    if (const int refused = firstRefusedTotal(); refused != 0) {
+        showSolveCursor(std::nullopt, QStringLiteral(" No answer found. Equilibrium series %1: mol/L required")
+                                          .arg(refused));
         return;
     }
     if (!showSolveCursor(solvepH(no2), QStringLiteral(" No answer found.")))
@@ -519,6 +523,12 @@ void WindowKa::applyProcess()
 {
     process();
     Companions::processOpen({Tool::Kf, Tool::BufferKf});
+}
+
+void WindowKa::afterSeriesStep()
+{
+    // The "mol/L required" hints belong to the series shown.
+    showHints();
 }
 
 void WindowKa::beforeKeep()

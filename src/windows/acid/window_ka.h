@@ -85,6 +85,7 @@ protected:
     void configureForType() override;
     void placeOnOpening() override;
     void applyProcess() override;
+    void afterSeriesStep() override;
     void clearFields() override;
     void beforeKeep() override;
     bool offersSeriesCaption() const override;

@@ -22,13 +22,16 @@ int chargeOf(const QString &text)
 namespace {
 
 // The typed text as the float a series stores; beyond the range of a float,
-// the infinity of its sign.
+// the infinity of its sign, and for a number other than 0 that a float
+// holds only as 0, no number. Neither is finite, so both are refused.
 float singleOf(const QString &text)
 {
     const double value = Module1::val(text);
+    if (fits<float>(text, value))
+        return static_cast<float>(value);
     if (std::fabs(value) > double(std::numeric_limits<float>::max()))
         return std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(value > 0 ? 1 : -1));
-    return static_cast<float>(value);
+    return std::numeric_limits<float>::quiet_NaN();
 }
 
 // The message of the first input that rules the corrections out, if any.
@@ -89,7 +92,7 @@ QString firstBeyond(const QString &what, const QList<QLineEdit *> &fields, doubl
 bool usableConcentration(const QString &text)
 {
     const double value = Module1::val(text);
-    return fits<float>(value) && value >= 0;
+    return fits<float>(text, value) && value >= 0;
 }
 
 float boundedSingleOf(const QString &text, double largest, float kept)

@@ -60,7 +60,7 @@ using Module1::fits;
 template <typename Value>
 Value storedValue(QLineEdit *field, double value)
 {
-    if (fits<Value>(value))
+    if (fits<Value>(field->text(), value))
         return static_cast<Value>(value);
     field->clear();
     return Value(0);
@@ -81,7 +81,7 @@ Value numberOf(QLineEdit *field)
 template <typename Value, typename Meaning>
 Value meaningfulValue(QLineEdit *field, double value, Value held, Meaning meaningful)
 {
-    if (fits<Value>(value) && meaningful(static_cast<Value>(value)))
+    if (fits<Value>(field->text(), value) && meaningful(static_cast<Value>(value)))
         return static_cast<Value>(value);
     field->clear();
     return held;
@@ -95,7 +95,7 @@ Value meaningfulNumberOf(QLineEdit *field, Value held, Meaning meaningful)
 }
 
 // A constant field as K, stored as storedValue does (a K of 10^log K beyond
-// the range is refused too); 0 when empty.
+// the range, or too small for it, is refused too); 0 when empty.
 template <typename Value>
 Value constantOf(QLineEdit *field, bool typedAsLog)
 {
@@ -127,8 +127,9 @@ inline constexpr int largestTypedCharge = 1000;
 // A typed charge: its whole part, bounded to +-largestTypedCharge.
 int chargeOf(const QString &text);
 
-// A typed number in single precision; a text beyond the range of a float
-// keeps `kept`, so that no series holds a value that is not finite.
+// A typed number in single precision; a text a float does not hold (see
+// Module1::fits) keeps `kept`, so that no series holds a value that is not
+// finite, nor 0 for a number that is not.
 float finiteSingleOf(const QString &text, float kept);
 
 // A typed ionic strength in single precision; a strength that cannot be
@@ -143,11 +144,12 @@ bool usableIonicStrength(const QString &text, long long largestCharge);
 bool workableAt(int k, const QString &ionicStrength, long long largestCharge);
 
 // Whether a typed concentration is one a series can hold: not below 0 (an
-// empty text reads as 0), and within the range of a float.
+// empty text reads as 0), and held by a float as typed (Module1::fits).
 bool usableConcentration(const QString &text);
 
-// A typed number in single precision when it lies within +-largest;
-// otherwise `kept`, so that no series holds a value its plots cannot reach.
+// A typed number in single precision when a float holds it and it lies
+// within +-largest; otherwise `kept`, so that no series holds a value its
+// plots cannot reach.
 float boundedSingleOf(const QString &text, double largest, float kept);
 
 // The warning of a redox window whose typed potentials (E°, reference

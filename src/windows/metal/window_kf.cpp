@@ -204,11 +204,13 @@ void WindowKf::storeNumbers(int k)
         return formation >= 1;
     });
     mL[k] = SeriesRecord::numberOf(EditField12);
-    // An empty chosen value, or one beyond the numbers, keeps the series'
+    // An empty chosen value, or one a float does not hold (beyond the
+    // numbers, or a free ligand that is not 0 held as 0), keeps the series'
     // free ligand.
-    const double chosen = val(EditField13->text());
+    const QString typed = EditField13->text();
+    const double chosen = val(typed);
     const double ligand = pLog[no2] == 1 ? std::pow(10.0, -chosen) : chosen;
-    if (!EditField13->text().isEmpty() && std::isfinite(chosen) && std::isfinite(static_cast<float>(ligand)))
+    if (!typed.isEmpty() && fits<float>(typed, ligand))
         L[k] = static_cast<float>(ligand);
     chargeM[k] = SeriesRecord::chargeOf(EditField14->text());
     chargeL[k] = SeriesRecord::chargeOf(EditField15->text());

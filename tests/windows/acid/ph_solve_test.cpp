@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <cmath>
 
@@ -82,8 +83,8 @@ TEST_F(HydrogenIonSolve, ATotalBelowZeroIsRefusedAndNothingIsFound)
 {
     // NH4Cl: charges 1 and -1, log Ka -9.244. No acid at all (0, or a text
     // that reads as 0) leaves water, [H+] = [OH-] = 1e-7: pH 7.000. A total
-    // of -0.05 mol/L is no solution: the window asks for mol/L, and no pH
-    // is marked or written.
+    // of -0.05 mol/L is no solution: the window asks for mol/L, the plot
+    // says which series' total is refused, and no pH is marked or written.
     struct Row {
         const char *total;
         double pH; // negative: nothing found
@@ -104,7 +105,8 @@ TEST_F(HydrogenIonSolve, ATotalBelowZeroIsRefusedAndNothingIsFound)
         EXPECT_EQ(w->Label4->text(), "mol/L required");
         const QString record = KeepRecord::recordText(itype);
         if (row.pH < 0) {
-            EXPECT_EQ(icursor, 0);
+            EXPECT_EQ(icursor, 2);
+            EXPECT_EQ(cursor_pos, " No answer found. Equilibrium series 1: mol/L required");
             EXPECT_FALSE(record.contains("Found")) << record.toStdString();
             continue;
         }
@@ -112,6 +114,55 @@ TEST_F(HydrogenIonSolve, ATotalBelowZeroIsRefusedAndNothingIsFound)
         EXPECT_EQ(cursor_pos, format(row.pH, "-0.000"));
         EXPECT_TRUE(record.endsWith("\nFound pH = " + format(row.pH, "-0.000") + "\n")) << record.toStdString();
     }
+}
+
+TEST_F(HydrogenIonSolve, ASeriesWithATotalBelowZeroIsNamedWhereThePHWouldBe)
+{
+    // NH4Cl at 0.1 mol/L in series 1, -0.05 mol/L in series 2: no solution
+    // holds it, so no pH is found, and the plot says which series' total is
+    // refused whichever series is shown. With 0.05 mol/L the solution holds
+    // 0.15 M NH4Cl: [H+] = (10^-9.244 x 0.15)^1/2, pH 5.034.
+    const QString refused = " No answer found. Equilibrium series 2: mol/L required";
+    WindowKa *w = openFromMenu("SolveHydrogen");
+    typeConstants(w, {"-9.244"});
+    type(w->EditField1, "0.1");
+    type(w->EditField9, "1");
+    type(w->EditField10, "-1");
+    apply(w);
+    run("FileOverlay");
+    type(w->EditField1, "-0.05");
+    apply(w);
+    struct Step {
+        const char *what;
+        QPushButton *WindowKa::*button; // nullptr: Apply
+        int shown;
+        bool warned; // "mol/L required" beside the total shown
+    };
+    const Step steps[] = {
+        {"applied", nullptr, 2, true},
+        {"<", &WindowKa::PushButton2, 1, false},
+        {"applied on series 1", nullptr, 1, false},
+        {">", &WindowKa::PushButton3, 2, true},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.button != nullptr)
+            (w->*step.button)->click();
+        else
+            apply(w);
+        ASSERT_EQ(no2, step.shown);
+        EXPECT_EQ(icursor, 2);
+        EXPECT_EQ(cursor_pos.toStdString(), refused.toStdString());
+        EXPECT_EQ(!w->Label4->isHidden(), step.warned);
+        paint();
+        EXPECT_TRUE(drew(refused));
+        EXPECT_FALSE(KeepRecord::recordText(itype).contains("Found"));
+    }
+    type(w->EditField1, "0.05");
+    apply(w);
+    EXPECT_EQ(icursor, 1);
+    EXPECT_EQ(cursor_pos, "5.034");
+    EXPECT_TRUE(w->Label4->isHidden());
 }
 
 TEST_F(HydrogenIonSolve, ConstantsBeyondNumbersAreRefusedRatherThanSolvedAsInfinite)
@@ -147,6 +198,35 @@ TEST_F(HydrogenIonSolve, TheSeriesAreAcidsOfOneSolution)
     apply(w);
     EXPECT_EQ(no, 2);
     EXPECT_NEAR(val(cursor_pos), 4.760, 0.0011);
+}
+
+TEST_F(HydrogenIonSolve, SteppingBetweenTheSeriesLeavesThePHOfTheSolution)
+{
+    // Example 1 (log Ka -4.76) at 0.1 M and again at 0.05 M: 0.15 M acetic
+    // acid in one solution. [H+]^2 / (0.15 - [H+]) = 10^-4.76 gives
+    // [H+] = 1.6063e-3, pH 2.794. The chosen-pH field, hidden in this
+    // solve, still holds the example's 6.
+    struct Step {
+        const char *button;
+        int shown;
+    };
+    const Step steps[] = {{"<", 1}, {">", 2}};
+    WindowKa *w = openFromMenu("SolveHydrogen");
+    w->CheckboxLogK->setChecked(true);
+    w->BevelButtonExample1->click();
+    run("FileOverlay");
+    type(w->EditField1, "0.05");
+    apply(w);
+    ASSERT_EQ(cursor_pos, "2.794");
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.button);
+        (step.button == QLatin1String("<") ? w->PushButton2 : w->PushButton3)->click();
+        ASSERT_EQ(no2, step.shown);
+        EXPECT_EQ(icursor, 1);
+        EXPECT_EQ(cursor_pos, "2.794");
+        paint();
+        EXPECT_EQ(cursorLabels(), "2.794");
+    }
 }
 
 TEST_F(HydrogenIonSolve, BothViewsOfTheSolveFindTheSamePH)

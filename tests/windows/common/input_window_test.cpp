@@ -365,6 +365,7 @@ TEST_F(InputWindowBase, AnIonicStrengthBelowZeroOrBeyondNumbersIsRefusedForCorre
         // the series keeps its strength
         {"-0.1", false, 0.5f},
         {"1e39", false, 0.5f},   // beyond a float
+        {"1e-46", false, 0.5f},  // not 0, yet 0 as a float
         // finite, but the coefficient of charge 1 overflows
         {"1e20", false, 0.5f},
         {"99999999999", false, 0.5f},
