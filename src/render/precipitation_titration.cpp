@@ -123,18 +123,22 @@ double lastShown(int k)
 }
 
 // The fractions of the pX levels that series k reaches within the x range,
-// in rising order, and the last fraction the x range shows.
+// in rising order, between φ 0 and the last fraction the x range shows. At
+// φ 0 no titrant is free, but the analyte has all its total: its curve
+// starts there, the titrant's at the highest pX level.
 void levelFractions(std::vector<double> &phis, int k, const std::vector<float> &levels)
 {
     phis.clear();
     const double last = lastShown(k);
+    if (!(last > 0))
+        return;
+    phis.push_back(0);
     for (float level : levels) {
         const double phi = fractionLeaving(level, k);
         if (phi > 0 && phi < last)
             phis.push_back(phi);
     }
-    if (!phis.empty())
-        phis.push_back(last);
+    phis.push_back(last);
     std::sort(phis.begin(), phis.end());
 }
 
@@ -185,6 +189,9 @@ bool chordsHold(int k, const TitrationPoint &p, const TitrationPoint &middle, co
     if (!(columnsBetween(p, q) > 1))
         return true;
     for (int c : {pTitrant, pAnalyte}) {
+        // A curve without a place at either end (pX at φ 0) draws no chord.
+        if (!std::isfinite(p.y[c]) || !std::isfinite(q.y[c]))
+            continue;
         const double off = std::abs(middle.y[c] - (p.y[c] + q.y[c]) / 2) * pixelsPerP();
         if (curveShown(k, c) && off > chordPixels)
             return false;
@@ -319,13 +326,27 @@ void samplePoints(std::vector<TitrationPoint> &points, int k, const std::vector<
     dropCoveredPoints(points, k);
 }
 
+// Curve c's segment from point i - 1 to point i, cut to the x range; false
+// where it lies outside the range or either end has no place.
+bool curveSegment(const std::vector<TitrationPoint> &points, std::size_t i, int c, TitrationPoint &p,
+                  TitrationPoint &q)
+{
+    p = points[i - 1];
+    q = points[i];
+    // The other curve's values play no part: at φ 0 the analyte has a place
+    // and the titrant none.
+    const int other = c == pTitrant ? pAnalyte : pTitrant;
+    p.y[other] = q.y[other] = 0;
+    return clipToXRange(p, q, maxx);
+}
+
 // Curve c of a series, whole, each segment cut at the frame: one curve at a
 // time, so that the surface joins its segments into one line.
 void drawCurve(Surface &g, const std::vector<TitrationPoint> &points, int c)
 {
+    TitrationPoint p, q;
     for (std::size_t i = 1; i < points.size(); ++i) {
-        TitrationPoint p = points[i - 1], q = points[i];
-        if (!clipToXRange(p, q, maxx))
+        if (!curveSegment(points, i, c, p, q))
             continue;
         double xp = p.x / maxx, vp = placeDown(p, c), xq = q.x / maxx, vq = placeDown(q, c);
         if (clipToFrame(xp, vp, xq, vq))
@@ -333,13 +354,15 @@ void drawCurve(Surface &g, const std::vector<TitrationPoint> &points, int c)
     }
 }
 
-// Whether any of the segments lies within the x range.
+// Whether either curve has a segment within the x range.
 bool reachesXRange(const std::vector<TitrationPoint> &points)
 {
+    TitrationPoint p, q;
     for (std::size_t i = 1; i < points.size(); ++i) {
-        TitrationPoint p = points[i - 1], q = points[i];
-        if (clipToXRange(p, q, maxx))
-            return true;
+        for (int c : {pTitrant, pAnalyte}) {
+            if (curveSegment(points, i, c, p, q))
+                return true;
+        }
     }
     return false;
 }
