@@ -505,6 +505,11 @@ int ToolWindow::fittedSize(Surface &g, std::initializer_list<TextRoom> rooms, in
     return size;
 }
 
+QString ToolWindow::fittedFormula(Surface &g, const QString &text, double width) const
+{
+    return Module1::fittedFormula(g, text, width, fontPixels(), CaptionFit::smallestReadPixels);
+}
+
 void ToolWindow::fitTogether(const QList<QWidget *> &captions)
 {
     layoutPass->fitTogether(captions);
