@@ -1,10 +1,11 @@
-// Paints with a typed name of the example's length (0), of a thousand and of
-// 32,767 characters (the most a field holds): the Log[CONC] vs pX plot with
-// its master ion so named, the species table repainted with that master
-// ion, and the E vs pH window repainted with an element so named. The long
-// names are formulas ("Cl2" repeated, then a charge), where every digit
-// starts a run of the formula drawing. Target: each within twice the time
-// of the same paint with the example's names.
+// Paints with a typed name of the example's length (0), of a thousand and
+// of 32,767 characters (the most a field holds): the Log[CONC] vs pX plot
+// with its master ion so named, the species table repainted with that
+// master ion, and the E vs pH window repainted with an element so named
+// (and its drawn texts alone, without its fields). The long names are
+// formulas ("Cl2" repeated, then a charge), where every digit starts a run
+// of the formula drawing. Target: each within twice the time of the same
+// paint with the example's names.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/long_names_bench
 #include "app/application.h"
 #include "app/menu.h"
@@ -77,20 +78,43 @@ void SpeciesTableRepaintWithALongMasterIonName(benchmark::State &state)
 }
 BENCHMARK(SpeciesTableRepaintWithALongMasterIonName)->Apply(lengths);
 
-void PourbaixRepaintWithALongElement(benchmark::State &state)
+// The E vs pH window with its first example and the element named by a
+// formula of `length` characters (the example's where 0).
+WindowP *pourbaixNamed(qsizetype length)
 {
     Window1 *main = startUp(QSize(1024, 768));
     main->runCommand(menuItem(QStringLiteral("Pourbaix")));
     QApplication::processEvents();
     WindowP *w = WindowP::instance();
     w->BevelButtonExample1->click();
-    if (state.range(0) > 0)
-        w->EditField1[0]->setText(longFormula(state.range(0)));
+    if (length > 0)
+        w->EditField1[0]->setText(longFormula(length));
     QApplication::processEvents();
+    return w;
+}
+
+void PourbaixRepaintWithALongElement(benchmark::State &state)
+{
+    WindowP *w = pourbaixNamed(state.range(0));
     for (auto _ : state)
         w->repaint();
     w->close();
 }
 BENCHMARK(PourbaixRepaintWithALongElement)->Apply(lengths);
+
+// The window's own texts alone: its repaint also paints the element's
+// field, where the toolkit lays out the whole text each time.
+void PourbaixRowTextsWithALongElement(benchmark::State &state)
+{
+    WindowP *w = pourbaixNamed(state.range(0));
+    QImage canvas(w->size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&canvas);
+    for (auto _ : state) {
+        PainterSurface g(painter);
+        w->paintOn(g);
+    }
+    w->close();
+}
+BENCHMARK(PourbaixRowTextsWithALongElement)->Apply(lengths);
 
 } // namespace

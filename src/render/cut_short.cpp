@@ -2,22 +2,25 @@
 
 #include "surface.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace CutShort {
 
 namespace {
 
-// The charge at the end of a formula text: its last formula from the first
-// sign on, where that is signs and digits only ("-3" of "Fe(C2O4)3-3", "-"
-// of "Cl-"); empty where there is none.
+// The charge written at the end of a formula text: the signs and digits
+// after its last other character ("-3" of "Fe(C2O4)3-3", "-" of "Cl-");
+// empty where it ends otherwise. Found from the end, as a name may run to
+// thousands of characters.
 QString chargeAtEnd(const QString &text)
 {
-    static const QRegularExpression charge(QStringLiteral("^[^ +-]*([+-][+-]*[0-9]*)$"));
-    const QString lastFormula = text.mid(text.lastIndexOf(QLatin1Char(' ')) + 1);
-    const QRegularExpressionMatch match = charge.match(lastFormula);
-    return match.hasMatch() ? match.captured(1) : QString();
+    qsizetype start = text.size();
+    while (start > 0 && text.at(start - 1).isDigit())
+        --start;
+    const qsizetype digits = start;
+    while (start > 0 && (text.at(start - 1) == QLatin1Char('+') || text.at(start - 1) == QLatin1Char('-')))
+        --start;
+    return start > 0 && start < digits ? text.mid(start) : QString();
 }
 
 } // namespace
@@ -27,30 +30,35 @@ QString toWidth(const QString &text, double width, const std::function<double(co
     if (text.isEmpty())
         return text;
     const QChar ellipsis(0x2026);
-    // Whether the first `length` characters show, with the ellipsis where
+    // The width of the first `length` characters, with the ellipsis where
     // the text goes on.
-    const auto shows = [&](qsizetype length) {
-        return widthOf(length < text.size() ? text.left(length) + ellipsis : text) <= width;
+    const auto widthAt = [&](qsizetype length) {
+        return widthOf(length < text.size() ? text.left(length) + ellipsis : text);
     };
     // A typed name may run to thousands of characters, so the text is never
-    // measured whole unless it is short: the starts measured double in
-    // length, from one that holds most names, until one is too long, and the
-    // step between is then halved.
+    // measured whole unless it is about as wide as the room. Widths grow
+    // about evenly with the length: each width measured gives a guess of the
+    // length that just shows, measured next. After a few guesses the lengths
+    // left between are halved instead, for characters of very unequal width.
     constexpr qsizetype firstStep = 16;
+    constexpr int guesses = 4;
     qsizetype fits = 0;
-    qsizetype tooLong = std::min(firstStep, text.size());
-    while (shows(tooLong)) {
-        if (tooLong == text.size())
-            return text;
-        fits = tooLong;
-        tooLong = std::min(2 * tooLong, text.size());
-    }
-    while (tooLong - fits > 1) {
-        const qsizetype middle = (fits + tooLong) / 2;
-        if (shows(middle))
-            fits = middle;
-        else
-            tooLong = middle;
+    qsizetype tooLong = text.size() + 1;
+    qsizetype next = std::min(firstStep, text.size());
+    for (int step = 0;; ++step) {
+        const double measured = widthAt(next);
+        if (measured <= width) {
+            if (next == text.size())
+                return text;
+            fits = next;
+        } else {
+            tooLong = next;
+        }
+        if (tooLong - fits <= 1)
+            break;
+        const double guess = measured > 0 ? next * width / measured : 2.0 * next;
+        next = step < guesses ? qsizetype(std::clamp(guess, double(fits + 1), double(tooLong - 1)))
+                              : (fits + tooLong) / 2;
     }
     return text.left(fits) + ellipsis;
 }
@@ -71,8 +79,10 @@ QString formula(Surface &g, const QString &text, double width)
         return text;
     // Kept only where the cut leaves some of the charged formula before the
     // ellipsis: after another formula the charge would read as its own.
-    const qsizetype lastFormula = text.lastIndexOf(QLatin1Char(' ')) + 1;
-    return shown.size() - 1 > lastFormula ? shown + charge : drawn(g, text, width);
+    const qsizetype cutAt = shown.size() - 1;
+    const bool inChargedFormula = cutAt > 0 && text.at(cutAt - 1) != QLatin1Char(' ') &&
+                                  text.indexOf(QLatin1Char(' '), cutAt) < 0;
+    return inChargedFormula ? shown + charge : drawn(g, text, width);
 }
 
 } // namespace CutShort

@@ -316,6 +316,7 @@ TEST_F(MasterIonPlots, EveryStackedPrecipitationCopyStartsAtNoTitrant)
         EXPECT_NEAR(fractionAcross(analyte.front().x1()), 0, 1e-6) << k;
         EXPECT_NEAR(pDown(analyte.front().y1()), -std::log10(concentration), 0.01) << k;
     }
+    EXPECT_TRUE(savePicture("type24_stacked_precipitation_from_no_titrant"));
 }
 
 TEST_F(MasterIonPlots, PrecipitationAboveOneMolePerLitreIsCutAtTheFrameAndRunsToItsRightEdge)
