@@ -270,8 +270,9 @@ std::array<QPointF, 2> pixelsAt(const TitrationPoint &p)
 // Leaves out the points that a chord past them already draws to within
 // chordPixels: the pX levels along a flat stretch, where one line stands
 // for many, since each line costs the surface far more than this test.
-// A point without a finite place on the canvas is kept, and so is the one
-// before it, so that the gap it leaves stays.
+// A point without a finite place on the canvas is kept, and so are the one
+// before it, so that the gap it leaves stays, and the one after it, where
+// the next chord starts (pTitrant at φ 0).
 void dropCoveredPoints(std::vector<TitrationPoint> &points, int k)
 {
     if (points.size() < 3)
@@ -281,24 +282,28 @@ void dropCoveredPoints(std::vector<TitrationPoint> &points, int k)
         for (int c : {pTitrant, pAnalyte})
             slopes[c].restart(at[c]);
     };
+    const auto placed = [k](const std::array<QPointF, 2> &at) {
+        bool finite = true;
+        for (int c : {pTitrant, pAnalyte})
+            finite = finite && (!curveShown(k, c) || (std::isfinite(at[c].x()) && std::isfinite(at[c].y())));
+        return finite;
+    };
     std::array<QPointF, 2> previous = pixelsAt(points.front());
+    bool previousPlaced = placed(previous);
     restart(previous);
     std::size_t anchor = 0, kept = 0;
     for (std::size_t i = 1; i < points.size(); ++i) {
         const std::array<QPointF, 2> at = pixelsAt(points[i]);
-        bool finite = true, admitted = true;
-        for (int c : {pTitrant, pAnalyte}) {
-            if (!curveShown(k, c))
-                continue;
-            finite = finite && std::isfinite(at[c].x()) && std::isfinite(at[c].y());
-            admitted = admitted && slopes[c].admits(at[c]);
-        }
+        const bool finite = placed(at);
+        bool admitted = true;
+        for (int c : {pTitrant, pAnalyte})
+            admitted = admitted && (!curveShown(k, c) || slopes[c].admits(at[c]));
         if (!(finite && admitted) && i - 1 > anchor) {
             anchor = i - 1;
             points[++kept] = points[anchor];
             restart(previous);
         }
-        if (!finite) {
+        if (!finite || !previousPlaced) {
             anchor = i;
             points[++kept] = points[anchor];
             restart(at);
@@ -307,6 +312,7 @@ void dropCoveredPoints(std::vector<TitrationPoint> &points, int k)
                 slopes[c].take(at[c]);
         }
         previous = at;
+        previousPlaced = finite;
     }
     if (anchor + 1 < points.size())
         points[++kept] = points.back();

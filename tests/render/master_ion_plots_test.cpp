@@ -281,10 +281,14 @@ TEST_F(MasterIonPlots, PrecipitationWithAFarMoreDiluteTitrantIsDrawnOverTheWhole
 TEST_F(MasterIonPlots, PrecipitationAnalyteCurveStartsAtNoTitrantWithAllItsSilverFree)
 {
     // Before any titrant is added the silver is all free: pAg = -log C at φ 0.
+    // At φ 0.05 it is diluted by 1.05 volumes, and its product with the
+    // chloride, C² 0.05 / 1.05², stays far below Ksp: pAg = -log(C / 1.05).
+    // The chloride's curve still starts where it enters the frame: at φ 0.15
+    // nothing has come down either, and pCl = -log(C 0.15 / 1.15).
     struct Row {
-        double concentration, Ksp;
+        double concentration, Ksp, pAgAtTwentieth, pClAtThreeTwentieths;
     };
-    const Row rows[] = {{0.01, 1e-3}, {1e-4, 4.9e-5}};
+    const Row rows[] = {{0.01, 1e-3, 2.021, 2.885}, {1e-4, 4.9e-5, 4.021, 4.885}};
     itype = 23;
     for (const Row &row : rows) {
         SCOPED_TRACE(testing::Message() << "C = B = " << row.concentration << ", Ksp " << row.Ksp);
@@ -296,7 +300,10 @@ TEST_F(MasterIonPlots, PrecipitationAnalyteCurveStartsAtNoTitrantWithAllItsSilve
         ASSERT_FALSE(analyte.empty());
         EXPECT_NEAR(fractionAcross(analyte.front().x1()), 0, 1e-6);
         EXPECT_NEAR(pDown(analyte.front().y1()), -std::log10(row.concentration), 0.01);
+        EXPECT_NEAR(pAt(analyte, 0.05).value_or(std::nan("")), row.pAgAtTwentieth, 0.01);
+        EXPECT_NEAR(pAt(linesIn(ink), 0.15).value_or(std::nan("")), row.pClAtThreeTwentieths, 0.01);
     }
+    EXPECT_TRUE(savePicture("type23_precipitation_from_no_titrant"));
 }
 
 TEST_F(MasterIonPlots, EveryStackedPrecipitationCopyStartsAtNoTitrant)
