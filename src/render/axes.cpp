@@ -1,6 +1,7 @@
 #include "axes.h"
 
 #include "curves.h"
+#include "cut_short.h"
 #include "formula.h"
 #include "geometry.h"
 #include "legends.h"
@@ -11,6 +12,7 @@
 #include "services/shell.h"
 #include "numerics/text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Render {
@@ -330,7 +332,10 @@ void axes(Surface &g, QString xtitle, QString ytitle, float xmin, float xmax, fl
     drawPlotTypeCode(g);
 
     xtitle = correctedXTitle(xtitle);
-    subscript(g, xtitle, xw(0.5) - g.textWidth(xtitle) / 2, canvasheight - g.textHeight() / 4);
+    // Centred below the plot, cut to the canvas on the nearer side.
+    const double room = 2 * std::min<double>(xw(0.5), canvaswidth - xw(0.5));
+    const QString shown = CutShort::formula(g, xtitle, room);
+    subscript(g, shown, xw(0.5) - g.textWidth(shown) / 2, canvasheight - g.textHeight() / 4);
     float a = 0, b = 0;
     drawXAxis(g, xtitle, xmin, xmax, a, b);
     axes2(g, xtitle, ytitle, a, b, ymin, ymax, right);

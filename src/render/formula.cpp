@@ -1,5 +1,6 @@
 #include "formula.h"
 
+#include "cut_short.h"
 #include "surface.h"
 
 #include "numerics/text.h"
@@ -15,8 +16,10 @@ const QString shiftedCharacters = QStringLiteral("+-0123456789");
 
 // Each character at the place it has when the whole word is drawn plainly,
 // lowered before the charge and raised from the charge on; neighbours that
-// move alike are drawn together.
-void drawFormulaWord(Surface &g, const QString &prefix, const QString &word, float x, float y)
+// move alike are drawn together. Each run is measured once, as it is drawn,
+// so a long name costs in proportion to its length. Returns where the word
+// ends.
+double drawFormulaWord(Surface &g, const QString &word, double x, float y)
 {
     const int chargeAt = cpos(word, QStringLiteral("+-"), 1);
     const double quarterLine = 0.25 * g.textHeight();
@@ -24,16 +27,19 @@ void drawFormulaWord(Surface &g, const QString &prefix, const QString &word, flo
         const int shift = shiftedCharacters.contains(word.at(j - 1)) ? 1 : 0;
         return chargeAt > 0 && j >= chargeAt ? -shift : shift;
     };
+    double left = x;
     int runStart = 1;
     while (runStart <= word.size()) {
         const int shift = shiftOf(runStart);
         int runEnd = runStart;
         while (runEnd < word.size() && shiftOf(runEnd + 1) == shift)
             ++runEnd;
-        const double left = x + g.textWidth(prefix + word.left(runStart - 1));
-        g.drawText(word.mid(runStart - 1, runEnd - runStart + 1), left, y + shift * quarterLine);
+        const QString run = word.mid(runStart - 1, runEnd - runStart + 1);
+        g.drawText(run, left, y + shift * quarterLine);
+        left += g.textWidth(run);
         runStart = runEnd + 1;
     }
+    return left;
 }
 
 } // namespace
@@ -44,22 +50,33 @@ void subscript(Surface &g, const QString &text, float x, float y)
         g.drawText(text.mid(1), x, y);
         return;
     }
-    QString prefix;
+    const double blank = g.textWidth(QStringLiteral(" "));
+    double left = x;
     for (const QString &word : text.split(QLatin1Char(' '))) {
-        const double left = x + g.textWidth(prefix);
         const bool hasSign = word.contains(QLatin1Char('+')) || word.contains(QLatin1Char('-'));
-        if (word.contains(QLatin1Char('.')) && !hasSign)
+        if (word.contains(QLatin1Char('.')) && !hasSign) {
             g.drawText(word, left, y);
-        else if (word.contains(QLatin1Char('\\')))
+            left += g.textWidth(word);
+        } else if (word.contains(QLatin1Char('\\'))) {
             g.drawText(word.mid(1), left, y);
-        else
-            drawFormulaWord(g, prefix, word, x, y);
-        prefix += word + QLatin1Char(' ');
+            left += g.textWidth(word);
+        } else {
+            left = drawFormulaWord(g, word, left, y);
+        }
+        left += blank;
     }
 }
 
 int fittingSize(Surface &g, const QString &text, double width, int size, int smallest)
 {
+    // No character read at the smallest size or above is narrower than a
+    // pixel, so a text of more characters than its room has pixels cannot
+    // fit and is not measured whole.
+    if (text.size() > width) {
+        const int floor = std::min(size, smallest);
+        g.setFontSize(floor);
+        return floor;
+    }
     g.setFontSize(size);
     const double wide = g.textWidth(text);
     if (wide <= width)
@@ -74,10 +91,20 @@ int fittingSize(Surface &g, const QString &text, double width, int size, int sma
     return fitting;
 }
 
+QString fittedFormula(Surface &g, const QString &text, double width, int size, int smallest)
+{
+    // Cut first at the smallest size: a long name is then never measured whole.
+    g.setFontSize(std::min(size, smallest));
+    const QString shown = CutShort::formula(g, text, width);
+    if (shown != text)
+        return shown;
+    fittingSize(g, text, width, size, smallest);
+    return text;
+}
+
 void subscriptWithin(Surface &g, const QString &text, float x, float y, double width, int size, int smallest)
 {
-    fittingSize(g, text, width, size, smallest);
-    subscript(g, text, x, y);
+    subscript(g, fittedFormula(g, text, width, size, smallest), x, y);
     g.setFontSize(size);
 }
 

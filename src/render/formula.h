@@ -21,9 +21,14 @@ constexpr int smallestFittedPixels = 7;
 // the text is at most `width` wide; the surface is left at it.
 int fittingSize(Surface &g, const QString &text, double width, int size, int smallest = smallestFittedPixels);
 
+// `text` at the size fittingSize gives it, cut short with "…" where even
+// `smallest` is too wide (CutShort::formula); the surface is left at that
+// size.
+QString fittedFormula(Surface &g, const QString &text, double width, int size, int smallest);
+
 // Formula text at `size` pixels or, where it would be wider than `width`,
-// at the largest smaller size that fits, not below `smallest`; the surface
-// is left at `size`.
+// at the largest smaller size that fits, not below `smallest`, cut short
+// where even that is too wide; the surface is left at `size`.
 void subscriptWithin(Surface &g, const QString &text, float x, float y, double width, int size,
                      int smallest = smallestFittedPixels);
 

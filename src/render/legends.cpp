@@ -2,6 +2,7 @@
 
 #include "axes.h"
 #include "curves.h"
+#include "cut_short.h"
 #include "formula.h"
 #include "geometry.h"
 #include "surface.h"
@@ -155,7 +156,10 @@ void drawValueScaleBlock(Surface &g, const QString &label)
                 continue;
             }
             g.setColor(paletteColor(m - skipped));
-            subscript(g, name, canvaswidth - g.textWidth(name + QLatin1Char(' ')),
+            // Flush with the canvas's right edge, cut where it would reach the frame.
+            const double room = canvaswidth - xw(1) - g.textWidth(QStringLiteral("  "));
+            const QString shown = CutShort::formula(g, name, room);
+            subscript(g, shown, canvaswidth - g.textWidth(shown + QLatin1Char(' ')),
                       yh(0) + g.textHeight() * 1.5 * (m - skipped + rowOffset + 0.5));
         }
         rowOffset += highest + 1;

@@ -123,18 +123,22 @@ double lastShown(int k)
 }
 
 // The fractions of the pX levels that series k reaches within the x range,
-// in rising order, and the last fraction the x range shows.
+// in rising order, between φ 0 and the last fraction the x range shows. At
+// φ 0 no titrant is free, but the analyte has all its total: its curve
+// starts there, the titrant's at the highest pX level.
 void levelFractions(std::vector<double> &phis, int k, const std::vector<float> &levels)
 {
     phis.clear();
     const double last = lastShown(k);
+    if (!(last > 0))
+        return;
+    phis.push_back(0);
     for (float level : levels) {
         const double phi = fractionLeaving(level, k);
         if (phi > 0 && phi < last)
             phis.push_back(phi);
     }
-    if (!phis.empty())
-        phis.push_back(last);
+    phis.push_back(last);
     std::sort(phis.begin(), phis.end());
 }
 
@@ -185,6 +189,9 @@ bool chordsHold(int k, const TitrationPoint &p, const TitrationPoint &middle, co
     if (!(columnsBetween(p, q) > 1))
         return true;
     for (int c : {pTitrant, pAnalyte}) {
+        // A curve without a place at either end (pX at φ 0) draws no chord.
+        if (!std::isfinite(p.y[c]) || !std::isfinite(q.y[c]))
+            continue;
         const double off = std::abs(middle.y[c] - (p.y[c] + q.y[c]) / 2) * pixelsPerP();
         if (curveShown(k, c) && off > chordPixels)
             return false;
@@ -263,8 +270,9 @@ std::array<QPointF, 2> pixelsAt(const TitrationPoint &p)
 // Leaves out the points that a chord past them already draws to within
 // chordPixels: the pX levels along a flat stretch, where one line stands
 // for many, since each line costs the surface far more than this test.
-// A point without a finite place on the canvas is kept, and so is the one
-// before it, so that the gap it leaves stays.
+// A point without a finite place on the canvas is kept, and so are the one
+// before it, so that the gap it leaves stays, and the one after it, where
+// the next chord starts (pTitrant at φ 0).
 void dropCoveredPoints(std::vector<TitrationPoint> &points, int k)
 {
     if (points.size() < 3)
@@ -274,24 +282,28 @@ void dropCoveredPoints(std::vector<TitrationPoint> &points, int k)
         for (int c : {pTitrant, pAnalyte})
             slopes[c].restart(at[c]);
     };
+    const auto placed = [k](const std::array<QPointF, 2> &at) {
+        bool finite = true;
+        for (int c : {pTitrant, pAnalyte})
+            finite = finite && (!curveShown(k, c) || (std::isfinite(at[c].x()) && std::isfinite(at[c].y())));
+        return finite;
+    };
     std::array<QPointF, 2> previous = pixelsAt(points.front());
+    bool previousPlaced = placed(previous);
     restart(previous);
     std::size_t anchor = 0, kept = 0;
     for (std::size_t i = 1; i < points.size(); ++i) {
         const std::array<QPointF, 2> at = pixelsAt(points[i]);
-        bool finite = true, admitted = true;
-        for (int c : {pTitrant, pAnalyte}) {
-            if (!curveShown(k, c))
-                continue;
-            finite = finite && std::isfinite(at[c].x()) && std::isfinite(at[c].y());
-            admitted = admitted && slopes[c].admits(at[c]);
-        }
+        const bool finite = placed(at);
+        bool admitted = true;
+        for (int c : {pTitrant, pAnalyte})
+            admitted = admitted && (!curveShown(k, c) || slopes[c].admits(at[c]));
         if (!(finite && admitted) && i - 1 > anchor) {
             anchor = i - 1;
             points[++kept] = points[anchor];
             restart(previous);
         }
-        if (!finite) {
+        if (!finite || !previousPlaced) {
             anchor = i;
             points[++kept] = points[anchor];
             restart(at);
@@ -300,6 +312,7 @@ void dropCoveredPoints(std::vector<TitrationPoint> &points, int k)
                 slopes[c].take(at[c]);
         }
         previous = at;
+        previousPlaced = finite;
     }
     if (anchor + 1 < points.size())
         points[++kept] = points.back();
@@ -319,13 +332,27 @@ void samplePoints(std::vector<TitrationPoint> &points, int k, const std::vector<
     dropCoveredPoints(points, k);
 }
 
+// Curve c's segment from point i - 1 to point i, cut to the x range; false
+// where it lies outside the range or either end has no place.
+bool curveSegment(const std::vector<TitrationPoint> &points, std::size_t i, int c, TitrationPoint &p,
+                  TitrationPoint &q)
+{
+    p = points[i - 1];
+    q = points[i];
+    // The other curve's values play no part: at φ 0 the analyte has a place
+    // and the titrant none.
+    const int other = c == pTitrant ? pAnalyte : pTitrant;
+    p.y[other] = q.y[other] = 0;
+    return clipToXRange(p, q, maxx);
+}
+
 // Curve c of a series, whole, each segment cut at the frame: one curve at a
 // time, so that the surface joins its segments into one line.
 void drawCurve(Surface &g, const std::vector<TitrationPoint> &points, int c)
 {
+    TitrationPoint p, q;
     for (std::size_t i = 1; i < points.size(); ++i) {
-        TitrationPoint p = points[i - 1], q = points[i];
-        if (!clipToXRange(p, q, maxx))
+        if (!curveSegment(points, i, c, p, q))
             continue;
         double xp = p.x / maxx, vp = placeDown(p, c), xq = q.x / maxx, vq = placeDown(q, c);
         if (clipToFrame(xp, vp, xq, vq))
@@ -333,13 +360,15 @@ void drawCurve(Surface &g, const std::vector<TitrationPoint> &points, int c)
     }
 }
 
-// Whether any of the segments lies within the x range.
+// Whether either curve has a segment within the x range.
 bool reachesXRange(const std::vector<TitrationPoint> &points)
 {
+    TitrationPoint p, q;
     for (std::size_t i = 1; i < points.size(); ++i) {
-        TitrationPoint p = points[i - 1], q = points[i];
-        if (clipToXRange(p, q, maxx))
-            return true;
+        for (int c : {pTitrant, pAnalyte}) {
+            if (curveSegment(points, i, c, p, q))
+                return true;
+        }
     }
     return false;
 }

@@ -22,11 +22,6 @@ void moveTo(TitrationPoint &a, const TitrationPoint &b, double edge)
     a.x = edge;
 }
 
-bool strictlyInside(double x, double right)
-{
-    return x > 0 && x < right;
-}
-
 bool finite(const TitrationPoint &a)
 {
     return std::isfinite(a.x) && std::isfinite(a.y[0]) && std::isfinite(a.y[1]);
@@ -39,16 +34,18 @@ bool clipToXRange(TitrationPoint &p, TitrationPoint &q, double right)
     // A point at the pole of a titration relation has no segment.
     if (!finite(p) || !finite(q))
         return false;
-    if (!strictlyInside(p.x, right) && !strictlyInside(q.x, right))
+    // Some part of the segment lies strictly inside the range: a segment
+    // from one edge to the other too.
+    if (!(std::max(p.x, q.x) > 0 && std::min(p.x, q.x) < right))
         return false;
-    if (p.x < 0)
-        moveTo(p, q, 0);
-    else if (q.x > right)
-        moveTo(q, p, right);
-    else if (q.x < 0)
-        moveTo(q, p, 0);
-    else if (p.x > right)
-        moveTo(p, q, right);
+    const auto clip = [right](TitrationPoint &a, const TitrationPoint &b) {
+        if (a.x < 0)
+            moveTo(a, b, 0);
+        else if (a.x > right)
+            moveTo(a, b, right);
+    };
+    clip(p, q);
+    clip(q, p);
     return true;
 }
 

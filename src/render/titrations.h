@@ -20,8 +20,8 @@ struct TitrationPoint {
 };
 
 // Cuts the segment from p to q at x = 0 and x = right, each value following
-// its own slope; false when neither end lies strictly inside the range or
-// either is not a finite number.
+// its own slope; false when no part of it lies strictly inside the range
+// or either end is not a finite number.
 bool clipToXRange(TitrationPoint &p, TitrationPoint &q, double right);
 
 // The titrant volume at the last equivalents shown, the largest of

@@ -278,6 +278,54 @@ TEST_F(MasterIonPlots, PrecipitationWithAFarMoreDiluteTitrantIsDrawnOverTheWhole
     }
 }
 
+TEST_F(MasterIonPlots, PrecipitationAnalyteCurveStartsAtNoTitrantWithAllItsSilverFree)
+{
+    // Before any titrant is added the silver is all free: pAg = -log C at φ 0.
+    // At φ 0.05 it is diluted by 1.05 volumes, and its product with the
+    // chloride, C² 0.05 / 1.05², stays far below Ksp: pAg = -log(C / 1.05).
+    // The chloride's curve still starts where it enters the frame: at φ 0.15
+    // nothing has come down either, and pCl = -log(C 0.15 / 1.15).
+    struct Row {
+        double concentration, Ksp, pAgAtTwentieth, pClAtThreeTwentieths;
+    };
+    const Row rows[] = {{0.01, 1e-3, 2.021, 2.885}, {1e-4, 4.9e-5, 4.021, 4.885}};
+    itype = 23;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(testing::Message() << "C = B = " << row.concentration << ", Ksp " << row.Ksp);
+        silverTitration();
+        C[1] = B[1] = float(row.concentration);
+        Ks[1][1][1] = float(row.Ksp);
+        paint();
+        const auto analyte = linesIn(blue);
+        ASSERT_FALSE(analyte.empty());
+        EXPECT_NEAR(fractionAcross(analyte.front().x1()), 0, 1e-6);
+        EXPECT_NEAR(pDown(analyte.front().y1()), -std::log10(row.concentration), 0.01);
+        EXPECT_NEAR(pAt(analyte, 0.05).value_or(std::nan("")), row.pAgAtTwentieth, 0.01);
+        EXPECT_NEAR(pAt(linesIn(ink), 0.15).value_or(std::nan("")), row.pClAtThreeTwentieths, 0.01);
+    }
+    EXPECT_TRUE(savePicture("type23_precipitation_from_no_titrant"));
+}
+
+TEST_F(MasterIonPlots, EveryStackedPrecipitationCopyStartsAtNoTitrant)
+{
+    // Ksp 1e-3 puts the frame's edge at pAg 3: the copies from 1 mol/L down
+    // to 3.16e-3 mol/L start inside it, at pAg = -log C.
+    itype = 24;
+    silverTitration();
+    Ks[1][1][1] = 1e-3f;
+    ititrant = 0;
+    paint();
+    ASSERT_FLOAT_EQ(maxy, 3);
+    for (int k = 1; k <= 6; ++k) {
+        const double concentration = std::pow(10.0, -(k - 1) / 2.0);
+        const auto analyte = linesIn(kolor[k - 1]);
+        ASSERT_FALSE(analyte.empty()) << k;
+        EXPECT_NEAR(fractionAcross(analyte.front().x1()), 0, 1e-6) << k;
+        EXPECT_NEAR(pDown(analyte.front().y1()), -std::log10(concentration), 0.01) << k;
+    }
+    EXPECT_TRUE(savePicture("type24_stacked_precipitation_from_no_titrant"));
+}
+
 TEST_F(MasterIonPlots, PrecipitationAboveOneMolePerLitreIsCutAtTheFrameAndRunsToItsRightEdge)
 {
     // 2 mol/L Ag+ titrated with 5 mol/L Cl-, Ksp 1.8e-10: φ C/B = 0.4 φ

@@ -508,6 +508,12 @@ int ToolWindow::fittedSize(Surface &g, std::initializer_list<TextRoom> rooms, in
     return size;
 }
 
+QString ToolWindow::fittedFormula(Surface &g, const QString &text, double width, int largest) const
+{
+    return Module1::fittedFormula(g, text, width, largest > 0 ? largest : fontPixels(),
+                                  CaptionFit::smallestReadPixels);
+}
+
 void ToolWindow::fitTogether(const QList<QWidget *> &captions)
 {
     layoutPass->fitTogether(captions);

@@ -181,6 +181,12 @@ protected:
     // given) and not below the smallest size a text is read at, at which
     // every text is at most as wide as its room; the surface is left at it.
     int fittedSize(Surface &g, std::initializer_list<TextRoom> rooms, int largest = 0) const;
+    // A drawn formula in the size that fits `width` as fittedSize finds it
+    // (up to `largest` pixels where given),
+    // cut short (its charge kept) where even the smallest read size is too
+    // wide; the surface is left at that size. A long name is never measured
+    // whole.
+    QString fittedFormula(Surface &g, const QString &text, double width, int largest = 0) const;
     // The top of the first shown field, button or pop-up menu at or below
     // the top of `from` and across part of it, or the window's bottom.
     int firstControlBelow(const QRect &from) const;

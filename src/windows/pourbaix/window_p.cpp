@@ -379,8 +379,7 @@ void WindowP::paintRow(Surface &g, int row, double baseline, int reactionPixels)
     // short where even the smallest read size is too wide.
     const auto write = [this, &g, y](const QString &text, const Column &column, int largest = 0) {
         const TextRoom cell({text}, column.left, column.next);
-        fittedSize(g, {cell}, largest);
-        subscript(g, CutShort::drawn(g, text, cell.width), static_cast<float>(column.left), y);
+        subscript(g, fittedFormula(g, text, cell.width, largest), static_cast<float>(column.left), y);
         g.setFontSize(fontPixels());
     };
     write(EditField1[9]->text(), otherColumn);
@@ -389,8 +388,7 @@ void WindowP::paintRow(Surface &g, int row, double baseline, int reactionPixels)
     if (!usedRow(row))
         return;
     const TextRoom elementRoom({EditField1[0]->text()}, 0.0, elementRight);
-    fittedSize(g, {elementRoom});
-    const QString element = CutShort::drawn(g, elementRoom.texts.front(), elementRoom.width);
+    const QString element = fittedFormula(g, elementRoom.texts.front(), elementRoom.width);
     subscript(g, element, static_cast<float>(elementRight - g.textWidth(element)), y);
     g.setFontSize(fontPixels());
     write(EditField1[row]->text(), speciesColumn);

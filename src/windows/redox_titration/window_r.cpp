@@ -75,13 +75,13 @@ constexpr int reducedLeft = 210;
 // short.
 void drawOxidised(Surface &g, const QString &species, double room, double y)
 {
-    const QString shown = CutShort::drawn(g, species, room);
+    const QString shown = CutShort::formula(g, species, room);
     Module1::subscript(g, shown, static_cast<float>(oxidisedEnd - g.textWidth(shown)), static_cast<float>(y));
 }
 
 void drawReduced(Surface &g, const QString &species, double room, double y)
 {
-    Module1::subscript(g, CutShort::drawn(g, species, room), reducedLeft, static_cast<float>(y));
+    Module1::subscript(g, CutShort::formula(g, species, room), reducedLeft, static_cast<float>(y));
 }
 
 } // namespace

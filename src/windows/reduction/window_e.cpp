@@ -404,8 +404,8 @@ void WindowE::paint(Surface &g)
         HalfReaction::drawWords(g, wordColumns, y);
         const QString &ox = EditField1[i + 1]->text();
         if (!ox.isEmpty() || i == 1) {
-            subscript(g, CutShort::drawn(g, ox, oxidised.width), oxLeft, y);
-            subscript(g, CutShort::drawn(g, EditField1[i]->text(), reduced.width), redLeft, y);
+            subscript(g, CutShort::formula(g, ox, oxidised.width), oxLeft, y);
+            subscript(g, CutShort::formula(g, EditField1[i]->text(), reduced.width), redLeft, y);
         }
     }
     const int arrowLeft = HalfReaction::arrowLeft(g, wordColumns);

@@ -10,6 +10,7 @@
 #include "services/shell.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
+#include "windows/common/caption_fit.h"
 #include "windows/common/cut_short.h"
 #include "windows/common/series_record.h"
 
@@ -184,10 +185,15 @@ void WindowFraction::paint(Surface &g)
 void WindowFraction::paintNames(Surface &g, const QStringList &names, int left, int baseline)
 {
     const int pitch = 30;
+    // The names end before their fields: one too wide even at the smallest
+    // read size is cut short inside its brackets, so that a long name is
+    // never measured or drawn whole.
+    const TextRoom room({}, double(left), EditField2[0]);
+    g.setFontSize(CaptionFit::smallestReadPixels);
+    const double nameRoom = room.width - g.textWidth(QStringLiteral("[]"));
     QStringList shown;
     for (const QString &name : names)
-        shown << QLatin1Char('[') + name + QLatin1Char(']');
-    // The names end before their fields.
+        shown << QLatin1Char('[') + CutShort::formula(g, name, nameRoom) + QLatin1Char(']');
     fittedSize(g, {{shown, double(left), EditField2[0]}});
     for (qsizetype i = 0; i < shown.size(); ++i)
         subscript(g, shown[i], left, baseline + pitch * int(i));

@@ -90,6 +90,28 @@ TEST_F(HalfReactionRows, EachRowJoinsItsTwoNeighbouringSpecies)
     }
 }
 
+TEST_F(HalfReactionRows, TwoLongFormulasThatDifferInTheirChargeAreCutShortApart)
+{
+    WindowE *w = openFromMenu("DistributionE");
+    const QString ligands = QStringLiteral("Fe(C2O4)3").repeated(10);
+    type(w->EditField1[1], ligands + QStringLiteral("-4"));
+    type(w->EditField1[2], ligands + QStringLiteral("-3"));
+    const RecordingSurface g = drawn(w);
+    // Row 1's texts left of the "e-" column (the oxidised form) and right
+    // of the arrow (the reduced form), joined in drawing order.
+    QString oxidised, reduced;
+    for (const RecordingSurface::Item &item : g.items) {
+        if (item.kind != RecordingSurface::Item::Text || std::abs(item.rect.top() - (rowBase + 35)) > 5)
+            continue;
+        if (item.rect.left() >= 32 && item.rect.left() < 131)
+            oxidised += item.text;
+        else if (item.rect.left() >= 259 && item.rect.left() < 353)
+            reduced += item.text;
+    }
+    EXPECT_TRUE(oxidised.endsWith(QStringLiteral("…-3"))) << oxidised.toStdString();
+    EXPECT_TRUE(reduced.endsWith(QStringLiteral("…-4"))) << reduced.toStdString();
+}
+
 TEST_F(HalfReactionRows, FormulasAreSetAsFormulasAndTheExampleIsNamed)
 {
     WindowE *w = openFromMenu("DistributionE");

@@ -6,7 +6,9 @@
 #include "windows/common/window_fixture.h"
 
 #include "windows/solve_table/window_fraction.h"
+#include "windows/common/caption_fit.h"
 
+#include "render/surface.h"
 #include "services/keep.h"
 #include "services/shell.h"
 #include "state/module1.h"
@@ -505,6 +507,30 @@ TEST_F(SpeciesTable, TheMasterIonCaptionNamesTheIonWithoutItsCharge)
         EXPECT_EQ(w->StaticText3->text(), r.caption) << r.ion;
         EXPECT_EQ(w->EditField1->isHidden(), r.corrected == 0) << r.ion;
     }
+}
+
+TEST_F(SpeciesTable, ALongNameIsCutShortBeforeItsValueFieldKeepingItsCharge)
+{
+    storeMasterIonSeries(1);
+    masterion[1] = QStringLiteral("Fe+2abcdefghijklmnopqrstuvwxyz");
+    Ktext[2][1][1] = QStringLiteral("AgCl2").repeated(400) + QStringLiteral("-3");
+    WindowFraction *w = showTable("2");
+    RecordingSurface g;
+    w->paintOn(g);
+    QString drawn;
+    for (const RecordingSurface::Item &item : g.items) {
+        if (item.kind != RecordingSurface::Item::Text)
+            continue;
+        drawn += item.text;
+        // Stepped down to the smallest read size, and cut there.
+        EXPECT_EQ(item.fontSize, CaptionFit::smallestReadPixels) << item.text.toStdString();
+        const double right = item.rect.left() + 0.6 * item.fontSize * item.text.size();
+        EXPECT_LE(right, w->EditField2[0]->x()) << item.text.toStdString();
+    }
+    EXPECT_TRUE(drawn.contains(QStringLiteral("[Fe+2abc"))) << drawn.toStdString();
+    EXPECT_TRUE(drawn.endsWith(QStringLiteral("…]"))) << drawn.toStdString();
+    EXPECT_TRUE(drawn.contains(QStringLiteral("…-3]"))) << drawn.toStdString();
+    EXPECT_LT(drawn.size(), 200);
 }
 
 QStringList traced;

@@ -1,0 +1,120 @@
+// Paints with a typed name of the example's length (0), of a thousand and
+// of 32,767 characters (the most a field holds): the Log[CONC] vs pX plot
+// with its master ion so named, the species table repainted with that
+// master ion, and the E vs pH window repainted with an element so named
+// (and its drawn texts alone, without its fields). The long names are
+// formulas ("Cl2" repeated, then a charge), where every digit starts a run
+// of the formula drawing. Target: each within twice the time of the same
+// paint with the example's names.
+// Run: QT_QPA_PLATFORM=offscreen build/bench/long_names_bench
+#include "app/application.h"
+#include "app/menu.h"
+#include "app/window1.h"
+#include "render/surface.h"
+#include "services/tools.h"
+#include "windows/master/window_k.h"
+#include "windows/pourbaix/window_p.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// "Cl2Cl2…Cl2-" of `length` characters.
+QString longFormula(qsizetype length)
+{
+    return QStringLiteral("Cl2").repeated(length / 3 + 1).left(length - 1) + QLatin1Char('-');
+}
+
+void lengths(benchmark::internal::Benchmark *bench)
+{
+    bench->ArgName("name")->Arg(0)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+}
+
+// The master-ion window opened from `item` with its example, its master ion
+// named by a formula of `length` characters (the example's where 0), applied.
+WindowK *masterIonNamed(const char *item, qsizetype length)
+{
+    Window1 *main = startUp(QSize(1024, 768));
+    main->runCommand(menuItem(QString::fromLatin1(item)));
+    QApplication::processEvents();
+    WindowK *w = WindowK::instance();
+    w->BevelButtonExample->click();
+    if (length > 0)
+        w->EditField5->setText(longFormula(length));
+    w->PushButton4->click();
+    QApplication::processEvents();
+    return w;
+}
+
+void PlotPaintWithALongMasterIonName(benchmark::State &state)
+{
+    WindowK *w = masterIonNamed("LogConc", state.range(0));
+    QImage canvas(1024, 768, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&canvas);
+    for (auto _ : state) {
+        PainterSurface g(painter);
+        mainWindow()->Event_Paint(g);
+    }
+    w->close();
+}
+BENCHMARK(PlotPaintWithALongMasterIonName)->Apply(lengths);
+
+void SpeciesTableRepaintWithALongMasterIonName(benchmark::State &state)
+{
+    WindowK *w = masterIonNamed("SolveSpecies", state.range(0));
+    w->PushButton6->click();
+    QApplication::processEvents();
+    QWidget *table = Tools::existing(Tool::Fraction);
+    for (auto _ : state)
+        table->repaint();
+    table->close();
+    w->close();
+}
+BENCHMARK(SpeciesTableRepaintWithALongMasterIonName)->Apply(lengths);
+
+// The E vs pH window with its first example and the element named by a
+// formula of `length` characters (the example's where 0).
+WindowP *pourbaixNamed(qsizetype length)
+{
+    Window1 *main = startUp(QSize(1024, 768));
+    main->runCommand(menuItem(QStringLiteral("Pourbaix")));
+    QApplication::processEvents();
+    WindowP *w = WindowP::instance();
+    w->BevelButtonExample1->click();
+    if (length > 0)
+        w->EditField1[0]->setText(longFormula(length));
+    QApplication::processEvents();
+    return w;
+}
+
+void PourbaixRepaintWithALongElement(benchmark::State &state)
+{
+    WindowP *w = pourbaixNamed(state.range(0));
+    for (auto _ : state)
+        w->repaint();
+    w->close();
+}
+BENCHMARK(PourbaixRepaintWithALongElement)->Apply(lengths);
+
+// The window's own texts alone: its repaint also paints the element's
+// field, where the toolkit lays out the whole text each time.
+void PourbaixRowTextsWithALongElement(benchmark::State &state)
+{
+    WindowP *w = pourbaixNamed(state.range(0));
+    QImage canvas(w->size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&canvas);
+    for (auto _ : state) {
+        PainterSurface g(painter);
+        w->paintOn(g);
+    }
+    w->close();
+}
+BENCHMARK(PourbaixRowTextsWithALongElement)->Apply(lengths);
+
+} // namespace
