@@ -347,45 +347,41 @@ bool curveSegment(const std::vector<TitrationPoint> &points, std::size_t i, int 
 }
 
 // Curve c of a series, whole, each segment cut at the frame: one curve at a
-// time, so that the surface joins its segments into one line.
-void drawCurve(Surface &g, const std::vector<TitrationPoint> &points, int c)
+// time, so that the surface joins its segments into one line. Whether any
+// of it lies in the frame; without a surface, that alone is found.
+bool traceCurve(Surface *g, const std::vector<TitrationPoint> &points, int c)
 {
+    bool inFrame = false;
     TitrationPoint p, q;
     for (std::size_t i = 1; i < points.size(); ++i) {
         if (!curveSegment(points, i, c, p, q))
             continue;
         double xp = p.x / maxx, vp = placeDown(p, c), xq = q.x / maxx, vq = placeDown(q, c);
-        if (clipToFrame(xp, vp, xq, vq))
-            line(g, xw(xp), yh(vp), xw(xq), yh(vq));
+        if (!clipToFrame(xp, vp, xq, vq))
+            continue;
+        inFrame = true;
+        if (g == nullptr)
+            break;
+        line(*g, xw(xp), yh(vp), xw(xq), yh(vq));
     }
-}
-
-// Whether either curve has a segment within the x range.
-bool reachesXRange(const std::vector<TitrationPoint> &points)
-{
-    TitrationPoint p, q;
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        for (int c : {pTitrant, pAnalyte}) {
-            if (curveSegment(points, i, c, p, q))
-                return true;
-        }
-    }
-    return false;
+    return inFrame;
 }
 
 void drawSeriesCurves(Surface &g, int k, const std::vector<TitrationPoint> &points)
 {
-    if (!reachesXRange(points))
-        return;
-    g.setColor(seriesColor(k));
-    if (PlotTypes::isStacked(itype) && solubilityProduct(k) > 0)
-        drawStackedLabel(g, k);
+    bool inFrame = false;
     for (int c : {pTitrant, pAnalyte}) {
-        if (!curveShown(k, c))
-            continue;
+        const bool shown = curveShown(k, c);
         // A lone series shows its pAnalyte in blue beside the pTitrant.
-        g.setColor(c == pAnalyte && ititrant == 1 && no == 1 ? QColor(0, 0, 255) : seriesColor(k));
-        drawCurve(g, points, c);
+        if (shown)
+            g.setColor(c == pAnalyte && ititrant == 1 && no == 1 ? QColor(0, 0, 255) : seriesColor(k));
+        inFrame = traceCurve(shown ? &g : nullptr, points, c) || inFrame;
+    }
+    // A stacked copy is named where one of its curves lies in the frame,
+    // shown or not, so that the key stays when neither curve is shown.
+    if (inFrame && PlotTypes::isStacked(itype) && solubilityProduct(k) > 0) {
+        g.setColor(seriesColor(k));
+        drawStackedLabel(g, k);
     }
     g.setColor(ink());
 }

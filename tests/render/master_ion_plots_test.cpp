@@ -323,6 +323,10 @@ TEST_F(MasterIonPlots, EveryStackedPrecipitationCopyStartsAtNoTitrant)
         EXPECT_NEAR(fractionAcross(analyte.front().x1()), 0, 1e-6) << k;
         EXPECT_NEAR(pDown(analyte.front().y1()), -std::log10(concentration), 0.01) << k;
     }
+    // The key names the copies that show, not those wholly above the frame.
+    EXPECT_TRUE(drew("3.16e-3 M"));
+    EXPECT_FALSE(drew("3.16e-4 M"));
+    EXPECT_FALSE(drew("1.00e-7 M"));
     EXPECT_TRUE(savePicture("type24_stacked_precipitation_from_no_titrant"));
 }
 

@@ -9,7 +9,6 @@
 #include "render/surface.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
-#include "windows/common/cut_short.h"
 
 #include <QFrame>
 #include <QGroupBox>
