@@ -359,19 +359,20 @@ void WindowP::paint(Surface &g)
     // The names stand one text height below the top of their row's fields.
     const double lineStep = static_cast<int>(g.textHeight() + 23);
     // The half-reactions read as one column, at one size.
-    QStringList reactions;
+    std::array<QString, rows + 1> reactions;
+    QStringList used;
     for (int i = 1; i <= rows; ++i) {
         if (usedRow(i))
-            reactions << halfReactionText(i);
+            used << (reactions[i] = halfReactionText(i));
     }
-    const int reactionPixels = fittedSize(g, {TextRoom(reactions, reactionColumn.left, reactionColumn.next)});
+    const int reactionPixels = fittedSize(g, {TextRoom(used, reactionColumn.left, reactionColumn.next)});
     g.setFontSize(fontPixels());
     for (int i = 1; i <= rows; ++i)
-        paintRow(g, i, lineStep + 35 * i, reactionPixels);
+        paintRow(g, i, lineStep + 35 * i, {reactions[i], reactionPixels});
     paintDataNote(g, PlotTypes::NoteSlot::Redox);
 }
 
-void WindowP::paintRow(Surface &g, int row, double baseline, int reactionPixels)
+void WindowP::paintRow(Surface &g, int row, double baseline, const Reaction &reaction)
 {
     const auto y = static_cast<float>(baseline);
     // Each cell in the size that fits it, up to `largest` where given, cut
@@ -391,5 +392,5 @@ void WindowP::paintRow(Surface &g, int row, double baseline, int reactionPixels)
     subscript(g, element, static_cast<float>(elementRight - g.textWidth(element)), y);
     g.setFontSize(fontPixels());
     write(EditField1[row]->text(), speciesColumn);
-    write(halfReactionText(row), reactionColumn, reactionPixels);
+    write(reaction.text, reactionColumn, reaction.pixels);
 }

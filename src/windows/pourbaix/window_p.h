@@ -99,5 +99,10 @@ private:
     void showCountsInUse(int k);
     void fillExample(int button);
     // A row's texts, its half-reaction at no more than `reactionPixels`.
-    void paintRow(Surface &g, int row, double baseline, int reactionPixels);
+    // A row's half reaction as the paint wrote it, and the column's size.
+    struct Reaction {
+        QString text;
+        int pixels;
+    };
+    void paintRow(Surface &g, int row, double baseline, const Reaction &reaction);
 };
