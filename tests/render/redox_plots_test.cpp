@@ -119,36 +119,50 @@ TEST_F(RedoxPlots, SolidHoldsEveryDissolvedSpeciesBelowItsLimit)
 {
     const char *pictures[] = {"type32_redox_with_solid", "type32_redox_copper_under_unstable_ion",
                               "type32_redox_selenium_at_pH_2"};
-    int picture = 0;
-    for (const SolidChains::Chain &chain : SolidChains::chains) {
-        SCOPED_TRACE(chain.name);
-        itype = 32;
-        margin = 4;
-        nK[1] = 2;
-        iMs[1] = 1;
-        pH[1] = chain.pH;
-        C[1] = chain.C;
-        for (int row = 1; row <= 2; ++row) {
-            const SolidChains::Couple &c = chain.couples[row - 1];
-            EE[0][row][1] = c.E0;
-            EE[1][row][1] = c.electrons;
-            EE[2][row][1] = c.protons;
-        }
-        paint();
-        const std::vector<QLineF> solid = linesIn(kolor[0]);
-        ASSERT_EQ(solid.size(), 1u);
-        EXPECT_NEAR(fractionDown(solid[0].y2()), 0, 1e-9);
-        EXPECT_NEAR(voltsAcross(solid[0].x2()), chain.limit, 0.002);
-        for (const SolidChains::Point &point : chain.points) {
-            for (int i = 0; i <= 1; ++i) {
-                if (point.logC[i] < -9)
-                    continue;
-                const auto y = yAt(linesIn(kolor[1 + i]), xAcross((point.E - minx) / (maxx - minx)));
-                ASSERT_TRUE(y.has_value()) << "E " << point.E << ", species " << i + 1;
-                EXPECT_NEAR(-9 * fractionDown(*y), point.logC[i], 0.01) << "E " << point.E << ", species " << i + 1;
+    for (const int type : {32, 38}) {
+        int picture = 0;
+        for (const SolidChains::Chain &chain : SolidChains::chains) {
+            SCOPED_TRACE(testing::Message() << "type " << type << ", " << chain.name);
+            itype = type;
+            margin = 4;
+            cursor_pos = QString::number(chain.points[1].E);
+            nK[1] = 2;
+            iMs[1] = 1;
+            pH[1] = chain.pH;
+            C[1] = chain.C;
+            for (int row = 1; row <= 2; ++row) {
+                const SolidChains::Couple &c = chain.couples[row - 1];
+                EE[0][row][1] = c.E0;
+                EE[1][row][1] = c.electrons;
+                EE[2][row][1] = c.protons;
+            }
+            paint();
+            const std::vector<QLineF> solid = linesIn(kolor[0]);
+            ASSERT_EQ(solid.size(), 1u);
+            EXPECT_NEAR(fractionDown(solid[0].y2()), 0, 1e-9);
+            EXPECT_NEAR(voltsAcross(solid[0].x2()), chain.limit, 0.002);
+            // A curve on the plot at the left edge starts there, the point
+            // at minx joined to itself, whether the solid holds it or not.
+            for (int i = 1; i <= 2; ++i) {
+                const std::vector<QLineF> curve = linesIn(kolor[i]);
+                if (!curve.empty() && std::abs(curve.front().x1() - xAcross(0)) < 0.01) {
+                    EXPECT_EQ(curve.front().p1(), curve.front().p2()) << "species " << i;
+                }
+            }
+            for (const SolidChains::Point &point : chain.points) {
+                for (int i = 0; i <= 1; ++i) {
+                    if (point.logC[i] < -9)
+                        continue;
+                    const auto y = yAt(linesIn(kolor[1 + i]), xAcross((point.E - minx) / (maxx - minx)));
+                    ASSERT_TRUE(y.has_value()) << "E " << point.E << ", species " << i + 1;
+                    EXPECT_NEAR(-9 * fractionDown(*y), point.logC[i], 0.01)
+                        << "E " << point.E << ", species " << i + 1;
+                }
+            }
+            if (type == 32) {
+                EXPECT_TRUE(savePicture(pictures[picture++]));
             }
         }
-        EXPECT_TRUE(savePicture(pictures[picture++]));
     }
 }
 
