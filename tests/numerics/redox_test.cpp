@@ -2,6 +2,7 @@
 // Ox + n e- + m H+ = Red, log10([Ox]/[Red]) = n (E - E°)/0.05916 + m pH.
 #include "state/module1.h"
 #include "numerics/redox.h"
+#include "support/solid_chains.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -110,6 +111,47 @@ TEST_F(RedoxFractions, ASolidLeavesTheDissolvedSpeciesOnly)
         EXPECT_DOUBLE_EQ(p[0], c.p0) << c.name;
         EXPECT_DOUBLE_EQ(p[1], c.p1) << c.name;
     }
+}
+
+// The solid holds until all that dissolves from it reaches C, whichever
+// couple lies lowest; below that each dissolved species is the solid's.
+TEST_F(RedoxFractions, ASolidHoldsEveryDissolvedSpeciesUpToItsLimit)
+{
+    for (const SolidChains::Chain &chain : SolidChains::chains) {
+        SCOPED_TRACE(chain.name);
+        nK[k] = 2;
+        iMs[k] = 1;
+        pH[k] = chain.pH;
+        C[k] = chain.C;
+        for (int row = 1; row <= 2; ++row) {
+            const SolidChains::Couple &c = chain.couples[row - 1];
+            reduction(row, c.E0, c.electrons, c.protons);
+        }
+        EXPECT_NEAR(solidLimit(k), chain.limit, 5e-5);
+        for (const SolidChains::Point &point : chain.points) {
+            if (point.E >= chain.limit)
+                continue;
+            rhoE(static_cast<float>(point.E), k);
+            for (int i = 0; i <= 1; ++i)
+                EXPECT_NEAR(std::log10(p[i]) + logDissolvedBySolid(point.E, k), point.logC[i], 2e-3)
+                    << "E " << point.E << ", species " << i + 1;
+        }
+    }
+}
+
+// Without a dissolved species, or with a couple that takes no electrons,
+// nothing dissolves towards C: no limit.
+TEST_F(RedoxFractions, ASolidWithoutADissolvingCoupleHasNoLimit)
+{
+    iMs[k] = 1;
+    C[k] = 0.1f;
+    reduction(1, -0.44f, 2);
+    nK[k] = 0;
+    EXPECT_TRUE(std::isnan(solidLimit(k)));
+    nK[k] = 1;
+    EXPECT_NEAR(solidLimit(k), -0.46958, 5e-5);
+    reduction(1, -0.44f, 0);
+    EXPECT_TRUE(std::isnan(solidLimit(k)));
 }
 
 TEST_F(RedoxFractions, HugeFactorsGiveFiniteFractions)

@@ -172,6 +172,9 @@ std::vector<Line> cyclicVoltammetry()
               {{"e", "rate. Faster scans make the rate of electron transfer, k"}}),
         rates("Slower scans make the chemical decomposition rate, k  , more important.",
               {{"c", "Slower scans make the chemical decomposition rate, k"}}),
+        rates("Type the two couples in either order: each keeps its own k   and k  .",
+              {{"e", "Type the two couples in either order: each keeps its own k"},
+               {"c", "Type the two couples in either order: each keeps its own k   and k"}}),
     };
     return join({
         scan,
@@ -229,7 +232,9 @@ std::vector<Block> plots()
          paragraph({S("The plotted lines will show log(concentration) of each species as"),
                     S("a function of the voltage, the more reduced species at the left"),
                     S("and the more oxidized species at the right."),
-                    S("The log(concentration) for a solid is zero.")},
+                    S("The log(concentration) for a solid is zero up to the voltage at which"),
+                    S("the species it dissolves to reach the total moles/liter; below that"),
+                    S("voltage each species in solution is set by the solid.")},
                    italic)},
         {{33, 34, 40},
          paragraph({S("The plotted lines will show the voltage of the solution"),
