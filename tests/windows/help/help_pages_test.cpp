@@ -198,7 +198,7 @@ TEST_F(HelpPages, QuotedLinesStandWhereTheirTypeDrawsThem)
         {32, "The log(concentration) for a solid is zero up to the voltage at which", 40, 17.5},
         {32, "voltage each species in solution is set by the solid.", 40, 19.5},
         {33, "For the oxidant being reduced,", 40, 9.5},
-        {33, "half reactions from its lowest couple up, as the rows show them:", 40, 13},
+        {33, "type its half reactions from the lowest couple up, as the rows show:", 40, 13},
         {33, "show mL titrant added on the x-axis.", 40, 28.5},
         {35, degreeLine("The slope of the line connecting any two points is E", " for"), 40, 15.5},
         {35, "pH the program corrects the couples that take protons.", 40, 17.5},
