@@ -166,10 +166,9 @@ void rhoR(float E, int k)
     const int couples = std::min(nK2[k], mostOxidantCouples);
     if (couples < 1)
         return;
-    // The oxidant's rows run from its highest couple (row 4) down, so its
-    // lowest species comes first here.
-    fillChain(oxidantStart, couples,
-              [&](int m) { return logFactor(ER, oxidantStart + couples - m, E, k); });
+    // The oxidant's rows run as the window shows them: row 4 joins its two
+    // lowest species, each next row the pair above.
+    fillChain(oxidantStart, couples, [&](int m) { return logFactor(ER, oxidantStart + m - 1, E, k); });
 }
 
 } // namespace Module1

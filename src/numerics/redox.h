@@ -78,7 +78,9 @@ double solidLimit(int k);
 // A titration's two chains from ER: the reductant's (rows iMs+1..nK, at
 // most 4 species, p(0..3)) as rhoE does, and, when nK2(k) >= 1, the
 // oxidant's (rows 4..3+nK2, nK2 at most 3) into p(4..4+nK2) from its lowest
-// species upward. Each chain sums to 1 by itself.
+// species upward. Both chains' rows run upward, as the window shows them:
+// row 4 joins the oxidant's two lowest species, row 3+nK2 its highest pair.
+// Each chain sums to 1 by itself.
 void rhoR(float E, int k);
 
 } // namespace Module1

@@ -199,11 +199,12 @@ TEST_F(RedoxFractions, CoupleCountsBeyondTheResultStopAtItsEnd)
 
 using TitrationFractions = RedoxFractions;
 
-TEST_F(TitrationFractions, OxidantCouplesRunFromItsHighestDown)
+TEST_F(TitrationFractions, OxidantCouplesRunFromItsLowestUp)
 {
-    // Rows 4, 5, 6 join O1/O2, O2/O3, O3/O4 (O1 highest). At E = 0 with n = 1:
-    // row 4 (E° -0.11832) factor 100, row 5 (E° 0) 1, row 6 (E° -0.05916) 10.
-    // From O4 up: 1, 10, 10 x 1, 10 x 100 -> terms 1, 10, 10, 1000 of 1021.
+    // Rows 4, 5, 6 join O3/O4, O2/O3, O1/O2 (O1 highest, O4 lowest), as the
+    // window shows them. At E = 0 with n = 1: row 4 (E° -0.11832) factor
+    // 100, row 5 (E° 0) 1, row 6 (E° -0.05916) 10. From O4 up: 1, 100,
+    // 100 x 1, 100 x 10 -> terms 1, 100, 100, 1000 of 1201.
     titration(1, 0.0f, 1);
     titration(4, -2 * slope, 1);
     titration(5, 0.0f, 1);
@@ -213,7 +214,7 @@ TEST_F(TitrationFractions, OxidantCouplesRunFromItsHighestDown)
     rhoR(0.0f, k);
     EXPECT_DOUBLE_EQ(p[0], 0.5);
     EXPECT_DOUBLE_EQ(p[1], 0.5);
-    const double expected[] = {1 / 1021.0, 10 / 1021.0, 10 / 1021.0, 1000 / 1021.0};
+    const double expected[] = {1 / 1201.0, 100 / 1201.0, 100 / 1201.0, 1000 / 1201.0};
     for (int i = 0; i < 4; ++i)
         EXPECT_NEAR(p[4 + i], expected[i], 1e-6) << "entry " << 4 + i;
     EXPECT_DOUBLE_EQ(p[2], untouched);

@@ -145,11 +145,11 @@ TEST_F(HelpPages, EachPageRunsFromItsHeadingToItsLastLine)
         {17, metalHeading, metalLast, 26, 50},   {18, metalHeading, metalLast, 27.5, 50},
         {19, metalHeading, metalLast, 29.5, 50},   {23, solidHeading, solidLast, 10.5, 100},
         {24, solidHeading, solidLast, 10.5, 100}, {31, redoxHeading, redoxLast, 16.5, 40},
-        {32, redoxHeading, redoxLast, 21, 40},   {33, redoxHeading, redoxLast, 26.5, 40},
-        {34, redoxHeading, redoxLast, 29, 40},   {35, redoxHeading, redoxLast, 24, 40},
+        {32, redoxHeading, redoxLast, 21, 40},   {33, redoxHeading, redoxLast, 30, 40},
+        {34, redoxHeading, redoxLast, 32.5, 40}, {35, redoxHeading, redoxLast, 24, 40},
         {36, redoxHeading, redoxLast, 35.5, 40}, {37, redoxHeading, redoxLast, 18, 40},
         {38, redoxHeading, redoxLast, 22.5, 40}, {39, redoxHeading, redoxLast, 15, 40},
-        {40, redoxHeading, redoxLast, 26.5, 40},
+        {40, redoxHeading, redoxLast, 30, 40},
     };
     for (const Row &row : rows) {
         const Layout layout = pageOf(row.type);
@@ -198,7 +198,8 @@ TEST_F(HelpPages, QuotedLinesStandWhereTheirTypeDrawsThem)
         {32, "The log(concentration) for a solid is zero up to the voltage at which", 40, 17.5},
         {32, "voltage each species in solution is set by the solid.", 40, 19.5},
         {33, "For the oxidant being reduced,", 40, 9.5},
-        {33, "show mL titrant added on the x-axis.", 40, 25},
+        {33, "type its half reactions from the lowest couple up, as the rows show:", 40, 13},
+        {33, "show mL titrant added on the x-axis.", 40, 28.5},
         {35, degreeLine("The slope of the line connecting any two points is E", " for"), 40, 15.5},
         {35, "pH the program corrects the couples that take protons.", 40, 17.5},
         {36, "The voltage is varied according to the scan settings. ", 40, 7},
@@ -215,7 +216,7 @@ TEST_F(HelpPages, QuotedLinesStandWhereTheirTypeDrawsThem)
         {38, "Moles/liter is the total for the mass balance equation.", 40, 13},
         {39, "Fill in the voltages for the standard reduction reaction.", 40, 12},
         {39, "The plotted areas show the primary species at that voltage and pH.", 40, 13.5},
-        {40, "pH will vary: the plot draws 9 lines, at pH 0 to 8 (see key on plot).", 40, 15.5},
+        {40, "pH will vary: the plot draws 9 lines, at pH 0 to 8 (see key on plot).", 40, 19},
     };
     EXPECT_EQ(Module1::symbol_degree, QString::fromUtf8("\u00b0"));
     for (const Row &row : rows)
@@ -280,9 +281,12 @@ TEST_F(HelpPages, PiecesStandAfterTheirPrefixRaisedOrLowered)
         {31, "y", "E = E   -      ln [O][H  ]", 100, 4.5, 0.4 * textHeight},
         {31, "n", "E = E   -      ln [O][H  ]y = E   - 0.05", 100, 4.5, fraction},
         {31, "+", "If H", 40, 10, -sub},
-        {33, "+6", "Double the molarity and use Cr", 40, 18, -sub},
-        {33, " + 3e", "Double the molarity and use Cr+6", 40, 18, 0},
-        {33, "2", "Special note for Cr", 40, 17, sub},
+        {33, "2", "An oxidant with several couples, such as VO", 40, 12, sub},
+        {33, "+3", "An oxidant with several couples, such as VO2+, VO+2, V", 40, 12, -sub},
+        {33, "+2", "first VO", 40, 14, -sub},
+        {33, "+6", "Double the molarity and use Cr", 40, 21.5, -sub},
+        {33, " + 3e", "Double the molarity and use Cr+6", 40, 21.5, 0},
+        {33, "2", "Special note for Cr", 40, 20.5, sub},
         {36, "e", "k", 40, 28, 0.2 * lineHeight},
         {36, "c", "k   is the first-order rate of chemical decomposition with half-life (ln 2)/k",
          40, 29, 0.2 * lineHeight},
