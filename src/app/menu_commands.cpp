@@ -188,9 +188,9 @@ void fileRun(Window1 &, QAction *)
 }
 
 // A plot that draws one series only (a stacked titration draws copies of
-// series 1, the E vs pH diagram series 1 alone) takes no overlay, though the
-// command is reached without its greyed menu item; a page without a plot
-// asks for one.
+// series 1, the E vs pH diagram series 1 alone) takes no overlay. The menu
+// greys the item, but the command refuses it too, however it is reached;
+// a page without a plot asks for one.
 bool refusesOverlay()
 {
     if (itype == NoType || offersOverlay(itype))
