@@ -103,6 +103,11 @@ bool takesElectrons(float count, ElectronCount kind)
     return taken >= static_cast<float>(smallestElectronCount);
 }
 
+int frostElement(int k)
+{
+    return std::clamp(iel[k], 0, std::clamp(nK[k], 0, frostCouples));
+}
+
 bool diagramRowTaken(int row, int k)
 {
     return takesElectrons(EH[1][row][k], ElectronCount::Signed);

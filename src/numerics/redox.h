@@ -49,6 +49,13 @@ int chainedCouples(const Couples &couples, int first, int named, int k)
     return taken;
 }
 
+// The couples a Frost diagram draws of a series at most: rows 1..this of EE.
+inline constexpr int frostCouples = 9;
+// The species of series k (0 the lowest) that its Frost diagram puts at 0 as
+// the free element: the one ticked (iel), or the last species where the
+// chain ends below it.
+int frostElement(int k);
+
 // Whether row `row` of series k of the E vs pH diagram (EH) holds a half
 // reaction the diagram takes: one whose signed electron count it can have.
 bool diagramRowTaken(int row, int k);

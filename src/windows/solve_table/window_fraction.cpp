@@ -24,7 +24,7 @@ using namespace Module1;
 using namespace PlotTypes;
 
 WindowFraction::WindowFraction()
-    : InputWindow(Tool::Fraction, QStringLiteral("Species Concentrations"), 250, 450)
+    : InputWindow(Tool::Fraction, QStringLiteral("Species Concentrations"), 250, 480)
 {
     setObjectName(QStringLiteral("WindowFraction"));
     createControls();
@@ -51,9 +51,9 @@ void WindowFraction::createControls()
         });
     }
     build({
-        {PushButton1, {"PushButton1", {14, 405, 80, 20}, "Close", Shown}},
-        {BevelButtonKeep, {"BevelButtonKeep", {194, 410, 50, 20}, "keep", Shown}},
-        {LabelExample, {"LabelExample", {0, 437, 245, 12}, "See menu Definitions/Redox fractions for details.",
+        {PushButton1, {"PushButton1", {14, 435, 80, 20}, "Close", Shown}},
+        {BevelButtonKeep, {"BevelButtonKeep", {194, 440, 50, 20}, "keep", Shown}},
+        {LabelExample, {"LabelExample", {0, 467, 245, 12}, "See menu Definitions/Redox fractions for details.",
                         Shown | RightAligned, 10}},
     });
     StaticText8->setEnabled(false);

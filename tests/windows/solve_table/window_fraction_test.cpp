@@ -199,6 +199,39 @@ TEST_F(SpeciesTable, ARowThatTakesNoPartIsLeftOut)
     expectEmptyFrom(w, 4);
 }
 
+TEST_F(SpeciesTable, TenSpeciesTheMasterIonAndAHeldSpeciesEachHaveARow)
+{
+    // Ten cations at 10^-3 beside chloride, with Cd+2 held at 1e-3 by no
+    // row of its own: at pCl 2 the ten rows, [Cl-] = 0.01, then [Cd+2].
+    itype = 27;
+    masterion[1] = QStringLiteral("Cl-");
+    constantspeciesname[1] = QStringLiteral("Cd+2");
+    constantspeciesvalue[1] = 1e-3f;
+    nK[1] = 9;
+    for (int j = 0; j <= 9; ++j) {
+        Ktext[2][j][1] = QString(QChar('A' + j)) + QStringLiteral("+");
+        Ktext[3][j][1] = QStringLiteral("0.001");
+        Ks[1][j][1] = 1e-3f;
+    }
+    WindowFraction *w = showTable("2");
+    for (int i = 0; i <= 9; ++i)
+        EXPECT_NEAR(row(w, i), 1e-3, 1e-9) << "row " << i;
+    EXPECT_NEAR(row(w, 10), 0.01, 1e-9);
+    EXPECT_NEAR(row(w, 11), 1e-3, 1e-10);
+    RecordingSurface g;
+    w->paintOn(g);
+    QString drawn;
+    for (const RecordingSurface::Item &item : g.items) {
+        if (item.kind == RecordingSurface::Item::Text)
+            drawn += item.text;
+    }
+    EXPECT_TRUE(drawn.endsWith(QStringLiteral("[J+][Cl-][Cd+2]"))) << drawn.toStdString();
+    // The last row stands inside the window, above its buttons.
+    const QRect last = w->EditField2[11]->geometry();
+    EXPECT_LT(last.bottom(), w->PushButton1->y());
+    EXPECT_LT(last.bottom(), w->BevelButtonKeep->y());
+}
+
 TEST_F(SpeciesTable, LiveEditsRoundTripWithTheMasterIonWindow)
 {
     FakeCompanion *owner = openCompanion(Tool::K, "K");
