@@ -65,8 +65,10 @@ WindowAlpha::WindowAlpha()
     connect(EditField3, &QLineEdit::textChanged, this, &WindowAlpha::EditField3_TextChanged);
     connect(EditField4, &QLineEdit::textChanged, this, &WindowAlpha::EditField4_TextChanged);
     connect(Editfield10, &QLineEdit::textChanged, this, &WindowAlpha::Editfield10_TextChanged);
-    connect(Editfield10, &QLineEdit::editingFinished, this,
-            [this] { SeriesInputs::sayIfRefused(Editfield10->text()); });
+    connect(Editfield10, &QLineEdit::editingFinished, this, [this] {
+        if (SeriesInputs::sayIfRefused(Editfield10))
+            process();
+    });
     connect(PushButton1, &QPushButton::clicked, this, &QWidget::close);
     connect(BevelButtonKeep, &QPushButton::clicked, this, &WindowAlpha::BevelButtonKeep_Pressed);
 }

@@ -140,10 +140,13 @@ void workOut(SeriesStrength before)
     Shell::requestMainRepaint();
 }
 
-void sayIfRefused(const QString &text)
+bool sayIfRefused(QLineEdit *field)
 {
-    if (!SeriesRecord::usableIonicStrength(text))
-        Dialogs::message(SeriesRecord::unusableIonicStrength(text));
+    if (SeriesRecord::usableIonicStrength(field->text()))
+        return false;
+    Dialogs::message(SeriesRecord::unusableIonicStrength(field->text()));
+    showNumberIn(field, ionicstrength[no2]);
+    return true;
 }
 
 } // namespace SeriesInputs

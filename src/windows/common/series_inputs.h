@@ -54,8 +54,10 @@ bool takeStrength(const QString &text);
 // again and the tables and the plot follow.
 void workOut(Module1::SeriesStrength before);
 
-// Says why a strength typed in a companion window that edits it live is
-// refused, once its editing ends; a usable one says nothing.
-void sayIfRefused(const QString &text);
+// Where a companion window's field, which edits the strength of the
+// series shown live, holds one that cannot be used, once its editing ends:
+// says why and shows the strength in use again (true). A usable one says
+// nothing (false).
+bool sayIfRefused(QLineEdit *field);
 
 } // namespace SeriesInputs

@@ -70,8 +70,10 @@ WindowDavies::WindowDavies()
     connect(BevelButtonKeep, &QPushButton::clicked, this, &WindowDavies::BevelButtonKeep_Pressed);
     connect(BevelButtonExample, &QPushButton::clicked, this, &WindowDavies::BevelButtonExample_Pressed);
     connect(EditField3, &QLineEdit::textChanged, this, &WindowDavies::EditField3_TextChanged);
-    connect(EditField3, &QLineEdit::editingFinished, this,
-            [this] { SeriesInputs::sayIfRefused(EditField3->text()); });
+    connect(EditField3, &QLineEdit::editingFinished, this, [this] {
+        if (SeriesInputs::sayIfRefused(EditField3))
+            process();
+    });
 }
 
 void WindowDavies::Event_Opening()
@@ -142,8 +144,8 @@ void WindowDavies::BevelButtonKeep_Pressed()
     // the series shown, at its own strength (a field left from a series
     // shown before shows it first), with the coefficients of that strength,
     // whatever a repaint of the plot has left in the shared table since.
-    if (!SeriesRecord::usableIonicStrength(EditField3->text())) {
-        SeriesInputs::sayIfRefused(EditField3->text());
+    if (SeriesInputs::sayIfRefused(EditField3)) {
+        process();
         return;
     }
     retrieve(no2);

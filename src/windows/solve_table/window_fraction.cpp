@@ -68,8 +68,8 @@ void WindowFraction::bindHandlers()
     connect(EditField1, &QLineEdit::textChanged, this, &WindowFraction::EditField1_TextChanged);
     connect(EditField3, &QLineEdit::textChanged, this, &WindowFraction::EditField3_TextChanged);
     connect(EditField1, &QLineEdit::editingFinished, this, [this] {
-        if (isSpeciesSolve(itype))
-            SeriesInputs::sayIfRefused(EditField1->text());
+        if (isSpeciesSolve(itype) && SeriesInputs::sayIfRefused(EditField1))
+            process();
     });
     connect(BevelButtonKeep, &QPushButton::clicked, this, &WindowFraction::BevelButtonKeep_Pressed);
 }
