@@ -200,11 +200,15 @@ TEST_F(CompanionInputs, AValueTypedInACompanionReachesEveryViewAndApplyKeepsIt)
         click(metal->PushButton4);
         ASSERT_NEAR(cursorDrawn(), 1.722, 0.0015);
     };
+    // The input window's field of the strength, at the 0.5 typed.
+    const auto strengthIn = [](const char *window, const QLineEdit *field) {
+        return View{window, [field] { return shown(field); }, 0.5, 0};
+    };
     const auto speciesViews = [&] {
         return std::vector<View>{
             {"table's [Ag+]", [&] { return shown(species->EditField2[0]); }, 3.736783e-8, 4e-14},
             {"record's [Ag+]", [&] { return recorded("[Ag+]"); }, 3.736783e-8, 4e-14},
-            {"master window's strength", [&] { return shown(master->Editfield9); }, 0.5, 0},
+            strengthIn("master window's strength", master->Editfield9),
             {"chosen pCl", [&] { return val(cursor_pos); }, 2, 0},
             {"plot: Ag+ meets AgCl(aq)", [&] {
                  paint();
@@ -214,14 +218,25 @@ TEST_F(CompanionInputs, AValueTypedInACompanionReachesEveryViewAndApplyKeepsIt)
              }, 3.0275, 0.02},
         };
     };
-    const auto ligandViews = [&](double pL, std::vector<View> more) {
-        more.push_back({"cursor drawn", [&] { return cursorDrawn(); }, pL, 0.0015});
-        more.push_back({"cursor", [&] { return val(cursor_pos); }, pL, 0.0015});
-        more.push_back({"record's pL", [&] { return recorded("Chosen " + symbol_minus + "log[L]"); }, pL, 0.0015});
-        more.push_back({"record's total L is its CL (on the solve's grid of 0.001 in pL)", [&] { return recorded("Total L"); }, 0.1, 1e-4});
+    // A solve's answer where the plot draws it, on its cursor and in its
+    // record, and the views of `more`.
+    const auto solveViews = [&](double answer, const QString &recordLabel, std::vector<View> more) {
+        more.push_back({"cursor drawn", [&] { return cursorDrawn(); }, answer, 0.0015});
+        more.push_back({"cursor", [&] { return val(cursor_pos); }, answer, 0.0015});
+        more.push_back({"record's answer", [this, recordLabel] { return recorded(recordLabel); }, answer, 0.0015});
         return more;
     };
+    const auto ligandViews = [&](double pL, std::vector<View> more) {
+        more.push_back({"record's total L is its CL (on the solve's grid of 0.001 in pL)",
+                        [&] { return recorded("Total L"); }, 0.1, 1e-4});
+        return solveViews(pL, "Chosen " + symbol_minus + "log[L]", more);
+    };
 
+    const auto applyMetal = [&] { click(metal->PushButton4); };
+    const auto typeMetalStrength = [&] {
+        type(metal->EditField16, "0.5");
+        applyMetal();
+    };
     const Place places[] = {
         {"species table, ionic strength",
          [&] {
@@ -248,13 +263,7 @@ TEST_F(CompanionInputs, AValueTypedInACompanionReachesEveryViewAndApplyKeepsIt)
              option = openOptionWindow();
          },
          [&] { type(option->EditField3, "0.5"); }, [&] { click(master->PushButton4); },
-         [&] {
-             return std::vector<View>{
-                 {"cursor drawn", [&] { return cursorDrawn(); }, 4.7138, 0.0015},
-                 {"record's pCl", [&] { return recorded("Found pCl"); }, 4.7138, 0.0015},
-                 {"master window's strength", [&] { return shown(master->Editfield9); }, 0.5, 0},
-             };
-         }},
+         [&] { return solveViews(4.7138, "Found pCl", {strengthIn("master window's strength", master->Editfield9)}); }},
         {"activity-correction window, hydrogen-ion solve",
          [&] {
              chooseAnew("SolveHydrogen");
@@ -265,33 +274,23 @@ TEST_F(CompanionInputs, AValueTypedInACompanionReachesEveryViewAndApplyKeepsIt)
              option = openOptionWindow();
          },
          [&] { type(option->EditField3, "0.5"); }, [&] { click(acid->PushButton4); },
-         [&] {
-             return std::vector<View>{
-                 {"cursor drawn", [&] { return cursorDrawn(); }, 2.7477, 0.0015},
-                 {"record's pH", [&] { return recorded("Found -log[H+]"); }, 2.7477, 0.0015},
-                 {"acid window's strength", [&] { return shown(acid->EditField13); }, 0.5, 0},
-             };
-         }},
+         [&] { return solveViews(2.7477, "Found -log[H+]", {strengthIn("acid window's strength", acid->EditField13)}); }},
         {"activity-correction window, free-ligand solve",
          [&] {
              copperSolve(&WindowKf::BevelButtonExample3, true);
              click(metal->PushButton7);
              option = openOptionWindow();
          },
-         [&] { type(option->EditField3, "0.5"); }, [&] { click(metal->PushButton4); },
-         [&] {
-             return ligandViews(1.6157, {{"metal window's strength", [&] { return shown(metal->EditField16); }, 0.5, 0}});
-         }},
+         [&] { type(option->EditField3, "0.5"); }, applyMetal,
+         [&] { return ligandViews(1.6157, {strengthIn("metal window's strength", metal->EditField16)}); }},
         {"metal window, second ligand handed on",
-         secondLigand, [&] { type(metal->EditField16, "0.5"); click(metal->PushButton4); },
-         [&] { click(metal->PushButton4); },
+         secondLigand, typeMetalStrength, applyMetal,
          [&] {
              return ligandViews(3.4808, {{"metal window's F0'", [&] { return shown(metal->EditField10); }, 3.233617, 2e-5},
                                          {"record's F0prime", [&] { return recorded("F0prime"); }, 3.233617, 2e-5}});
          }},
         {"metal window, ligand fraction handed on",
-         ligandAcid, [&] { type(metal->EditField16, "0.5"); click(metal->PushButton4); },
-         [&] { click(metal->PushButton4); },
+         ligandAcid, typeMetalStrength, applyMetal,
          [&] {
              return ligandViews(1.6572, {{"metal window's aN", [&] { return shown(metal->EditField9); }, 0.764960, 2e-6},
                                          {"record's aN", [&] { return recorded("aN"); }, 0.764960, 2e-6}});
@@ -302,7 +301,7 @@ TEST_F(CompanionInputs, AValueTypedInACompanionReachesEveryViewAndApplyKeepsIt)
              click(metal->PushButton7);
              table = open<WindowAlpha>(Tool::Alpha);
          },
-         [&] { type(table->EditField4, "0.05"); }, [&] { click(metal->PushButton4); },
+         [&] { type(table->EditField4, "0.05"); }, applyMetal,
          [&] {
              return ligandViews(3.0393, {{"metal window's total", [&] { return shown(metal->EditField1); }, 0.05, 0},
                                          {"table's pL", [&] { return shown(table->EditField3); }, 3.0393, 0.0015}});
@@ -313,9 +312,9 @@ TEST_F(CompanionInputs, AValueTypedInACompanionReachesEveryViewAndApplyKeepsIt)
              click(metal->PushButton7);
              table = open<WindowAlpha>(Tool::Alpha);
          },
-         [&] { type(table->Editfield10, "0.5"); }, [&] { click(metal->PushButton4); },
+         [&] { type(table->Editfield10, "0.5"); }, applyMetal,
          [&] {
-             return ligandViews(1.6157, {{"metal window's strength", [&] { return shown(metal->EditField16); }, 0.5, 0},
+             return ligandViews(1.6157, {strengthIn("metal window's strength", metal->EditField16),
                                          {"table's pL", [&] { return shown(table->EditField3); }, 1.6157, 0.0015}});
          }},
     };
