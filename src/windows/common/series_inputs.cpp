@@ -110,7 +110,8 @@ void afterStore(int k, SeriesStrength before)
 
 bool takeStrength(const QString &text)
 {
-    if (!SeriesRecord::usableIonicStrength(text))
+    // A field emptied to type anew holds no strength yet.
+    if (text.trimmed().isEmpty() || !SeriesRecord::usableIonicStrength(text))
         return false;
     const SeriesStrength before = strengthOf(no2);
     const auto strength = static_cast<float>(val(text));
@@ -142,9 +143,12 @@ void workOut(SeriesStrength before)
 
 bool sayIfRefused(QLineEdit *field)
 {
-    if (SeriesRecord::usableIonicStrength(field->text()))
+    const QString typed = field->text();
+    const bool empty = typed.trimmed().isEmpty();
+    if (!empty && SeriesRecord::usableIonicStrength(typed))
         return false;
-    Dialogs::message(SeriesRecord::unusableIonicStrength(field->text()));
+    if (!empty)
+        Dialogs::message(SeriesRecord::unusableIonicStrength(typed));
     showNumberIn(field, ionicstrength[no2]);
     return true;
 }

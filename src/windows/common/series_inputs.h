@@ -40,7 +40,8 @@ float storedStrength(int k, QLineEdit *field, bool asked);
 void afterStore(int k, Module1::SeriesStrength before);
 
 // A strength typed in a companion window for the series shown. A strength
-// that cannot be used changes nothing (false). One that can becomes the
+// that cannot be used, or none (a field emptied to type anew), changes
+// nothing (false). One that can becomes the
 // series' (every series' where the series are one solution), every window
 // shows it and, where it differs from the one before, the series is worked
 // out again (workOut).
@@ -55,9 +56,9 @@ bool takeStrength(const QString &text);
 void workOut(Module1::SeriesStrength before);
 
 // Where a companion window's field, which edits the strength of the
-// series shown live, holds one that cannot be used, once its editing ends:
-// says why and shows the strength in use again (true). A usable one says
-// nothing (false).
+// series shown live, holds one that cannot be used once its editing ends:
+// says why and shows the strength in use again (true); a field left empty
+// shows it again without a word. A usable one says nothing (false).
 bool sayIfRefused(QLineEdit *field);
 
 } // namespace SeriesInputs
