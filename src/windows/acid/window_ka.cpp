@@ -6,7 +6,6 @@
 #include "numerics/activity.h"
 #include "numerics/fractions.h"
 #include "numerics/p_values.h"
-#include "numerics/ph_solve.h"
 #include "numerics/text.h"
 #include "render/formula.h"
 #include "render/surface.h"

@@ -3,7 +3,6 @@
 #include "buffer_examples.h"
 
 #include "numerics/activity.h"
-#include "numerics/fractions.h"
 #include "numerics/p_values.h"
 #include "numerics/text.h"
 #include "render/surface.h"

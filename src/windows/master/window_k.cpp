@@ -2,7 +2,6 @@
 
 #include "numerics/activity.h"
 #include "numerics/master_series.h"
-#include "numerics/px_solve.h"
 #include "numerics/concentration_table.h"
 #include "numerics/text.h"
 #include "render/formula.h"

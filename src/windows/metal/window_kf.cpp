@@ -3,9 +3,7 @@
 #include "metal_examples.h"
 
 #include "numerics/activity.h"
-#include "numerics/fractions.h"
 #include "numerics/p_values.h"
-#include "numerics/pl_solve.h"
 #include "numerics/text.h"
 #include "render/surface.h"
 #include "services/tools.h"

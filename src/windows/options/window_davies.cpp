@@ -4,7 +4,6 @@
 #include "numerics/text.h"
 #include "render/formula.h"
 #include "render/surface.h"
-#include "services/dialogs.h"
 #include "services/keep.h"
 #include "services/resources.h"
 #include "services/shell.h"
