@@ -46,24 +46,17 @@ void davies(int k, Corrections corrections)
     const double u = daviesExponent(std::max(0.0, static_cast<double>(ionicstrength[k])));
     f[0] = 1.0f;
     // A coefficient beyond single precision is the infinity it rounds to;
-    // the windows refuse every strength that needs one.
+    // the windows take no strength beyond the equation's range, where none
+    // is.
     for (int z = 1; z <= largestCorrectableCharge; ++z) {
         const double c = coefficient(u, z);
         f[z] = fitsSingle(c) || c == 0 ? static_cast<float>(c) : std::numeric_limits<float>::infinity();
     }
 }
 
-bool usableIonicStrength(double I, long long largestCharge)
+bool usableIonicStrength(double I)
 {
-    if (!(I >= 0) || !std::isfinite(I))
-        return false;
-    const double u = daviesExponent(I);
-    const long long last = std::clamp<long long>(largestCharge, 0, largestCorrectableCharge);
-    for (int z = 1; z <= last; ++z) {
-        if (!fitsSingle(coefficient(u, z)))
-            return false;
-    }
-    return true;
+    return I >= 0 && I <= largestIonicStrength;
 }
 
 } // namespace Module1
