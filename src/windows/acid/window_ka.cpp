@@ -145,24 +145,24 @@ void WindowKa::bindHandlers()
 
 // --- Series data ---
 
-void WindowKa::store(int k)
+void WindowKa::storeSeries(int k)
 {
     trace("store", k);
-    Kalog[k] = CheckboxLogK->isChecked() ? 1 : 0;
     C[k] = SeriesRecord::numberOf(EditField1);
     B[k] = SeriesRecord::numberOf(EditField8);
     chargeH[k] = SeriesRecord::chargeOf(EditField9->text());
     counter[k] = SeriesRecord::chargeOf(EditField10->text());
-    // The metal window keeps its own solve cursor. The hydrogen-ion solve's
-    // is the pH found for all its series together: storing one, as a step
-    // between them does, leaves it.
-    if (acidBaseType() && !isHydrogenIonSolve(itype))
+    // Only the alpha solve's cursor is the chosen pH typed here: the
+    // hydrogen-ion solve's is the pH found, and elsewhere the field is hidden.
+    if (isAlphaSolve(itype))
         cursor_pos = EditField11->text();
+    if (isAcidTitration(itype))
+        ab[k] = RadioButton1[0]->isChecked() ? -1 : 1;
     mL[k] = SeriesRecord::numberOf(EditField12);
     const QList<QLineEdit *> constants(EditField2.begin(), EditField2.end());
     nK[k] = SeriesRecord::storeConstants(Ka, k, constants, Kalog[k] == 1);
     ionicstrength[k] = SeriesRecord::ionicStrengthOf(EditField13->text(), ionicstrength[k], largestAcidCharge(k));
-    if (Checkboxf->isChecked())
+    if (iDavies[k] == 1)
         storeCorrections(k);
     // An empty Kw field keeps the series' water constant, and so does one
     // refused: beyond the range of numbers, or not above 0.
@@ -210,13 +210,10 @@ void WindowKa::storeCorrections(int k)
         EditField13->text(), largestAcidCharge(k));
 }
 
-void WindowKa::retrieve(int k)
+void WindowKa::retrieveSeries(int k)
 {
     trace("retrieve", k);
     ProcessingOff filling;
-    CheckboxLogK->setChecked(Kalog[k] == 1);
-    Checkboxf->setChecked(iDavies[k] == 1);
-    setControlsVisible({StaticText20, EditField13}, iDavies[k] == 1);
     name[NoteSlot::Acid] = Katext[KaText::Name][k];
     mytitle[TitleSlot::Acid] = name[NoteSlot::Acid];
     // The chosen pH and Kw of the record are shown as the state has them.
@@ -523,6 +520,12 @@ void WindowKa::applyProcess()
 {
     process();
     Companions::processOpen({Tool::Kf, Tool::BufferKf});
+}
+
+void WindowKa::solveShownSeries()
+{
+    if (isHydrogenIonSolve(itype))
+        showSolvedpH();
 }
 
 void WindowKa::afterSeriesStep()

@@ -88,7 +88,8 @@ WindowK::WindowK()
     // Bound last, so that the design values raise no events.
     bindNamedStandardControls({.seriesIntro = QStringLiteral("Overlay series "),
                                .activityFields = {Editfield9, StaticText39},
-                               .logConverted = {}});
+                               .logConverted = {},
+                               .seriesBoxes = {{CheckboxExp, &Kslog}}});
     bindHandlers();
 }
 
@@ -211,7 +212,7 @@ std::array<TextColumn, 5> textColumns(const WindowK &w)
 
 } // namespace
 
-void WindowK::store(int k)
+void WindowK::storeSeries(int k)
 {
     trace("store", k);
     fillEmptyNumbers();
@@ -226,10 +227,15 @@ void WindowK::store(int k)
     for (int i = 1; i <= no; ++i)
         masterion[i] = EditField5->text();
     checkCorrections(k);
-    davies(k);
-    cursor_pos = EditField10->text();
+    // Only the species solve's cursor is the pX chosen here; the master-ion
+    // solve's is the pX found, and elsewhere the field is hidden.
+    if (isSpeciesSolve(itype))
+        cursor_pos = EditField10->text();
     storeShared(k);
-    storeRows(k);
+    // The master ion is every series', so each is worked out again.
+    for (int i = 1; i <= no; ++i)
+        workOut(i);
+    davies(k);
     showRefusedTexts(k);
 }
 
@@ -264,8 +270,8 @@ void WindowK::storeTexts(int k)
 
 void WindowK::checkCorrections(int k)
 {
-    // Every charge must have an activity coefficient in the table. Only
-    // the "f" box sets the switch; this can only turn it off.
+    // Every charge must have an activity coefficient in the table; the "f"
+    // box has set the switch, and this can only turn it off.
     if (iDavies[k] == 1) {
         const long long largest = largestSpeciesCharge(k);
         const auto charge = static_cast<int>(std::min<long long>(largest, INT_MAX));
@@ -286,7 +292,7 @@ void WindowK::storeShared(int k)
     }
 }
 
-void WindowK::retrieve(int k)
+void WindowK::retrieveSeries(int k)
 {
     trace("retrieve", k);
     {
@@ -311,10 +317,8 @@ void WindowK::process()
 {
     trace("process");
     store(no2);
-    restoreOtherSeries();
-    correctActivities();
     if (isMasterIonSolve(itype)) {
-        showSolveCursor(solvepX(no2), QStringLiteral(" No answer found."));
+        solveShownSeries();
     } else if (isSpeciesSolve(itype)) {
         markChosenValue(EditField10->text());
     }
@@ -322,30 +326,27 @@ void WindowK::process()
     repaintAfterProcess(true);
 }
 
-void WindowK::restoreOtherSeries()
+void WindowK::workOut(int i)
 {
-    // Each series' constants from its own texts, uncorrected, so that
-    // corrections are never applied twice.
-    for (int i = 1; i <= no; ++i) {
-        if (i != no2)
-            storeRows(i);
+    // The constants from the series' own texts, then corrected once for its
+    // activities, the same after Apply and after a step.
+    storeRows(i);
+    if (iDavies[i] != 1)
+        return;
+    // The master ion, shared by every series, may have changed since the
+    // series was checked.
+    if (!correctableCharge(largestSpeciesCharge(i))) {
+        Dialogs::message(chargesTooLarge());
+        iDavies[i] = 0;
+        return;
     }
+    correctConstants(i);
 }
 
-void WindowK::correctActivities()
+void WindowK::solveShownSeries()
 {
-    for (int i = 1; i <= no; ++i) {
-        if (iDavies[i] != 1)
-            continue;
-        // The master ion, shared by every series, may have changed since
-        // the series was checked.
-        if (!correctableCharge(largestSpeciesCharge(i))) {
-            Dialogs::message(chargesTooLarge());
-            iDavies[i] = 0;
-            continue;
-        }
-        correctConstants(i);
-    }
+    if (isMasterIonSolve(itype))
+        showSolveCursor(solvepX(no2), QStringLiteral(" No answer found."));
 }
 
 // --- Opening ---

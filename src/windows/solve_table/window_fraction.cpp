@@ -71,7 +71,7 @@ void WindowFraction::bindHandlers()
 
 // --- The live-edit fields and the rows ---
 
-void WindowFraction::retrieve(int k)
+void WindowFraction::retrieveSeries(int k)
 {
     trace("retrieve", k);
     ProcessingOff filling;
