@@ -440,7 +440,6 @@ void InputWindow::Event_Opening()
         menu->resize(menu->width(), buttonHeight);
     colourWarnings();
     placeOnOpening();
-    wDavies(Module1::no2);
     retrieve(Module1::no2);
     {
         ProcessingOff filling;
