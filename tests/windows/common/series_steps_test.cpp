@@ -107,6 +107,36 @@ protected:
     }
     static QString record() { return KeepRecord::recordText(itype); }
 
+    // A set of two series corrected at I = 0.5 (series 2 ticked by hand),
+    // then File > Run and a set of two typed with the "f" box unticked: by
+    // hand for series 1, as the window shows it for series 2. `typeSeries`
+    // types what tells series k of the second set apart.
+    void correctedThenPlain(QWidget *window, QCheckBox *f, QLineEdit *strength,
+                            const std::function<void(int k)> &typeSeries)
+    {
+        type(strength, "0.5");
+        f->setChecked(true);
+        overlay();
+        f->click();
+        f->click();
+        apply(window);
+        runAnew();
+        f->setChecked(false);
+        typeSeries(1);
+        apply(window);
+        overlay();
+        typeSeries(2);
+        apply(window);
+    }
+    // Series k of such a set, shown: neither its box, nor its numbers, nor
+    // the record (without `correctedOnly`) say it is corrected.
+    static void expectPlain(const QCheckBox *f, int k, const char *correctedOnly)
+    {
+        EXPECT_FALSE(f->isChecked());
+        EXPECT_EQ(iDavies[k], 0);
+        EXPECT_FALSE(record().contains(QString::fromLatin1(correctedOnly))) << record().toStdString();
+    }
+
     // The potential of series k's redox titration curve at `mL` of titrant.
     double voltsAt(double mL, int k)
     {
@@ -240,25 +270,12 @@ TEST_F(SeriesSteps, EachSeriesKeepsAndShowsWhatItsWindowShowedWhenStored)
          [this] {
              WindowK *w = open<WindowK>(Tool::K);
              press(w, "BevelButtonExample");
-             type(w->Editfield9, "0.5");
-             w->Checkboxf->setChecked(true);
-             overlay();
-             // Ticked again by hand for series 2.
-             w->Checkboxf->click();
-             w->Checkboxf->click();
-             apply(w);
-             runAnew();
-             w->Checkboxf->setChecked(false);
-             apply(w);
-             overlay();
-             type(w->EditField3[0], "-11");
-             apply(w);
+             correctedThenPlain(w, w->Checkboxf, w->Editfield9,
+                                [&](int k) { type(w->EditField3[0], k == 1 ? "-9.7" : "-11"); });
          },
          [this](int k) {
-             EXPECT_FALSE(open<WindowK>(Tool::K)->Checkboxf->isChecked());
-             EXPECT_EQ(iDavies[k], 0);
+             expectPlain(open<WindowK>(Tool::K)->Checkboxf, k, "-log[Cl]");
              EXPECT_FLOAT_EQ(Ks[1][0][2], 1e-11f) << "not 10^-10.7275";
-             EXPECT_FALSE(record().contains("-log[Cl]")) << record().toStdString();
          }},
         {"master-ion window: the exponents box follows a step", "LogConc", Tool::K,
          [this] {
@@ -303,24 +320,13 @@ TEST_F(SeriesSteps, EachSeriesKeepsAndShowsWhatItsWindowShowedWhenStored)
          [this] {
              WindowKa *w = open<WindowKa>(Tool::Ka);
              press(w, "BevelButtonExample1");
-             type(w->EditField13, "0.5");
-             w->Checkboxf->setChecked(true);
-             overlay();
-             apply(w);
-             runAnew();
-             w->Checkboxf->setChecked(false);
-             type(w->EditField2[0], "-3.2");
-             apply(w);
-             overlay();
-             type(w->EditField2[0], "-4.5");
-             apply(w);
+             correctedThenPlain(w, w->Checkboxf, w->EditField13,
+                                [&](int k) { type(w->EditField2[0], k == 1 ? "-3.2" : "-4.5"); });
          },
          [this](int k) {
-             EXPECT_FALSE(open<WindowKa>(Tool::Ka)->Checkboxf->isChecked());
-             EXPECT_EQ(iDavies[k], 0);
+             expectPlain(open<WindowKa>(Tool::Ka)->Checkboxf, k, "Chosen ionic strength");
              EXPECT_FLOAT_EQ(Ka[1][1], static_cast<float>(std::pow(10.0, -3.2)));
              EXPECT_FLOAT_EQ(Ka[1][2], static_cast<float>(std::pow(10.0, -4.5)));
-             EXPECT_FALSE(record().contains("Chosen ionic strength")) << record().toStdString();
          }},
         {"acid titration: the titrant is stored with the series", "TitrateAcid", Tool::Ka,
          [this] {
@@ -345,20 +351,13 @@ TEST_F(SeriesSteps, EachSeriesKeepsAndShowsWhatItsWindowShowedWhenStored)
          [this] {
              WindowKf *w = open<WindowKf>(Tool::Kf);
              press(w, "BevelButtonExample1");
-             type(w->EditField16, "0.5");
-             w->Checkboxf->setChecked(true);
-             overlay();
-             apply(w);
-             runAnew();
-             w->Checkboxf->setChecked(false);
-             apply(w);
-             overlay();
-             apply(w);
+             correctedThenPlain(w, w->Checkboxf, w->EditField16,
+                                [&](int k) { type(w->EditField2[0], k == 1 ? "7" : "8"); });
          },
          [this](int k) {
-             EXPECT_FALSE(open<WindowKf>(Tool::Kf)->Checkboxf->isChecked());
-             EXPECT_EQ(iDavies[k], 0);
-             EXPECT_FALSE(record().contains("Chosen ionic strength")) << record().toStdString();
+             expectPlain(open<WindowKf>(Tool::Kf)->Checkboxf, k, "Chosen ionic strength");
+             EXPECT_DOUBLE_EQ(Kf[1][1], 1e7);
+             EXPECT_DOUBLE_EQ(Kf[1][2], 1e8);
          }},
         {"second-ligand window: its f box follows a step", "DistributionKf", Tool::Kf,
          [this] {
