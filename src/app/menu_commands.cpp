@@ -216,8 +216,10 @@ void fileOverlay(Window1 &, QAction *)
         no = 20;
         return;
     }
-    ior[no] = ior[no - 1];
-    ab[no] = ab[no - 1];
+    // The new series starts as the input window shows it: with the
+    // direction of the series shown, whichever it is.
+    ior[no] = ior[no2];
+    ab[no] = ab[no2];
     if (sharesOneSolution(itype)) {
         iDavies[no] = iDavies[no2];
         ionicstrength[no] = ionicstrength[no2];

@@ -32,13 +32,20 @@ void writeCharges(Record &out, int s, const QString &metal, const QString &ligan
     out.line(labelled(ligand, QString::number(chargeL[s])));
 }
 
+// The label of a second ligand's or buffer's constant as the series typed
+// it: "Other Log Kf" or "Other Kf".
+QString typedConstant(const QString &whose, const QString &constant, int s)
+{
+    return whose + (Kfblog[s] == 1 ? QStringLiteral(" Log ") : QStringLiteral(" ")) + constant;
+}
+
 // The second ligand's or buffer's constants that were typed, as typed.
-void writeOtherConstants(Record &out, int s, const QString &label)
+void writeOtherConstants(Record &out, int s, const QString &whose)
 {
     for (int j = 1; j <= 6; ++j) {
         const QString &typed = Kfbtext[j + otherConstantsBefore][s];
         if (!typed.isEmpty())
-            out.line(labelled(label + QString::number(j), typed));
+            out.line(labelled(typedConstant(whose, QStringLiteral("Kf"), s) + QString::number(j), typed));
     }
 }
 
@@ -54,7 +61,7 @@ void writeOtherLigand(Record &out, int s)
     out.line(Kfbtext[0][s]);
     out.line(labelled(QStringLiteral("Other formation function"), number(F0prime[s])));
     out.line(labelled(QStringLiteral("Other ligand, mol/L"), concentrationInUse(1, s)));
-    writeOtherConstants(out, s, QStringLiteral("Other Log Kf"));
+    writeOtherConstants(out, s, QStringLiteral("Other"));
     if (iDavies[s] == 1)
         out.line(labelled(QStringLiteral("other ligand charge"), Kfbtext[otherCharge][s]));
 }
@@ -63,7 +70,7 @@ void writeBuffer(Record &out, int s)
 {
     out.line(QStringLiteral("Buffer pH"));
     out.line(Kfbtext[0][s]);
-    out.line(labelled(QStringLiteral("Buffer Log Ka"), Kfbtext[3][s]));
+    out.line(labelled(typedConstant(QStringLiteral("Buffer"), QStringLiteral("Ka"), s), Kfbtext[3][s]));
     out.line(labelled(QStringLiteral("Buffer base form, mol/L"), concentrationInUse(1, s)));
     out.line(labelled(QStringLiteral("Buffer acid form, mol/L"), concentrationInUse(2, s)));
     if (iDavies[s] == 1)
@@ -72,7 +79,7 @@ void writeBuffer(Record &out, int s)
     out.separator();
     out.line(QStringLiteral("Buffer complexation"));
     out.line(Kfbtext[0][s]);
-    writeOtherConstants(out, s, QStringLiteral("Buffer Log Kf"));
+    writeOtherConstants(out, s, QStringLiteral("Buffer"));
     out.line(labelled(QStringLiteral("Buffer formation function"), number(F0prime[s])));
     out.separator();
 }

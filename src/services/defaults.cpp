@@ -83,6 +83,7 @@ void setRemainingDefaults()
         Kftext[KfText::OtherFormation][i] = QStringLiteral("1");
         Kftext[KfText::LigandpH][i] = QStringLiteral("14.000");
         Kflog[i] = 1;
+        Kfblog[i] = 1;
         pLog[i] = 1;
         Kalog[i] = 1;
         Kslog[i] = 1;

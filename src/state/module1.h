@@ -153,6 +153,7 @@ constexpr int maxSeries = 20;
     X(chargeB, {}, Arr<int, maxSeries>) /* printed by the keep record; nothing writes it */        \
     /* --- Second ligand and fraction table --- */                                                 \
     X(Kfbtext, {}, Arr2<QString, 12, maxSeries>) /* second ligand or buffer window's texts */      \
+    X(Kfblog, {}, Arr<int, maxSeries>)  /* 1: its constants shown and read as log K */           \
     X(HA, {}, Arr2<QString, 8, maxSeries>)       /* row labels of the fraction table */            \
     /* --- Master ion and solubility --- */                                                        \
     X(Ktext, {}, Arr3<QString, KText::Last, 9, maxSeries>) /* master-ion window's texts */         \

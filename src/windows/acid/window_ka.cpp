@@ -146,24 +146,23 @@ void WindowKa::bindHandlers()
 
 // --- Series data ---
 
-void WindowKa::store(int k)
+void WindowKa::storeSeries(int k)
 {
     trace("store", k);
-    const SeriesStrength before = strengthOf(k);
-    Kalog[k] = CheckboxLogK->isChecked() ? 1 : 0;
     C[k] = SeriesRecord::numberOf(EditField1);
     B[k] = SeriesRecord::numberOf(EditField8);
     chargeH[k] = SeriesRecord::chargeOf(EditField9->text());
     counter[k] = SeriesRecord::chargeOf(EditField10->text());
-    // The metal window keeps its own solve cursor. The hydrogen-ion solve's
-    // is the pH found for all its series together: storing one, as a step
-    // between them does, leaves it.
-    if (acidBaseType() && !isHydrogenIonSolve(itype))
+    // Only the alpha solve's cursor is the chosen pH typed here: the
+    // hydrogen-ion solve's is the pH found, and elsewhere the field is hidden.
+    if (isAlphaSolve(itype))
         cursor_pos = EditField11->text();
+    if (isAcidTitration(itype))
+        ab[k] = RadioButton1[0]->isChecked() ? -1 : 1;
     mL[k] = SeriesRecord::numberOf(EditField12);
     const QList<QLineEdit *> constants(EditField2.begin(), EditField2.end());
     nK[k] = SeriesRecord::storeConstants(Ka, k, constants, Kalog[k] == 1);
-    if (Checkboxf->isChecked())
+    if (iDavies[k] == 1)
         storeCorrections(k);
     ionicstrength[k] = SeriesInputs::storedStrength(k, EditField13, Checkboxf->isChecked());
     // An empty Kw field keeps the series' water constant, and so does one
@@ -183,7 +182,7 @@ void WindowKa::store(int k)
             iDavies[l] = iDavies[k];
         }
     }
-    SeriesInputs::afterStore(k, before);
+    SeriesInputs::afterStore(k, strengthBeforeStore());
 }
 
 QList<SeriesRecord::Row> WindowKa::recordRows() const
@@ -210,13 +209,10 @@ void WindowKa::storeCorrections(int k)
                           QStringLiteral(" is too large for acitivty corrections!")}});
 }
 
-void WindowKa::retrieve(int k)
+void WindowKa::retrieveSeries(int k)
 {
     trace("retrieve", k);
     ProcessingOff filling;
-    CheckboxLogK->setChecked(Kalog[k] == 1);
-    Checkboxf->setChecked(iDavies[k] == 1);
-    setControlsVisible({StaticText20, EditField13}, iDavies[k] == 1);
     name[NoteSlot::Acid] = Katext[KaText::Name][k];
     mytitle[TitleSlot::Acid] = name[NoteSlot::Acid];
     // The chosen pH and Kw of the record are shown as the state has them.
@@ -507,6 +503,12 @@ void WindowKa::applyProcess()
 {
     process();
     Companions::processOpen({Tool::Kf, Tool::BufferKf});
+}
+
+void WindowKa::solveShownSeries()
+{
+    if (isHydrogenIonSolve(itype))
+        SolveCursor::hydrogenIon();
 }
 
 void WindowKa::afterSeriesStep()

@@ -16,8 +16,6 @@ public:
     WindowKa();
 
     void process() override;
-    void retrieve(int k) override;
-    void store(int k) override;
     void wDavies(int k) override;
 
     // Plausibility of the stored constants of the series shown, asked in a
@@ -82,9 +80,12 @@ public:
     QPushButton *PushButton6;
 
 protected:
+    void storeSeries(int k) override;
+    void retrieveSeries(int k) override;
     void configureForType() override;
     void placeOnOpening() override;
     void applyProcess() override;
+    void solveShownSeries() override;
     void afterSeriesStep() override;
     void clearFields() override;
     void beforeKeep() override;

@@ -148,7 +148,7 @@ void WindowAlpha::placeOnOpening()
 
 // --- The table ---
 
-void WindowAlpha::retrieve(int k)
+void WindowAlpha::retrieveSeries(int k)
 {
     trace("retrieve", k);
     ProcessingOff filling;

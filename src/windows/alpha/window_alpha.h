@@ -21,9 +21,7 @@ public:
     // Recomputes the table of the series shown.
     void process() override;
     // The chosen value, ionic strength and total of series k into the live fields.
-    void retrieve(int k) override;
     // The table keeps no series record and shows no series caption.
-    void store(int) override {}
     void overlay() override {}
 
     // The controls, by their design names; StaticText2 has members 2 to 8 only.
@@ -56,6 +54,8 @@ public:
     QLabel *StaticText11;
 
 protected:
+    void storeSeries(int) override {}
+    void retrieveSeries(int k) override;
     void placeOnOpening() override;
     void finishOpening() override { process(); }
     void refresh() override;

@@ -51,16 +51,11 @@ WindowBufferKf::WindowBufferKf()
                  EditField8, EditField9, EditField10, EditField11, EditField12});
     // Bound last, so that the design values raise no events. The Log K box
     // converts no typed constant: the next store reads them as the box says.
+    // It is the window's own, apart from the metal window's.
     bindNamedStandardControls({.activityFields = {EditField10, EditField11, EditField12, StaticText23,
                                                   StaticText24, StaticText25, Label8},
-                               .logKFlags = &Kflog,
+                               .logKFlags = &Kfblog,
                                .logConverted = {}});
-    {
-        // From the start, so that the first store at opening reads the
-        // constants as the series has them.
-        ProcessingOff filling;
-        showLogKBox(Kflog[no2]);
-    }
     connect(BevelButtonExample, &QPushButton::clicked, this, &WindowBufferKf::BevelButtonExample_Pressed);
     connect(EditField10, &QLineEdit::textChanged, this, &WindowBufferKf::EditField10_TextChanged);
     connect(EditField12, &QLineEdit::textChanged, this, &WindowBufferKf::EditField12_TextChanged);
@@ -123,10 +118,9 @@ QList<SeriesRecord::Row> WindowBufferKf::recordRows() const
             {9, EditField9}, {10, EditField10}, {11, EditField11}, {12, EditField12}};
 }
 
-void WindowBufferKf::store(int k)
+void WindowBufferKf::storeSeries(int k)
 {
     trace("store", k);
-    const SeriesStrength before = strengthOf(k);
     Kfbtext[0][k] = name[NoteSlot::Buffer];
     for (const SeriesRecord::Row &each : recordRows()) {
         QString &kept = Kfbtext[each.row][k];
@@ -134,9 +128,7 @@ void WindowBufferKf::store(int k)
         // whose formation function and pH stay in use, as the number taken.
         kept = refusedConcentration(each.field) ? str(val(kept)) : each.field->text();
     }
-    // Read as the window's own box shows them: the metal window's store
-    // rewrites the shared flag from its box.
-    const bool typedAsLog = CheckboxLogK->isChecked();
+    const bool typedAsLog = Kfblog[k] == 1;
     // An empty Ka field means no buffer acid: no constant left from before.
     Ka[0][0] = SeriesRecord::constantOf<float>(EditField3, typedAsLog);
     nK[0] = SeriesRecord::storeConstants(Kf, 0, {EditField4, EditField5, EditField6, EditField7,
@@ -145,11 +137,11 @@ void WindowBufferKf::store(int k)
     F0prime[0] = 1;
     chargeM[0] = SeriesRecord::chargeOf(EditField10->text());
     chargeL[0] = SeriesRecord::chargeOf(EditField11->text());
-    if (Checkboxf->isChecked())
+    if (iDavies[k] == 1)
         storeCorrections(k);
     ionicstrength[k] = SeriesInputs::storedStrength(k, EditField12, Checkboxf->isChecked());
     iDavies[0] = iDavies[k];
-    SeriesInputs::afterStore(k, before);
+    SeriesInputs::afterStore(k, strengthBeforeStore());
 }
 
 bool WindowBufferKf::refusedConcentration(const QLineEdit *field) const
@@ -170,7 +162,7 @@ void WindowBufferKf::storeCorrections(int k)
          {chargeL[0] + 1, tooLarge(QStringLiteral("A buffer acid charge of "), str(chargeL[0] + 1))}});
 }
 
-void WindowBufferKf::retrieve(int k)
+void WindowBufferKf::retrieveSeries(int k)
 {
     trace("retrieve", k);
     {
@@ -186,9 +178,13 @@ void WindowBufferKf::seedMirroredFields(int k)
 {
     // A series never stored here takes the metal charge and the ionic
     // strength the series already has, so that the copies into the partner
-    // windows never wipe them.
-    if (Kfbtext[10][k].isEmpty())
+    // windows never wipe them, and its constants are typed as the metal
+    // window's are.
+    if (Kfbtext[10][k].isEmpty()) {
         EditField10->setText(str(chargeM[k]));
+        Kfblog[k] = Kflog[k];
+        showLogKBox(Kfblog[k]);
+    }
     if (Kfbtext[12][k].isEmpty())
         EditField12->setText(str(ionicstrength[k]));
 }

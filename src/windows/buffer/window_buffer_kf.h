@@ -18,8 +18,6 @@ public:
     WindowBufferKf();
 
     void process() override;
-    void store(int k) override;
-    void retrieve(int k) override;
     void wDavies(int k) override;
     // The window shows no series caption: it follows the metal window's series.
     void overlay() override {}
@@ -68,6 +66,8 @@ public:
     QLabel *Label5;
 
 protected:
+    void storeSeries(int k) override;
+    void retrieveSeries(int k) override;
     void placeOnOpening() override;
     void configureForType() override;
     void applyProcess() override;

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
 
@@ -261,6 +262,48 @@ void InputWindow::bindRadioPair(const std::array<QRadioButton *, 2> &pair,
     bindRadioSet({pair[0], pair[1]}, changed);
 }
 
+// --- The series ---
+
+void InputWindow::store(int k)
+{
+    // Before the boxes, so that a store notices the "f" box changed.
+    beforeStore = Module1::strengthOf(k);
+    storeSeriesBoxes(k);
+    storeSeries(k);
+}
+
+void InputWindow::retrieve(int k)
+{
+    showSeriesBoxes(k);
+    retrieveSeries(k);
+}
+
+void InputWindow::storeSeriesBoxes(int k)
+{
+    const auto ticked = [](const QCheckBox *box) { return box->isChecked() ? 1 : 0; };
+    if (controls.logK != nullptr && controls.logKFlags != nullptr)
+        (*controls.logKFlags)[k] = ticked(controls.logK);
+    for (const SeriesBox &each : controls.seriesBoxes)
+        (*each.flags)[k] = ticked(each.box);
+    // Unticked is a choice too: a series never keeps corrections that an
+    // earlier series or set left in its place.
+    if (controls.activity != nullptr)
+        Module1::iDavies[k] = ticked(controls.activity);
+}
+
+void InputWindow::showSeriesBoxes(int k)
+{
+    // Shown without their handlers, which would record the box for the
+    // series in the window and convert its fields; the fields follow.
+    if (controls.logK != nullptr && controls.logKFlags != nullptr)
+        showLogKBox((*controls.logKFlags)[k]);
+    for (const SeriesBox &each : controls.seriesBoxes) {
+        const QSignalBlocker quiet(each.box);
+        each.box->setChecked((*each.flags)[k] == 1);
+    }
+    wDavies(k);
+}
+
 void InputWindow::stepSeries(int step)
 {
     using Module1::no;
@@ -269,7 +312,11 @@ void InputWindow::stepSeries(int step)
     no2 = std::clamp(no2 + step, 1, std::max(no, 1));
     overlay();
     retrieve(no2);
+    solveShownSeries();
     afterSeriesStep();
+    // The series left is stored as the window showed it, and a cursor may
+    // have moved.
+    Shell::requestMainRepaint();
 }
 
 void InputWindow::applyPressed()
@@ -359,6 +406,7 @@ void InputWindow::logKChanged()
 void InputWindow::showLogKBox(int logFlag)
 {
     const bool typedAsLog = logFlag == 1;
+    const QSignalBlocker quiet(controls.logK);
     controls.logK->setChecked(typedAsLog);
     controls.constantsCaption->setText(typedAsLog ? controls.logKCaption : controls.kCaption);
 }
@@ -394,7 +442,6 @@ void InputWindow::Event_Opening()
         menu->resize(menu->width(), buttonHeight);
     colourWarnings();
     placeOnOpening();
-    wDavies(Module1::no2);
     retrieve(Module1::no2);
     {
         ProcessingOff filling;

@@ -13,6 +13,7 @@
 #include "shared_window.h"
 #include "tool_window.h"
 
+#include "numerics/handed_on.h"
 #include "state/plot_types.h"
 
 #include <QList>
@@ -32,8 +33,12 @@ class Surface;
 class InputWindow : public ToolWindow, public Companion {
     Q_OBJECT
 public:
-    // The fields into series k of the shared state.
-    virtual void store(int k) = 0;
+    // The window as shown into series k of the shared state: every box that
+    // holds a choice of the series (Log K, "f" and the window's own), then
+    // the window's fields.
+    void store(int k);
+    // Series k back into the window: the same boxes, then the fields.
+    void retrieve(int k) final;
     // The series caption and the < and > buttons of overlay mode: shown in
     // overlay mode with two or more series where the window offers them.
     virtual void overlay();
@@ -60,6 +65,12 @@ protected:
     void paintConstantLabels(Surface &g, const QString &name1, int count1, const QString &name2, int count2,
                              int logFlag) const;
 
+    // A check box that holds a choice of each series, kept in `flags` as 1
+    // while it is ticked.
+    struct SeriesBox {
+        QCheckBox *box;
+        Module1::Arr<int, 20> *flags;
+    };
     // The standard controls of an input window, bound by bindStandardControls.
     // A button left out has no body bound; the series caption, frame, < and
     // > and Apply are always given; the Log K box comes with its caption,
@@ -84,6 +95,7 @@ protected:
         QString logKCaption{};
         Module1::Arr<int, 20> *logKFlags = nullptr; // Kalog, Kflog ...: 1 while typed as log K
         QList<QLineEdit *> logConverted; // fields turned between K and log K with the box
+        QList<SeriesBox> seriesBoxes{};  // the window's other boxes kept per series
     };
     // Connects the standard controls to the base's bodies.
     void bindStandardControls(const StandardControls &controls);
@@ -96,7 +108,8 @@ protected:
     void bindNamedStandardControls(StandardControls own);
 
     // Ticks the Log K box from a series' flag, with its caption, also when
-    // the box already showed it (and so raised no change).
+    // the box already showed it; without its handler, so that no field is
+    // converted.
     void showLogKBox(int logFlag);
 
     // Example buttons 1, 2, ... each run `pressed` with their number.
@@ -108,6 +121,13 @@ protected:
                        const std::function<void(int)> &changed);
 
     // --- Steps a window overrides ---
+    // The window's own fields into series k, and back; the boxes are the
+    // base's (see store and retrieve).
+    virtual void storeSeries(int k) = 0;
+    virtual void retrieveSeries(int k) = 0;
+    // The ionic strength and corrections of the series being stored, as they
+    // were before its store wrote the "f" box.
+    Module1::SeriesStrength strengthBeforeStore() const { return beforeStore; }
     // Shows the controls of the plot type; run at opening with processing off.
     virtual void configureForType() {}
     // Where the window opens: beside the main window unless overridden.
@@ -121,6 +141,10 @@ protected:
     virtual void clearFields() {}
     // Run by keep between Apply and writing the record.
     virtual void beforeKeep() {}
+    // Run by < and > once the new series is shown: a solve that finds its
+    // value (none chosen in a field) puts its cursor at the answer of the
+    // series shown, never at a value left from another series.
+    virtual void solveShownSeries() {}
     // Run by < and > after the new series is shown (partners following it).
     virtual void afterSeriesStep() {}
     // Whether the series caption is offered for the current plot type.
@@ -177,6 +201,10 @@ protected:
     void beforeRepaint() override { refreshControls(); }
 
 private:
+    Module1::SeriesStrength beforeStore{};
+    // The boxes kept per series into series k, and back.
+    void storeSeriesBoxes(int k);
+    void showSeriesBoxes(int k);
     // The bodies of the standard controls.
     void stepSeries(int step);
     void applyPressed();

@@ -208,7 +208,7 @@ QLineEdit *WindowCyclic::parameterField(int n) const
 
 // --- Series data ---
 
-void WindowCyclic::store(int k)
+void WindowCyclic::storeSeries(int k)
 {
     trace("store", k);
     cyclic[0][k] = name[noteSlot];
@@ -217,7 +217,7 @@ void WindowCyclic::store(int k)
     cyclic[16][k] = RadioButton1[1]->isChecked() ? QStringLiteral("falling") : QStringLiteral("rising");
 }
 
-void WindowCyclic::retrieve(int k)
+void WindowCyclic::retrieveSeries(int k)
 {
     trace("retrieve", k);
     {

@@ -88,11 +88,11 @@ public:
     QLineEdit *parameterField(int n) const;
 
     void process() override;
-    void retrieve(int k) override;
-    void store(int k) override;
     void overlay() override;
 
 protected:
+    void storeSeries(int k) override;
+    void retrieveSeries(int k) override;
     void configureForType() override;
     void clearFields() override;
     void beforeKeep() override;

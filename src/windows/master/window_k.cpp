@@ -89,7 +89,8 @@ WindowK::WindowK()
     // Bound last, so that the design values raise no events.
     bindNamedStandardControls({.seriesIntro = QStringLiteral("Overlay series "),
                                .activityFields = {Editfield9, StaticText39},
-                               .logConverted = {}});
+                               .logConverted = {},
+                               .seriesBoxes = {{CheckboxExp, &Kslog}}});
     bindHandlers();
 }
 
@@ -213,22 +214,26 @@ std::array<TextColumn, 5> textColumns(const WindowK &w)
 
 } // namespace
 
-void WindowK::store(int k)
+void WindowK::storeSeries(int k)
 {
     trace("store", k);
-    const SeriesStrength before = strengthOf(k);
     fillEmptyNumbers();
     storeTexts(k);
     for (int i = 1; i <= no; ++i)
         masterion[i] = EditField5->text();
     checkCorrections(k);
-    ionicstrength[k] = SeriesInputs::storedStrength(k, Editfield9, Checkboxf->isChecked());
-    davies(k);
-    cursor_pos = EditField10->text();
+    ionicstrength[k] = SeriesInputs::storedStrength(k, Editfield9, iDavies[k] == 1);
+    // Only the species solve's cursor is the pX chosen here; the master-ion
+    // solve's is the pX found, and elsewhere the field is hidden.
+    if (isSpeciesSolve(itype))
+        cursor_pos = EditField10->text();
     storeShared(k);
-    storeRows(k);
+    // The master ion is every series', so each is worked out again.
+    for (int i = 1; i <= no; ++i)
+        workOut(i);
+    davies(k);
     showRefusedTexts(k);
-    SeriesInputs::afterStore(k, before);
+    SeriesInputs::afterStore(k, strengthBeforeStore());
 }
 
 void WindowK::showRefusedTexts(int k)
@@ -262,8 +267,8 @@ void WindowK::storeTexts(int k)
 
 void WindowK::checkCorrections(int k)
 {
-    // Every charge must have an activity coefficient in the table. Only
-    // the "f" box sets the switch; this can only turn it off.
+    // Every charge must have an activity coefficient in the table; the "f"
+    // box has set the switch, and this can only turn it off.
     if (iDavies[k] == 1) {
         const long long largest = largestSpeciesCharge(k);
         const auto charge = static_cast<int>(std::min<long long>(largest, INT_MAX));
@@ -284,7 +289,7 @@ void WindowK::storeShared(int k)
     }
 }
 
-void WindowK::retrieve(int k)
+void WindowK::retrieveSeries(int k)
 {
     trace("retrieve", k);
     {
@@ -309,10 +314,8 @@ void WindowK::process()
 {
     trace("process");
     store(no2);
-    restoreOtherSeries();
-    correctActivities();
     if (isMasterIonSolve(itype)) {
-        SolveCursor::masterIon();
+        solveShownSeries();
     } else if (isSpeciesSolve(itype)) {
         markChosenValue(EditField10->text());
     }
@@ -320,30 +323,22 @@ void WindowK::process()
     repaintAfterProcess(true);
 }
 
-void WindowK::restoreOtherSeries()
+void WindowK::workOut(int i)
 {
-    // Each series' constants from its own texts, uncorrected, so that
-    // corrections are never applied twice.
-    for (int i = 1; i <= no; ++i) {
-        if (i != no2)
-            storeRows(i);
+    // The master ion, shared by every series, may have changed since the
+    // series was checked; its corrections then end with a word.
+    if (iDavies[i] == 1 && !correctableCharge(largestSpeciesCharge(i))) {
+        Dialogs::message(chargesTooLarge());
+        iDavies[i] = 0;
     }
+    // The same after Apply and after a step.
+    workOutConstants(i);
 }
 
-void WindowK::correctActivities()
+void WindowK::solveShownSeries()
 {
-    for (int i = 1; i <= no; ++i) {
-        if (iDavies[i] != 1)
-            continue;
-        // The master ion, shared by every series, may have changed since
-        // the series was checked.
-        if (!correctableCharge(largestSpeciesCharge(i))) {
-            Dialogs::message(chargesTooLarge());
-            iDavies[i] = 0;
-            continue;
-        }
-        correctConstants(i);
-    }
+    if (isMasterIonSolve(itype))
+        SolveCursor::masterIon();
 }
 
 // --- Opening ---

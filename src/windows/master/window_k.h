@@ -71,13 +71,14 @@ public:
     std::array<QLabel *, rows> StaticText5;
 
     void process() override;
-    void retrieve(int k) override;
-    void store(int k) override;
 
     // Draws the rows' brackets and factors and the data note.
     void Event_Paint(Surface &g);
 
 protected:
+    void storeSeries(int k) override;
+    void retrieveSeries(int k) override;
+    void solveShownSeries() override;
     void placeOnOpening() override;
     void configureForType() override;
     void clearFields() override;
@@ -107,8 +108,8 @@ private:
     void storeShared(int k);
     // Empties the row fields whose texts the series refused as beyond its numbers.
     void showRefusedTexts(int k);
-    void restoreOtherSeries();
-    void correctActivities();
+    // Series i's constants from its texts, corrected where it is.
+    void workOut(int i);
     void emptyRows();
     void showNumberColumn();
     // The species table's caption of the chosen value, naming the master

@@ -51,7 +51,8 @@ WindowKf::WindowKf()
     bindNamedStandardControls({.activityFields = {StaticText17, StaticText18, Label8, StaticText19,
                                                   EditField14, EditField15, EditField16},
                                .logKFlags = &Kflog,
-                               .logConverted = {}});
+                               .logConverted = {},
+                               .seriesBoxes = {{CheckboxpL, &pLog}}});
     bindHandlers();
 }
 
@@ -161,16 +162,13 @@ QList<SeriesRecord::Row> WindowKf::recordRows() const
                       {KfText::ChargeL, EditField15}};
 }
 
-void WindowKf::store(int k)
+void WindowKf::storeSeries(int k)
 {
     trace("store", k);
-    const SeriesStrength before = strengthOf(k);
-    Kflog[k] = CheckboxLogK->isChecked() ? 1 : 0;
-    pLog[k] = CheckboxpL->isChecked() ? 1 : 0;
     storeNumbers(k);
     const QList<QLineEdit *> constants(EditField2.begin(), EditField2.end());
     nK[k] = SeriesRecord::storeConstants(Kf, k, constants, Kflog[k] == 1);
-    if (Checkboxf->isChecked()) {
+    if (iDavies[k] == 1) {
         // "acitivity" is misspelt on purpose: it is the program's own message.
         SeriesRecord::checkCorrections(
             k, Checkboxf,
@@ -186,7 +184,7 @@ void WindowKf::store(int k)
     Kftext[KfText::NoteLeft][k] = str(nameleft[1]);
     Companions::mirror(EditField14->text(), {Ports::bufferMetalCharge});
     davies(k);
-    SeriesInputs::afterStore(k, before);
+    SeriesInputs::afterStore(k, strengthBeforeStore());
 }
 
 void WindowKf::storeNumbers(int k)
@@ -208,7 +206,7 @@ void WindowKf::storeNumbers(int k)
     // free ligand.
     const QString typed = EditField13->text();
     const double chosen = val(typed);
-    const double ligand = pLog[no2] == 1 ? std::pow(10.0, -chosen) : chosen;
+    const double ligand = pLog[k] == 1 ? std::pow(10.0, -chosen) : chosen;
     if (!typed.isEmpty() && fits<float>(typed, ligand))
         L[k] = static_cast<float>(ligand);
     chargeM[k] = SeriesRecord::chargeOf(EditField14->text());
@@ -223,14 +221,11 @@ void WindowKf::storePHText(int k)
         Kftext[KfText::LigandpH][k] = pHTextOf(H[k]);
 }
 
-void WindowKf::retrieve(int k)
+void WindowKf::retrieveSeries(int k)
 {
     trace("retrieve", k);
-    wDavies(k);
     {
         ProcessingOff filling;
-        CheckboxLogK->setChecked(Kflog[k] == 1);
-        CheckboxpL->setChecked(pLog[k] == 1);
         name[NoteSlot::Metal] = Kftext[KfText::Name][k];
         SeriesRecord::retrieveTexts(Kftext, k, recordRows());
         EditField16->setText(str(ionicstrength[k]));

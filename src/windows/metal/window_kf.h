@@ -72,10 +72,10 @@ public:
     QPushButton *BevelButtonExample5;
 
     void process() override;
-    void retrieve(int k) override;
-    void store(int k) override;
 
 protected:
+    void storeSeries(int k) override;
+    void retrieveSeries(int k) override;
     void configureForType() override;
     void finishOpening() override { process(); }
     void applyProcess() override;

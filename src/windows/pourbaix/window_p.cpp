@@ -231,7 +231,7 @@ QList<SeriesRecord::Row> WindowP::limitRows() const
     return {{PourbaixText::Emax, EditField7}, {PourbaixText::Emin, EditField8}};
 }
 
-void WindowP::store(int k)
+void WindowP::storeSeries(int k)
 {
     trace("store", k);
     EHtext[PourbaixText::Series][NoteName][k] = name[PlotTypes::NoteSlot::Redox];
@@ -265,7 +265,7 @@ void WindowP::showCountsInUse(int k)
     }
 }
 
-void WindowP::retrieve(int k)
+void WindowP::retrieveSeries(int k)
 {
     trace("retrieve", k);
     {

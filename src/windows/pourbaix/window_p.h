@@ -23,8 +23,6 @@ public:
     static constexpr int rows = Module1::PourbaixText::halfReactions;
 
     void process() override;
-    void retrieve(int k) override;
-    void store(int k) override;
 
     // Row 1 always, any other row while its species is typed: only these
     // show the element, the species and the half-reaction.
@@ -73,6 +71,8 @@ public:
     QFrame *Separator1;
 
 protected:
+    void storeSeries(int k) override;
+    void retrieveSeries(int k) override;
     void clearFields() override;
     void paint(Surface &g) override;
 

@@ -272,7 +272,7 @@ bool coupleInUse(int row, int k)
 
 } // namespace
 
-void WindowR::store(int k)
+void WindowR::storeSeries(int k)
 {
     trace("store", k);
     iMs[k] = typedAsSolid(EditField1[1]->text()) ? 1 : 0;
@@ -292,6 +292,9 @@ void WindowR::store(int k)
     C[k] = single(EditField7);
     B[k] = single(EditField8);
     mL[k] = single(EditField9);
+    // The direction the pop-up menus show, also for a series begun by
+    // Overlay or Run while another series' direction was in place.
+    ior[k] = PopupMenu1->currentIndex() == 1 ? 1 : 0;
     if (itype == PlotTypes::RedoxTitrationDistribution)
         storeSpeciesNames(k);
 }
@@ -307,7 +310,7 @@ void WindowR::storeSpeciesNames(int k)
     }
 }
 
-void WindowR::retrieve(int k)
+void WindowR::retrieveSeries(int k)
 {
     trace("retrieve", k);
     {
@@ -469,8 +472,9 @@ void WindowR::BevelButtonExample_Pressed(int button)
         EditField7->setText(QStringLiteral("0.1"));
         EditField8->setText(QStringLiteral("0.1"));
         EditField9->setText(QStringLiteral("50"));
-        // Named after the direction of the last series.
-        name[PlotTypes::NoteSlot::Redox] = ior[no] == 0 ? example.reductantInFlask : example.reductantInBuret;
+        // Named after the direction the series shown has.
+        name[PlotTypes::NoteSlot::Redox] =
+            PopupMenu1->currentIndex() == 0 ? example.reductantInFlask : example.reductantInBuret;
         mytitle[PlotTypes::TitleSlot::RedoxTitration] = name[PlotTypes::NoteSlot::Redox];
     });
 }

@@ -19,8 +19,6 @@ public:
     WindowR();
 
     void process() override;
-    void retrieve(int k) override;
-    void store(int k) override;
 
     // The controls, by their design names, in creation order. The control
     // sets are indexed by member: species 1 to 8 (1 to 4 the reductant's,
@@ -76,6 +74,8 @@ public:
     QCheckBox *CheckboxmL;
 
 protected:
+    void storeSeries(int k) override;
+    void retrieveSeries(int k) override;
     void configureForType() override;
     void finishOpening() override { process(); }
     void clearFields() override;

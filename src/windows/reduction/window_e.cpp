@@ -196,7 +196,7 @@ const std::array<WindowE::GridColumn, 6> &WindowE::gridColumns()
     return columns;
 }
 
-void WindowE::store(int k)
+void WindowE::storeSeries(int k)
 {
     trace("store", k);
     // A solid is marked by "(s)" after its formula, never before it.
@@ -228,7 +228,7 @@ void WindowE::storeCouples(int k)
     nK[k] = chainedCouples(EE, 1, named, k);
 }
 
-void WindowE::retrieve(int k)
+void WindowE::retrieveSeries(int k)
 {
     trace("retrieve", k);
     {

@@ -71,8 +71,6 @@ public:
     RowLabels StaticText3x{}, StaticText4x{}, StaticText5x{}, StaticText6x{};
 
     void process() override;
-    void retrieve(int k) override;
-    void store(int k) override;
     // Blank fields for a new data set (clear and the examples); the callers
     // hold processing off while it runs.
     void emptyfields();
@@ -81,6 +79,8 @@ public:
     void paint(Surface &g) override;
 
 protected:
+    void storeSeries(int k) override;
+    void retrieveSeries(int k) override;
     void configureForType() override;
     void finishOpening() override { process(); }
     void clearFields() override { emptyfields(); }

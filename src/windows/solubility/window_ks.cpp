@@ -109,12 +109,9 @@ QList<SeriesRecord::Row> WindowKs::recordRows() const
     return {{1, EditField1}, {2, EditField8}, {3, EditField12}, {4, EditField2}};
 }
 
-void WindowKs::store(int k)
+void WindowKs::storeSeries(int k)
 {
     trace("store", k);
-    // The constant is read as the Log K box shows it, also for a series
-    // added by Overlay that never had the box set.
-    Kslog[k] = CheckboxLogK->isChecked() ? 1 : 0;
     // Precipitation titrations take no activity corrections.
     ionicstrength[k] = 0;
     Ks[1][1][k] = SeriesRecord::constantOf<float>(EditField2, Kslog[k] == 1);
@@ -125,12 +122,13 @@ void WindowKs::store(int k)
     SeriesRecord::storeTexts(Kstext, k, recordRows());
 }
 
-void WindowKs::retrieve(int k)
+void WindowKs::retrieveSeries(int k)
 {
     trace("retrieve", k);
     ProcessingOff filling;
     name[PlotTypes::NoteSlot::Solubility] = Kstext[0][k];
     SeriesRecord::retrieveTexts(Kstext, k, recordRows());
+    showConstantLabel();
     requestRepaint();
 }
 
@@ -161,6 +159,11 @@ void WindowKs::configureForType()
 void WindowKs::CheckboxLogK_ValueChanged()
 {
     // The base has recorded the choice and captioned the constants.
+    showConstantLabel();
+}
+
+void WindowKs::showConstantLabel()
+{
     StaticText2->setText(CheckboxLogK->isChecked() ? QStringLiteral("Log K") : QStringLiteral("K"));
 }
 

@@ -45,10 +45,10 @@ public:
     QLabel *StaticText2;
 
     void process() override;
-    void retrieve(int k) override;
-    void store(int k) override;
 
 protected:
+    void storeSeries(int k) override;
+    void retrieveSeries(int k) override;
     void configureForType() override;
     void clearFields() override;
     void refresh() override;
@@ -61,6 +61,8 @@ private:
     // Handlers of the window's own controls; the standard ones (< >, Apply,
     // Close, help, keep, clear, Log K) are the base's.
     void CheckboxLogK_ValueChanged();
+    // The constant's label, "Log K" or "K", as the Log K box shows it.
+    void showConstantLabel();
     void CheckboxmL_ValueChanged();
     void CheckboxAnalyte_ValueChanged();
     void CheckboxTitrant_ValueChanged();

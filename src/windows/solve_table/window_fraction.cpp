@@ -76,7 +76,7 @@ void WindowFraction::bindHandlers()
 
 // --- The live-edit fields and the rows ---
 
-void WindowFraction::retrieve(int k)
+void WindowFraction::retrieveSeries(int k)
 {
     trace("retrieve", k);
     ProcessingOff filling;

@@ -35,15 +35,15 @@ public:
     QLabel *LabelExample;
 
     // The chosen value and the series' ionic strength or pH into the live-edit fields.
-    void retrieve(int k) override;
     // Every row recomputed from the shared state.
     void process() override;
     // The table keeps no series: what it shows is computed from the shared state.
-    void store(int) override {}
     // Nor does it offer overlay series.
     void overlay() override {}
 
 protected:
+    void storeSeries(int) override {}
+    void retrieveSeries(int k) override;
     void placeOnOpening() override;
     void finishOpening() override { process(); }
     void refresh() override;

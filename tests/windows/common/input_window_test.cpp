@@ -215,6 +215,41 @@ TEST_F(InputWindowBase, HelpRaisesTheHelpWindowAndKeepAppliesThenWritesTheRecord
     Keep::setWriter({});
 }
 
+TEST_F(InputWindowBase, EachSeriesKeepsItsBoxesTickedOrNotAndShowsThemAgain)
+{
+    ProbeWindow *probe = open();
+    struct Row {
+        int series;
+        bool corrected;
+        bool typedAsLog;
+    };
+    const Row rows[] = {{1, true, true}, {2, false, false}, {3, true, false}};
+    // Each series once held the other choices, as an earlier set leaves them.
+    for (const Row &row : rows) {
+        iDavies[row.series] = row.corrected ? 0 : 1;
+        Kalog[row.series] = row.typedAsLog ? 0 : 1;
+    }
+    for (const Row &row : rows) {
+        no2 = row.series;
+        {
+            ProcessingOff filling;
+            probe->Checkboxf->setChecked(row.corrected);
+            probe->CheckboxLogK->setChecked(row.typedAsLog);
+        }
+        probe->store(row.series);
+        EXPECT_EQ(iDavies[row.series], row.corrected ? 1 : 0) << row.series;
+        EXPECT_EQ(Kalog[row.series], row.typedAsLog ? 1 : 0) << row.series;
+    }
+    for (const Row &row : {rows[1], rows[0], rows[2], rows[1]}) {
+        no2 = row.series;
+        probe->retrieve(row.series);
+        EXPECT_EQ(probe->Checkboxf->isChecked(), row.corrected) << row.series;
+        EXPECT_EQ(!probe->EditField5->isHidden(), row.corrected) << row.series;
+        EXPECT_EQ(probe->CheckboxLogK->isChecked(), row.typedAsLog) << row.series;
+        EXPECT_EQ(probe->StaticText1->text(), row.typedAsLog ? "Log K values" : "K values") << row.series;
+    }
+}
+
 TEST_F(InputWindowBase, TheActivityBoxSetsTheCorrectionsOfTheSeriesShown)
 {
     ProbeWindow *probe = open();

@@ -74,15 +74,14 @@ void ProbeWindow::process()
     store(no2);
 }
 
-void ProbeWindow::store(int k)
+void ProbeWindow::storeSeries(int k)
 {
     calls << QStringLiteral("store ") + QString::number(k);
-    Kalog[k] = CheckboxLogK->isChecked() ? 1 : 0;
     chargeH[k] = SeriesRecord::chargeOf(EditField3->text());
     counter[k] = SeriesRecord::chargeOf(EditField4->text());
     const QList<QLineEdit *> constants(EditField2.begin(), EditField2.end());
     nK[k] = SeriesRecord::storeConstants(Ka, k, constants, Kalog[k] == 1);
-    if (Checkboxf->isChecked()) {
+    if (iDavies[k] == 1) {
         SeriesRecord::checkCorrections(
             k, Checkboxf,
             {{chargeH[k], QStringLiteral("First charge ") + EditField3->text() + QStringLiteral(" too large")},
@@ -93,11 +92,10 @@ void ProbeWindow::store(int k)
                                          {9, EditField3}, {10, EditField4}});
 }
 
-void ProbeWindow::retrieve(int k)
+void ProbeWindow::retrieveSeries(int k)
 {
     calls << QStringLiteral("retrieve ") + QString::number(k);
     ProcessingOff filling;
-    CheckboxLogK->setChecked(Kalog[k] == 1);
     SeriesRecord::retrieveTexts(Katext, k, {{2, EditField2[0]}, {3, EditField2[1]}, {4, EditField2[2]},
                                             {9, EditField3}, {10, EditField4}});
 }

@@ -14,8 +14,6 @@ public:
     ProbeWindow();
 
     void process() override;
-    void store(int k) override;
-    void retrieve(int k) override;
 
     QStringList calls;
     bool offersCaption = true;
@@ -41,6 +39,8 @@ public:
     QPushButton *BevelButtonClear;
 
 protected:
+    void storeSeries(int k) override;
+    void retrieveSeries(int k) override;
     void configureForType() override;
     void placeOnOpening() override { placeBesideFirstOpen(partners); }
     void clearFields() override;

@@ -343,17 +343,28 @@ TEST_F(MasterIonSeries, OverlaySeriesKeepTheirOwnRowsAndShareTheMasterIon)
     EXPECT_FLOAT_EQ(Ks[1][0][2], std::pow(10.0f, 0.5f));
 }
 
-TEST_F(MasterIonSeries, OnlyTheFBoxTurnsCorrectionsOnForASeries)
+TEST_F(MasterIonSeries, ANewSeriesTakesTheFBoxAsTheWindowShowsIt)
 {
-    WindowK *w = openFromMenu("LogConc");
-    pressExample(w);
-    w->Checkboxf->click();
-    run("FileOverlay");
-    QApplication::processEvents();
-    apply(w);
-    EXPECT_EQ(iDavies[1], 1);
-    EXPECT_EQ(iDavies[2], 0);
-    EXPECT_FLOAT_EQ(Ks[1][5][2], 0.01f);
+    // K+ at 0.01 mol/L, n = 0: corrected, K / f1 at I = 0.1.
+    const double f1 = SilverChloride::davies(1, 0.1);
+    struct Row {
+        bool ticked;
+        int corrected;
+        double potassium;
+    };
+    for (const Row &row : {Row{true, 1, 0.01 / f1}, Row{false, 0, 0.01}}) {
+        SCOPED_TRACE(row.ticked);
+        WindowK *w = openFromMenu("LogConc");
+        pressExample(w);
+        w->Checkboxf->setChecked(true);
+        run("FileOverlay");
+        QApplication::processEvents();
+        w->Checkboxf->setChecked(row.ticked);
+        apply(w);
+        EXPECT_EQ(iDavies[1], 1);
+        EXPECT_EQ(iDavies[2], row.corrected);
+        EXPECT_NEAR(Ks[1][5][2], row.potassium, 1e-7);
+    }
 }
 
 TEST_F(MasterIonSeries, TheSeriesOfAMasterIonSolveShareTheirCorrections)

@@ -171,7 +171,7 @@ TEST_F(RedoxTitrationWindow, ExamplesFillEveryFieldNameTheTitrationAndApply)
     WindowR *w = openFromMenu("TitrateE");
     for (const Row &row : rows) {
         SCOPED_TRACE(row.note);
-        ior[1] = row.direction;
+        w->PopupMenu1->setCurrentIndex(row.direction);
         typeSpecies(w, {"A", "B", "C", "D", "E", "F", "G", "H"});
         w->EditField2[6]->setText("9");
         pressExample(w, row.button);
@@ -320,9 +320,9 @@ TEST_F(RedoxTitrationWindow, TheRoleMenusFollowEachSeriesAndChangeOnlyTheShownOn
     EXPECT_EQ(ior[1], 0);
     EXPECT_EQ(ior[2], 1);
     EXPECT_EQ(ior[3], 0);
-    // An example in series 2 names the direction of the last series.
+    // An example in series 2 names the direction series 2 has, not the last series'.
     pressExample(w, 2);
-    EXPECT_EQ(name[3], "Titration of U+4 with Ce+4");
+    EXPECT_EQ(name[3], "Titration of Ce+4 with U+4");
     type(w->EditField1[8], "Ce");
     w->PushButton3->click();
     EXPECT_EQ(w->PopupMenu1->currentIndex(), 0);
