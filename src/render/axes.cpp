@@ -10,6 +10,7 @@
 #include "state/module1.h"
 #include "state/plot_types.h"
 #include "services/shell.h"
+#include "numerics/p_values.h"
 #include "numerics/text.h"
 
 #include <algorithm>
@@ -80,20 +81,17 @@ bool anySeriesCorrected()
     return false;
 }
 
-// Under activity corrections pH, pL and pX are shown as -log of a concentration.
-QString correctedXTitle(const QString &xtitle)
+// Under activity corrections pH, pL, pM and pX are shown as -log of a
+// concentration.
+QString correctedPTitle(const QString &title)
 {
     if (!anySeriesCorrected())
-        return xtitle;
-    const QString minus = Module1::symbol_minus;
-    if (xtitle == QLatin1String("pH"))
-        return minus + QStringLiteral("log[H+]");
-    if (xtitle == QLatin1String("pL"))
-        return minus + QStringLiteral("log[L]");
-    const QString name = masterIonName();
-    if (xtitle == QLatin1String("p") + name)
-        return minus + QStringLiteral("log[") + name + QLatin1Char(']');
-    return xtitle;
+        return title;
+    for (const QString &species : {QStringLiteral("H+"), QStringLiteral("L"), QStringLiteral("M"), masterIonName()}) {
+        if (title == Module1::pNaming(species, false))
+            return Module1::pNaming(species, true);
+    }
+    return title;
 }
 
 float xScaleMultiplier(float range)
@@ -174,10 +172,9 @@ void drawPScale(Surface &g, const QString &xtitle, QString ytitle, float xmin, f
     if (isPrecipitation(itype)) {
         axes3(g, xtitle, ytitle, xmin, xmax, ymin, ymax, right);
     } else {
-        const QString corrected = symbol_minus + QStringLiteral("log[H+]");
-        if (ytitle == QLatin1String("pH") && anySeriesCorrected())
+        const QString corrected = correctedPTitle(ytitle);
+        if (corrected != ytitle) {
             ytitle = corrected;
-        if (ytitle == corrected) {
             g.setFontSize(textfontsize - 2);
             subscript(g, ytitle, x0, yh(0.5) + 1.25 * g.textHeight());
             g.setFontSize(textfontsize);
@@ -331,7 +328,7 @@ void axes(Surface &g, QString xtitle, QString ytitle, float xmin, float xmax, fl
     line(g, xw(1), yh(0), xw(0), yh(0));
     drawPlotTypeCode(g);
 
-    xtitle = correctedXTitle(xtitle);
+    xtitle = correctedPTitle(xtitle);
     // Centred below the plot, cut to the canvas on the nearer side.
     const double room = 2 * std::min<double>(xw(0.5), canvaswidth - xw(0.5));
     const QString shown = CutShort::formula(g, xtitle, room);

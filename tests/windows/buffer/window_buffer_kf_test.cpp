@@ -369,7 +369,10 @@ TEST_F(SecondLigand, WithCorrectionsAChargedBaseFormLowersThePH)
     // pH = pKa + 2 log f1, Davies: log f1 = -(0.51 sqrt(I) / (1 + sqrt(I)) - 0.15 I).
     const double root = std::sqrt(0.1);
     const double logf1 = -(0.51 * root / (1 + root) - 0.15 * 0.1);
-    EXPECT_NEAR(val(buffer->StaticText10->text().mid(12)), 9.244 + 2 * logf1, 0.0006);
+    // A -log[H+], and named so.
+    const QString line = buffer->StaticText10->text();
+    EXPECT_TRUE(line.startsWith("Buffer " + symbol_minus + "log[H+] = ")) << line.toStdString();
+    EXPECT_NEAR(val(line.section(" = ", 1)), 9.244 + 2 * logf1, 0.0006);
     // The ionic strength reached both partners.
     EXPECT_EQ(metal->EditField16->text(), "0.1");
     EXPECT_EQ(acid->EditField13->text(), "0.1");
