@@ -329,8 +329,9 @@ void axes(Surface &g, QString xtitle, QString ytitle, float xmin, float xmax, fl
     drawPlotTypeCode(g);
 
     xtitle = correctedPTitle(xtitle);
-    // Centred below the plot, cut to the canvas on the nearer side.
-    const double room = 2 * std::min<double>(xw(0.5), canvaswidth - xw(0.5));
+    // Centred below the plot, cut to its part of the canvas (the right half
+    // of a split plot) on the nearer side.
+    const double room = 2 * std::min<double>(xw(0.5) - x0, x0 + canvaswidth - xw(0.5));
     const QString shown = CutShort::formula(g, xtitle, room);
     subscript(g, shown, xw(0.5) - g.textWidth(shown) / 2, canvasheight - g.textHeight() / 4);
     float a = 0, b = 0;
