@@ -280,6 +280,14 @@ void WindowKf::applyProcess()
     process();
 }
 
+void WindowKf::wDavies(int k)
+{
+    InputWindow::wDavies(k);
+    // The caption ends with the pH handed on, a -log[H+] under corrections.
+    setLabelText(StaticText10, ligandFractionCaption(StaticText10->text().section(QLatin1Char(' '), -1),
+                                                     iDavies[k] == 1));
+}
+
 void WindowKf::afterSeriesStep()
 {
     for (Tool partner : {Tool::BufferKf, Tool::Ka}) {

@@ -74,6 +74,9 @@ public:
     void process() override;
     void retrieve(int k) override;
     void store(int k) override;
+    // Also names the pH of the ligand's fraction for the corrections as
+    // they now stand.
+    void wDavies(int k) override;
 
 protected:
     void configureForType() override;

@@ -393,15 +393,17 @@ TEST_F(SecondLigand, WithCorrectionsTheBufferPHIsNamedMinusLogH)
         SCOPED_TRACE(row.what);
         SetUp();
         openTitration();
+        const QString named = row.corrected ? symbol_minus + "log[H+]" : QStringLiteral("pH");
+        const QString fraction = "Fraction of free ligand fully deprotonated at " + named + " ";
         if (row.corrected) {
             type(buffer->EditField11, "-1");
             type(buffer->EditField12, "0.1");
             buffer->Checkboxf->setChecked(true);
             QApplication::processEvents();
             ASSERT_EQ(iDavies[1], 1);
+            // The caption's pH, from before, renamed as the box is ticked.
+            EXPECT_EQ(metal->StaticText10->text(), fraction + "14.000");
         }
-        const QString named = row.corrected ? symbol_minus + "log[H+]" : QStringLiteral("pH");
-        const QString fraction = "Fraction of free ligand fully deprotonated at " + named + " ";
         typeBuffer("0.1", "0.1", "-9.244");
         const QString line = buffer->StaticText10->text();
         EXPECT_TRUE(line.startsWith("Buffer " + named + " = ")) << line.toStdString();
