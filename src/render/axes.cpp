@@ -164,6 +164,18 @@ void drawXAxis(Surface &g, const QString &xtitle, float xmin, float xmax, float 
     }
 }
 
+// A -log[...] y title, wider than a p: two points smaller, and smaller still
+// where it would run into the widest of the scale's numbers.
+void drawCorrectedYTitle(Surface &g, const QString &title, float ymax)
+{
+    using namespace Module1;
+    const double numbers = g.textWidth(QStringLiteral(" ") + str(ymax) + QStringLiteral(" "));
+    const double room = std::max(0.0, xw(0) - x0 - numbers);
+    g.setFontSize(textfontsize - 2);
+    subscriptWithin(g, title, x0, yh(0.5) + 1.25 * g.textHeight(), room, textfontsize - 2);
+    g.setFontSize(textfontsize);
+}
+
 void drawPScale(Surface &g, const QString &xtitle, QString ytitle, float xmin, float xmax,
                 float ymin, float ymax, const QString &right)
 {
@@ -174,10 +186,7 @@ void drawPScale(Surface &g, const QString &xtitle, QString ytitle, float xmin, f
     } else {
         const QString corrected = correctedPTitle(ytitle);
         if (corrected != ytitle) {
-            ytitle = corrected;
-            g.setFontSize(textfontsize - 2);
-            subscript(g, ytitle, x0, yh(0.5) + 1.25 * g.textHeight());
-            g.setFontSize(textfontsize);
+            drawCorrectedYTitle(g, corrected, ymax);
         } else {
             subscript(g, QStringLiteral(" ") + ytitle, x0, yh(0.5) + 1.25 * h);
         }

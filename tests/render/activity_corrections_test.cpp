@@ -7,11 +7,14 @@
 #include "series_examples.h"
 #include "support/plot_fixture.h"
 
+#include "render/axes.h"
 #include "render/geometry.h"
 #include "state/module1.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -208,6 +211,35 @@ TEST_F(ActivityCorrections, PValuesAreNamedAsMinusLogOfAConcentration)
         EXPECT_TRUE(drew(row.named));
         EXPECT_FALSE(drew(row.notNamed));
         TearDown();
+    }
+}
+
+TEST_F(ActivityCorrections, AMinusLogYTitleStandsClearOfTheScaleNumbers)
+{
+    // The pH scale runs to 14, the pMetal scale to a multiple of 5 beyond
+    // the highest pM; the title is wider than a p and as wide as any scale.
+    itype = 13;
+    corrected(1, 0.1f);
+    for (const char *title : {"pH", "pM"}) {
+        for (const float ymax : {10.0f, 14.0f, 15.0f, 20.0f, 25.0f, 30.0f}) {
+            SCOPED_TRACE(std::string(title) + " to " + std::to_string(ymax));
+            RecordingSurface g;
+            g.fontSize = textfontsize;
+            axes(g, "mL", title, 0, 2, 0, ymax, QString());
+            double titleRight = -1, numbersLeft = canvaswidth;
+            for (const Item &item : g.items) {
+                if (item.kind != Item::Text || item.rect.x() >= xw(0))
+                    continue;
+                bool number = false;
+                item.text.toDouble(&number);
+                if (number)
+                    numbersLeft = std::min(numbersLeft, item.rect.x());
+                else
+                    titleRight = std::max(titleRight, item.rect.x() + g.textWidth(item.text) * item.fontSize / g.fontSize);
+            }
+            EXPECT_GT(titleRight, 0) << "a title is drawn";
+            EXPECT_LE(titleRight, numbersLeft);
+        }
     }
 }
 
