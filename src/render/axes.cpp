@@ -165,14 +165,17 @@ void drawXAxis(Surface &g, const QString &xtitle, float xmin, float xmax, float 
 }
 
 // A -log[...] y title, wider than a p: two points smaller, and smaller still
-// where it would run into the widest of the scale's numbers.
+// where it would run into the widest of the scale's numbers; never cut, so
+// that a cramped canvas still names its axis.
 void drawCorrectedYTitle(Surface &g, const QString &title, float ymax)
 {
     using namespace Module1;
     const double numbers = g.textWidth(QStringLiteral(" ") + str(ymax) + QStringLiteral(" "));
     const double room = std::max(0.0, xw(0) - x0 - numbers);
     g.setFontSize(textfontsize - 2);
-    subscriptWithin(g, title, x0, yh(0.5) + 1.25 * g.textHeight(), room, textfontsize - 2);
+    const double y = yh(0.5) + 1.25 * g.textHeight();
+    fittingSize(g, title, room, textfontsize - 2);
+    subscript(g, title, x0, y);
     g.setFontSize(textfontsize);
 }
 

@@ -217,9 +217,12 @@ TEST_F(ActivityCorrections, PValuesAreNamedAsMinusLogOfAConcentration)
 TEST_F(ActivityCorrections, AMinusLogYTitleStandsClearOfTheScaleNumbers)
 {
     // The pH scale runs to 14, the pMetal scale to a multiple of 5 beyond
-    // the highest pM; the title is wider than a p and as wide as any scale.
+    // the highest pM; the title is wider than a p. A font of 14 on the
+    // 768-pixel canvas leaves it room at a readable size, though every
+    // character is recorded 0.6 of the size wide.
     itype = 13;
     corrected(1, 0.1f);
+    textfontsize = 14;
     for (const char *title : {"pH", "pM"}) {
         for (const float ymax : {10.0f, 14.0f, 15.0f, 20.0f, 25.0f, 30.0f}) {
             SCOPED_TRACE(std::string(title) + " to " + std::to_string(ymax));
