@@ -164,18 +164,25 @@ void drawXAxis(Surface &g, const QString &xtitle, float xmin, float xmax, float 
     }
 }
 
-// A -log[...] y title, wider than a p: two points smaller, and smaller still
-// where it would run into the widest of the scale's numbers; never cut, so
-// that a cramped canvas still names its axis.
+// A -log[...] y title is wider than the margin left of the scale's numbers:
+// it stands on two lines, "−log" over "[M]", two points smaller, and
+// smaller still where a line would run into the widest number; never cut,
+// so that a cramped canvas still names its axis.
 void drawCorrectedYTitle(Surface &g, const QString &title, float ymax)
 {
     using namespace Module1;
     const double numbers = g.textWidth(QStringLiteral(" ") + str(ymax) + QStringLiteral(" "));
     const double room = std::max(0.0, xw(0) - x0 - numbers);
-    g.setFontSize(textfontsize - 2);
-    const double y = yh(0.5) + 1.25 * g.textHeight();
-    fittingSize(g, title, room, textfontsize - 2);
-    subscript(g, title, x0, y);
+    const qsizetype bracket = title.indexOf(QLatin1Char('['));
+    const QString lines[] = {title.left(bracket), title.mid(bracket)};
+    int size = textfontsize - 2;
+    g.setFontSize(size);
+    const double h = g.textHeight();
+    for (const QString &line : lines)
+        size = std::min(size, fittingSize(g, line, room, size));
+    g.setFontSize(size);
+    subscript(g, lines[0], x0, yh(0.5) + 0.25 * h);
+    subscript(g, lines[1], x0, yh(0.5) + 1.25 * h);
     g.setFontSize(textfontsize);
 }
 

@@ -217,19 +217,16 @@ TEST_F(ActivityCorrections, PValuesAreNamedAsMinusLogOfAConcentration)
 TEST_F(ActivityCorrections, AMinusLogYTitleStandsClearOfTheScaleNumbers)
 {
     // The pH scale runs to 14, the pMetal scale to a multiple of 5 beyond
-    // the highest pM; the title is wider than a p. A font of 14 on the
-    // 768-pixel canvas leaves it room at a readable size, though every
-    // character is recorded 0.6 of the size wide.
+    // the highest pM; the title is wider than a p, and stays readable.
     itype = 13;
     corrected(1, 0.1f);
-    textfontsize = 14;
     for (const char *title : {"pH", "pM"}) {
         for (const float ymax : {10.0f, 14.0f, 15.0f, 20.0f, 25.0f, 30.0f}) {
             SCOPED_TRACE(std::string(title) + " to " + std::to_string(ymax));
             RecordingSurface g;
             g.fontSize = textfontsize;
             axes(g, "mL", title, 0, 2, 0, ymax, QString());
-            double titleRight = -1, numbersLeft = canvaswidth;
+            double titleRight = -1, numbersLeft = canvaswidth, titleSize = textfontsize;
             for (const Item &item : g.items) {
                 if (item.kind != Item::Text || item.rect.x() >= xw(0))
                     continue;
@@ -237,11 +234,14 @@ TEST_F(ActivityCorrections, AMinusLogYTitleStandsClearOfTheScaleNumbers)
                 item.text.toDouble(&number);
                 if (number)
                     numbersLeft = std::min(numbersLeft, item.rect.x());
-                else
+                else {
                     titleRight = std::max(titleRight, item.rect.x() + g.textWidth(item.text) * item.fontSize / g.fontSize);
+                    titleSize = std::min(titleSize, item.fontSize);
+                }
             }
             EXPECT_GT(titleRight, 0) << "a title is drawn";
             EXPECT_LE(titleRight, numbersLeft);
+            EXPECT_GE(titleSize, 9);
         }
     }
 }
