@@ -187,9 +187,27 @@ void fileRun(Window1 &, QAction *)
     repaintInputWindow(runWindow);
 }
 
+// A plot that draws one series only (a stacked titration draws copies of
+// series 1, the E vs pH diagram series 1 alone) takes no overlay. The menu
+// greys the item, but the command refuses it too, however it is reached;
+// a page without a plot asks for one.
+bool refusesOverlay()
+{
+    if (itype == NoType || offersOverlay(itype))
+        return false;
+    if (isDefinitionPage(itype) || showsHint(itype))
+        Dialogs::message(chooseTypeFirst());
+    else
+        Dialogs::message(QStringLiteral("Sorry.") + CR + QStringLiteral("This plot draws one series only.") + CR +
+                         QStringLiteral("Use Run to start a new series."));
+    return true;
+}
+
 void fileOverlay(Window1 &, QAction *)
 {
     iscale = 0;
+    if (refusesOverlay())
+        return;
     ++no;
     if (no >= 21) {
         Dialogs::message(QStringLiteral("Sorry.") + CR +

@@ -50,13 +50,14 @@ void writeSpecies(Record &out, int s, bool withNumbers)
     }
 }
 
-// The heading lines of the two solves, which describe the last series.
-void writeSolveHeading(Record &out, const QString &heading)
+// The heading lines of the two solves, which describe series s, the one
+// shown, with its data note.
+void writeSolveHeading(Record &out, const QString &heading, int s)
 {
     out.title(masterIonTitle);
     out.line(heading);
     out.line(name[PlotTypes::NoteSlot::Master]);
-    writeSpecies(out, lastSeries(), false);
+    writeSpecies(out, s, false);
 }
 
 // Each series' heading, data note and species; the distribution lists
@@ -109,18 +110,18 @@ void precipitationTitration(Record &out, int kind)
 
 void masterIonSolve(Record &out, int kind)
 {
-    writeSolveHeading(out, heading(kind) + QStringLiteral(", ") + masterion[no2]);
-    out.line(labelled(QStringLiteral("Found p") + beforeCharge(masterion[no2]),
-                      solveResult(cursor_pos)));
+    const int s = shownSeries();
+    writeSolveHeading(out, heading(kind) + QStringLiteral(", ") + masterion[s], s);
+    out.line(labelled(QStringLiteral("Found p") + beforeCharge(masterion[s]), solveResult(cursor_pos)));
     out.empty();
 }
 
 void speciesSolve(Record &out, int kind)
 {
     showTable(Tool::Fraction);
-    const int n = lastSeries();
+    const int n = shownSeries();
     const SpeciesTableRows rows = speciesTableRows(kind, n);
-    writeSolveHeading(out, heading(kind));
+    writeSolveHeading(out, heading(kind), n);
     out.empty();
     // As in the other solves' records: a chosen value whose fractions cannot
     // be worked out is not listed, so it has no line, nor any species.

@@ -38,7 +38,12 @@ void Record::title(int slot)
 
 void Record::seriesHeading(const QString &shortHeading, const QString &longHeading, int s)
 {
-    line(Module1::no >= 2 ? longHeading + QString::number(s) : shortHeading);
+    line(drawnSeries() >= 2 ? longHeading + QString::number(s) : shortHeading);
+}
+
+int Record::drawnSeries() const
+{
+    return PlotTypes::isStacked(kind) ? std::min(seriesCount(), 1) : seriesCount();
 }
 
 QString heading(int kind)
@@ -56,15 +61,15 @@ int seriesCount()
     return std::clamp(Module1::no, 0, Module1::maxSeries);
 }
 
-int lastSeries()
+int shownSeries()
 {
-    return std::clamp(Module1::no, 1, Module1::maxSeries);
+    return std::clamp(Module1::no2, 1, Module1::maxSeries);
 }
 
 void eachSeries(Record &out, const QString &shortHeading, const QString &longHeading,
                 const std::function<void(int s)> &body)
 {
-    for (int s = 1; s <= seriesCount(); ++s) {
+    for (int s = 1; s <= out.drawnSeries(); ++s) {
         out.seriesHeading(shortHeading, longHeading, s);
         body(s);
     }

@@ -14,6 +14,12 @@ namespace KeepRecord {
 
 class Record {
 public:
+    // The record of plot type `plotType`.
+    explicit Record(int plotType)
+        : kind(plotType)
+    {
+    }
+
     // One line and its line end.
     void line(const QString &text);
     // Text without a line end (the voltammetry data table).
@@ -27,10 +33,14 @@ public:
     // The short heading alone for one series; the long heading and the series
     // number when there are several.
     void seriesHeading(const QString &shortHeading, const QString &longHeading, int s);
+    // The series drawn, 1 .. this, which eachSeries runs over: series 1
+    // alone on a stacked titration, which draws only copies of it.
+    int drawnSeries() const;
 
     const QString &contents() const { return written; }
 
 private:
+    int kind;
     QString written;
 };
 
@@ -43,10 +53,11 @@ QString labelled(const QString &label, const QString &value);
 
 // The series a record runs over, 1 .. this.
 int seriesCount();
-// The last series, which the solve records describe.
-int lastSeries();
+// The series the input window shows, which a solve's record describes as
+// its table and cursor do.
+int shownSeries();
 
-// Each series s = 1 .. Module1::no: its heading, then its lines.
+// Each series drawn, s = 1 .. out.drawnSeries(): its heading, then its lines.
 void eachSeries(Record &out, const QString &shortHeading, const QString &longHeading,
                 const std::function<void(int s)> &body);
 

@@ -131,7 +131,7 @@ void redoxPlot(Record &out, int kind)
         if (chart == Chart::LogConc)
             out.line(labelled(QStringLiteral("Concentration "), single(C[s])));
         if (chart == Chart::Frost)
-            out.line(QStringLiteral("Element is species ") + QString::number(iel[s] + 1));
+            out.line(QStringLiteral("Element is species ") + QString::number(frostElement(s) + 1));
         out.separator();
     });
 }
@@ -139,7 +139,7 @@ void redoxPlot(Record &out, int kind)
 void redoxFractions(Record &out, int kind)
 {
     showTable(Tool::Fraction);
-    const int n = lastSeries();
+    const int n = shownSeries();
     const SpeciesTableRows rows = speciesTableRows(kind, n);
     out.title(redoxTitle);
     out.line(heading(kind));

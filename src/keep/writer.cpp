@@ -82,7 +82,7 @@ QString recordText(int kind)
     const Writer write = writerOf(kind);
     if (!write)
         return QString();
-    Record out;
+    Record out(kind);
     write(out, kind);
     return out.contents();
 }

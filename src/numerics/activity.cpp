@@ -45,7 +45,8 @@ std::array<float, largestCorrectableCharge + 1> daviesCoefficients(int k, Correc
     // letting a square root of a negative number poison every coefficient.
     const double u = daviesExponent(std::max(0.0, static_cast<double>(ionicstrength[k])));
     // A coefficient beyond single precision is the infinity it rounds to;
-    // the windows refuse every strength that needs one.
+    // the windows take no strength beyond the equation's range, where none
+    // is.
     for (int z = 1; z <= largestCorrectableCharge; ++z) {
         const double c = coefficient(u, z);
         coefficients[z] = fitsSingle(c) || c == 0 ? static_cast<float>(c) : std::numeric_limits<float>::infinity();
@@ -63,17 +64,9 @@ double concentrationKw(int k)
     return Kw[k] / f[1] / f[1];
 }
 
-bool usableIonicStrength(double I, long long largestCharge)
+bool usableIonicStrength(double I)
 {
-    if (!(I >= 0) || !std::isfinite(I))
-        return false;
-    const double u = daviesExponent(I);
-    const long long last = std::clamp<long long>(largestCharge, 0, largestCorrectableCharge);
-    for (int z = 1; z <= last; ++z) {
-        if (!fitsSingle(coefficient(u, z)))
-            return false;
-    }
-    return true;
+    return I >= 0 && I <= largestIonicStrength;
 }
 
 } // namespace Module1

@@ -32,11 +32,12 @@ std::array<float, largestCorrectableCharge + 1> daviesCoefficients(int k,
 // over f1 squared, at the coefficients davies left in f.
 double concentrationKw(int k);
 
-// Whether the series can be corrected at ionic strength I: a number, 0 or
-// more, at which the coefficient of every charge magnitude up to `largestCharge`
-// (at most the last index of f) is a finite number above 0 in the
-// single precision f holds. A huge strength overflows the coefficients of
-// the highly charged ions first.
-bool usableIonicStrength(double I, long long largestCharge);
+// The largest ionic strength the Davies equation holds for, in mol/L.
+inline constexpr double largestIonicStrength = 1.0;
+
+// Whether a series can be corrected at ionic strength I: a number from 0 to
+// largestIonicStrength. Within that range every coefficient lies between 0
+// and 1 in the single precision f holds.
+bool usableIonicStrength(double I);
 
 } // namespace Module1

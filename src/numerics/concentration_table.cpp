@@ -43,7 +43,9 @@ void fillMasterIonRows(SpeciesTableRows &rows, int s, double pX)
     int row = 0;
     for (int j : speciesInUse(s))
         setRow(rows, row++, static_cast<float>(speciesLevel(j, s)) * std::pow(10.0, -pX * double(Ks[2][j][s])));
-    setRow(rows, row, std::pow(10.0, -pX));
+    setRow(rows, row++, std::pow(10.0, -pX));
+    if (holdsConstantSpecies(s))
+        setRow(rows, row, constantspeciesvalue[s]);
 }
 
 bool lowestIsSolid(int s)
@@ -76,6 +78,8 @@ QStringList speciesTableNames(int s)
     for (int j : speciesInUse(s))
         names << Ktext[KText::Species][j][s];
     names << masterion[s];
+    if (holdsConstantSpecies(s))
+        names << constantspeciesname[s];
     return names;
 }
 

@@ -14,18 +14,19 @@ namespace Module1 {
 int lastSpeciesRow(int s);
 
 // The names of the species table's rows in the species solve, for series s:
-// each species row that takes part, then the master ion.
+// each species row that takes part, the master ion, then the constant
+// species where no row names it (holdsConstantSpecies).
 QStringList speciesTableNames(int s);
 
-// The species table's rows 0..10 at the chosen value of the current solve
+// The species table's rows 0..11 at the chosen value of the current solve
 // (Module1::cursor_pos) for series s: the species solve (types 27, 28) the
-// concentration of each species row that takes part and then of the free
-// master ion, beside speciesTableNames; the redox-fraction solve (37, 38)
+// concentration of each species row that takes part, of the free master
+// ion and of the constant species, beside speciesTableNames; the redox-fraction solve (37, 38)
 // the fraction of every species, "solid" in row 0 for a solid lowest
 // species. Empty rows when the chosen value gives no usable fractions
 // (usableChosenValue), and a row empty for a value that is not a finite
 // number of 0 or more.
-using SpeciesTableRows = std::array<QString, 11>;
+using SpeciesTableRows = std::array<QString, 12>;
 SpeciesTableRows speciesTableRows(int plotType, int s);
 
 // The species table's caption of the chosen pX: "Chosen pCl", or

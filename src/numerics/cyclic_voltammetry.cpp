@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace CyclicVoltammetry {
 
@@ -239,9 +240,17 @@ Parameters readParameters(int i)
     const bool present2 = !isEmpty(3, i) && !isEmpty(4, i);
     p.first = {present1 ? number(1, i) : firstAbsent, number(2, i), present1};
     p.second = {present2 ? number(3, i) : secondAbsent, number(4, i), present2};
+    p.ke1 = number(8, i);
+    p.kc1 = number(9, i);
+    p.ke2 = number(10, i);
+    p.kc2 = number(11, i);
+    // The couple with the more positive formal potential acts first, in
+    // whichever order the two were typed; each keeps its own rates.
     if (p.first.e < p.second.e) {
         p.first = {number(3, i), number(4, i), present2};
         p.second = {number(1, i), number(2, i), present1};
+        std::swap(p.ke1, p.ke2);
+        std::swap(p.kc1, p.kc2);
     }
     // An absent couple lies beyond every scan on its own side, so that the
     // starting species is the one the present couple acts on.
@@ -252,10 +261,6 @@ Parameters readParameters(int i)
     p.C = number(5, i);
     p.A = number(6, i);
     p.D = number(7, i);
-    p.ke1 = number(8, i);
-    p.kc1 = number(9, i);
-    p.ke2 = number(10, i);
-    p.kc2 = number(11, i);
     p.v = number(12, i);
     p.initial = number(13, i);
     p.upper = number(14, i);

@@ -33,7 +33,8 @@ struct Couple {
 };
 
 // The numbers of one series. `first` is the couple with the more positive
-// formal potential; the rate constants stay with their text positions.
+// formal potential, whichever field it was typed in, and ke1, kc1 are its
+// rate constants; `second`, ke2 and kc2 the other couple's.
 struct Parameters {
     Couple first, second;
     float C = 0;       // bulk concentration, mol/L

@@ -1,6 +1,7 @@
 #include "master_series.h"
 
 #include "activity.h"
+#include "table_rows.h"
 #include "text.h"
 
 #include "state/module1.h"
@@ -71,6 +72,13 @@ void correctConstants(int k)
         if (n != 0)
             K = static_cast<float>(std::pow(fX, double(n)) * K);
     }
+}
+
+void workOutConstants(int k)
+{
+    storeRows(k);
+    if (iDavies[k] == 1 && correctableCharge(largestSpeciesCharge(k)))
+        correctConstants(k);
 }
 
 } // namespace Module1

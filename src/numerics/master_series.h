@@ -20,4 +20,9 @@ void storeRows(int k);
 // corrections on and every charge within the activity table.
 void correctConstants(int k);
 
+// The constants of series k worked out again from its texts, as the
+// master-ion window's Apply leaves them: stored, then corrected once where
+// the series asks for corrections and its charges have coefficients.
+void workOutConstants(int k);
+
 } // namespace Module1

@@ -50,6 +50,12 @@ public:
             const auto K = static_cast<float>(speciesLevel(j, s));
             terms[count++] = {double(z) * K, Ks[2][j][s]};
         }
+        // The constant species is held at its level whatever [X] is.
+        if (holdsConstantSpecies(s)) {
+            const int z = formulacharge(constantspeciesname[s]);
+            if (z != 0)
+                terms[count++] = {double(z) * double(constantspeciesvalue[s]), 0};
+        }
     }
 
     // The balance at a grid point, and the sum of the sizes of its terms:
@@ -78,7 +84,7 @@ private:
         double n;  // exponent of [X]
     };
     int zX;
-    std::array<Term, speciesRows> terms{};
+    std::array<Term, speciesRows + 1> terms{};
     int count = 0;
 };
 

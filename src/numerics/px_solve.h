@@ -1,7 +1,9 @@
 // The master-ion solve: the free master-ion concentration [X] at which the
 // charge of a master-ion series' solution balances, sought over pX 0 to 14.
 // The balance at [X] = x is zX x + the sum over the species in use of
-// z_j K_j [C]^m_j x^n_j, zero for an electrically neutral solution.
+// z_j K_j [C]^m_j x^n_j, plus zC [C] for the constant species C held at
+// [C] when no row names it (a row that names it counts it already); zero
+// for an electrically neutral solution.
 #pragma once
 
 #include <optional>

@@ -1,9 +1,12 @@
 #include "redox.h"
 
+#include "text.h"
+
 #include "state/module1.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Module1 {
 
@@ -59,6 +62,35 @@ constexpr int lastEntry = 8;
 constexpr int oxidantStart = 4;
 constexpr int mostOxidantCouples = 3;
 
+// log10 of a dissolved species in equilibrium with a solid, a straight line
+// in the potential: slope * E + offset.
+struct LogLine {
+    double slope = 0;
+    double offset = 0;
+    double at(double E) const { return slope * E + offset; }
+};
+
+// The lines of series k's dissolved species from the solid up, over the
+// couples rhoE takes (rows 1 to nK, at most lastRowE): species j is the
+// solid times the factors of rows 1 to j.
+template <typename Visit>
+void eachDissolvedLine(int k, Visit visit)
+{
+    LogLine line;
+    for (int j = 1; j <= std::clamp(nK[k], 0, lastRowE); ++j) {
+        const double n = EE[1][j][k];
+        line.slope += n / nernstSlope;
+        line.offset += EE[2][j][k] * double(pH[k]) - n * double(EE[0][j][k]) / nernstSlope;
+        visit(line);
+    }
+}
+
+// The potential at which a dissolved line reaches log10 `level`.
+double reaching(const LogLine &line, double level)
+{
+    return (level - line.offset) / line.slope;
+}
+
 } // namespace
 
 bool takesElectrons(float count, ElectronCount kind)
@@ -69,6 +101,11 @@ bool takesElectrons(float count, ElectronCount kind)
     const float taken = kind == ElectronCount::Signed ? std::fabs(count) : count;
     // Compared in single precision, so that a typed "0.02" is taken.
     return taken >= static_cast<float>(smallestElectronCount);
+}
+
+int frostElement(int k)
+{
+    return std::clamp(iel[k], 0, std::clamp(nK[k], 0, frostCouples));
 }
 
 bool diagramRowTaken(int row, int k)
@@ -89,16 +126,54 @@ bool redoxFractionsDefined(float E, int k)
     return std::isfinite(p[0]);
 }
 
+double logDissolvedBySolid(double E, int k)
+{
+    double largest = -std::numeric_limits<double>::infinity();
+    eachDissolvedLine(k, [&](const LogLine &line) { largest = std::max(largest, line.at(E)); });
+    if (!std::isfinite(largest))
+        return largest;
+    double sum = 0;
+    eachDissolvedLine(k, [&](const LogLine &line) { sum += std::pow(10.0, line.at(E) - largest); });
+    return largest + std::log10(sum);
+}
+
+double solidLimit(int k)
+{
+    // Each line rises with E. At the limit none lies above C and the largest
+    // holds at least C over the number of species: the limit lies between
+    // the lowest potentials at which a line reaches those two levels.
+    const double logC = Module1::log10(C[k]);
+    int species = 0;
+    eachDissolvedLine(k, [&](const LogLine &) { ++species; });
+    double low = std::numeric_limits<double>::infinity();
+    double high = low;
+    bool finite = species > 0;
+    eachDissolvedLine(k, [&](const LogLine &line) {
+        const double lowest = reaching(line, logC - std::log10(double(species)));
+        const double highest = reaching(line, logC);
+        finite = finite && std::isfinite(lowest) && std::isfinite(highest);
+        low = std::min(low, lowest);
+        high = std::min(high, highest);
+    });
+    if (!finite || !(low <= high))
+        return std::numeric_limits<double>::quiet_NaN();
+    while (true) {
+        const double middle = low + (high - low) / 2;
+        if (!(middle > low && middle < high))
+            return middle;
+        (logDissolvedBySolid(middle, k) < logC ? low : high) = middle;
+    }
+}
+
 void rhoR(float E, int k)
 {
     fillDissolved(ER, lastRowR, oxidantStart - 1, E, k);
     const int couples = std::min(nK2[k], mostOxidantCouples);
     if (couples < 1)
         return;
-    // The oxidant's rows run from its highest couple (row 4) down, so its
-    // lowest species comes first here.
-    fillChain(oxidantStart, couples,
-              [&](int m) { return logFactor(ER, oxidantStart + couples - m, E, k); });
+    // The oxidant's rows run as the window shows them: row 4 joins its two
+    // lowest species, each next row the pair above.
+    fillChain(oxidantStart, couples, [&](int m) { return logFactor(ER, oxidantStart + m - 1, E, k); });
 }
 
 } // namespace Module1

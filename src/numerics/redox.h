@@ -49,6 +49,13 @@ int chainedCouples(const Couples &couples, int first, int named, int k)
     return taken;
 }
 
+// The couples a Frost diagram draws of a series at most: rows 1..this of EE.
+inline constexpr int frostCouples = 9;
+// The species of series k (0 the lowest) that its Frost diagram puts at 0 as
+// the free element: the one ticked (iel), or the last species where the
+// chain ends below it.
+int frostElement(int k);
+
 // Whether row `row` of series k of the E vs pH diagram (EH) holds a half
 // reaction the diagram takes: one whose signed electron count it can have.
 bool diagramRowTaken(int row, int k);
@@ -62,10 +69,25 @@ void rhoE(float E, int k);
 // fractions stay in p as rhoE leaves them.
 bool redoxFractionsDefined(float E, int k);
 
+// A chain whose lowest species is a solid (iMs 1), the solid at activity 1:
+// log10 of the total concentration of the dissolved species that stand in
+// equilibrium with it at E and the series' pH, over the couples rhoE takes;
+// minus infinity without a dissolved species.
+double logDissolvedBySolid(double E, int k);
+// The potential below which series k's solid is stable: the lowest at which
+// the dissolved species in equilibrium with it reach the series' C. Every
+// couple counts, not the solid's own alone: a higher state whose couple
+// lies lower dissolves the solid first (Cu(s), Cu+ at 0.521 V, Cu+2 at
+// 0.153 V, 0.1 mol/L: Cu+2 takes it at 0.307 V, not Cu+ at 0.462 V). Not a
+// number where a couple or C gives no finite limit.
+double solidLimit(int k);
+
 // A titration's two chains from ER: the reductant's (rows iMs+1..nK, at
 // most 4 species, p(0..3)) as rhoE does, and, when nK2(k) >= 1, the
 // oxidant's (rows 4..3+nK2, nK2 at most 3) into p(4..4+nK2) from its lowest
-// species upward. Each chain sums to 1 by itself.
+// species upward. Both chains' rows run upward, as the window shows them:
+// row 4 joins the oxidant's two lowest species, row 3+nK2 its highest pair.
+// Each chain sums to 1 by itself.
 void rhoR(float E, int k);
 
 } // namespace Module1

@@ -30,4 +30,16 @@ long long largestSpeciesCharge(int k)
     return largest;
 }
 
+bool holdsConstantSpecies(int k)
+{
+    const QString &constant = constantspeciesname[k];
+    if (constant.isEmpty() || !(constantspeciesvalue[k] > 0))
+        return false;
+    for (int j = 0; j < speciesRows; ++j) {
+        if (rowInUse(j, k) && Ktext[KText::Species][j][k] == constant)
+            return false;
+    }
+    return true;
+}
+
 } // namespace Module1

@@ -19,4 +19,9 @@ double speciesLevel(int j, int k);
 // The largest charge magnitude of series k's master ion and species in use.
 long long largestSpeciesCharge(int k);
 
+// Whether series k holds a constant species apart from its rows: one named,
+// at a level above 0, that no row in use names (such a row counts it
+// already, in the balance and in the species table).
+bool holdsConstantSpecies(int k);
+
 } // namespace Module1

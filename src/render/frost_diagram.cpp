@@ -22,7 +22,7 @@ using namespace Module1;
 
 namespace {
 
-constexpr int lastCouple = 9;
+constexpr int lastCouple = frostCouples;
 
 struct Ladder {
     std::array<double, lastCouple + 1> w{}; // cumulative nE° - 0.05916 m pH, w(0) = 0
@@ -44,18 +44,6 @@ Ladder ladderOf(int k)
     return ladder;
 }
 
-// Species index i of series k, never beyond its last species.
-int speciesOf(int k, int i)
-{
-    return std::clamp(i, 0, std::clamp(nK[k], 0, lastCouple));
-}
-
-// The free element's species index of series k.
-int elementOf(int k)
-{
-    return speciesOf(k, iel[k]);
-}
-
 // Electrons from species 0 up to species i: its oxidation state above species 0.
 double electronsUpTo(int k, int i)
 {
@@ -69,7 +57,7 @@ double electronsUpTo(int k, int i)
 // so that overlaid elements each have theirs at 0.
 double stateOf(int k, int i)
 {
-    return electronsUpTo(k, i) - electronsUpTo(k, elementOf(k));
+    return electronsUpTo(k, i) - electronsUpTo(k, frostElement(k));
 }
 
 void setFrostRange()
@@ -82,7 +70,7 @@ void setFrostRange()
         minx = k == 1 ? lowest : std::min(minx, lowest);
         maxx = k == 1 ? highest : std::max(maxx, highest);
         const auto [lo, hi] = std::minmax_element(ladder.w.begin(), ladder.w.begin() + ladder.couples + 1);
-        const double element = ladder.w[elementOf(k)];
+        const double element = ladder.w[frostElement(k)];
         miny = std::min(miny, static_cast<float>(std::floor(*lo - element - 0.4)));
         maxy = std::max(maxy, static_cast<float>(std::ceil(*hi - element + 0.4)));
     }
@@ -123,7 +111,7 @@ void drawFrost(Surface &g)
          maxy, QString());
     for (int k = 1; k <= no; ++k) {
         const Ladder ladder = ladderOf(k);
-        const double element = ladder.w[elementOf(k)];
+        const double element = ladder.w[frostElement(k)];
         double previousX = 0, previousY = 0;
         for (int i = 0; i <= ladder.couples; ++i) {
             const double state = stateOf(k, i);

@@ -73,19 +73,10 @@ void clearFractions()
     std::fill(p.begin() + 1, p.end(), 0.0);
 }
 
-// Where a solid lowest species stops being stable: the first couple's
-// potential at the dissolved concentration and pH of series k.
-double solidLimit(int k)
-{
-    const double n1 = EE[1][1][k];
-    return EE[0][1][k] + (nernstSlope / n1) * (Module1::log10(C[k]) - EE[2][1][k] * pH[k]);
-}
-
 // Series k's dissolved species across the potential range. `place` puts
-// species i, after rhoE at E, as a plot fraction down the height (`start`
-// for the first point at minx); a segment with an end below the plot is
-// left out.
-void drawSpeciesCurves(Surface &g, int k, const std::function<double(int i, double E, bool start)> &place)
+// species i, after rhoE at E, as a plot fraction down the height; a segment
+// with an end below the plot is left out.
+void drawSpeciesCurves(Surface &g, int k, const std::function<double(int i, double E)> &place)
 {
     const int last = lastDissolvedIndex(k);
     if (last < 0)
@@ -95,14 +86,14 @@ void drawSpeciesCurves(Surface &g, int k, const std::function<double(int i, doub
     rhoE(minx, k);
     std::array<double, 10> previous{};
     for (int i = 0; i <= last; ++i)
-        previous[i] = place(i, minx, true);
+        previous[i] = place(i, minx);
     double previousE = minx;
     for (auto j = static_cast<std::int64_t>(minx * a); j <= maxx * a; ++j) {
         const double E = double(j) / a;
         rhoE(static_cast<float>(E), k);
         for (int i = 0; i <= last; ++i) {
             g.setColor(paletteColor(i + iMs[k]));
-            const double v = place(i, E, false);
+            const double v = place(i, E);
             if (v <= 1 && previous[i] <= 1)
                 line(g, acrossAt(previousE), yh(previous[i]), acrossAt(E), yh(v));
             previous[i] = v;
@@ -118,7 +109,7 @@ void drawDistribution(Surface &g)
     ibord = 4;
     setPotentialRange();
     for (int k = 1; k <= no; ++k)
-        drawSpeciesCurves(g, k, [](int i, double, bool) { return 1 - p[i]; });
+        drawSpeciesCurves(g, k, [](int i, double) { return 1 - p[i]; });
     axes(g, QStringLiteral("Volts"), QStringLiteral("Solution fraction"), minx, maxx, 0, 0, QString());
 }
 
@@ -129,21 +120,20 @@ void drawLogConcentration(Surface &g)
     const double depth = iscale < 1 ? 9 : 5;
     maxy = static_cast<float>(depth);
     for (int k = 1; k <= no; ++k) {
-        const double n1 = EE[1][1][k];
-        // The solid's line needs its couple in the series, with electrons.
-        const bool solidLine = iMs[k] == 1 && nK[k] >= 1 && n1 != 0;
-        const double limit = solidLine ? solidLimit(k) : 0;
+        const double limit = iMs[k] == 1 ? solidLimit(k) : std::nan("");
+        // The solid's line needs a limit, which needs a dissolved species.
+        const bool solidLine = std::isfinite(limit);
         // The solid's line runs along the top from the left edge to its
         // limit, and no further than the frame.
         if (solidLine && limit > minx) {
             g.setColor(paletteColor(0));
             line(g, xw(0), yh(0), acrossAt(std::min<double>(limit, maxx)), yh(0));
         }
-        drawSpeciesCurves(g, k, [&](int i, double E, bool start) {
-            // Below the solid's limit the first dissolved species is held by the solid.
-            if (i == 0 && solidLine && !start && E < limit)
-                return -(n1 * (E - EE[0][1][k]) / nernstSlope + pH[k] * EE[2][1][k]) / depth;
-            return logFraction(p[i] * C[k], depth);
+        drawSpeciesCurves(g, k, [&](int i, double E) {
+            // Below the solid's limit every dissolved species is held by
+            // the solid, its share of what the solid leaves dissolved.
+            const double total = solidLine && E < limit ? std::pow(10.0, logDissolvedBySolid(E, k)) : C[k];
+            return logFraction(p[i] * total, depth);
         });
     }
     axes(g, QStringLiteral("Volts"), QStringLiteral("Log C"), minx, maxx, 0, static_cast<float>(depth),

@@ -51,11 +51,16 @@ double reductantSum(int k)
     return sum;
 }
 
+// The oxidant's rows run upward from row 4, so its first couple to be
+// reduced, whose electrons count one equivalent of it, is its last row
+// (row 4 for an oxidant without couples, as for one with a single couple).
+int oxidantFirstRow(int k) { return 3 + std::max(1, oxidantCouples(k)); }
+
 double oxidantSum(int k)
 {
     double sum = 0;
     for (int i = 1; i <= oxidantCouples(k); ++i)
-        sum += n(3 + i, k) / n(4, k);
+        sum += n(3 + i, k) / n(oxidantFirstRow(k), k);
     return sum;
 }
 
@@ -67,9 +72,10 @@ double equivalenceFactor(int k)
         return 1;
     if (!(B[k] > 0) || !(C[k] > 0))
         return 0;
+    const double oxidant = n(oxidantFirstRow(k), k);
     if (ior[k] == 1)
-        return static_cast<float>(n(4, k) * mL[k] * B[k]) / C[k] / n(1, k);
-    return static_cast<float>(n(1, k) * mL[k] * C[k]) / B[k] / n(4, k);
+        return static_cast<float>(oxidant * mL[k] * B[k]) / C[k] / n(1, k);
+    return static_cast<float>(n(1, k) * mL[k] * C[k]) / B[k] / oxidant;
 }
 
 void setRanges(std::array<double, 21> &factor)
@@ -102,19 +108,28 @@ void setRanges(std::array<double, 21> &factor)
     }
 }
 
+// Electrons taken up by the oxidant, in equivalents of its first couple:
+// each species has taken those of every couple above it, species j (from
+// the lowest, p(4 + j)) those of rows 4 + j up to the last.
+double oxidantTaken(int k)
+{
+    const float unit = ER[1][oxidantFirstRow(k)][k];
+    float above = 0;
+    double taken = 0;
+    for (int j = oxidantCouples(k) - 1; j >= 0; --j) {
+        above += ER[1][4 + j][k];
+        taken += p[4 + j] * (above / unit);
+    }
+    return taken;
+}
+
 // Electrons given up by the reductant over those taken up by the oxidant.
 double fractionTitrated(int k)
 {
     const float n1 = ER[1][1][k], n2 = ER[1][2][k], n3 = ER[1][3][k];
-    const float n4 = ER[1][4][k], n5 = ER[1][5][k], n6 = ER[1][6][k];
     const double given = p[1] + p[2] * static_cast<float>(n1 + n2) / n1 +
                          p[3] * static_cast<float>(n1 + n2 + n3) / n1;
-    double taken = p[4];
-    if (n6 != 0)
-        taken = p[6] + p[5] * static_cast<float>(n4 + n5) / n4 + p[4] * static_cast<float>(n4 + n5 + n6) / n4;
-    else if (n5 != 0)
-        taken = p[5] + p[4] * static_cast<float>(n4 + n5) / n4;
-    return given / taken;
+    return given / oxidantTaken(k);
 }
 
 bool inside(double x)

@@ -4,6 +4,7 @@
 #include "support/shell_fixture.h"
 
 #include "state/module1.h"
+#include "state/plot_types.h"
 #include "app/window1.h"
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <vector>
 
 using namespace Module1;
 
@@ -85,7 +87,7 @@ TEST_F(FileCommands, OverlayOfASolveCopiesTheActivitySettingsOfTheShownSeries)
 {
     registerFakeWindows({Tool::Ka, Tool::Kf});
     struct Row { int code; bool copies; };
-    const Row rows[] = {{6, true}, {16, true}, {26, true}, {2, false}, {11, false}};
+    const Row rows[] = {{6, true}, {26, true}, {2, false}, {11, false}};
     for (const Row &row : rows) {
         itype = row.code;
         no = 3;
@@ -100,17 +102,44 @@ TEST_F(FileCommands, OverlayOfASolveCopiesTheActivitySettingsOfTheShownSeries)
     }
 }
 
-TEST_F(FileCommands, OverlayOfAStackedTitrationReachesNoWindow)
+// The greyed item guards the menu and its shortcut; the command itself
+// takes no series a plot would not draw: a stacked titration draws copies of
+// series 1, the E vs pH diagram series 1 alone, the other solves the series
+// shown.
+TEST_F(FileCommands, OverlayIsRefusedWhereThePlotDrawsOneSeries)
 {
-    registerFakeWindows({Tool::Ka, Tool::Kf, Tool::Ks, Tool::R});
-    for (int code : {9, 19, 24, 40}) {
-        itype = code;
+    const QString oneSeries = "Sorry.\nThis plot draws one series only.\nUse Run to start a new series.";
+    registerFakeWindows({Tool::Ka, Tool::Kf, Tool::K, Tool::Ks, Tool::E, Tool::R, Tool::Cyclic, Tool::P});
+    std::vector<int> refused;
+    for (const PlotTypes::Table::Row &row : PlotTypes::Table::rows) {
+        if (row.code == PlotTypes::NoType || PlotTypes::offersOverlay(row.code))
+            continue;
+        SCOPED_TRACE(row.code);
+        refused.push_back(row.code);
+        itype = row.code;
         no = 1;
+        no2 = 1;
+        io = 0;
+        iscale = 1;
+        messages.clear();
         run("FileOverlay");
-        EXPECT_EQ(no, 2);
-        EXPECT_EQ(io, 1);
+        EXPECT_EQ(no, 1);
+        EXPECT_EQ(no2, 1);
+        EXPECT_EQ(io, 0);
+        EXPECT_EQ(iscale, 0);
+        const bool plot = !PlotTypes::isDefinitionPage(row.code) && !PlotTypes::showsHint(row.code);
+        EXPECT_EQ(messages, QStringList{plot ? oneSeries : chooseFirst});
     }
     EXPECT_TRUE(toolLog.opened.empty());
+    // Beside the pages (41 to 54) and the blank canvas: the stacked
+    // titrations, the titration beside its log concentrations, the E vs pH
+    // diagram, the solves but 6 and 26, the two records without a plot and
+    // the free code.
+    std::vector<int> expected{5, 7, 8, 9, 10, 15, 16, 17, 18, 19, 20, 24, 25, 27, 28, 29, 30, 37, 38, 39, 40};
+    for (int page = 41; page <= 54; ++page)
+        expected.push_back(page);
+    expected.push_back(60);
+    EXPECT_EQ(refused, expected);
 }
 
 TEST_F(FileCommands, OverlayWithoutAPlotTypeStillCounts)

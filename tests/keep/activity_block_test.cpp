@@ -68,7 +68,8 @@ TEST_F(ActivityBlock, EachBlockGivesTheCoefficientsOfTheStrengthItNames)
         {"acid log concentrations", 2, both},
         {"pH titration", 3, both},
         {"pH titration with distribution", 4, both},
-        {"stacked pH titrations", 9, both},
+        // The stack draws copies of series 1 alone.
+        {"stacked pH titrations", 9, {"0.01"}},
         {"pH titration with log concentrations", 10, both},
         // One solution: the block of the last series.
         {"hydrogen-ion solve", 5, {"0.5"}},
@@ -76,7 +77,7 @@ TEST_F(ActivityBlock, EachBlockGivesTheCoefficientsOfTheStrengthItNames)
         {"metal distribution", 11, both},
         {"metal log concentrations", 12, both},
         {"pMetal titration", 13, both},
-        {"stacked pMetal titrations", 19, both},
+        {"stacked pMetal titrations", 19, {"0.01"}},
         {"free-ligand solve", 15, both},
         {"delta solve", 17, {"0.01"}},
         {"activity corrections", 29, {"0.01"}},

@@ -61,6 +61,45 @@ TEST_F(DiagramRecords, CyclicVoltammetryFillsItsDataTableBeforeWritingIt)
     EXPECT_TRUE(written->endsWith("\n \n"));
 }
 
+// Two couples typed in either order, each with its own rates (0.2 V: n 1,
+// ke 1e-5, kc 10; -0.4 V: n 2, ke 0.001, kc 1): series 1 the 0.2 V couple
+// first, series 2 the -0.4 V couple first. Each record lists the fields as
+// typed, and both data tables hold the same voltammogram.
+TEST_F(DiagramRecords, CyclicVoltammetryOfCouplesTypedInEitherOrder)
+{
+    itype = 36;
+    icyclic = 0;
+    ires = 1;
+    no = 2;
+    const char *upper[] = {"0.2", "1", "1e-5", "10"}, *lower[] = {"-0.4", "2", "0.001", "1"};
+    const auto type = [](int s, const char *const *one, const char *const *two) {
+        storeVanadium(s);
+        const int places[] = {1, 2, 8, 9, 3, 4, 10, 11};
+        for (int j = 0; j < 8; ++j)
+            cyclic[places[j]][s] = j < 4 ? one[j] : two[j - 4];
+        cyclic[13][s] = "0.6";
+        cyclic[14][s] = "0.6";
+        cyclic[15][s] = "-0.9";
+        cyclic[16][s] = "falling";
+    };
+    type(1, upper, lower);
+    type(2, lower, upper);
+    const std::optional<QString> written = keep(36);
+    ASSERT_TRUE(written);
+    EXPECT_TRUE(written->contains("Eo1, volts = 0.2\nn1 = 1\nEo2, volts = -0.4\n"));
+    EXPECT_TRUE(written->contains("Eo1, volts = -0.4\nn1 = 2\nEo2, volts = 0.2\n"));
+    EXPECT_TRUE(written->contains("ke1 electron transfer rate, cm/s = 0.001\n"));
+    const qsizetype first = written->indexOf("Index1\t"), second = written->indexOf("Index2\t");
+    ASSERT_GE(first, 0);
+    ASSERT_GT(second, first);
+    const auto rows = [](const QString &block) { return block.mid(block.indexOf('\n')); };
+    const QString series1 = rows(written->mid(first, second - first));
+    const QString series2 = rows(written->mid(second));
+    EXPECT_GT(series1.count('\n'), 100);
+    EXPECT_TRUE(series2.startsWith(series1)) << series1.left(400).toStdString() << "\n---\n"
+                                             << series2.left(400).toStdString();
+}
+
 TEST_F(DiagramRecords, PourbaixWritesEveryRowInOneShape)
 {
     mytitle[7] = "Sulfur";

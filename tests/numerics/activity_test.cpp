@@ -42,20 +42,18 @@ TEST(Davies, CorrectsBySwitchOrWhenForced)
 
 } // namespace
 
-TEST(Davies, AStrengthIsUsableWhileEveryNeededCoefficientIsAFiniteSingle)
+TEST(Davies, AStrengthIsUsableWithinTheRangeOfTheDaviesEquation)
 {
-    // log10 f(z) = -z^2 u with u = 0.51 sqrt(I) / (1 + sqrt(I)) - 0.15 I; a
-    // float holds up to 10^38.53. At I = 20, u = -2.583: f(3) = 10^23.2,
-    // f(4) = 10^41.3. At I = 5, u = -0.398: f(5) = 10^9.95, f(10) = 10^39.8.
-    struct Row { double I; long long largestCharge; bool usable; };
+    // The equation holds from 0 to 1 mol/L. Beyond it the coefficients turn
+    // round and grow: at I = 50, u = 0.51 x 7.071 / 8.071 - 7.5 = -7.053, so
+    // f(1) = 10^7.05 and f(2) = 10^28.2, which a float still holds.
+    struct Row { double I; bool usable; };
     const Row rows[] = {
-        {0.1, 10, true},      {0, 10, true},       {20, 3, true},  {20, 4, false},
-        {5, 5, true},         {5, 10, false},      {5, 99, false}, // beyond f: its last
-        {1e20, 1, false},     {99999999999, 1, false},
-        {1e30, 0, true},      // no charged ion needs a coefficient
-        {-0.1, 1, false},     {std::numeric_limits<double>::infinity(), 1, false},
-        {std::numeric_limits<double>::quiet_NaN(), 1, false},
+        {0, true}, {0.1, true}, {0.5, true}, {1, true},
+        {1.000001, false}, {2, false}, {20, false}, {50, false}, {1e20, false},
+        {-0.1, false}, {std::numeric_limits<double>::infinity(), false},
+        {std::numeric_limits<double>::quiet_NaN(), false},
     };
     for (const Row &row : rows)
-        EXPECT_EQ(usableIonicStrength(row.I, row.largestCharge), row.usable) << row.I << " " << row.largestCharge;
+        EXPECT_EQ(usableIonicStrength(row.I), row.usable) << row.I;
 }

@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace Module1;
@@ -146,15 +149,54 @@ TEST_F(CyclicSimulation, StartingCaseFromTheInitialPotential)
     }
 }
 
-TEST_F(CyclicSimulation, CouplesAreOrderedByFormalPotentialKeepingTheirRateConstants)
+// Two couples, each with rates of its own: 0.2 V (n 1, ke 1e-5 cm/s, kc
+// 10/s) and -0.4 V (n 2, ke 0.001, kc 1), swept between 0.6 and -0.9 V at
+// 0.1 V/s. Typed in either order they are one system: the couple at 0.2 V
+// acts first, with its own rates, and the voltammogram is the same. Handing
+// each couple the other's rates is another system with another voltammogram.
+// Starting from the oxidised form, the 0.2 V couple is totally irreversible:
+// its peak lies at E° - (RT/αnF)(0.780 + ln(D^1/2/ke) + ln((αnFv/RT)^1/2))
+// = 0.2 - 0.0505 (0.780 + 5.756 + 0.342) = -0.147 V at the simulation's
+// 20 °C; with the other couple's ke of 0.001 it would lie near E° instead.
+TEST_F(CyclicSimulation, EachCoupleKeepsItsRatesInEitherTypingOrder)
 {
-    put(vanadium("0", "rising"));
-    cyclic[3][series] = QStringLiteral(".5");
-    cyclic[8][series] = QStringLiteral("0.5");
-    const CV::Parameters p = CV::readParameters(series);
-    EXPECT_FLOAT_EQ(p.first.e, 0.5f);
-    EXPECT_FLOAT_EQ(p.second.e, 0.337f);
-    EXPECT_FLOAT_EQ(p.ke1, 0.5f);
+    struct Couple {
+        const char *e, *n, *ke, *kc;
+    };
+    const Couple upper{"0.2", "1", "1e-5", "10"}, lower{"-0.4", "2", "0.001", "1"};
+    const Couple upperWithLowerRates{upper.e, upper.n, lower.ke, lower.kc};
+    const Couple lowerWithUpperRates{lower.e, lower.n, upper.ke, upper.kc};
+    struct Scan {
+        const char *initial, *direction;
+    };
+    const auto voltammogram = [](const Couple &one, const Couple &two, const Scan &scan) {
+        put(reversible());
+        const std::pair<int, const char *> fields[] = {
+            {1, one.e}, {2, one.n}, {8, one.ke},  {9, one.kc},          {3, two.e},  {4, two.n},
+            {10, two.ke}, {11, two.kc}, {13, scan.initial}, {14, "0.6"}, {15, "-0.9"}, {16, scan.direction}};
+        for (const auto &[field, text] : fields)
+            cyclic[field][series] = QString::fromLatin1(text);
+        const CV::Run run = CV::simulate(series, 4);
+        EXPECT_TRUE(run.simulated) << one.e << " first";
+        return std::vector<float>(vi.begin(), vi.begin() + run.b + 1);
+    };
+    for (const Scan &scan : {Scan{"0.6", "falling"}, Scan{"-0.9", "rising"}, Scan{"-0.1", "falling"}}) {
+        SCOPED_TRACE(std::string("from ") + scan.initial);
+        const std::vector<float> upperFirst = voltammogram(upper, lower, scan);
+        EXPECT_EQ(voltammogram(lower, upper, scan), upperFirst);
+        EXPECT_NE(voltammogram(upperWithLowerRates, lowerWithUpperRates, scan), upperFirst);
+    }
+    for (const bool upperFirst : {true, false}) {
+        const std::vector<float> current =
+            upperFirst ? voltammogram(upper, lower, {"0.6", "falling"}) : voltammogram(lower, upper, {"0.6", "falling"});
+        // The first reduction peak, on the way down to -0.3 V.
+        std::size_t peak = 1;
+        for (std::size_t a = 1; a < current.size() && vv[a] >= -0.3f && vv[a] <= vv[a - 1]; ++a) {
+            if (current[a] > current[peak])
+                peak = a;
+        }
+        EXPECT_NEAR(vv[peak], -0.147, 0.02) << (upperFirst ? "0.2 V typed first" : "-0.4 V typed first");
+    }
 }
 
 // A couple is absent when its own potential or electron text is empty,

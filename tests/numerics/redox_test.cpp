@@ -2,6 +2,7 @@
 // Ox + n e- + m H+ = Red, log10([Ox]/[Red]) = n (E - E°)/0.05916 + m pH.
 #include "state/module1.h"
 #include "numerics/redox.h"
+#include "support/solid_chains.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -112,6 +113,47 @@ TEST_F(RedoxFractions, ASolidLeavesTheDissolvedSpeciesOnly)
     }
 }
 
+// The solid holds until all that dissolves from it reaches C, whichever
+// couple lies lowest; below that each dissolved species is the solid's.
+TEST_F(RedoxFractions, ASolidHoldsEveryDissolvedSpeciesUpToItsLimit)
+{
+    for (const SolidChains::Chain &chain : SolidChains::chains) {
+        SCOPED_TRACE(chain.name);
+        nK[k] = 2;
+        iMs[k] = 1;
+        pH[k] = chain.pH;
+        C[k] = chain.C;
+        for (int row = 1; row <= 2; ++row) {
+            const SolidChains::Couple &c = chain.couples[row - 1];
+            reduction(row, c.E0, c.electrons, c.protons);
+        }
+        EXPECT_NEAR(solidLimit(k), chain.limit, 5e-5);
+        for (const SolidChains::Point &point : chain.points) {
+            if (point.E >= chain.limit)
+                continue;
+            rhoE(static_cast<float>(point.E), k);
+            for (int i = 0; i <= 1; ++i)
+                EXPECT_NEAR(std::log10(p[i]) + logDissolvedBySolid(point.E, k), point.logC[i], 2e-3)
+                    << "E " << point.E << ", species " << i + 1;
+        }
+    }
+}
+
+// Without a dissolved species, or with a couple that takes no electrons,
+// nothing dissolves towards C: no limit.
+TEST_F(RedoxFractions, ASolidWithoutADissolvingCoupleHasNoLimit)
+{
+    iMs[k] = 1;
+    C[k] = 0.1f;
+    reduction(1, -0.44f, 2);
+    nK[k] = 0;
+    EXPECT_TRUE(std::isnan(solidLimit(k)));
+    nK[k] = 1;
+    EXPECT_NEAR(solidLimit(k), -0.46958, 5e-5);
+    reduction(1, -0.44f, 0);
+    EXPECT_TRUE(std::isnan(solidLimit(k)));
+}
+
 TEST_F(RedoxFractions, HugeFactorsGiveFiniteFractions)
 {
     // 6 x 40 V / 0.05916 V = 4057 decades per couple: far beyond double.
@@ -157,11 +199,12 @@ TEST_F(RedoxFractions, CoupleCountsBeyondTheResultStopAtItsEnd)
 
 using TitrationFractions = RedoxFractions;
 
-TEST_F(TitrationFractions, OxidantCouplesRunFromItsHighestDown)
+TEST_F(TitrationFractions, OxidantCouplesRunFromItsLowestUp)
 {
-    // Rows 4, 5, 6 join O1/O2, O2/O3, O3/O4 (O1 highest). At E = 0 with n = 1:
-    // row 4 (E° -0.11832) factor 100, row 5 (E° 0) 1, row 6 (E° -0.05916) 10.
-    // From O4 up: 1, 10, 10 x 1, 10 x 100 -> terms 1, 10, 10, 1000 of 1021.
+    // Rows 4, 5, 6 join O3/O4, O2/O3, O1/O2 (O1 highest, O4 lowest), as the
+    // window shows them. At E = 0 with n = 1: row 4 (E° -0.11832) factor
+    // 100, row 5 (E° 0) 1, row 6 (E° -0.05916) 10. From O4 up: 1, 100,
+    // 100 x 1, 100 x 10 -> terms 1, 100, 100, 1000 of 1201.
     titration(1, 0.0f, 1);
     titration(4, -2 * slope, 1);
     titration(5, 0.0f, 1);
@@ -171,7 +214,7 @@ TEST_F(TitrationFractions, OxidantCouplesRunFromItsHighestDown)
     rhoR(0.0f, k);
     EXPECT_DOUBLE_EQ(p[0], 0.5);
     EXPECT_DOUBLE_EQ(p[1], 0.5);
-    const double expected[] = {1 / 1021.0, 10 / 1021.0, 10 / 1021.0, 1000 / 1021.0};
+    const double expected[] = {1 / 1201.0, 100 / 1201.0, 100 / 1201.0, 1000 / 1201.0};
     for (int i = 0; i < 4; ++i)
         EXPECT_NEAR(p[4 + i], expected[i], 1e-6) << "entry " << 4 + i;
     EXPECT_DOUBLE_EQ(p[2], untouched);

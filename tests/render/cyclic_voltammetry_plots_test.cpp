@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <array>
+#include <tuple>
+#include <vector>
 
 using namespace Module1;
 
@@ -135,6 +138,36 @@ TEST_F(CyclicPlots, InvalidSeriesAreNotDrawn)
             TearDown();
         }
     }
+}
+
+// Two couples with rates of their own (0.2 V: n 1, ke 1e-5 cm/s, kc 10/s;
+// -0.4 V: n 2, ke 0.001, kc 1), swept from 0.6 V down to -0.9 V and back:
+// typed in either order they draw one picture, axes and all.
+TEST_F(CyclicPlots, CouplesTypedInEitherOrderDrawOnePicture)
+{
+    const auto type = [](const std::array<const char *, 4> &one, const std::array<const char *, 4> &two) {
+        const int places[] = {1, 2, 8, 9, 3, 4, 10, 11};
+        for (int j = 0; j < 8; ++j)
+            cyclic[places[j]][1] = QString::fromLatin1(j < 4 ? one[j] : two[j - 4]);
+        cyclic[13][1] = cyclic[14][1] = QStringLiteral("0.6");
+        cyclic[15][1] = QStringLiteral("-0.9");
+        cyclic[16][1] = QStringLiteral("falling");
+        cyclic[0][1] = QStringLiteral("Couples at 0.2 and -0.4 V, each with its own rates");
+    };
+    const auto drawn = [this] {
+        std::vector<std::tuple<int, QString, QRectF, QRgb>> items;
+        for (const Item &item : recorded.items)
+            items.emplace_back(item.kind, item.text, item.rect, item.color.rgb());
+        return items;
+    };
+    const std::array<const char *, 4> upper{"0.2", "1", "1e-5", "10"}, lower{"-0.4", "2", "0.001", "1"};
+    type(upper, lower);
+    paint();
+    const auto upperFirst = drawn();
+    EXPECT_TRUE(savePicture(QStringLiteral("cv_couples_each_with_its_rates")));
+    type(lower, upper);
+    paint();
+    EXPECT_TRUE(drawn() == upperFirst);
 }
 
 // Twenty overlaid series: series 16 to 20 take palette entries 0 to 4.

@@ -6,6 +6,7 @@
 
 #include "state/module1.h"
 #include "render/geometry.h"
+#include "support/solid_chains.h"
 
 #include <array>
 #include <cmath>
@@ -110,27 +111,59 @@ TEST_F(RedoxPlots, LogConcentrationCrossesAtHalfTheTotal)
     EXPECT_TRUE(savePicture("type32_redox_log_concentration"));
 }
 
-TEST_F(RedoxPlots, SolidElementFollowsItsOwnEquilibriumBelowItsLimit)
+// The solid's line runs along log c = 0 up to its limit, where all that
+// dissolves from it reaches C; below it every dissolved species follows the
+// solid's equilibrium, above it its fraction of C. The copper chain's Cu+
+// is unstable: Cu+2 takes the solid at 0.307 V, long before Cu+ would.
+TEST_F(RedoxPlots, SolidHoldsEveryDissolvedSpeciesBelowItsLimit)
 {
-    // Fe(s) | Fe2+ at -0.44 V with two electrons, 0.1 mol/L, pH 0: the solid is
-    // stable below -0.44 + 0.02958 log 0.1 = -0.4696 V.
-    itype = 32;
-    margin = 4;
-    nK[1] = 2;
-    iMs[1] = 1;
-    EE[0][1][1] = -0.44f;
-    EE[1][1][1] = 2;
-    EE[0][2][1] = 0.77f;
-    EE[1][2][1] = 1;
-    C[1] = 0.1f;
-    paint();
-    bool solidLine = false;
-    for (const QLineF &l : linesIn(kolor[0])) {
-        if (std::abs(l.y1() - yh(0)) < 0.01 && std::abs(voltsAcross(l.x2()) + 0.4696) < 0.002)
-            solidLine = true;
+    const char *pictures[] = {"type32_redox_with_solid", "type32_redox_copper_under_unstable_ion",
+                              "type32_redox_selenium_at_pH_2"};
+    for (const int type : {32, 38}) {
+        int picture = 0;
+        for (const SolidChains::Chain &chain : SolidChains::chains) {
+            SCOPED_TRACE(testing::Message() << "type " << type << ", " << chain.name);
+            itype = type;
+            margin = 4;
+            cursor_pos = QString::number(chain.points[1].E);
+            nK[1] = 2;
+            iMs[1] = 1;
+            pH[1] = chain.pH;
+            C[1] = chain.C;
+            for (int row = 1; row <= 2; ++row) {
+                const SolidChains::Couple &c = chain.couples[row - 1];
+                EE[0][row][1] = c.E0;
+                EE[1][row][1] = c.electrons;
+                EE[2][row][1] = c.protons;
+            }
+            paint();
+            const std::vector<QLineF> solid = linesIn(kolor[0]);
+            ASSERT_EQ(solid.size(), 1u);
+            EXPECT_NEAR(fractionDown(solid[0].y2()), 0, 1e-9);
+            EXPECT_NEAR(voltsAcross(solid[0].x2()), chain.limit, 0.002);
+            // A curve on the plot at the left edge starts there, the point
+            // at minx joined to itself, whether the solid holds it or not.
+            for (int i = 1; i <= 2; ++i) {
+                const std::vector<QLineF> curve = linesIn(kolor[i]);
+                if (!curve.empty() && std::abs(curve.front().x1() - xAcross(0)) < 0.01) {
+                    EXPECT_EQ(curve.front().p1(), curve.front().p2()) << "species " << i;
+                }
+            }
+            for (const SolidChains::Point &point : chain.points) {
+                for (int i = 0; i <= 1; ++i) {
+                    if (point.logC[i] < -9)
+                        continue;
+                    const auto y = yAt(linesIn(kolor[1 + i]), xAcross((point.E - minx) / (maxx - minx)));
+                    ASSERT_TRUE(y.has_value()) << "E " << point.E << ", species " << i + 1;
+                    EXPECT_NEAR(-9 * fractionDown(*y), point.logC[i], 0.01)
+                        << "E " << point.E << ", species " << i + 1;
+                }
+            }
+            if (type == 32) {
+                EXPECT_TRUE(savePicture(pictures[picture++]));
+            }
+        }
     }
-    EXPECT_TRUE(solidLine);
-    EXPECT_TRUE(savePicture("type32_redox_with_solid"));
 }
 
 // Manganese, from Mn(s) up to MnO4-: the solid's line runs along the top

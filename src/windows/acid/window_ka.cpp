@@ -6,7 +6,6 @@
 #include "numerics/activity.h"
 #include "numerics/fractions.h"
 #include "numerics/p_values.h"
-#include "numerics/ph_solve.h"
 #include "numerics/text.h"
 #include "render/formula.h"
 #include "render/surface.h"
@@ -16,7 +15,9 @@
 #include "state/module1.h"
 #include "state/plot_types.h"
 #include "windows/common/metal_title.h"
+#include "windows/common/series_inputs.h"
 #include "windows/common/series_record.h"
+#include "windows/common/solve_cursor.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -148,6 +149,7 @@ void WindowKa::bindHandlers()
 void WindowKa::store(int k)
 {
     trace("store", k);
+    const SeriesStrength before = strengthOf(k);
     Kalog[k] = CheckboxLogK->isChecked() ? 1 : 0;
     C[k] = SeriesRecord::numberOf(EditField1);
     B[k] = SeriesRecord::numberOf(EditField8);
@@ -161,9 +163,9 @@ void WindowKa::store(int k)
     mL[k] = SeriesRecord::numberOf(EditField12);
     const QList<QLineEdit *> constants(EditField2.begin(), EditField2.end());
     nK[k] = SeriesRecord::storeConstants(Ka, k, constants, Kalog[k] == 1);
-    ionicstrength[k] = SeriesRecord::ionicStrengthOf(EditField13->text(), ionicstrength[k], largestAcidCharge(k));
     if (Checkboxf->isChecked())
         storeCorrections(k);
+    ionicstrength[k] = SeriesInputs::storedStrength(k, EditField13, Checkboxf->isChecked());
     // An empty Kw field keeps the series' water constant, and so does one
     // refused: beyond the range of numbers, or not above 0.
     if (!EditFieldKw->text().isEmpty()) {
@@ -173,8 +175,6 @@ void WindowKa::store(int k)
     Katext[KaText::Name][k] = name[NoteSlot::Acid];
     SeriesRecord::storeTexts(Katext, k, recordRows());
     Katext[KaText::NoteLeft][k] = str(nameleft[0]);
-    Companions::mirror(EditField13->text(), {Ports::bufferIonicStrength, Ports::metalIonicStrength,
-                                             Ports::tableIonicStrength});
     davies(k);
     // The acids of the hydrogen-ion solve share one solution.
     if (isHydrogenIonSolve(itype) && no >= 2) {
@@ -183,6 +183,7 @@ void WindowKa::store(int k)
             iDavies[l] = iDavies[k];
         }
     }
+    SeriesInputs::afterStore(k, before);
 }
 
 QList<SeriesRecord::Row> WindowKa::recordRows() const
@@ -206,8 +207,7 @@ void WindowKa::storeCorrections(int k)
                           EditField9->text() +
                           QStringLiteral(" is too large for activity corrections!")},
          {counter[k], QStringLiteral("A spectator ion charge of ") + EditField10->text() +
-                          QStringLiteral(" is too large for acitivty corrections!")}},
-        EditField13->text(), largestAcidCharge(k));
+                          QStringLiteral(" is too large for acitivty corrections!")}});
 }
 
 void WindowKa::retrieve(int k)
@@ -252,7 +252,7 @@ void WindowKa::process()
     store(no2);
     showHints();
     if (isHydrogenIonSolve(itype)) {
-        showSolvedpH();
+        SolveCursor::hydrogenIon();
     } else if (isAlphaSolve(itype)) {
         markChosenValue(EditField11->text());
     } else if (isLigandAcidRole(itype)) {
@@ -270,21 +270,6 @@ void WindowKa::showHints()
     Label4->setVisible(C[no2] <= 0 && visible(EditField1));
     Label3->setVisible(val(EditField2[0]->text()) > 0 && Kalog[no2] == 1);
     Label5->setVisible(B[no2] <= 0 && visible(EditField8));
-}
-
-void WindowKa::showSolvedpH()
-{
-    // A refused total has no pH to find. The plot names its series, which
-    // need not be the one shown beside "mol/L required".
-    if (const int refused = firstRefusedTotal(); refused != 0) {
-        showSolveCursor(std::nullopt, QStringLiteral(" No answer found. Equilibrium series %1: mol/L required")
-                                          .arg(refused));
-        return;
-    }
-    if (!showSolveCursor(solvepH(no2), QStringLiteral(" No answer found.")))
-        return;
-    Katext[KaText::ChosenpH][no2] = cursor_pos;
-    H[no2] = std::pow(10.0, -val(cursor_pos));
 }
 
 void WindowKa::showLigandFraction()
@@ -493,8 +478,7 @@ void WindowKa::EditField11_TextChanged()
 
 void WindowKa::EditField13_TextChanged()
 {
-    Companions::setTexts(EditField13->text(), {Ports::metalIonicStrength, Ports::bufferIonicStrength,
-                                               Ports::tableIonicStrength});
+    SeriesInputs::showStrength(EditField13->text());
 }
 
 void WindowKa::CheckboxBuffer_ValueChanged()

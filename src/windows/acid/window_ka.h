@@ -116,7 +116,6 @@ private:
     void selectRadioForType(int k);
     QString kwText(int k) const;
     void showHints();
-    void showSolvedpH();
     void showLigandFraction();
     void configureTitration();
     void configureSolve(bool alphaSolve);

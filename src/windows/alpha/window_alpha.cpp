@@ -10,6 +10,7 @@
 #include "services/shell.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
+#include "windows/common/series_inputs.h"
 #include "windows/common/series_record.h"
 
 #include <QLabel>
@@ -64,6 +65,10 @@ WindowAlpha::WindowAlpha()
     connect(EditField3, &QLineEdit::textChanged, this, &WindowAlpha::EditField3_TextChanged);
     connect(EditField4, &QLineEdit::textChanged, this, &WindowAlpha::EditField4_TextChanged);
     connect(Editfield10, &QLineEdit::textChanged, this, &WindowAlpha::Editfield10_TextChanged);
+    connect(Editfield10, &QLineEdit::editingFinished, this, [this] {
+        if (SeriesInputs::sayIfRefused(Editfield10))
+            process();
+    });
     connect(PushButton1, &QPushButton::clicked, this, &QWidget::close);
     connect(BevelButtonKeep, &QPushButton::clicked, this, &WindowAlpha::BevelButtonKeep_Pressed);
 }
@@ -148,11 +153,11 @@ void WindowAlpha::retrieve(int k)
     trace("retrieve", k);
     ProcessingOff filling;
     showText(EditField3, cursor_pos);
-    showText(Editfield10, str(ionicstrength[k]));
+    SeriesInputs::showNumberIn(Editfield10, ionicstrength[k]);
     if (isAlphaSolve(itype))
-        showText(EditField4, str(C[k]));
+        SeriesInputs::showNumberIn(EditField4, C[k]);
     else if (isMetalLigandSolve(itype))
-        showText(EditField4, str(CM[k]));
+        SeriesInputs::showNumberIn(EditField4, CM[k]);
 }
 
 void WindowAlpha::process()
@@ -179,14 +184,9 @@ void WindowAlpha::process()
     Shell::requestMainRepaint();
 }
 
-long long WindowAlpha::largestCharge(int s)
-{
-    return isAlphaSolve(itype) ? largestAcidCharge(s) : largestComplexCharge(s);
-}
-
 bool WindowAlpha::workable(int s) const
 {
-    return SeriesRecord::workableAt(s, Editfield10->text(), largestCharge(s));
+    return SeriesRecord::workableAt(s, Editfield10->text());
 }
 
 int WindowAlpha::rowsInUse(int s)
@@ -293,6 +293,8 @@ void WindowAlpha::EditField4_TextChanged()
         CM[no2] = SeriesRecord::finiteSingleOf(total, CM[no2]);
         Companions::setText(Ports::metalTotal, total);
     }
+    // The solve, the values handed on and the plot follow the total.
+    SeriesInputs::workOut(strengthOf(no2));
     process();
 }
 
@@ -300,10 +302,7 @@ void WindowAlpha::Editfield10_TextChanged()
 {
     if (!doprocess)
         return;
-    const QString strength = Editfield10->text();
-    ionicstrength[no2] = SeriesRecord::ionicStrengthOf(strength, ionicstrength[no2], largestCharge(no2));
-    Companions::setText(Ports::metalIonicStrength, strength);
-    Companions::setText(Ports::acidIonicStrength, strength);
+    SeriesInputs::takeStrength(Editfield10->text());
     process();
 }
 

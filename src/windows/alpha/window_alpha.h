@@ -76,8 +76,6 @@ private:
     int fillDeltaTable(int s);
     // Empties the values below the rows, as the rows are emptied.
     void clearResults();
-    // The largest charge magnitude whose coefficient the table of series s uses.
-    static long long largestCharge(int s);
     // Whether series s can be worked out at the typed ionic strength.
     bool workable(int s) const;
     // The [H+] or free ligand the table stands at, from the chosen-value field.

@@ -3,13 +3,13 @@
 #include "buffer_examples.h"
 
 #include "numerics/activity.h"
-#include "numerics/fractions.h"
 #include "numerics/p_values.h"
 #include "numerics/text.h"
 #include "render/surface.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
 #include "windows/common/metal_title.h"
+#include "windows/common/series_inputs.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -126,6 +126,7 @@ QList<SeriesRecord::Row> WindowBufferKf::recordRows() const
 void WindowBufferKf::store(int k)
 {
     trace("store", k);
+    const SeriesStrength before = strengthOf(k);
     Kfbtext[0][k] = name[NoteSlot::Buffer];
     for (const SeriesRecord::Row &each : recordRows()) {
         QString &kept = Kfbtext[each.row][k];
@@ -144,10 +145,11 @@ void WindowBufferKf::store(int k)
     F0prime[0] = 1;
     chargeM[0] = SeriesRecord::chargeOf(EditField10->text());
     chargeL[0] = SeriesRecord::chargeOf(EditField11->text());
-    ionicstrength[k] = SeriesRecord::ionicStrengthOf(EditField12->text(), ionicstrength[k], largestBufferCharge());
     if (Checkboxf->isChecked())
         storeCorrections(k);
+    ionicstrength[k] = SeriesInputs::storedStrength(k, EditField12, Checkboxf->isChecked());
     iDavies[0] = iDavies[k];
+    SeriesInputs::afterStore(k, before);
 }
 
 bool WindowBufferKf::refusedConcentration(const QLineEdit *field) const
@@ -165,13 +167,7 @@ void WindowBufferKf::storeCorrections(int k)
         k, Checkboxf,
         {{chargeM[0], tooLarge(QStringLiteral("A metal charge of "), EditField10->text())},
          {chargeL[0], tooLarge(QStringLiteral("A ligand charge of "), EditField11->text())},
-         {chargeL[0] + 1, tooLarge(QStringLiteral("A buffer acid charge of "), str(chargeL[0] + 1))}},
-        EditField12->text(), largestBufferCharge());
-}
-
-long long WindowBufferKf::largestBufferCharge()
-{
-    return std::max(largestComplexCharge(0), std::llabs(chargeL[0] + 1LL));
+         {chargeL[0] + 1, tooLarge(QStringLiteral("A buffer acid charge of "), str(chargeL[0] + 1))}});
 }
 
 void WindowBufferKf::retrieve(int k)
@@ -212,15 +208,8 @@ void WindowBufferKf::process()
     store(no2);
     Label4->setVisible(visible(EditField1) && refusedConcentration(EditField1));
     Label5->setVisible(visible(EditField2) && refusedConcentration(EditField2));
-    davies(no2);
-    const double ligand = val(EditField1->text());
-    delta(static_cast<float>(ligand), 0);
-    // Without a usable formation function the line shows no number: none
-    // comes from a concentration below 0, nor lies below the 1 of no
-    // complexes.
-    std::optional<double> formation;
-    if (ligand >= 0 && F0 >= 1 && std::isfinite(F0))
-        formation = F0;
+    // Without a usable formation function the line shows no number.
+    const std::optional<double> formation = otherFormation(no2, val(EditField1->text()));
     const QString caption = otherLigandType() ? QStringLiteral("Other formation function =")
                                               : QStringLiteral("Buffer formation function =");
     StaticText13->setText(formation ? caption + QLatin1Char(' ') + str(*formation) : caption);
@@ -353,7 +342,7 @@ void WindowBufferKf::EditField10_TextChanged()
 
 void WindowBufferKf::EditField12_TextChanged()
 {
-    Companions::setTexts(EditField12->text(), {Ports::metalIonicStrength, Ports::acidIonicStrength});
+    SeriesInputs::showStrength(EditField12->text());
 }
 
 // --- Paint ---

@@ -88,8 +88,6 @@ private:
     // series does not take; the warning under it says so.
     bool refusedConcentration(const QLineEdit *field) const;
     void storeCorrections(int k);
-    // The largest charge magnitude of the buffer's ions and complexes.
-    static long long largestBufferCharge();
     void seedMirroredFields(int k);
     // [H+] set by the buffer's acid and base forms in use, when it is a
     // usable concentration.

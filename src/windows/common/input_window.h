@@ -39,6 +39,9 @@ public:
     virtual void overlay();
     // The "f" box and the activity fields from the corrections of series k.
     void wDavies(int k) override;
+    // The solve cursor: a line at the found value, or the no-answer text
+    // printed in the plot; true when a value was found.
+    static bool showSolveCursor(std::optional<float> found, const QString &noAnswer);
 
 protected:
     // Whether the window draws a data note in a strip below its controls.
@@ -147,9 +150,6 @@ protected:
     // The concentration caption of the stacked titrations, which draw
     // titrant and analyte at the same concentrations.
     static QString stackedConcentrationNote();
-    // The solve cursor: a line at the found value, or the no-answer text
-    // printed in the plot; true when a value was found.
-    static bool showSolveCursor(std::optional<float> found, const QString &noAnswer);
     // The solve cursor at a chosen value: a line where it is a number, none
     // where it is not (nothing chosen, or a solve's message carried over).
     static void markChosenValue(const QString &chosen);

@@ -34,16 +34,13 @@ float singleOf(const QString &text)
     return std::numeric_limits<float>::quiet_NaN();
 }
 
-// The message of the first input that rules the corrections out, if any.
-std::optional<QString> refusal(std::initializer_list<ChargeCheck> checks, const QString &ionicStrength,
-                               long long largestCharge)
+// The message of the first charge that rules the corrections out, if any.
+std::optional<QString> refusal(std::initializer_list<ChargeCheck> checks)
 {
     for (const ChargeCheck &check : checks) {
         if (!Module1::correctableCharge(check.charge))
             return check.message;
     }
-    if (!usableIonicStrength(ionicStrength, largestCharge))
-        return unusableIonicStrength(ionicStrength);
     return std::nullopt;
 }
 
@@ -136,32 +133,27 @@ QString protonCountWarning(const QList<QLineEdit *> &counts)
     return firstBeyond(QStringLiteral("Protons"), counts, Module1::largestProtonCount);
 }
 
-bool usableIonicStrength(const QString &text, long long largestCharge)
+bool usableIonicStrength(const QString &text)
 {
-    return Module1::usableIonicStrength(singleOf(text), largestCharge);
+    return Module1::usableIonicStrength(singleOf(text));
 }
 
-bool workableAt(int k, const QString &ionicStrength, long long largestCharge)
+bool workableAt(int k, const QString &ionicStrength)
 {
-    return Module1::iDavies[k] != 1 || usableIonicStrength(ionicStrength, largestCharge);
-}
-
-float ionicStrengthOf(const QString &text, float kept, long long largestCharge)
-{
-    return usableIonicStrength(text, largestCharge) ? singleOf(text) : kept;
+    return Module1::iDavies[k] != 1 || usableIonicStrength(ionicStrength);
 }
 
 QString unusableIonicStrength(const QString &ionicStrength)
 {
     return QStringLiteral("An ionic strength of ") + ionicStrength +
-           QStringLiteral(" cannot be used for activity corrections!");
+           QStringLiteral(" cannot be used for activity corrections: the Davies equation holds from 0 to ") +
+           Module1::str(Module1::largestIonicStrength) + QStringLiteral(" mol/L.");
 }
 
-void checkCorrections(int k, QCheckBox *activityBox, std::initializer_list<ChargeCheck> checks,
-                      const QString &ionicStrength, long long largestCharge)
+void checkCorrections(int k, QCheckBox *activityBox, std::initializer_list<ChargeCheck> checks)
 {
     Module1::iDavies[k] = 0;
-    if (const std::optional<QString> message = refusal(checks, ionicStrength, largestCharge)) {
+    if (const std::optional<QString> message = refusal(checks)) {
         Dialogs::message(*message);
         activityBox->setChecked(false);
         return;

@@ -132,16 +132,12 @@ int chargeOf(const QString &text);
 // finite, nor 0 for a number that is not.
 float finiteSingleOf(const QString &text, float kept);
 
-// A typed ionic strength in single precision; a strength that cannot be
-// used for a series whose largest charge magnitude is `largestCharge` (see
-// Module1::usableIonicStrength) keeps `kept`.
-float ionicStrengthOf(const QString &text, float kept, long long largestCharge);
-
-// Whether a typed ionic strength can be used for such a series.
-bool usableIonicStrength(const QString &text, long long largestCharge);
+// Whether a typed ionic strength can be used for activity corrections
+// (see Module1::usableIonicStrength).
+bool usableIonicStrength(const QString &text);
 // Whether series k can be worked out at a typed ionic strength: it is not
-// corrected, or the strength can be used for it.
-bool workableAt(int k, const QString &ionicStrength, long long largestCharge);
+// corrected, or the strength can be used.
+bool workableAt(int k, const QString &ionicStrength);
 
 // Whether a typed concentration is one a series can hold: not below 0 (an
 // empty text reads as 0), and held by a float as typed (Module1::fits).
@@ -184,15 +180,14 @@ struct ChargeCheck {
     QString message;
 };
 
-// Turns the corrections of series k on when every charge can be corrected
-// and the typed ionic strength can be used for the series' largest charge
-// magnitude. Otherwise the first charge too large, or else the ionic
-// strength, has its message shown, the corrections stay off and the "f" box
-// is unchecked (its handler runs as a user's click would).
-void checkCorrections(int k, QCheckBox *activityBox, std::initializer_list<ChargeCheck> checks,
-                      const QString &ionicStrength, long long largestCharge);
+// Turns the corrections of series k on when every charge can be corrected.
+// Otherwise the first charge too large has its message shown, the
+// corrections stay off and the "f" box is unchecked (its handler runs as a
+// user's click would).
+void checkCorrections(int k, QCheckBox *activityBox, std::initializer_list<ChargeCheck> checks);
 
-// The message of an ionic strength that cannot be used.
+// The message of an ionic strength that cannot be used: it names the range
+// the Davies equation holds for.
 QString unusableIonicStrength(const QString &ionicStrength);
 
 } // namespace SeriesRecord

@@ -2,7 +2,6 @@
 
 #include "numerics/activity.h"
 #include "numerics/master_series.h"
-#include "numerics/px_solve.h"
 #include "numerics/concentration_table.h"
 #include "numerics/text.h"
 #include "render/formula.h"
@@ -11,7 +10,9 @@
 #include "state/module1.h"
 #include "state/plot_types.h"
 #include "windows/common/cut_short.h"
+#include "windows/common/series_inputs.h"
 #include "windows/common/series_record.h"
+#include "windows/common/solve_cursor.h"
 
 #include <QCheckBox>
 #include <QFontMetricsF>
@@ -181,6 +182,7 @@ void WindowK::bindHandlers()
 {
     connect(EditField5, &QLineEdit::textChanged, this, &WindowK::EditField5_TextChanged);
     connect(EditField6, &QLineEdit::textChanged, this, &WindowK::EditField6_TextChanged);
+    connect(Editfield9, &QLineEdit::textChanged, this, [this] { SeriesInputs::showStrength(Editfield9->text()); });
     bindRadioPair(RadioButton1, [this](int index) { RadioButton1_ValueChanged(index); });
     // Each name's two-line caption reads at one size.
     fitTogether({StaticText21, StaticText22});
@@ -214,23 +216,19 @@ std::array<TextColumn, 5> textColumns(const WindowK &w)
 void WindowK::store(int k)
 {
     trace("store", k);
+    const SeriesStrength before = strengthOf(k);
     fillEmptyNumbers();
     storeTexts(k);
-    ionicstrength[k] = SeriesRecord::ionicStrengthOf(Editfield9->text(), ionicstrength[k], largestSpeciesCharge(k));
-    {
-        // The species table's own handler must not recompute.
-        ProcessingOff mirroring;
-        if (isSpeciesSolve(itype))
-            Companions::setText(Ports::fractionIonicStrength, Editfield9->text());
-    }
     for (int i = 1; i <= no; ++i)
         masterion[i] = EditField5->text();
     checkCorrections(k);
+    ionicstrength[k] = SeriesInputs::storedStrength(k, Editfield9, Checkboxf->isChecked());
     davies(k);
     cursor_pos = EditField10->text();
     storeShared(k);
     storeRows(k);
     showRefusedTexts(k);
+    SeriesInputs::afterStore(k, before);
 }
 
 void WindowK::showRefusedTexts(int k)
@@ -269,7 +267,7 @@ void WindowK::checkCorrections(int k)
     if (iDavies[k] == 1) {
         const long long largest = largestSpeciesCharge(k);
         const auto charge = static_cast<int>(std::min<long long>(largest, INT_MAX));
-        SeriesRecord::checkCorrections(k, Checkboxf, {{charge, chargesTooLarge()}}, Editfield9->text(), largest);
+        SeriesRecord::checkCorrections(k, Checkboxf, {{charge, chargesTooLarge()}});
     }
 }
 
@@ -314,7 +312,7 @@ void WindowK::process()
     restoreOtherSeries();
     correctActivities();
     if (isMasterIonSolve(itype)) {
-        showSolveCursor(solvepX(no2), QStringLiteral(" No answer found."));
+        SolveCursor::masterIon();
     } else if (isSpeciesSolve(itype)) {
         markChosenValue(EditField10->text());
     }

@@ -3,15 +3,15 @@
 #include "metal_examples.h"
 
 #include "numerics/activity.h"
-#include "numerics/fractions.h"
 #include "numerics/p_values.h"
-#include "numerics/pl_solve.h"
 #include "numerics/text.h"
 #include "render/surface.h"
 #include "services/tools.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
 #include "windows/common/metal_title.h"
+#include "windows/common/series_inputs.h"
+#include "windows/common/solve_cursor.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -158,12 +158,12 @@ QList<SeriesRecord::Row> WindowKf::recordRows() const
 void WindowKf::store(int k)
 {
     trace("store", k);
+    const SeriesStrength before = strengthOf(k);
     Kflog[k] = CheckboxLogK->isChecked() ? 1 : 0;
     pLog[k] = CheckboxpL->isChecked() ? 1 : 0;
     storeNumbers(k);
     const QList<QLineEdit *> constants(EditField2.begin(), EditField2.end());
     nK[k] = SeriesRecord::storeConstants(Kf, k, constants, Kflog[k] == 1);
-    ionicstrength[k] = SeriesRecord::ionicStrengthOf(EditField16->text(), ionicstrength[k], largestComplexCharge(k));
     if (Checkboxf->isChecked()) {
         // "acitivity" is misspelt on purpose: it is the program's own message.
         SeriesRecord::checkCorrections(
@@ -171,17 +171,16 @@ void WindowKf::store(int k)
             {{chargeM[k], QStringLiteral("A metal charge of ") + EditField14->text() +
                               QStringLiteral("  is too large for acitivity corrections!")},
              {chargeL[k], QStringLiteral("A ligand charge of ") + EditField15->text() +
-                              QStringLiteral(" is too large for activity corrections!")}},
-            EditField16->text(), largestComplexCharge(k));
+                              QStringLiteral(" is too large for activity corrections!")}});
     }
+    ionicstrength[k] = SeriesInputs::storedStrength(k, EditField16, Checkboxf->isChecked());
     Kftext[KfText::Name][k] = name[NoteSlot::Metal];
     SeriesRecord::storeTexts(Kftext, k, recordRows());
     storePHText(k);
     Kftext[KfText::NoteLeft][k] = str(nameleft[1]);
-    Companions::mirror(EditField16->text(), {Ports::bufferIonicStrength, Ports::acidIonicStrength,
-                                             Ports::tableIonicStrength});
     Companions::mirror(EditField14->text(), {Ports::bufferMetalCharge});
     davies(k);
+    SeriesInputs::afterStore(k, before);
 }
 
 void WindowKf::storeNumbers(int k)
@@ -243,7 +242,7 @@ void WindowKf::process()
     Label4->setVisible(!(CM[no2] > 0) && visible(EditField1));
     Label5->setVisible(!(CL[no2] > 0) && visible(EditField8));
     if (isLigandSolve(itype))
-        solveFreeLigand();
+        SolveCursor::freeLigand();
     else if (isDeltaSolve(itype))
         placeDeltaCursor();
     Companions::refresh(Tool::Alpha);
@@ -252,15 +251,6 @@ void WindowKf::process()
             open->wDavies(no2);
     }
     repaintAfterProcess(true);
-}
-
-void WindowKf::solveFreeLigand()
-{
-    const std::optional<float> pL = solvepL(no);
-    if (!showSolveCursor(pL, QStringLiteral(" No answer was found in plot range. Please check entered values.")))
-        return;
-    // In the form the chosen-value field is read back in.
-    Kftext[KfText::ChosenLigand][no] = pLog[no2] == 1 ? cursor_pos : str(std::pow(10.0, -static_cast<double>(*pL)));
 }
 
 void WindowKf::placeDeltaCursor()
@@ -395,7 +385,7 @@ void WindowKf::EditField1_TextChanged()
 
 void WindowKf::EditField16_TextChanged()
 {
-    Companions::setText(Ports::tableIonicStrength, EditField16->text());
+    SeriesInputs::showStrength(EditField16->text());
 }
 
 void WindowKf::PushButton5_Pressed()

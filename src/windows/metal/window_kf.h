@@ -111,7 +111,6 @@ private:
     QList<SeriesRecord::Row> recordRows() const;
     void storeNumbers(int k);
     void storePHText(int k);
-    void solveFreeLigand();
     void placeDeltaCursor();
     void selectPlotStyle(int k);
     void configureConcentrations();

@@ -4,7 +4,6 @@
 #include "numerics/text.h"
 #include "render/formula.h"
 #include "render/surface.h"
-#include "services/dialogs.h"
 #include "services/keep.h"
 #include "services/resources.h"
 #include "services/shell.h"
@@ -12,6 +11,7 @@
 #include "state/module1.h"
 #include "state/plot_types.h"
 #include "windows/common/processing_guard.h"
+#include "windows/common/series_inputs.h"
 #include "windows/common/series_record.h"
 
 #include <QLabel>
@@ -27,9 +27,6 @@ namespace {
 constexpr int activityRecord = PlotTypes::ActivityCorrectionsRecord;
 // The water ion product at zero ionic strength.
 constexpr double waterProduct = 1e-14;
-// The largest charge whose coefficient the window shows.
-constexpr int largestShownCharge = 5;
-
 } // namespace
 
 WindowDavies::WindowDavies()
@@ -72,6 +69,10 @@ WindowDavies::WindowDavies()
     connect(BevelButtonKeep, &QPushButton::clicked, this, &WindowDavies::BevelButtonKeep_Pressed);
     connect(BevelButtonExample, &QPushButton::clicked, this, &WindowDavies::BevelButtonExample_Pressed);
     connect(EditField3, &QLineEdit::textChanged, this, &WindowDavies::EditField3_TextChanged);
+    connect(EditField3, &QLineEdit::editingFinished, this, [this] {
+        if (SeriesInputs::sayIfRefused(EditField3))
+            process();
+    });
 }
 
 void WindowDavies::Event_Opening()
@@ -79,10 +80,7 @@ void WindowDavies::Event_Opening()
     Shell::trace(QStringLiteral("WindowDavies.Opening"));
     setUpButtons(nullptr, nullptr, {PushButton1});
     placeAtMainBottom();
-    {
-        ProcessingOff filling;
-        EditField3->setText(str(ionicstrength[no2]));
-    }
+    retrieve(no2);
     process();
 }
 
@@ -93,38 +91,27 @@ void WindowDavies::Event_Closing()
 
 // --- The live edit ---
 
-std::optional<float> WindowDavies::chosenStrength() const
+void WindowDavies::retrieve(int k)
 {
-    const QString typed = EditField3->text();
-    if (!SeriesRecord::usableIonicStrength(typed, largestShownCharge))
-        return std::nullopt;
-    return static_cast<float>(val(typed));
-}
-
-bool WindowDavies::applyChosenStrength()
-{
-    const std::optional<float> strength = chosenStrength();
-    if (!strength)
-        return false;
-    ionicstrength[no2] = *strength;
-    davies(no2, Corrections::Forced);
-    return true;
+    SeriesInputs::showNumberIn(EditField3, ionicstrength[k]);
 }
 
 void WindowDavies::EditField3_TextChanged()
 {
-    applyChosenStrength();
-    if (doprocess)
-        process();
+    if (!doprocess)
+        return;
+    SeriesInputs::takeStrength(EditField3->text());
+    process();
 }
 
 void WindowDavies::process()
 {
     Shell::trace(QStringLiteral("WindowDavies.process"));
-    if (!chosenStrength()) {
+    if (!SeriesRecord::usableIonicStrength(EditField3->text())) {
         clearResults();
         return;
     }
+    davies(no2, Corrections::Forced);
     for (int i = 0; i < 6; ++i)
         EditField1[i]->setText(str(f[i]));
     const double f1 = f[1];
@@ -152,13 +139,16 @@ void WindowDavies::BevelButtonClear_Pressed()
 
 void WindowDavies::BevelButtonKeep_Pressed()
 {
-    // The record lists the coefficients of the strength it names, whatever
-    // a repaint of the plot has left in the shared table since; a strength
-    // that cannot be used has no record.
-    if (!applyChosenStrength()) {
-        Dialogs::message(SeriesRecord::unusableIonicStrength(EditField3->text()));
+    // A strength that cannot be used has no record. The record is that of
+    // the series shown, at its own strength (a field left from a series
+    // shown before shows it first), with the coefficients of that strength,
+    // whatever a repaint of the plot has left in the shared table since.
+    if (SeriesInputs::sayIfRefused(EditField3)) {
+        process();
         return;
     }
+    retrieve(no2);
+    process();
     Keep::textfile(activityRecord);
 }
 

@@ -1,27 +1,31 @@
-// WindowDavies: "Activity Corrections". A typed ionic strength becomes that
-// of the shown series, and the Davies coefficients of the charges 0 to 5 and
-// the water ion product corrected with them are shown at once. A strength
-// that is negative or not a finite number is refused: nothing is stored and
-// the results stay blank.
+// WindowDavies: "Activity Corrections". It shows the ionic strength of the
+// series shown, and the Davies coefficients of the charges 0 to 5 and the
+// water ion product corrected with them. A typed strength becomes the
+// series' and is worked out as every input of the series is (series_inputs);
+// one beyond the range of the equation, negative or not a number is
+// refused: nothing is stored, the results stay blank, and the message says
+// why once the editing ends.
 #pragma once
 
+#include "windows/common/companion.h"
 #include "windows/common/shared_window.h"
 #include "windows/common/tool_window.h"
 
 #include <array>
-#include <optional>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class WindowDavies : public ToolWindow, public SharedWindow<WindowDavies, Tool::Davies> {
+class WindowDavies : public ToolWindow, public Companion, public SharedWindow<WindowDavies, Tool::Davies> {
     Q_OBJECT
 public:
     WindowDavies();
 
-    // The coefficient table into the result fields.
-    void process();
+    // The coefficients of the strength shown into the result fields.
+    void process() override;
+    // The strength of series k into its field.
+    void retrieve(int k) override;
 
     QPushButton *PushButton1;
     QLabel *StaticText10;
@@ -52,10 +56,5 @@ private:
     void EditField3_TextChanged();
     void BevelButtonExample_Pressed();
 
-    // The typed ionic strength, or nothing when it is refused.
-    std::optional<float> chosenStrength() const;
-    // Stores an accepted strength for the shown series and computes its
-    // coefficients; false when the strength is refused.
-    bool applyChosenStrength();
     void clearResults();
 };

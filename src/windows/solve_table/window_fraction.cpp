@@ -12,6 +12,7 @@
 #include "state/plot_types.h"
 #include "windows/common/caption_fit.h"
 #include "windows/common/cut_short.h"
+#include "windows/common/series_inputs.h"
 #include "windows/common/series_record.h"
 
 #include <QLabel>
@@ -24,7 +25,7 @@ using namespace Module1;
 using namespace PlotTypes;
 
 WindowFraction::WindowFraction()
-    : InputWindow(Tool::Fraction, QStringLiteral("Species Concentrations"), 250, 450)
+    : InputWindow(Tool::Fraction, QStringLiteral("Species Concentrations"), 250, 480)
 {
     setObjectName(QStringLiteral("WindowFraction"));
     createControls();
@@ -51,9 +52,9 @@ void WindowFraction::createControls()
         });
     }
     build({
-        {PushButton1, {"PushButton1", {14, 405, 80, 20}, "Close", Shown}},
-        {BevelButtonKeep, {"BevelButtonKeep", {194, 410, 50, 20}, "keep", Shown}},
-        {LabelExample, {"LabelExample", {0, 437, 245, 12}, "See menu Definitions/Redox fractions for details.",
+        {PushButton1, {"PushButton1", {14, 435, 80, 20}, "Close", Shown}},
+        {BevelButtonKeep, {"BevelButtonKeep", {194, 440, 50, 20}, "keep", Shown}},
+        {LabelExample, {"LabelExample", {0, 467, 245, 12}, "See menu Definitions/Redox fractions for details.",
                         Shown | RightAligned, 10}},
     });
     StaticText8->setEnabled(false);
@@ -66,6 +67,10 @@ void WindowFraction::bindHandlers()
 {
     connect(EditField1, &QLineEdit::textChanged, this, &WindowFraction::EditField1_TextChanged);
     connect(EditField3, &QLineEdit::textChanged, this, &WindowFraction::EditField3_TextChanged);
+    connect(EditField1, &QLineEdit::editingFinished, this, [this] {
+        if (isSpeciesSolve(itype) && SeriesInputs::sayIfRefused(EditField1))
+            process();
+    });
     connect(BevelButtonKeep, &QPushButton::clicked, this, &WindowFraction::BevelButtonKeep_Pressed);
 }
 
@@ -77,7 +82,7 @@ void WindowFraction::retrieve(int k)
     ProcessingOff filling;
     EditField3->setText(cursor_pos);
     if (isSpeciesSolve(itype))
-        EditField1->setText(str(ionicstrength[k]));
+        SeriesInputs::showNumberIn(EditField1, ionicstrength[k]);
     else if (isRedoxFractionSolve(itype))
         EditField1->setText(str(pH[k]));
 }
@@ -91,8 +96,7 @@ void WindowFraction::process()
     {
         ProcessingOff filling;
         // A strength the corrections cannot use leaves the rows empty.
-        const bool workable =
-            !isSpeciesSolve(itype) || SeriesRecord::workableAt(s, EditField1->text(), largestSpeciesCharge(s));
+        const bool workable = !isSpeciesSolve(itype) || SeriesRecord::workableAt(s, EditField1->text());
         const SpeciesTableRows rows = workable ? speciesTableRows(itype, s) : SpeciesTableRows();
         for (int i = 0; i < rowCount; ++i)
             EditField2[i]->setText(rows[i]);
@@ -107,8 +111,7 @@ void WindowFraction::EditField1_TextChanged()
         return;
     const QString typed = EditField1->text();
     if (isSpeciesSolve(itype)) {
-        ionicstrength[no2] = SeriesRecord::ionicStrengthOf(typed, ionicstrength[no2], largestSpeciesCharge(no2));
-        Companions::setText(Ports::masterIonicStrength, typed);
+        SeriesInputs::takeStrength(typed);
     } else if (isRedoxFractionSolve(itype)) {
         pH[no2] = SeriesRecord::finiteSingleOf(typed, pH[no2]);
         Companions::setText(Ports::reductionpH, typed);

@@ -8,6 +8,7 @@
 // field and recompute at once.
 #pragma once
 
+#include "numerics/concentration_table.h"
 #include "windows/common/input_window.h"
 
 #include <array>
@@ -17,8 +18,9 @@ class WindowFraction : public InputWindow, public SharedWindow<WindowFraction, T
 public:
     WindowFraction();
 
-    // The number of table rows, 0 to rowCount - 1.
-    static constexpr int rowCount = 11;
+    // The number of table rows, 0 to rowCount - 1: ten species, the master
+    // ion and a constant species.
+    static constexpr int rowCount = std::tuple_size_v<Module1::SpeciesTableRows>;
 
     // The controls, by their design names.
     QLabel *StaticText3;

@@ -77,7 +77,7 @@ TEST_F(AcidWindowHandlers, TheSeriesButtonsStoreTheShownSeriesAndShowTheNext)
 TEST_F(AcidWindowHandlers, FieldsFilledByTheProgramDoNotRecompute)
 {
     // Every computation of the window recomputes the open fraction table.
-    WindowKa *w = openFromMenu("SolveAlpha");
+    WindowKa *w = openFromMenu("LogConcKa");
     openCompanion(Tool::Alpha, "Alpha");
     const auto computations = [this] { return companionLog.count("Alpha.process"); };
     w->BevelButtonExample2->click();

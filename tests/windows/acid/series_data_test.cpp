@@ -131,23 +131,26 @@ TEST_F(AcidSeriesData, ChargesTooLargeForActivityCorrectionsSwitchThemOff)
     }
 }
 
-TEST_F(AcidSeriesData, AnIonicStrengthThatCannotBeUsedSwitchesCorrectionsOff)
+TEST_F(AcidSeriesData, AnIonicStrengthThatCannotBeUsedIsRefusedAndTheSeriesKeepsItsOwn)
 {
     WindowKa *w = openFromMenu("TitrateAcid");
     type(w->EditField13, "0.1");
     w->Checkboxf->setChecked(true);
     ASSERT_EQ(iDavies[1], 1);
-    for (const char *strength : {"-0.1", "1e999"}) {
+    for (const char *strength : {"-0.1", "1e999", "2"}) {
         SCOPED_TRACE(strength);
         w->Checkboxf->setChecked(false);
         messages.clear();
         type(w->EditField13, strength);
         w->Checkboxf->setChecked(true);
         EXPECT_EQ(messages, QStringList{QStringLiteral("An ionic strength of ") + strength +
-                                        QStringLiteral(" cannot be used for activity corrections!")});
-        EXPECT_EQ(iDavies[1], 0);
-        EXPECT_FALSE(w->Checkboxf->isChecked());
-        EXPECT_TRUE(std::isfinite(ionicstrength[1]));
+                                        QStringLiteral(" cannot be used for activity corrections: the Davies "
+                                                       "equation holds from 0 to 1 mol/L.")});
+        // Corrected as before, at the strength the field shows again.
+        EXPECT_EQ(iDavies[1], 1);
+        EXPECT_TRUE(w->Checkboxf->isChecked());
+        EXPECT_FLOAT_EQ(ionicstrength[1], 0.1f);
+        EXPECT_EQ(w->EditField13->text(), "0.1");
     }
 }
 

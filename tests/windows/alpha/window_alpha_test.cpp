@@ -254,13 +254,13 @@ TEST_F(AlphaTable, WithActivityCorrectionsTheTableShowsThePHOfTheActivity)
 TEST_F(AlphaTable, ALiveIonicStrengthThatCannotBeUsedIsNotStoredAndEmptiesTheTable)
 {
     // Phosphate, charge 0 with three protons: its forms reach charge -3,
-    // whose coefficient at I = 20 is 10^(9 x 2.583), a number; at 1e20 even
-    // f1 is beyond numbers.
+    // whose coefficient is a number up to about I = 20; the Davies equation
+    // holds to 1 mol/L, and a strength beyond it is refused.
     openPhosphoricAcid("7");
     acid->Checkboxf->setChecked(true);
     QApplication::processEvents();
     type(table->Editfield10, "0.05");
-    for (const char *typed : {"-5", "1e38", "1e20", "1e999"}) {
+    for (const char *typed : {"-5", "1.5", "2", "20", "50", "1e38", "1e20", "1e999"}) {
         SCOPED_TRACE(typed);
         type(table->Editfield10, typed);
         EXPECT_FLOAT_EQ(ionicstrength[1], 0.05f);
@@ -270,8 +270,8 @@ TEST_F(AlphaTable, ALiveIonicStrengthThatCannotBeUsedIsNotStoredAndEmptiesTheTab
             }
         }
     }
-    type(table->Editfield10, "20");
-    EXPECT_FLOAT_EQ(ionicstrength[1], 20.0f);
+    type(table->Editfield10, "1");
+    EXPECT_FLOAT_EQ(ionicstrength[1], 1.0f);
     EXPECT_NE(table->EditField1[0]->text(), "");
 }
 

@@ -356,57 +356,59 @@ TEST_F(InputWindowBase, TypedChargesKeepTheirWholePartWithinABound)
     }
 }
 
-TEST_F(InputWindowBase, AnIonicStrengthBelowZeroOrBeyondNumbersIsRefusedForCorrections)
+TEST_F(InputWindowBase, AnIonicStrengthOutsideTheDaviesRangeIsRefusedAndTheSeriesKeepsItsOwn)
 {
+    // The Davies equation holds from 0 to 1 mol/L: a strength beyond it is
+    // refused with a message, the series keeps its own, corrected as before,
+    // and the field shows it again.
     struct Row { const char *typed; bool usable; float stored; };
     const Row rows[] = {
-        {"0.1", true, 0.1f},
-        {"0", true, 0.0f},
-        // the series keeps its strength
-        {"-0.1", false, 0.5f},
-        {"1e39", false, 0.5f},   // beyond a float
-        {"1e-46", false, 0.5f},  // not 0, yet 0 as a float
-        // finite, but the coefficient of charge 1 overflows
-        {"1e20", false, 0.5f},
-        {"99999999999", false, 0.5f},
-        {"1e999", false, 0.5f},
-        {"-1e999", false, 0.5f},
+        {"0.1", true, 0.1f},  {"0", true, 0.0f},      {"0.5", true, 0.5f},   {"1", true, 1.0f},
+        {"-0.1", false, 0.3f}, {"1.0001", false, 0.3f}, {"2", false, 0.3f},   {"50", false, 0.3f},
+        {"1e39", false, 0.3f}, // beyond a float
+        {"1e-46", false, 0.3f}, // not 0, yet 0 as a float
+        {"1e20", false, 0.3f}, {"1e999", false, 0.3f}, {"-1e999", false, 0.3f},
     };
     ProbeWindow *probe = open();
     for (const Row &row : rows) {
         SCOPED_TRACE(row.typed);
-        ionicstrength[1] = 0.5f;
+        ionicstrength[1] = 0.3f;
         messages.clear();
         probe->EditField5->setText(row.typed);
         probe->Checkboxf->setChecked(true);
-        EXPECT_EQ(iDavies[1], row.usable ? 1 : 0);
-        EXPECT_EQ(probe->Checkboxf->isChecked(), row.usable);
+        EXPECT_EQ(iDavies[1], 1);
+        EXPECT_TRUE(probe->Checkboxf->isChecked());
         EXPECT_FLOAT_EQ(ionicstrength[1], row.stored);
+        EXPECT_EQ(probe->EditField5->text(), row.usable ? QString::fromLatin1(row.typed) : QStringLiteral("0.3"));
         const QString refused = QStringLiteral("An ionic strength of ") + row.typed +
-                                QStringLiteral(" cannot be used for activity corrections!");
+                                QStringLiteral(" cannot be used for activity corrections: the Davies "
+                                               "equation holds from 0 to 1 mol/L.");
         EXPECT_EQ(messages, row.usable ? QStringList{} : QStringList{refused});
         probe->Checkboxf->setChecked(false);
     }
 }
 
-TEST_F(InputWindowBase, AnIonicStrengthIsRefusedWhenTheCoefficientOfALargestChargeOverflows)
+TEST_F(InputWindowBase, AStrengthBeyondTheRangeIsRefusedWhateverTheCharges)
 {
-    // At I = 20 the Davies exponent is 0.51 x 4.472 / 5.472 - 0.15 x 20 =
-    // -2.583, so log f(z) = 2.583 z^2: 23.2 for charge 3, within a float,
-    // 41.3 for charge 4, beyond it.
-    struct Row { const char *charge; bool usable; };
-    const Row rows[] = {{"3", true}, {"-3", true}, {"4", false}, {"-4", false}};
+    // Beyond 1 mol/L the coefficients grow past 1 (at I = 2, u = 0.51 x
+    // 1.414 / 2.414 - 0.3 = -0.0012), though a float holds every one of
+    // them: the range, not the charges, refuses the strength. Unticked, the
+    // field is hidden and says nothing.
+    struct Row { const char *charge; const char *typed; bool ticked; float stored; int messageCount; };
+    const Row rows[] = {{"0", "2", true, 0.5f, 1},  {"3", "2", true, 0.5f, 1}, {"-4", "2", true, 0.5f, 1},
+                        {"3", "1", true, 1.0f, 0},  {"-4", "1", true, 1.0f, 0}, {"3", "2", false, 0.5f, 0}};
     ProbeWindow *probe = open();
     for (const Row &row : rows) {
-        SCOPED_TRACE(row.charge);
+        SCOPED_TRACE(std::string(row.charge) + " " + row.typed);
+        type(probe->EditField3, row.charge);
         ionicstrength[1] = 0.5f;
         messages.clear();
-        type(probe->EditField3, row.charge);
-        probe->EditField5->setText("20");
-        probe->Checkboxf->setChecked(true);
-        EXPECT_EQ(iDavies[1], row.usable ? 1 : 0);
-        EXPECT_FLOAT_EQ(ionicstrength[1], row.usable ? 20.0f : 0.5f);
-        EXPECT_EQ(messages.size(), row.usable ? 0 : 1);
+        probe->EditField5->setText(row.typed);
+        probe->Checkboxf->setChecked(row.ticked);
+        if (!row.ticked)
+            probe->PushButton4->click();
+        EXPECT_FLOAT_EQ(ionicstrength[1], row.stored);
+        EXPECT_EQ(messages.size(), row.messageCount);
         probe->Checkboxf->setChecked(false);
     }
 }

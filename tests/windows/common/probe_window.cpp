@@ -3,6 +3,7 @@
 #include "numerics/fractions.h"
 #include "numerics/text.h"
 #include "state/module1.h"
+#include "windows/common/series_inputs.h"
 #include "windows/common/series_record.h"
 
 #include <QCheckBox>
@@ -81,14 +82,13 @@ void ProbeWindow::store(int k)
     counter[k] = SeriesRecord::chargeOf(EditField4->text());
     const QList<QLineEdit *> constants(EditField2.begin(), EditField2.end());
     nK[k] = SeriesRecord::storeConstants(Ka, k, constants, Kalog[k] == 1);
-    ionicstrength[k] = SeriesRecord::ionicStrengthOf(EditField5->text(), ionicstrength[k], largestAcidCharge(k));
     if (Checkboxf->isChecked()) {
         SeriesRecord::checkCorrections(
             k, Checkboxf,
             {{chargeH[k], QStringLiteral("First charge ") + EditField3->text() + QStringLiteral(" too large")},
-             {counter[k], QStringLiteral("Second charge ") + EditField4->text() + QStringLiteral(" too large")}},
-            EditField5->text(), largestAcidCharge(k));
+             {counter[k], QStringLiteral("Second charge ") + EditField4->text() + QStringLiteral(" too large")}});
     }
+    ionicstrength[k] = SeriesInputs::storedStrength(k, EditField5, Checkboxf->isChecked());
     SeriesRecord::storeTexts(Katext, k, {{2, EditField2[0]}, {3, EditField2[1]}, {4, EditField2[2]},
                                          {9, EditField3}, {10, EditField4}});
 }

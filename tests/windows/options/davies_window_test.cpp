@@ -155,7 +155,8 @@ TEST_F(DaviesWindowTest, KeepAfterARefusedStrengthSaysSoAndWritesNothing)
     w->BevelButtonKeep->click();
     Keep::setWriter(nullptr);
     EXPECT_EQ(kept, 0);
-    EXPECT_EQ(messages, QStringList{"An ionic strength of 1e30 cannot be used for activity corrections!"});
+    EXPECT_EQ(messages, QStringList{"An ionic strength of 1e30 cannot be used for activity corrections: "
+                                    "the Davies equation holds from 0 to 1 mol/L."});
 }
 
 TEST_F(DaviesWindowTest, ClosingClearsTheMenuMark)

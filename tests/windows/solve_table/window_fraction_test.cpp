@@ -52,9 +52,12 @@ protected:
         itype = type;
         masterion[k] = QStringLiteral("Cl-");
         nK[k] = 3;
+        Kslog[k] = 0;
         for (int j = 0; j <= 3; ++j) {
+            Ktext[1][j][k] = QStringLiteral("1");
             Ktext[2][j][k] = QString::fromLatin1(silverChloride[j].name);
             Ktext[3][j][k] = QString::number(silverChloride[j].K);
+            Ktext[4][j][k] = QString::number(silverChloride[j].n);
             Ks[1][j][k] = static_cast<float>(silverChloride[j].K);
             Ks[2][j][k] = silverChloride[j].n;
             Ks[3][j][k] = 0;
@@ -199,6 +202,39 @@ TEST_F(SpeciesTable, ARowThatTakesNoPartIsLeftOut)
     expectEmptyFrom(w, 4);
 }
 
+TEST_F(SpeciesTable, TenSpeciesTheMasterIonAndAHeldSpeciesEachHaveARow)
+{
+    // Ten cations at 10^-3 beside chloride, with Cd+2 held at 1e-3 by no
+    // row of its own: at pCl 2 the ten rows, [Cl-] = 0.01, then [Cd+2].
+    itype = 27;
+    masterion[1] = QStringLiteral("Cl-");
+    constantspeciesname[1] = QStringLiteral("Cd+2");
+    constantspeciesvalue[1] = 1e-3f;
+    nK[1] = 9;
+    for (int j = 0; j <= 9; ++j) {
+        Ktext[2][j][1] = QString(QChar('A' + j)) + QStringLiteral("+");
+        Ktext[3][j][1] = QStringLiteral("0.001");
+        Ks[1][j][1] = 1e-3f;
+    }
+    WindowFraction *w = showTable("2");
+    for (int i = 0; i <= 9; ++i)
+        EXPECT_NEAR(row(w, i), 1e-3, 1e-9) << "row " << i;
+    EXPECT_NEAR(row(w, 10), 0.01, 1e-9);
+    EXPECT_NEAR(row(w, 11), 1e-3, 1e-10);
+    RecordingSurface g;
+    w->paintOn(g);
+    QString drawn;
+    for (const RecordingSurface::Item &item : g.items) {
+        if (item.kind == RecordingSurface::Item::Text)
+            drawn += item.text;
+    }
+    EXPECT_TRUE(drawn.endsWith(QStringLiteral("[J+][Cl-][Cd+2]"))) << drawn.toStdString();
+    // The last row stands inside the window, above its buttons.
+    const QRect last = w->EditField2[11]->geometry();
+    EXPECT_LT(last.bottom(), w->PushButton1->y());
+    EXPECT_LT(last.bottom(), w->BevelButtonKeep->y());
+}
+
 TEST_F(SpeciesTable, LiveEditsRoundTripWithTheMasterIonWindow)
 {
     FakeCompanion *owner = openCompanion(Tool::K, "K");
@@ -222,8 +258,11 @@ TEST_F(SpeciesTable, LiveEditsRoundTripWithTheMasterIonWindow)
     type(w->EditField1, "0.1");
     EXPECT_FLOAT_EQ(ionicstrength[1], 0.1f);
     EXPECT_EQ(owner->text("Editfield9"), "0.1");
-    // The table computes; the owner is only written.
-    EXPECT_TRUE(companionLog.isEmpty()) << companionLog.join(", ").toStdString();
+    // The owner works the series out again, as its Apply does, and the rows
+    // take the constants corrected at the new strength: f1 = 0.780676 at
+    // I = 0.1, [Ag+] = Ksp / (f1^2 [Cl-]) = 1.8e-10 / (0.609455 x 0.001).
+    EXPECT_EQ(companionLog, QStringList{"K.process"});
+    EXPECT_NEAR(row(w, 0), 2.95346e-7, 3e-12);
     EXPECT_TRUE(doprocess);
 
     // The owner's processing refills the live-edit fields without recomputing them.
@@ -232,26 +271,26 @@ TEST_F(SpeciesTable, LiveEditsRoundTripWithTheMasterIonWindow)
     w->retrieve(1);
     EXPECT_EQ(w->EditField3->text(), "4");
     EXPECT_EQ(w->EditField1->text(), "0.2");
-    EXPECT_NEAR(row(w, 0), 1.8e-7, 1.8e-11) << "retrieve alone does not recompute";
+    EXPECT_NEAR(row(w, 0), 2.95346e-7, 3e-12) << "retrieve alone does not recompute";
 }
 
 TEST_F(SpeciesTable, ALiveIonicStrengthThatCannotBeUsedIsNotStoredAndListsNothing)
 {
-    // AgCl3-2 carries charge 2: at I = 20, f2 = 10^(4 x 2.583) is a number,
-    // at 1e20 not even f1 is.
+    // The Davies equation holds from 0 to 1 mol/L; beyond it, though f2 of
+    // AgCl3-2 is a number up to about I = 20, a strength is refused.
     openCompanion(Tool::K, "K");
     storeMasterIonSeries(1);
     iDavies[1] = 1;
     ionicstrength[1] = 0.05f;
     WindowFraction *w = showTable("2");
-    for (const char *typed : {"-5", "1e38", "1e20", "1e999"}) {
+    for (const char *typed : {"-5", "1.5", "2", "20", "50", "1e38", "1e20", "1e999"}) {
         SCOPED_TRACE(typed);
         type(w->EditField1, typed);
         EXPECT_FLOAT_EQ(ionicstrength[1], 0.05f);
         expectEmptyFrom(w, 0);
     }
-    type(w->EditField1, "20");
-    EXPECT_FLOAT_EQ(ionicstrength[1], 20.0f);
+    type(w->EditField1, "1");
+    EXPECT_FLOAT_EQ(ionicstrength[1], 1.0f);
     EXPECT_NE(w->EditField2[0]->text(), "");
 }
 
