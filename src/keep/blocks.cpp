@@ -2,6 +2,7 @@
 
 #include "record.h"
 
+#include "numerics/activity.h"
 #include "numerics/text.h"
 #include "state/module1.h"
 
@@ -50,9 +51,12 @@ void writeKf(Record &out, int k)
 
 void writeDavies(Record &out, int k)
 {
+    // Worked out for the series written: the shared coefficients are those
+    // of whichever series was worked out last.
+    const auto coefficients = daviesCoefficients(k, Corrections::Forced);
     out.line(QStringLiteral("Chosen ionic strength = ") + single(ionicstrength[k]));
     for (int z = 1; z <= 5; ++z)
-        out.line(QStringLiteral("f") + QString::number(z) + QStringLiteral(" = ") + single(f[z]));
+        out.line(QStringLiteral("f") + QString::number(z) + QStringLiteral(" = ") + single(coefficients[z]));
 }
 
 } // namespace KeepRecord

@@ -12,8 +12,8 @@ int lastConstant(int k);
 
 void writeKa(Record &out, int k);
 void writeKf(Record &out, int k);
-// The ionic strength of series k and the coefficients f1..f5 as the last
-// activity computation left them (for whichever series it was).
+// The ionic strength of series k and its coefficients f1..f5 at that
+// strength; the shared coefficients f are left as they are.
 void writeDavies(Record &out, int k);
 
 } // namespace KeepRecord

@@ -100,8 +100,7 @@ void writeTitrantAcid(Record &out, int s)
 // it for the delta solve.
 QString chosenLigandCaption()
 {
-    return iDavies[no2] == 1 ? QStringLiteral("Chosen ") + symbol_minus + QStringLiteral("log[L]")
-                             : QStringLiteral("Chosen pL");
+    return QStringLiteral("Chosen ") + pNaming(QStringLiteral("L"), iDavies[no2] == 1);
 }
 
 // The free ligand solve leaves its message in the cursor text when it found nothing.

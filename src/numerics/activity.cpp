@@ -34,24 +34,34 @@ bool fitsSingle(double coefficient)
 
 } // namespace
 
-void davies(int k, Corrections corrections)
+std::array<float, largestCorrectableCharge + 1> daviesCoefficients(int k, Corrections corrections)
 {
+    std::array<float, largestCorrectableCharge + 1> coefficients;
+    coefficients.fill(1.0f);
     const bool corrected = iDavies[k] == 1 || corrections == Corrections::Forced;
-    if (!corrected) {
-        f.fill(1.0f);
-        return;
-    }
+    if (!corrected)
+        return coefficients;
     // A negative ionic strength has no meaning; treat it as zero rather than
     // letting a square root of a negative number poison every coefficient.
     const double u = daviesExponent(std::max(0.0, static_cast<double>(ionicstrength[k])));
-    f[0] = 1.0f;
     // A coefficient beyond single precision is the infinity it rounds to;
     // the windows take no strength beyond the equation's range, where none
     // is.
     for (int z = 1; z <= largestCorrectableCharge; ++z) {
         const double c = coefficient(u, z);
-        f[z] = fitsSingle(c) || c == 0 ? static_cast<float>(c) : std::numeric_limits<float>::infinity();
+        coefficients[z] = fitsSingle(c) || c == 0 ? static_cast<float>(c) : std::numeric_limits<float>::infinity();
     }
+    return coefficients;
+}
+
+void davies(int k, Corrections corrections)
+{
+    f = daviesCoefficients(k, corrections);
+}
+
+double concentrationKw(int k)
+{
+    return Kw[k] / f[1] / f[1];
 }
 
 bool usableIonicStrength(double I)

@@ -1,6 +1,8 @@
 // Activity coefficients by the Davies equation.
 #pragma once
 
+#include <array>
+
 namespace Module1 {
 
 // The largest charge magnitude whose activity coefficient f holds (its last
@@ -21,6 +23,14 @@ enum class Corrections { AsSwitched, Forced };
 // Fills f(0..10) for series k: by the Davies equation from the series'
 // ionic strength when its corrections are on (or forced), all ones otherwise.
 void davies(int k, Corrections corrections = Corrections::AsSwitched);
+
+// The coefficients davies(k, corrections) would fill f with, leaving f as it is.
+std::array<float, largestCorrectableCharge + 1> daviesCoefficients(int k,
+                                                                   Corrections corrections = Corrections::AsSwitched);
+
+// The ion product of water of series k in concentrations, [H+][OH-]: its Kw
+// over f1 squared, at the coefficients davies left in f.
+double concentrationKw(int k);
 
 // The largest ionic strength the Davies equation holds for, in mol/L.
 inline constexpr double largestIonicStrength = 1.0;

@@ -2,6 +2,8 @@
 
 #include "text.h"
 
+#include "state/module1.h"
+
 #include <QRegularExpression>
 #include <cmath>
 
@@ -10,6 +12,13 @@ namespace Module1 {
 QString pValueText(double p)
 {
     return format(p, QStringLiteral("-0.000"));
+}
+
+QString pNaming(const QString &species, bool corrected)
+{
+    if (corrected)
+        return symbol_minus + QStringLiteral("log[") + species + QLatin1Char(']');
+    return QLatin1Char('p') + beforeCharge(species);
 }
 
 QString pHTextOf(double hydrogen)

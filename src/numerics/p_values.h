@@ -12,6 +12,12 @@ namespace Module1 {
 // decimals and a whole-number part, "0.100" rather than ".100".
 QString pValueText(double p);
 
+// How a p-value of a species is named: "p" and the species before its
+// charge ("pH" for "H+"), or, under activity corrections, where the value is
+// -log of a concentration rather than of an activity, the minus sign and
+// "log[H+]". Windows and plots name every such value by this rule.
+QString pNaming(const QString &species, bool corrected);
+
 // The pH of a hydrogen-ion concentration, as pValueText shows it.
 QString pHTextOf(double hydrogen);
 

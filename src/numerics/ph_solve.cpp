@@ -35,8 +35,7 @@ const std::array<float, gridPoints> &hydrogenGrid()
 
 float chargeBalance(float H, int shown)
 {
-    const double f1 = f[1];
-    const auto water = static_cast<float>(Kw[shown] / (f1 * f1 * H) - H);
+    const auto water = static_cast<float>(concentrationKw(shown) / H - H);
     float acids = 0;
     for (int i = 1; i <= no; ++i) {
         alpha(H, i);

@@ -20,6 +20,11 @@ void drawLogConcentration(Surface &g, int steps);
 // `turned` draws them a quarter turn round, pH upwards.
 void drawLogCurves(Surface &g, int k, int steps, double decades, bool turned);
 
+// log[H+] = -pH from pH 0 to the bottom edge, and log[OH-] rising to the top
+// or right edge, for series k's water product in concentrations (its Kw
+// over f1 squared, at the coefficients davies left); `turned` as above.
+void drawWaterLines(Surface &g, int k, bool turned);
+
 // Titrations (types 3, 4, 9 and the right half of 10).
 void drawTitration(Surface &g, int steps);
 

@@ -61,6 +61,20 @@ void drawDistribution(Surface &g, int steps)
         drawBufferCapacityAgainstPH(g, steps);
 }
 
+namespace {
+
+// A segment between plot fractions (f across the pH axis, v down the log C
+// axis), drawn a quarter turn round, pH upwards, when `turned`.
+void logLine(Surface &g, bool turned, double fp, double vp, double fq, double vq)
+{
+    if (turned)
+        line(g, yh(vp), xw(1 - fp), yh(vq), xw(1 - fq));
+    else
+        line(g, xw(fp), yh(vp), xw(fq), yh(vq));
+}
+
+} // namespace
+
 void drawLogCurves(Surface &g, int k, int steps, double decades, bool turned)
 {
     alpha(1.0f, k);
@@ -75,34 +89,24 @@ void drawLogCurves(Surface &g, int k, int steps, double decades, bool turned)
             const double v = logFraction(a[j] * C[k], decades);
             double fp = previousX / maxx, vp = previous[j], fq = x / maxx, vq = v;
             g.setColor(paletteColor(j));
-            if (clipToBottom(fp, vp, fq, vq)) {
-                if (turned)
-                    line(g, yh(vp), xw(1 - fp), yh(vq), xw(1 - fq));
-                else
-                    line(g, xw(fp), yh(vp), xw(fq), yh(vq));
-            }
+            if (clipToBottom(fp, vp, fq, vq))
+                logLine(g, turned, fp, vp, fq, vq);
             previous[j] = v;
         }
         previousX = x;
     }
 }
 
-namespace {
-
-// log[H+] = -pH from pH 0 down to the bottom edge, and log[OH-] rising to
-// the top or right edge, for the apparent water product of series k.
-void drawWaterLines(Surface &g, int k)
+void drawWaterLines(Surface &g, int k, bool turned)
 {
     g.setColor(ink());
-    line(g, xw(0), yh(0), xw(maxy / maxx), yh(1));
-    const double p = -Module1::log10(Kw[k] / f[1] / f[1]);
+    logLine(g, turned, 0, 0, maxy / maxx, 1);
+    const double p = -Module1::log10(concentrationKw(k));
     if (p / maxx > 1)
-        line(g, xw((p - maxy) / maxx), yh(1), xw(1), yh((p - maxx) / maxy));
+        logLine(g, turned, (p - maxy) / maxx, 1, 1, (p - maxx) / maxy);
     else if ((p - maxy) / maxx > 0)
-        line(g, xw((p - maxy) / maxx), yh(1), xw(p / maxx), yh(0));
+        logLine(g, turned, (p - maxy) / maxx, 1, p / maxx, 0);
 }
-
-} // namespace
 
 void drawLogConcentration(Surface &g, int steps)
 {
@@ -113,7 +117,7 @@ void drawLogConcentration(Surface &g, int steps)
             davies(k);
         drawLogCurves(g, k, steps, maxy, false);
         if (itype == PlotTypes::HydrogenIonSolveLogConc || itype == PlotTypes::AlphaSolveLogConc || iKw == 1)
-            drawWaterLines(g, k);
+            drawWaterLines(g, k, false);
     }
     axes(g, QStringLiteral("pH"), QStringLiteral("Log C"), 0, maxx, 0, maxy, QString());
     if (ibuffercap == 1)

@@ -81,7 +81,8 @@ double volumeRatioAtEnd(int k)
 
 // A strong base (or acid) analyte titrated with more of the same: a straight
 // line from the analyte's own pH to the pH of the mixture at the right edge,
-// whose [OH-] (or [H+]) is the volume-weighted mean of both solutions'.
+// whose [OH-] (or [H+]) is the volume-weighted mean of both solutions'. With
+// activity corrections [H+] = Kw / (f1² [OH-]).
 bool drawSameKindTitration(Surface &g, int k)
 {
     const bool base = nK[k] == 0 && ab[k] == 1 && counter[k] >= 1;
@@ -92,7 +93,7 @@ bool drawSameKindTitration(Surface &g, int k)
     const double r = volumeRatioAtEnd(k);
     const double mixture = (analyte + r * B[k]) / (1 + r);
     auto pHOf = [&](double strong) {
-        return -Module1::log10(base ? Kw[k] / strong : strong);
+        return -Module1::log10(base ? concentrationKw(k) / strong : strong);
     };
     line(g, xw(0), yh(1 - pHOf(analyte) / maxy), xw(1), yh(1 - pHOf(mixture) / maxy));
     return true;
@@ -131,7 +132,8 @@ void drawSeriesCurve(Surface &g, int k, int steps, const std::vector<float> &lev
         const double pHValue = double(i) / steps;
         const float hydrogen = levels[i];
         alpha(hydrogen, k);
-        const double excess = hydrogen - Kw[k] / hydrogen;
+        // [H+] - [OH-], both as concentrations, as the pH solve takes them.
+        const double excess = hydrogen - concentrationKw(k) / hydrogen;
         const double phi = (nH[k] - excess / C[k]) / (ab[k] + excess / B[k]);
         double xq = imL == 1 ? phi * mL[k] * C[k] / B[k] : phi;
         double pHq = pHValue;

@@ -10,6 +10,7 @@
 #include "state/module1.h"
 #include "state/plot_types.h"
 #include "services/shell.h"
+#include "numerics/p_values.h"
 #include "numerics/text.h"
 
 #include <algorithm>
@@ -80,20 +81,17 @@ bool anySeriesCorrected()
     return false;
 }
 
-// Under activity corrections pH, pL and pX are shown as -log of a concentration.
-QString correctedXTitle(const QString &xtitle)
+// Under activity corrections pH, pL, pM and pX are shown as -log of a
+// concentration.
+QString correctedPTitle(const QString &title)
 {
     if (!anySeriesCorrected())
-        return xtitle;
-    const QString minus = Module1::symbol_minus;
-    if (xtitle == QLatin1String("pH"))
-        return minus + QStringLiteral("log[H+]");
-    if (xtitle == QLatin1String("pL"))
-        return minus + QStringLiteral("log[L]");
-    const QString name = masterIonName();
-    if (xtitle == QLatin1String("p") + name)
-        return minus + QStringLiteral("log[") + name + QLatin1Char(']');
-    return xtitle;
+        return title;
+    for (const QString &species : {QStringLiteral("H+"), QStringLiteral("L"), QStringLiteral("M"), masterIonName()}) {
+        if (title == Module1::pNaming(species, false))
+            return Module1::pNaming(species, true);
+    }
+    return title;
 }
 
 float xScaleMultiplier(float range)
@@ -166,6 +164,28 @@ void drawXAxis(Surface &g, const QString &xtitle, float xmin, float xmax, float 
     }
 }
 
+// A -log[...] y title is wider than the margin left of the scale's numbers:
+// it stands on two lines, "−log" over "[M]", two points smaller, and
+// smaller still where a line would run into the widest number; never cut,
+// so that a cramped canvas still names its axis.
+void drawCorrectedYTitle(Surface &g, const QString &title, float ymax)
+{
+    using namespace Module1;
+    const double numbers = g.textWidth(QStringLiteral(" ") + str(ymax) + QStringLiteral(" "));
+    const double room = std::max(0.0, xw(0) - x0 - numbers);
+    const qsizetype bracket = title.indexOf(QLatin1Char('['));
+    const QString lines[] = {title.left(bracket), title.mid(bracket)};
+    int size = textfontsize - 2;
+    g.setFontSize(size);
+    const double h = g.textHeight();
+    for (const QString &line : lines)
+        size = std::min(size, fittingSize(g, line, room, size));
+    g.setFontSize(size);
+    subscript(g, lines[0], x0, yh(0.5) + 0.25 * h);
+    subscript(g, lines[1], x0, yh(0.5) + 1.25 * h);
+    g.setFontSize(textfontsize);
+}
+
 void drawPScale(Surface &g, const QString &xtitle, QString ytitle, float xmin, float xmax,
                 float ymin, float ymax, const QString &right)
 {
@@ -174,13 +194,9 @@ void drawPScale(Surface &g, const QString &xtitle, QString ytitle, float xmin, f
     if (isPrecipitation(itype)) {
         axes3(g, xtitle, ytitle, xmin, xmax, ymin, ymax, right);
     } else {
-        const QString corrected = symbol_minus + QStringLiteral("log[H+]");
-        if (ytitle == QLatin1String("pH") && anySeriesCorrected())
-            ytitle = corrected;
-        if (ytitle == corrected) {
-            g.setFontSize(textfontsize - 2);
-            subscript(g, ytitle, x0, yh(0.5) + 1.25 * g.textHeight());
-            g.setFontSize(textfontsize);
+        const QString corrected = correctedPTitle(ytitle);
+        if (corrected != ytitle) {
+            drawCorrectedYTitle(g, corrected, ymax);
         } else {
             subscript(g, QStringLiteral(" ") + ytitle, x0, yh(0.5) + 1.25 * h);
         }
@@ -331,9 +347,10 @@ void axes(Surface &g, QString xtitle, QString ytitle, float xmin, float xmax, fl
     line(g, xw(1), yh(0), xw(0), yh(0));
     drawPlotTypeCode(g);
 
-    xtitle = correctedXTitle(xtitle);
-    // Centred below the plot, cut to the canvas on the nearer side.
-    const double room = 2 * std::min<double>(xw(0.5), canvaswidth - xw(0.5));
+    xtitle = correctedPTitle(xtitle);
+    // Centred below the plot, cut to its part of the canvas (the right half
+    // of a split plot) on the nearer side.
+    const double room = 2 * std::min<double>(xw(0.5) - x0, x0 + canvaswidth - xw(0.5));
     const QString shown = CutShort::formula(g, xtitle, room);
     subscript(g, shown, xw(0.5) - g.textWidth(shown) / 2, canvasheight - g.textHeight() / 4);
     float a = 0, b = 0;

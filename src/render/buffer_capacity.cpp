@@ -35,7 +35,7 @@ double coefficient(int z)
 // water terms plus c K h / (K + h)^2 for each dissociation step.
 double capacitySum(int k, double h, double c)
 {
-    double s = Kw[k] / f[1] / f[1] / h + h;
+    double s = concentrationKw(k) / h + h;
     for (int j = 1; j <= lastForm(k); ++j) {
         double K = Ka[j][k];
         if (iDavies[k] == 1)

@@ -32,12 +32,13 @@ void drawTurnedLogConcentration(Surface &g, int steps)
         drawLogCurves(g, k, steps, maxy, true);
     }
     g.setPenSize(linethickness * pf);
-    g.setColor(ink());
-    if (iKw == 1) {
-        // The water product is taken as 1e-14 here.
-        line(g, yh(0), xw(1), yh(1), xw(1 - maxy / maxx));
-        line(g, yh(1), xw(1 - (maxx - maxy) / maxx), yh(0), xw(0));
+    // Over the curves, each series' water lines at its own Kw and ionic
+    // strength, as the log-concentration plot draws them.
+    for (int k = 1; k <= no && iKw == 1; ++k) {
+        davies(k);
+        drawWaterLines(g, k, true);
     }
+    g.setColor(ink());
     canvaswidth = W / 2;
     canvasheight = Hh;
     x0 = 0;

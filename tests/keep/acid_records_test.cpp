@@ -40,6 +40,7 @@ protected:
         ab[2] = -1;
         iDavies[2] = 1;
         ionicstrength[2] = 0.1f;
+        // Coefficients some other series left: the records work out their own.
         f = {1, 0.78f, 0.37f, 0.11f, 0.02f, 0.003f};
     }
 };

@@ -7,8 +7,9 @@
 #include <QStringList>
 #include <algorithm>
 
-const QString correctionsAtTenthMolar =
-    "Chosen ionic strength = 0.1\nf1 = 0.78\nf2 = 0.37\nf3 = 0.11\nf4 = 0.02\nf5 = 0.003\n";
+// Davies at I = 0.1: log fz = -z² (0.51 × 0.316228 / 1.316228 - 0.015) = -0.107527 z².
+const QString correctionsAtTenthMolar = "Chosen ionic strength = 0.1\nf1 = 0.7806762\nf2 = 0.3714358\n"
+                                        "f3 = 0.1077056\nf4 = 0.01903421\nf5 = 0.002050092\n";
 
 void KeepFixture::SetUp()
 {

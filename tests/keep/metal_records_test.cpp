@@ -33,6 +33,7 @@ protected:
         Kfbtext[6][1] = "1.5";
         Kfbtext[11][1] = "-1";
         ionicstrength[1] = 0.1f;
+        // Coefficients some other series left: the records work out their own.
         f = {1, 0.78f, 0.37f, 0.11f, 0.02f, 0.003f};
     }
 };

@@ -194,6 +194,7 @@ TEST_F(AcidBasePlots, SplitPlotPutsTheTurnedDiagramLeftOfTheTitration)
     EXPECT_FLOAT_EQ(x0, 0);
     EXPECT_FLOAT_EQ(Module1::y0, 0);
     EXPECT_TRUE(drew("Log C"));
+    EXPECT_TRUE(drew(symbol_phi)) << "the titration's x title, whole in its half";
     EXPECT_TRUE(savePicture("type10_split"));
 }
 

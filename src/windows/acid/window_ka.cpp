@@ -283,8 +283,7 @@ void WindowKa::showLigandFraction()
     if (metal == nullptr)
         return;
     Companions::setText(Ports::metalLigandFractionCaption,
-                        QStringLiteral("Fraction of free ligand fully deprotonated at pH ") +
-                            pHTextOf(H[no2]));
+                        ligandFractionCaption(pHTextOf(H[no2]), iDavies[no2] == 1));
     Companions::setText(Ports::metalLigandFraction, deprotonated);
     metal->wDavies(no2);
 }
@@ -596,7 +595,7 @@ void WindowKa::paintChosenCaption(Surface &g)
         return;
     // A pixel larger than the window's font, up to the window's edge.
     constexpr int left = 214;
-    const QString chosen = caption + symbol_minus + QStringLiteral("log[H+]");
+    const QString chosen = caption + pNaming(QStringLiteral("H+"), true);
     fittedSize(g, {{{chosen}, double(left), double(width())}}, fontPixels() + 1);
     subscript(g, chosen, left, 169);
 }

@@ -330,8 +330,7 @@ void WindowAlpha::showIonicStrength(bool shown)
 void WindowAlpha::refreshAlphaCaptions(int s)
 {
     const bool corrected = iDavies[s] == 1;
-    StaticText3->setText(corrected ? QStringLiteral("Chosen ") + symbol_minus + QStringLiteral("log[H+]")
-                                   : QStringLiteral("Chosen pH"));
+    StaticText3->setText(QStringLiteral("Chosen ") + pNaming(QStringLiteral("H+"), corrected));
     showIonicStrength(corrected);
     setControlsVisible({EditField8, StaticText8}, corrected);
     if (corrected) {
@@ -350,8 +349,7 @@ void WindowAlpha::refreshDeltaCaptions(int s)
 {
     const bool corrected = iDavies[s] == 1;
     setWindowTitle(QStringLiteral("Metal Ligand Formation"));
-    StaticText3->setText(corrected ? QStringLiteral("Chosen ") + symbol_minus + QStringLiteral("log[L]")
-                                   : QStringLiteral("Chosen pL"));
+    StaticText3->setText(QStringLiteral("Chosen ") + pNaming(QStringLiteral("L"), corrected));
     showIonicStrength(corrected);
     StaticText8->setText(QStringLiteral("Uncomplexed L"));
     StaticText4->setText(QStringLiteral("Total M, mol/L"));

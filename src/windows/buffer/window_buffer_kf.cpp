@@ -215,7 +215,8 @@ void WindowBufferKf::process()
         pH = bufferpHText(*hydrogen);
     }
     // Without a usable [H+] the line shows no number.
-    StaticText10->setText(pH ? QStringLiteral("Buffer pH = ") + *pH : QStringLiteral("Buffer pH ="));
+    const QString named = QStringLiteral("Buffer ") + pNaming(QStringLiteral("H+"), iDavies[no2] == 1);
+    setLabelText(StaticText10, pH ? named + QStringLiteral(" = ") + *pH : named + QStringLiteral(" ="));
     handOn(formation, pH);
     repaintAfterProcess(false);
 }
@@ -248,8 +249,7 @@ void WindowBufferKf::handOn(const std::optional<double> &formation, const std::o
             Companions::setText(Ports::metalOtherFormation, str(*formation, 9));
         }
         if (pH) {
-            Companions::setText(Ports::metalLigandFractionCaption,
-                                QStringLiteral("Fraction of free ligand fully deprotonated at pH ") + *pH);
+            Companions::setText(Ports::metalLigandFractionCaption, ligandFractionCaption(*pH, iDavies[no2] == 1));
         }
         metal->wDavies(no2);
     }

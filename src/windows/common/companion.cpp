@@ -67,7 +67,10 @@ bool setText(const Port &port, const QString &text)
         if (field->text() != text)
             field->setText(text);
     } else if (auto *label = qobject_cast<QLabel *>(target)) {
-        label->setText(text);
+        if (auto *tool = qobject_cast<ToolWindow *>(window))
+            tool->setLabelText(label, text);
+        else
+            label->setText(text);
     } else {
         reportMissing(port);
         return false;

@@ -1,5 +1,6 @@
 #include "metal_title.h"
 
+#include "numerics/p_values.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
 
@@ -19,4 +20,10 @@ QString metalLigandTitle(bool withAcid, const QString &complexation)
     if (F0prime[no2] > 1)
         title += QStringLiteral(", ") + name[PlotTypes::NoteSlot::Buffer] + complexation;
     return title;
+}
+
+QString ligandFractionCaption(const QString &pH, bool corrected)
+{
+    return QStringLiteral("Fraction of free ligand fully deprotonated at ") + Module1::pNaming(QStringLiteral("H+"), corrected) +
+           QLatin1Char(' ') + pH;
 }

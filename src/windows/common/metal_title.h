@@ -1,5 +1,7 @@
-// The title of the metal-ligand plots (title slot Metal), which the acid,
-// metal and second-ligand windows rebuild from their data notes.
+// The texts the acid, metal and second-ligand windows build alike: the
+// title of the metal-ligand plots (title slot Metal), which they rebuild
+// from their data notes, and the metal window's caption of the ligand's
+// fraction at the pH they hand on.
 #pragma once
 
 #include <QString>
@@ -13,3 +15,7 @@ QString metalLigandBaseTitle(bool withAcid);
 // the series shown (F0prime above 1), its note and `complexation`.
 QString metalLigandTitle(bool withAcid,
                          const QString &complexation = QStringLiteral(" buffer complexation"));
+
+// "Fraction of free ligand fully deprotonated at pH " and the pH; under
+// activity corrections the pH handed on is -log[H+] and named so.
+QString ligandFractionCaption(const QString &pH, bool corrected);

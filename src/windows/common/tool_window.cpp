@@ -524,6 +524,15 @@ void ToolWindow::placesChanged()
     layoutPass->layoutChanged();
 }
 
+void ToolWindow::setLabelText(QLabel *label, const QString &text)
+{
+    if (label->text() == text)
+        return;
+    label->setText(text);
+    if (!label->isVisibleTo(this))
+        placesChanged();
+}
+
 // --- Opening and closing ---
 
 void ToolWindow::changeEvent(QEvent *event)

@@ -59,6 +59,10 @@ public:
 
     // Refreshes the controls that follow the shared state, then repaints.
     void requestRepaint();
+    // Gives one of the window's labels a text. A hidden label tells the
+    // layout nothing of a new text, so the layout is worked out anew then:
+    // the caption is fitted before it shows.
+    void setLabelText(QLabel *label, const QString &text);
     // Draws the window's own texts on `g` as its repaint does: at the
     // window's font size, in white ink under a dark appearance.
     void paintOn(Surface &g);

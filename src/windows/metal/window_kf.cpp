@@ -26,12 +26,6 @@ using namespace PlotTypes;
 
 namespace {
 
-const QString &fractionCaption()
-{
-    static const QString text = QStringLiteral("Fraction of free ligand fully deprotonated at pH ");
-    return text;
-}
-
 // The clause of a second ligand in the title: with the plots against pL it
 // is another ligand, with the titrations and solves a buffer.
 QString complexationClause()
@@ -73,7 +67,7 @@ void WindowKf::createControls()
         {EditField10, {"EditField10", {200, 396, 80, 22}, "1", Shown}},
         {CheckboxLogK, {"CheckboxLogK", {9, 237, 80, 20}, "Log K", Shown}},
         {StaticText9, {"StaticText9", {200, 114, 145, 20}, "Ligand titrant, mol/L"}},
-        {StaticText10, {"StaticText10", {10, 361, 185, 34}, fractionCaption() + "14.000",
+        {StaticText10, {"StaticText10", {10, 361, 185, 34}, ligandFractionCaption(QStringLiteral("14.000"), false),
                         RightAligned | MultiLine}},
         {StaticText11, {"StaticText11", {10, 398, 185, 17}, "Buffer formation function",
                         Shown | RightAligned | MultiLine}},
@@ -271,6 +265,14 @@ void WindowKf::applyProcess()
     process();
 }
 
+void WindowKf::wDavies(int k)
+{
+    InputWindow::wDavies(k);
+    // The caption ends with the pH handed on, a -log[H+] under corrections.
+    setLabelText(StaticText10, ligandFractionCaption(StaticText10->text().section(QLatin1Char(' '), -1),
+                                                     iDavies[k] == 1));
+}
+
 void WindowKf::afterSeriesStep()
 {
     for (Tool partner : {Tool::BufferKf, Tool::Ka}) {
@@ -334,7 +336,7 @@ void WindowKf::configureLigandAcid()
     QString &pHText = Kftext[KfText::LigandpH][no2];
     if (pHText.startsWith(QLatin1String("NAN"), Qt::CaseInsensitive))
         pHText = QStringLiteral("14.000");
-    StaticText10->setText(fractionCaption() + pHText);
+    setLabelText(StaticText10, ligandFractionCaption(pHText, iDavies[no2] == 1));
     showControls({StaticText10, EditField9, Label9, PushButton6, StaticText20});
 }
 
@@ -442,7 +444,7 @@ void WindowKf::fillExample(int button)
     H[no2] = 1e-14;
     if (set == MetalExampleSet::Ligand)
         Companions::setText(Ports::acidChosenpH, QStringLiteral("14.000"));
-    StaticText10->setText(fractionCaption() + QStringLiteral("14.000"));
+    setLabelText(StaticText10, ligandFractionCaption(QStringLiteral("14.000"), iDavies[no2] == 1));
     EditField9->setText(QStringLiteral("1"));
     EditField10->setText(QStringLiteral("1"));
     EditField12->setText(QStringLiteral("50"));

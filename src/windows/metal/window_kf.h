@@ -72,6 +72,9 @@ public:
     QPushButton *BevelButtonExample5;
 
     void process() override;
+    // Also names the pH of the ligand's fraction for the corrections as
+    // they now stand.
+    void wDavies(int k) override;
 
 protected:
     void storeSeries(int k) override;

@@ -261,20 +261,28 @@ TEST_F(AcidWindowHandlers, ApplyRunsTheOpenCompanionsAndMirrorsTheIonicStrength)
 TEST_F(AcidWindowHandlers, TheLigandAcidWindowGivesTheMetalWindowTheFreeLigandFraction)
 {
     // Ammonia, pKa 9.244: at pH 9.244 half the free ligand is NH3, at
-    // pH 10.244 the fraction is 10 / 11.
+    // pH 10.244 the fraction is 10 / 11. With activity corrections the
+    // fixed value is -log[H+] and the caption names it so; NH4+ and NH3
+    // differ by the proton's charge alone, so the fraction stays.
     FakeCompanion *metal = openCompanion(Tool::Kf, "Kf");
     WindowKa *w = openForType(15);
     chargeL[0] = 3;
     cursor_pos = "2.5";
     w->BevelButtonExample1->click();
-    struct Row { const char *pH; double fraction; };
-    for (const Row &row : {Row{"9.244", 0.5}, Row{"10.244", 10.0 / 11.0}}) {
+    struct Row { const char *pH; double fraction; bool corrected; };
+    for (const Row &row : {Row{"9.244", 0.5, false}, Row{"10.244", 10.0 / 11.0, false}, Row{"9.244", 0.5, true}}) {
         SCOPED_TRACE(row.pH);
+        if (row.corrected) {
+            type(w->EditField13, "0.1");
+            w->Checkboxf->click();
+            ASSERT_EQ(iDavies[1], 1);
+        }
         type(w->EditField11, row.pH);
         apply(w);
         EXPECT_NEAR(val(metal->text("EditField9")), row.fraction, 1e-6);
+        const QString named = row.corrected ? symbol_minus + "log[H+]" : QStringLiteral("pH");
         EXPECT_EQ(metal->text("StaticText10"),
-                  QStringLiteral("Fraction of free ligand fully deprotonated at pH ") + row.pH);
+                  "Fraction of free ligand fully deprotonated at " + named + " " + row.pH);
         EXPECT_EQ(w->StaticText14->text(),
                   QStringLiteral("Fraction fully deprotonated = ") + metal->text("EditField9"));
     }

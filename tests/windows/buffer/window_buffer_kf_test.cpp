@@ -9,6 +9,7 @@
 #include "keep/writer.h"
 #include "numerics/text.h"
 #include "state/module1.h"
+#include "state/text_rows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -369,10 +370,56 @@ TEST_F(SecondLigand, WithCorrectionsAChargedBaseFormLowersThePH)
     // pH = pKa + 2 log f1, Davies: log f1 = -(0.51 sqrt(I) / (1 + sqrt(I)) - 0.15 I).
     const double root = std::sqrt(0.1);
     const double logf1 = -(0.51 * root / (1 + root) - 0.15 * 0.1);
-    EXPECT_NEAR(val(buffer->StaticText10->text().mid(12)), 9.244 + 2 * logf1, 0.0006);
+    // A -log[H+], and named so.
+    const QString line = buffer->StaticText10->text();
+    EXPECT_TRUE(line.startsWith("Buffer " + symbol_minus + "log[H+] = ")) << line.toStdString();
+    EXPECT_NEAR(val(line.section(" = ", 1)), 9.244 + 2 * logf1, 0.0006);
     // The ionic strength reached both partners.
     EXPECT_EQ(metal->EditField16->text(), "0.1");
     EXPECT_EQ(acid->EditField13->text(), "0.1");
+}
+
+// With activity corrections the pH the buffer works out, and the one the
+// metal window's caption names, is -log[H+], and is named so wherever it
+// is written: the buffer's line, the caption the buffer hands on, and the
+// metal window's own caption after its example and on opening.
+TEST_F(SecondLigand, WithCorrectionsTheBufferPHIsNamedMinusLogH)
+{
+    struct Row {
+        const char *what;
+        bool corrected;
+    };
+    for (const Row &row : {Row{"uncorrected", false}, Row{"corrected at I 0.1", true}}) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        openTitration();
+        const QString named = row.corrected ? symbol_minus + "log[H+]" : QStringLiteral("pH");
+        const QString fraction = "Fraction of free ligand fully deprotonated at " + named + " ";
+        if (row.corrected) {
+            type(buffer->EditField11, "-1");
+            type(buffer->EditField12, "0.1");
+            buffer->Checkboxf->setChecked(true);
+            QApplication::processEvents();
+            ASSERT_EQ(iDavies[1], 1);
+            // The caption's pH, from before, renamed as the box is ticked.
+            EXPECT_EQ(metal->StaticText10->text(), fraction + "14.000");
+        }
+        typeBuffer("0.1", "0.1", "-9.244");
+        const QString line = buffer->StaticText10->text();
+        EXPECT_TRUE(line.startsWith("Buffer " + named + " = ")) << line.toStdString();
+        EXPECT_EQ(metal->StaticText10->text(), fraction + line.section(" = ", 1));
+        // The metal window alone: its example, then its opening.
+        buffer->PushButton1->click();
+        acid->PushButton1->click();
+        metal->BevelButtonExample1->click();
+        QApplication::processEvents();
+        EXPECT_EQ(metal->StaticText10->text(), fraction + "14.000");
+        metal->PushButton1->click();
+        Kftext[KfText::LigandpH][1] = "9.500";
+        metal = openMetal("TitrateKf");
+        EXPECT_EQ(metal->StaticText10->text(), fraction + "9.500");
+        TearDown();
+    }
 }
 
 TEST_F(SecondLigand, OpeningForANeverStoredSeriesKeepsTheMetalChargeAndIonicStrength)
