@@ -497,6 +497,57 @@ TEST_F(RedoxPlots, PourbaixBoundariesAndWaterLines)
     EXPECT_TRUE(savePicture("type39_pourbaix"));
 }
 
+// A key names each species in the colour it is drawn in, also past a
+// species left without a name: the Frost diagram's dots and the E vs pH
+// map's fields take the colour of the species' place in the series. Iron:
+// Fe(s) - 2 e- = Fe2+ at -0.44 V and Fe2+ - e- = Fe3+ at 0.77 V (Frost),
+// Fe(s) - 2 e- = Fe2+ at -0.44 V and Fe(s) - 3 e- = Fe3+ at -0.0363 V
+// (E vs pH), with Fe2+ unnamed.
+TEST_F(RedoxPlots, AKeyNameTakesTheColourItsSpeciesIsDrawnIn)
+{
+    struct Case {
+        const char *what;
+        int type;
+        std::function<void()> series;
+    };
+    const Case cases[] = {
+        {"Frost", 35, [this] { frostSeries(1, {{2, -0.44f}, {1, 0.77f}}, 0); }},
+        {"E vs pH", 39,
+         [] {
+             nK[1] = 2;
+             EH[0][1][1] = -0.44f;
+             EH[1][1][1] = -2;
+             EH[0][2][1] = -0.0363f;
+             EH[1][2][1] = -3;
+             maxy = 1.5f;
+             miny = -1.5f;
+         }},
+    };
+    const auto textIn = [this](const QColor &color) {
+        QString text;
+        for (const Item &item : recorded.items) {
+            if (item.kind == Item::Text && item.color == color)
+                text += item.text;
+        }
+        return text;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        itype = c.type;
+        margin = 5;
+        c.series();
+        speciesname[0][1] = "Fe(s)";
+        speciesname[1][1] = "";
+        speciesname[2][1] = "Fe+3";
+        paint();
+        // The Frost diagram writes each dot's value in its colour after the key.
+        EXPECT_TRUE(textIn(kolor[0]).startsWith("Fe(s)")) << textIn(kolor[0]).toStdString();
+        EXPECT_TRUE(textIn(kolor[2]).startsWith("Fe+3")) << textIn(kolor[2]).toStdString();
+        TearDown();
+    }
+}
+
 TEST_F(RedoxPlots, AwkwardInputsDrawWithoutNonFiniteLinesOrHanging)
 {
     paintEach({
