@@ -122,12 +122,6 @@ void WindowBufferKf::storeSeries(int k)
 {
     trace("store", k);
     Kfbtext[0][k] = name[NoteSlot::Buffer];
-    for (const SeriesRecord::Row &each : recordRows()) {
-        QString &kept = Kfbtext[each.row][k];
-        // A refused concentration leaves the one the series took before,
-        // whose formation function and pH stay in use, as the number taken.
-        kept = refusedConcentration(each.field) ? str(val(kept)) : each.field->text();
-    }
     const bool typedAsLog = Kfblog[k] == 1;
     // An empty Ka field means no buffer acid: no constant left from before.
     Ka[0][0] = SeriesRecord::constantOf<float>(EditField3, typedAsLog);
@@ -141,6 +135,13 @@ void WindowBufferKf::storeSeries(int k)
         storeCorrections(k);
     ionicstrength[k] = SeriesInputs::storedStrength(k, EditField12, Checkboxf->isChecked());
     iDavies[0] = iDavies[k];
+    SeriesRecord::showChargesInUse({EditField10, EditField11});
+    for (const SeriesRecord::Row &each : recordRows()) {
+        QString &kept = Kfbtext[each.row][k];
+        // A refused concentration leaves the one the series took before,
+        // whose formation function and pH stay in use, as the number taken.
+        kept = refusedConcentration(each.field) ? str(val(kept)) : each.field->text();
+    }
     SeriesInputs::afterStore(k, strengthBeforeStore());
 }
 

@@ -1,6 +1,7 @@
 #include "series_record.h"
 
 #include "numerics/activity.h"
+#include "numerics/p_values.h"
 #include "numerics/redox.h"
 #include "numerics/text.h"
 #include "services/dialogs.h"
@@ -17,6 +18,16 @@ namespace SeriesRecord {
 int chargeOf(const QString &text)
 {
     return std::clamp(Module1::wholePart(text), -largestTypedCharge, largestTypedCharge);
+}
+
+void showChargesInUse(std::initializer_list<QLineEdit *> fields)
+{
+    for (QLineEdit *field : fields) {
+        const QString text = field->text();
+        const int charge = chargeOf(text);
+        if (!text.isEmpty() && !(Module1::readsAsNumber(text) && Module1::val(text) == charge))
+            field->setText(QString::number(charge));
+    }
 }
 
 namespace {

@@ -127,6 +127,12 @@ inline constexpr int largestTypedCharge = 1000;
 // A typed charge: its whole part, bounded to +-largestTypedCharge.
 int chargeOf(const QString &text);
 
+// After a store, each charge field shows the charge its series keeps
+// (chargeOf) where its text reads as another number or as none ("2.7",
+// "abc", "1e39"), as the strength fields do; an empty field reads as 0 and
+// stays empty.
+void showChargesInUse(std::initializer_list<QLineEdit *> fields);
+
 // A typed number in single precision; a text a float does not hold (see
 // Module1::fits) keeps `kept`, so that no series holds a value that is not
 // finite, nor 0 for a number that is not.
