@@ -100,7 +100,8 @@ QString firstBeyond(const QString &what, const QList<QLineEdit *> &fields, doubl
 bool usableConcentration(const QString &text)
 {
     const double value = Module1::val(text);
-    return fits<float>(text, value) && value >= 0;
+    const bool number = text.trimmed().isEmpty() || Module1::readsAsNumber(text);
+    return number && fits<float>(text, value) && value >= 0;
 }
 
 float boundedSingleOf(const QString &text, double largest, float kept)

@@ -145,8 +145,9 @@ bool usableIonicStrength(const QString &text);
 // corrected, or the strength can be used.
 bool workableAt(int k, const QString &ionicStrength);
 
-// Whether a typed concentration is one a series can hold: not below 0 (an
-// empty text reads as 0), and held by a float as typed (Module1::fits).
+// Whether a typed concentration is one a series can hold: a number (an
+// empty text reads as 0, a word as none), not below 0, and held by a float
+// as typed (Module1::fits).
 bool usableConcentration(const QString &text);
 
 // A typed number in single precision when a float holds it and it lies
