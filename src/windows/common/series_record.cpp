@@ -106,7 +106,22 @@ bool usableConcentration(const QString &text)
 
 float boundedSingleOf(const QString &text, double largest, float kept)
 {
-    return within(text, largest) ? singleOf(text) : kept;
+    return boundedSingle(text, largest).value_or(kept);
+}
+
+std::optional<float> boundedSingle(const QString &text, double largest)
+{
+    if (within(text, largest))
+        return singleOf(text);
+    return std::nullopt;
+}
+
+float boundedSingleShown(QLineEdit *field, double largest, float kept)
+{
+    if (const std::optional<float> typed = boundedSingle(field->text(), largest))
+        return *typed;
+    field->setText(Module1::str(kept));
+    return kept;
 }
 
 QString redoxRangeWarning(const QList<QLineEdit *> &potentials, const QString &pH)

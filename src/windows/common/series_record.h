@@ -15,6 +15,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <type_traits>
 
 class QCheckBox;
@@ -154,6 +155,10 @@ bool usableConcentration(const QString &text);
 // within +-largest; otherwise `kept`, so that no series holds a value its
 // plots cannot reach.
 float boundedSingleOf(const QString &text, double largest, float kept);
+// The same, where a field's text is refused, none.
+std::optional<float> boundedSingle(const QString &text, double largest);
+// The same for a field: a refused text shows the number kept after the store.
+float boundedSingleShown(QLineEdit *field, double largest, float kept);
 
 // The warning of a redox window whose typed potentials (E°, reference
 // electrode) or pH lie beyond what a series takes (see numerics/redox.h),
