@@ -1,5 +1,7 @@
 #include "series_record.h"
 
+#include "processing_guard.h"
+
 #include "numerics/activity.h"
 #include "numerics/p_values.h"
 #include "numerics/redox.h"
@@ -20,13 +22,31 @@ int chargeOf(const QString &text)
     return std::clamp(Module1::wholePart(text), -largestTypedCharge, largestTypedCharge);
 }
 
+namespace {
+
+// A field shows a number in use; nothing computes on the change.
+void showInField(QLineEdit *field, double value)
+{
+    ProcessingOff filling;
+    field->setText(Module1::str(value));
+}
+
+} // namespace
+
+void showNumberIn(QLineEdit *field, float value)
+{
+    const QString shown = field->text();
+    if (!(Module1::readsAsNumber(shown) && static_cast<float>(Module1::val(shown)) == value))
+        showInField(field, value);
+}
+
 void showChargesInUse(std::initializer_list<QLineEdit *> fields)
 {
     for (QLineEdit *field : fields) {
         const QString text = field->text();
         const int charge = chargeOf(text);
         if (!text.isEmpty() && !(Module1::readsAsNumber(text) && Module1::val(text) == charge))
-            field->setText(QString::number(charge));
+            showInField(field, charge);
     }
 }
 
@@ -120,7 +140,7 @@ float boundedSingleShown(QLineEdit *field, double largest, float kept)
 {
     if (const std::optional<float> typed = boundedSingle(field->text(), largest))
         return *typed;
-    field->setText(Module1::str(kept));
+    showInField(field, kept);
     return kept;
 }
 

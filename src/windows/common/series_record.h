@@ -128,10 +128,14 @@ inline constexpr int largestTypedCharge = 1000;
 // A typed charge: its whole part, bounded to +-largestTypedCharge.
 int chargeOf(const QString &text);
 
+// A field of a number the series keeps shows `value`, the number in use,
+// unless it already reads as that number, so that a user typing "0." keeps
+// the point; nothing computes on the change.
+void showNumberIn(QLineEdit *field, float value);
+
 // After a store, each charge field shows the charge its series keeps
 // (chargeOf) where its text reads as another number or as none ("2.7",
-// "abc", "1e39"), as the strength fields do; an empty field reads as 0 and
-// stays empty.
+// "abc", "1e39"); an empty field reads as 0 and stays empty.
 void showChargesInUse(std::initializer_list<QLineEdit *> fields);
 
 // A typed number in single precision; a text a float does not hold (see
@@ -157,7 +161,7 @@ bool usableConcentration(const QString &text);
 float boundedSingleOf(const QString &text, double largest, float kept);
 // The same, where a field's text is refused, none.
 std::optional<float> boundedSingle(const QString &text, double largest);
-// The same for a field: a refused text shows the number kept after the store.
+// The same for a field: a refused text shows the number kept, "1e-46" too.
 float boundedSingleShown(QLineEdit *field, double largest, float kept);
 
 // The warning of a redox window whose typed potentials (E°, reference

@@ -245,9 +245,13 @@ void WindowP::storeSeries(int k)
     }
     HalfReaction::storeGridNumbers(*this, gridColumns(), EH, k, [k](int row) { return row <= nK[k]; });
     HalfReaction::storeGridTexts(*this, gridColumns(), EHtext, k);
-    SeriesRecord::storeTexts(EHtext[PourbaixText::Series], k, limitRows());
     maxy = SeriesRecord::numberOf(EditField7);
     miny = SeriesRecord::numberOf(EditField8);
+    // The fields show the range the diagram draws.
+    settleDiagramRange();
+    SeriesRecord::showNumberIn(EditField7, maxy);
+    SeriesRecord::showNumberIn(EditField8, miny);
+    SeriesRecord::storeTexts(EHtext[PourbaixText::Series], k, limitRows());
 }
 
 void WindowP::retrieveSeries(int k)
