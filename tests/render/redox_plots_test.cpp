@@ -61,6 +61,19 @@ protected:
         speciesname[1][1] = "Fe+3";
     }
 
+    // An E vs pH diagram of iron from -1.5 to 1.5 V: rows read Fe(s) - n e-
+    // = Fe(n+), electrons counted negative; Fe2+ at -0.44 V, Fe3+ at -0.0363 V.
+    void ironDiagram()
+    {
+        nK[1] = 2;
+        EH[0][1][1] = -0.44f;
+        EH[1][1][1] = -2;
+        EH[0][2][1] = -0.0363f;
+        EH[1][2][1] = -3;
+        maxy = 1.5f;
+        miny = -1.5f;
+    }
+
     // Sn2+ (0.139 V, two electrons) in the flask titrated with Fe3+ (0.732 V, one electron).
     void tinWithIron()
     {
@@ -464,18 +477,11 @@ TEST_F(RedoxPlots, EveryStackedCurveLeavesOutTheSolidOfSeriesOne)
 
 TEST_F(RedoxPlots, PourbaixBoundariesAndWaterLines)
 {
-    // Rows read Fe(s) - n e- = Fe(n+), electrons counted negative. Fe2+
-    // (-0.44 V) and Fe3+ (-0.0363 V) are equal where
+    // Fe2+ (-0.44 V) and Fe3+ (-0.0363 V) are equal where
     // 2(E + 0.44) = 3(E + 0.0363), at E = 0.771 V.
     itype = 39;
     margin = 5;
-    nK[1] = 2;
-    EH[0][1][1] = -0.44f;
-    EH[1][1][1] = -2;
-    EH[0][2][1] = -0.0363f;
-    EH[1][2][1] = -3;
-    maxy = 1.5f;
-    miny = -1.5f;
+    ironDiagram();
     speciesname[8][1] = "H+";
     paint();
     double boundary = 0;
@@ -512,24 +518,7 @@ TEST_F(RedoxPlots, AKeyNameTakesTheColourItsSpeciesIsDrawnIn)
     };
     const Case cases[] = {
         {"Frost", 35, [this] { frostSeries(1, {{2, -0.44f}, {1, 0.77f}}, 0); }},
-        {"E vs pH", 39,
-         [] {
-             nK[1] = 2;
-             EH[0][1][1] = -0.44f;
-             EH[1][1][1] = -2;
-             EH[0][2][1] = -0.0363f;
-             EH[1][2][1] = -3;
-             maxy = 1.5f;
-             miny = -1.5f;
-         }},
-    };
-    const auto textIn = [this](const QColor &color) {
-        QString text;
-        for (const Item &item : recorded.items) {
-            if (item.kind == Item::Text && item.color == color)
-                text += item.text;
-        }
-        return text;
+        {"E vs pH", 39, [this] { ironDiagram(); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -68,17 +68,6 @@ protected:
         return covering;
     }
 
-    // The texts drawn in a colour, joined in drawing order.
-    QString textIn(const QColor &color) const
-    {
-        QString text;
-        for (const Item &item : recorded.items) {
-            if (item.kind == Item::Text && item.color == color)
-                text += item.text;
-        }
-        return text;
-    }
-
 public:
     // Each types a series whose newly named row takes the refused count,
     // applies it and checks the plot.
