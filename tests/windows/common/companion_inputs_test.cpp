@@ -20,11 +20,13 @@
 #include "windows/master/window_k.h"
 #include "windows/metal/window_kf.h"
 #include "windows/options/window_davies.h"
+#include "windows/options/window_indicator.h"
 #include "windows/solve_table/window_fraction.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -263,7 +265,7 @@ TEST_F(CompanionInputs, AValueTypedInACompanionReachesEveryViewAndApplyKeepsIt)
              option = openOptionWindow();
          },
          [&] { type(option->EditField3, "0.5"); }, [&] { click(master->PushButton4); },
-         [&] { return solveViews(4.7138, "Found pCl", {strengthIn("master window's strength", master->Editfield9)}); }},
+         [&] { return solveViews(4.7138, "Found -log[Cl]", {strengthIn("master window's strength", master->Editfield9)}); }},
         {"activity-correction window, hydrogen-ion solve",
          [&] {
              chooseAnew("SolveHydrogen");
@@ -467,5 +469,39 @@ TEST_F(CompanionInputs, EveryWindowTakesAStrengthFromZeroToOneAndRefusesOneBeyon
             }
             EXPECT_EQ(iDavies[no2], 1);
         }
+    }
+}
+
+TEST_F(CompanionInputs, TheIndicatorNamesItsValueAsTheTitrationsCorrectionsStand)
+{
+    // The "f" box ticked or unticked in the titration's input window, with
+    // the indicator open: its caption names the value as the y axis does.
+    struct Row {
+        const char *item;
+        Tool input;
+        const char *species;
+    };
+    const Row rows[] = {{"TitrateAcid", Tool::Ka, "H+"}, {"TitrateKf", Tool::Kf, "M"}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.item);
+        chooseAnew(row.item);
+        QWidget *input = Tools::existing(row.input);
+        ASSERT_NE(input, nullptr);
+        auto *box = input->findChild<QCheckBox *>(QStringLiteral("Checkboxf"));
+        click(input->findChild<QPushButton *>(QStringLiteral("BevelButtonExample1")));
+        run("OptionIndicatorRange");
+        QApplication::processEvents();
+        auto *indicator = open<WindowIndicator>(Tool::Indicator);
+        ASSERT_NE(indicator, nullptr);
+        const QString plain = QStringLiteral("Indicator p") + QString::fromLatin1(row.species).remove('+');
+        const QString corrected = "Indicator " + symbol_minus + "log[" + row.species + "]";
+        EXPECT_EQ(indicator->StaticText1->text(), plain);
+        tick(box);
+        EXPECT_EQ(indicator->StaticText1->text(), corrected);
+        box->setChecked(false);
+        QApplication::processEvents();
+        EXPECT_EQ(indicator->StaticText1->text(), plain);
+        run("OptionIndicatorRange");
+        QApplication::processEvents();
     }
 }
