@@ -142,7 +142,10 @@ TEST_F(CompanionInputs, AValueTypedInACompanionReachesEveryViewAndApplyKeepsIt)
     // Copper and ammonia, 0.1 M ligand: the mass balance gives pL 3.7090 with
     // 0.1 M copper, 3.0393 with 0.05 M. With a second ligand of charge -2
     // (0.1 M, log K1 2.439) F0' = 1 + 27.479 f2^2: 4.791119 at I = 0.1,
-    // 3.233617 at 0.5, and pL 3.4068 then 3.4808. Copper acetate (log K
+    // 3.233617 at 0.5, and pL 3.4068 then 3.4808; for a metal of charge +3
+    // at 0.1, F0' = 1 + 27.479 f3 f2 / f1 = 2.408157 and pL 3.5371 (the
+    // ammines keep the metal's charge, so their constants stand); unticked,
+    // F0' = 28.47894 and pL 3.0891. Copper acetate (log K
     // 2.23, 1.40; CuL+ corrected by f2, CuL2 by f1^2 f2): pL 1.6786 at 0.1,
     // 1.6157 at 0.5; with acetic acid (log Ka -4.76) at -log[H+] 5 as the
     // ligand acid, aN = r / (1 + r), r = 10^0.24 / f1^2: 0.740354 at 0.1,
@@ -168,8 +171,8 @@ TEST_F(CompanionInputs, AValueTypedInACompanionReachesEveryViewAndApplyKeepsIt)
         metal = open<WindowKf>(Tool::Kf);
         metal->CheckboxLogK->setChecked(true);
         click(metal->*example);
-        if (corrected)
-            tick(metal->Checkboxf);
+        metal->Checkboxf->setChecked(corrected);
+        QApplication::processEvents();
         click(metal->PushButton4);
     };
     const auto secondLigand = [&] {
@@ -188,20 +191,24 @@ TEST_F(CompanionInputs, AValueTypedInACompanionReachesEveryViewAndApplyKeepsIt)
         click(metal->PushButton4);
         ASSERT_NEAR(cursorDrawn(), 3.407, 0.0015);
     };
-    const auto ligandAcid = [&] {
-        copperSolve(&WindowKf::BevelButtonExample3, true);
-        click(metal->PushButton6);
-        acid = open<WindowKa>(Tool::Ka);
-        acid->CheckboxLogK->setChecked(true);
-        typeConstants(acid, {"-4.76"});
-        type(acid->EditField9, "0");
-        type(acid->EditField11, "5");
-        click(acid->PushButton4);
-        ASSERT_NEAR(shown(metal->EditField9), 0.740354, 2e-6);
-        click(acid->PushButton1);
-        click(metal->PushButton4);
-        ASSERT_NEAR(cursorDrawn(), 1.722, 0.0015);
+    // Uncorrected, aN = 10^0.24 / (1 + 10^0.24) = 0.634743 and pL 1.9807.
+    const auto ligandAcidAt = [&](bool corrected) {
+        return [&, corrected] {
+            copperSolve(&WindowKf::BevelButtonExample3, corrected);
+            click(metal->PushButton6);
+            acid = open<WindowKa>(Tool::Ka);
+            acid->CheckboxLogK->setChecked(true);
+            typeConstants(acid, {"-4.76"});
+            type(acid->EditField9, "0");
+            type(acid->EditField11, "5");
+            click(acid->PushButton4);
+            ASSERT_NEAR(shown(metal->EditField9), corrected ? 0.740354 : 0.634743, 2e-6);
+            click(acid->PushButton1);
+            click(metal->PushButton4);
+            ASSERT_NEAR(cursorDrawn(), corrected ? 1.7218 : 1.9807, 0.0015);
+        };
     };
+    const auto ligandAcid = ligandAcidAt(true);
     // The input window's field of the strength, at the 0.5 typed.
     const auto strengthIn = [](const char *window, const QLineEdit *field) {
         return View{window, [field] { return shown(field); }, 0.5, 0};
@@ -228,10 +235,34 @@ TEST_F(CompanionInputs, AValueTypedInACompanionReachesEveryViewAndApplyKeepsIt)
         more.push_back({"record's answer", [this, recordLabel] { return recorded(recordLabel); }, answer, 0.0015});
         return more;
     };
-    const auto ligandViews = [&](double pL, std::vector<View> more) {
+    const auto ligandViews = [&](double pL, std::vector<View> more, bool corrected = true) {
         more.push_back({"record's total L is its CL (on the solve's grid of 0.001 in pL)",
                         [&] { return recorded("Total L"); }, 0.1, 1e-4});
-        return solveViews(pL, "Chosen " + symbol_minus + "log[L]", more);
+        return solveViews(pL, corrected ? "Chosen " + symbol_minus + "log[L]" : QStringLiteral("Chosen pL"), more);
+    };
+    const auto handedFormation = [&](double formation) {
+        return std::vector<View>{{"metal window's F0'", [&] { return shown(metal->EditField10); }, formation, 2e-5},
+                                 {"record's F0prime", [&] { return recorded("F0prime"); }, formation, 2e-5}};
+    };
+    const auto handedFraction = [&](double fraction) {
+        return std::vector<View>{{"metal window's aN", [&] { return shown(metal->EditField9); }, fraction, 2e-6},
+                                 {"record's aN", [&] { return recorded("aN"); }, fraction, 2e-6}};
+    };
+    // The second-ligand window opened again shows the series' inputs as in
+    // use, and its store hands on the same F0'.
+    const auto reopenedSecondLigand = [&](double charge, double strength, double formation) {
+        const auto other = [&] {
+            click(metal->PushButton5);
+            return open<WindowBufferKf>(Tool::BufferKf);
+        };
+        return std::vector<View>{
+            {"second-ligand window's metal charge", [=] { return shown(other()->EditField10); }, charge, 0},
+            {"second-ligand window's strength", [=] { return shown(other()->EditField12); }, strength, 0},
+            {"F0' after it stored", [&] { return shown(metal->EditField10); }, formation, 2e-5}};
+    };
+    const auto joined = [](std::vector<View> first, const std::vector<View> &then) {
+        first.insert(first.end(), then.begin(), then.end());
+        return first;
     };
 
     const auto applyMetal = [&] { click(metal->PushButton4); };
@@ -287,16 +318,32 @@ TEST_F(CompanionInputs, AValueTypedInACompanionReachesEveryViewAndApplyKeepsIt)
          [&] { return ligandViews(1.6157, {strengthIn("metal window's strength", metal->EditField16)}); }},
         {"metal window, second ligand handed on",
          secondLigand, typeMetalStrength, applyMetal,
+         [&] { return joined(ligandViews(3.4808, handedFormation(3.233617)), reopenedSecondLigand(2, 0.5, 3.233617)); }},
+        {"metal window, metal charge with the second ligand handed on",
+         secondLigand,
          [&] {
-             return ligandViews(3.4808, {{"metal window's F0'", [&] { return shown(metal->EditField10); }, 3.233617, 2e-5},
-                                         {"record's F0prime", [&] { return recorded("F0prime"); }, 3.233617, 2e-5}});
-         }},
+             type(metal->EditField14, "+3");
+             applyMetal();
+         },
+         applyMetal,
+         [&] { return joined(ligandViews(3.5371, handedFormation(2.408157)), reopenedSecondLigand(3, 0.1, 2.408157)); }},
+        {"metal window, f unticked alone, second ligand handed on",
+         secondLigand,
+         [&] {
+             metal->Checkboxf->setChecked(false);
+             applyMetal();
+         },
+         applyMetal, [&] { return ligandViews(3.0891, handedFormation(28.47894), false); }},
         {"metal window, ligand fraction handed on",
          ligandAcid, typeMetalStrength, applyMetal,
+         [&] { return ligandViews(1.6572, handedFraction(0.764960)); }},
+        {"metal window, f ticked alone, ligand fraction handed on",
+         ligandAcidAt(false),
          [&] {
-             return ligandViews(1.6572, {{"metal window's aN", [&] { return shown(metal->EditField9); }, 0.764960, 2e-6},
-                                         {"record's aN", [&] { return recorded("aN"); }, 0.764960, 2e-6}});
-         }},
+             tick(metal->Checkboxf);
+             applyMetal();
+         },
+         applyMetal, [&] { return ligandViews(1.7218, handedFraction(0.740354)); }},
         {"fraction table, total metal",
          [&] {
              copperSolve(&WindowKf::BevelButtonExample1, false);
@@ -306,8 +353,65 @@ TEST_F(CompanionInputs, AValueTypedInACompanionReachesEveryViewAndApplyKeepsIt)
          [&] { type(table->EditField4, "0.05"); }, applyMetal,
          [&] {
              return ligandViews(3.0393, {{"metal window's total", [&] { return shown(metal->EditField1); }, 0.05, 0},
-                                         {"table's pL", [&] { return shown(table->EditField3); }, 3.0393, 0.0015}});
+                                         {"table's pL", [&] { return shown(table->EditField3); }, 3.0393, 0.0015}},
+                                false);
          }},
+        // The input window closed: its record keeps what the table took,
+        // so that the window, opened again, shows it and Apply keeps it.
+        {"fraction table, total metal, metal window closed",
+         [&] {
+             copperSolve(&WindowKf::BevelButtonExample1, false);
+             click(metal->PushButton7);
+             table = open<WindowAlpha>(Tool::Alpha);
+             click(metal->PushButton1);
+         },
+         [&] { type(table->EditField4, "0.05"); },
+         [&] {
+             chooseAnew("SolveLigand");
+             metal = open<WindowKf>(Tool::Kf);
+             applyMetal();
+         },
+         [&] { return ligandViews(3.0393, {{"record's CM", [&] { return recorded("CM"); }, 0.05, 0}}, false); }},
+        // Copper and ammonia at pL 4.5: F0 = 1 + 10^-0.51 + 10^-1.67 +
+        // 10^-3.44 + 10^-5.97 = 1.330773.
+        {"fraction table, chosen pL, metal window closed",
+         [&] {
+             chooseAnew("SolveDelta");
+             metal = open<WindowKf>(Tool::Kf);
+             metal->CheckboxLogK->setChecked(true);
+             click(metal->BevelButtonExample1);
+             metal->Checkboxf->setChecked(false);
+             click(metal->PushButton7);
+             table = open<WindowAlpha>(Tool::Alpha);
+             click(metal->PushButton1);
+         },
+         [&] { type(table->EditField3, "4.5"); },
+         [&] {
+             chooseAnew("SolveDelta");
+             metal = open<WindowKf>(Tool::Kf);
+             applyMetal();
+         },
+         [&] {
+             return std::vector<View>{{"chosen pL", [&] { return val(cursor_pos); }, 4.5, 0},
+                                      {"record's chosen pL", [&] { return recorded("Chosen pL"); }, 4.5, 0},
+                                      {"record's F0", [&] { return recorded("Formation function"); }, 1.330773, 2e-6}};
+         }},
+        {"fraction table, total acid, acid window closed",
+         [&] {
+             chooseAnew("SolveAlpha");
+             acid = open<WindowKa>(Tool::Ka);
+             click(acid->BevelButtonExample1);
+             click(acid->PushButton6);
+             table = open<WindowAlpha>(Tool::Alpha);
+             click(acid->PushButton1);
+         },
+         [&] { type(table->EditField4, "0.05"); },
+         [&] {
+             chooseAnew("SolveAlpha");
+             acid = open<WindowKa>(Tool::Ka);
+             click(acid->PushButton4);
+         },
+         [&] { return std::vector<View>{{"record's total acid", [&] { return recorded("CA"); }, 0.05, 0}}; }},
         {"fraction table, ionic strength",
          [&] {
              copperSolve(&WindowKf::BevelButtonExample3, true);
@@ -505,3 +609,4 @@ TEST_F(CompanionInputs, TheIndicatorNamesItsValueAsTheTitrationsCorrectionsStand
         QApplication::processEvents();
     }
 }
+
