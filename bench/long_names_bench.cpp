@@ -55,15 +55,21 @@ WindowK *masterIonNamed(const char *item, qsizetype length)
     return w;
 }
 
-void PlotPaintWithALongMasterIonName(benchmark::State &state)
+// The main window's plot painted on a picture of its size, once an iteration.
+void paintPlot(benchmark::State &state)
 {
-    WindowK *w = masterIonNamed("LogConc", state.range(0));
     QImage canvas(1024, 768, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&canvas);
     for (auto _ : state) {
         PainterSurface g(painter);
         mainWindow()->Event_Paint(g);
     }
+}
+
+void PlotPaintWithALongMasterIonName(benchmark::State &state)
+{
+    WindowK *w = masterIonNamed("LogConc", state.range(0));
+    paintPlot(state);
     w->close();
 }
 BENCHMARK(PlotPaintWithALongMasterIonName)->Apply(lengths);
@@ -73,12 +79,7 @@ void PlotPaintWithALongTitle(benchmark::State &state)
     WindowK *w = masterIonNamed("LogConc", 0);
     if (state.range(0) > 0)
         Module1::mytitle[PlotTypes::TitleSlot::Master] = longFormula(state.range(0));
-    QImage canvas(1024, 768, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&canvas);
-    for (auto _ : state) {
-        PainterSurface g(painter);
-        mainWindow()->Event_Paint(g);
-    }
+    paintPlot(state);
     w->close();
 }
 BENCHMARK(PlotPaintWithALongTitle)->Apply(lengths);
