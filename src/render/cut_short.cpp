@@ -67,8 +67,12 @@ public:
     {
         if (tooLong - fits <= 1)
             return 0;
+        const double lowest = double(fits + 1);
+        const double highest = double(std::min(tooLong - 1, upTo()));
         const double guess = tooLong > longest ? grown() : between();
-        return qsizetype(std::clamp(guess, double(fits + 1), double(std::min(tooLong - 1, upTo()))));
+        // A guess past either end, or none at all (from a width that is no
+        // number), takes the nearer end.
+        return qsizetype(guess >= lowest ? std::min(guess, highest) : lowest);
     }
     void measuredAt(qsizetype length, double measuredWidth)
     {

@@ -283,8 +283,10 @@ void OutputPlot::draw(Surface &g, const QString &when)
         drawByType(g, Module1::itype);
         stampWhileDrawn.reset();
     });
-    if (Module1::istamp == 1)
+    if (Module1::istamp == 1) {
+        g.setFontSize(Module1::textfontsize);
         Module1::subscript(g, placed.text, placed.x, placed.y);
+    }
 }
 
 std::optional<Span> stampSpan()
