@@ -23,6 +23,7 @@
 #include <optional>
 
 class QCheckBox;
+class QColor;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -60,7 +61,8 @@ public:
     // Refreshes the controls that follow the shared state, then repaints.
     void requestRepaint();
     // Draws the window's own texts on `g` as its repaint does: at the
-    // window's font size, in white ink under a dark appearance.
+    // window's font size, in the ink a label takes on the window's ground
+    // (Contrast::ink).
     void paintOn(Surface &g);
 
 protected:
@@ -80,9 +82,8 @@ protected:
         Centred = 1u << 3,
         RightAligned = 1u << 4,
         MultiLine = 1u << 5,
-        Warning = 1u << 6,  // red text, yellow under a dark appearance
+        Warning = 1u << 6,  // red text, yellow where the appearance's text reads best (Contrast::warning)
         Disabled = 1u << 7, // drawn greyed
-        Black = 1u << 8,    // black text where it reads best on its ground, else the appearance's (greyed while disabled)
         Top = 1u << 9,      // a one-line label's text at its top
         PointSize = 1u << 10, // the font size in points as given, whatever the desktop's
     };
@@ -159,10 +160,9 @@ protected:
     // window; returns the partner placed beside.
     std::optional<Tool> placeBesideFirstOpen(const QList<Tool> &partners);
 
-    // The warnings turn yellow under a dark appearance; tested at opening.
+    // The warnings take their colour on their ground (Contrast::warning);
+    // chosen at opening.
     void colourWarnings();
-    // Drawn texts are white under a dark appearance.
-    static void setInk(Surface &g);
     // The pixel size of the window's font, which paint starts with.
     int fontPixels() const;
     // Drawn texts and the width each may take: from its left edge to the
@@ -214,7 +214,7 @@ protected:
     // before the next repaint.
     void placesChanged();
     // Draws the window's own texts; the font is the system size and the
-    // ink white under a dark appearance.
+    // ink a label's on the window's ground.
     virtual void paint(Surface &) {}
     // Whether `area` lies in the part of the window being repainted, so that
     // paint may leave out the texts outside it: every area does when the
@@ -236,9 +236,12 @@ private:
     template <typename Control>
     Control *place(Control *control, const Design &design);
     QLabel *addLabel(QWidget *parent, const Design &design);
-    // A Black label's text is black where black stands out more from its
-    // ground than the appearance's text colour does, else that colour.
-    static void inkOnItsGround(QLabel *label);
+    // Gives a label's text the colour `inkFor` chooses on the window's ground
+    // from the appearance's text colour (greyed while disabled, as the
+    // appearance has it): every label but a warning takes Contrast::ink,
+    // anew when the appearance changes; a warning Contrast::warning, at
+    // opening.
+    void inkOnItsGround(QLabel *label, QColor (*inkFor)(const QColor &ground, const QColor &text)) const;
     QLineEdit *addField(QWidget *parent, const Design &design);
     QGroupBox *addGroupBox(QWidget *parent, const Design &design);
     // A line, horizontal when its place is wider than high.
@@ -256,5 +259,5 @@ private:
     QRegion repainting;
     QPushButton *defaultPushButton = nullptr;
     QList<QLabel *> warnings;
-    QList<QLabel *> blackLabels;
+    QList<QLabel *> inkedLabels;
 };

@@ -45,6 +45,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -414,25 +415,48 @@ QColor groundOf(const QWidget *widget)
     return widget->palette().color(widget->backgroundRole());
 }
 
-// Each shown label of the window whose text reads at less than the
-// contrast a text needs against its ground.
-std::vector<QString> unreadableLabels(const QWidget *window)
+constexpr double leastContrast = 4.5;
+
+// A text's fault where its colour reads at less than a text needs against
+// its ground.
+std::optional<QString> unreadable(const QString &name, const QColor &text, const QColor &ground)
 {
-    constexpr double leastContrast = 4.5;
+    const double ratio = Contrast::ratio(text, ground);
+    if (ratio >= leastContrast)
+        return std::nullopt;
+    return name + QStringLiteral(" reads %1 on %2 at %3:1").arg(text.name(), ground.name()).arg(ratio, 0, 'f', 1);
+}
+
+// Each text of the window that reads at less than the contrast a text
+// needs against its ground: its labels, hidden ones too (a warning shows
+// when its condition arises, in the colour its window gave it at opening),
+// and the texts it draws itself. A disabled label is greyed as the
+// appearance has it.
+std::vector<QString> unreadableTexts(ToolWindow *window)
+{
     std::vector<QString> faults;
     for (const QLabel *label : window->findChildren<QLabel *>()) {
-        if (!label->isVisibleTo(window) || label->text().isEmpty())
+        if (label->text().isEmpty())
             continue;
-        const QPalette::ColorGroup group = !label->isEnabled()        ? QPalette::Disabled
-                                           : label->isActiveWindow() ? QPalette::Active
-                                                                      : QPalette::Inactive;
-        const QColor text = label->palette().color(group, label->foregroundRole());
-        const QColor ground = groundOf(label);
-        const double ratio = Contrast::ratio(text, ground);
-        if (ratio < leastContrast)
-            faults.push_back(named(label, label->text()) + QStringLiteral(" reads %1 on %2 at %3:1")
-                                                              .arg(text.name(), ground.name())
-                                                              .arg(ratio, 0, 'f', 1));
+        const QString name = named(label, label->text());
+        if (!label->isEnabled()) {
+            const QColor greyed = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+            if (label->palette().color(QPalette::Disabled, label->foregroundRole()) != greyed)
+                faults.push_back(name + QStringLiteral(" is not greyed as the appearance greys a text"));
+            continue;
+        }
+        const QPalette::ColorGroup group = label->isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+        if (auto fault = unreadable(name, label->palette().color(group, label->foregroundRole()), groundOf(label)))
+            faults.push_back(*fault);
+    }
+    RecordingSurface drawn;
+    window->paintOn(drawn);
+    const QColor ground = window->palette().color(window->backgroundRole());
+    for (const RecordingSurface::Item &item : drawn.items) {
+        if (item.kind != RecordingSurface::Item::Text)
+            continue;
+        if (auto fault = unreadable(QStringLiteral("drawn \"%1\"").arg(item.text), item.color, ground))
+            faults.push_back(*fault);
     }
     return faults;
 }
@@ -478,6 +502,7 @@ TEST_F(WindowLayout, EveryShownLabelReadsUnderEachDarkAppearance)
         {QColor(0x32, 0x32, 0x32), QColor(0xf0, 0xf0, 0xf0)},
         {QColor(45, 45, 45), QColor(230, 230, 230)},
         {QColor(0x3c, 0x3f, 0x41), QColor(0xbb, 0xbb, 0xbb)},
+        {QColor(0x80, 0x80, 0x80), QColor(0xff, 0xff, 0xff)},
     };
     for (const DarkDesktop::Colours &appearance : appearances) {
         const QString named = appearance.text.name() + QStringLiteral(" on ") + appearance.window.name();
@@ -492,7 +517,7 @@ TEST_F(WindowLayout, EveryShownLabelReadsUnderEachDarkAppearance)
                     if (window == nullptr || !window->isVisible())
                         continue;
                     windowsLooked.insert(window->objectName());
-                    for (const QString &fault : unreadableLabels(window))
+                    for (const QString &fault : unreadableTexts(window))
                         faults.insert((window->objectName() + QStringLiteral(": ") + fault).toStdString());
                 }
             },
