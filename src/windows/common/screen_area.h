@@ -56,14 +56,14 @@ public:
     void keepInside();
     // The same after the window grew, unless the user placed it elsewhere.
     void keepGrownInside();
+    // Whether the window stands where the keeper last left it (the user has
+    // not dragged it since), or has not been framed yet.
+    bool standsWherePlaced() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Whether the window stands where the keeper last left it, or has not
-    // been framed yet.
-    bool standsWherePlaced() const;
 
     QWidget *window;
     Size size;

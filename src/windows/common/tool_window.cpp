@@ -357,6 +357,11 @@ void ToolWindow::keepOnScreen()
     frameKeeper->keepInside();
 }
 
+bool ToolWindow::standsWherePlaced() const
+{
+    return frameKeeper->standsWherePlaced();
+}
+
 void ToolWindow::placeBesideMain()
 {
     moveContentTo(leftBesideMain(), Shell::mainWindowRect().top());

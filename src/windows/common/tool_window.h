@@ -148,6 +148,9 @@ protected:
     void setUpButtons(QPushButton *button, QLabel *enterHint, const QList<QPushButton *> &enlarged);
 
     // --- Placement, kept on the screen ---
+    // Whether the window stands where the program last placed it, the user
+    // not having dragged it since.
+    bool standsWherePlaced() const;
     // To the right of the main window, at its top.
     void placeBesideMain();
     // The same with the two bottom edges level.

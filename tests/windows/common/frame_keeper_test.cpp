@@ -75,34 +75,39 @@ TEST_F(ProgramStart, APlaceTheUserChoseStays)
         drag(window, {0, area.bottom() + 100 - window->frameGeometry().bottom()});
         return static_cast<QWidget *>(window);
     };
+    const auto masterIonPastTheRightEdge = [&] {
+        chooseAnew("LogConc");
+        QWidget *k = Tools::existing(Tool::K);
+        drag(k, {area.right() + k->frameGeometry().width() / 2 - k->frameGeometry().right(), 0});
+        return k;
+    };
+    // Maximised or full screen, then restored.
+    const auto restoredFrom = [](void (QWidget::*state)()) {
+        return [state](QWidget *w) {
+            (w->*state)();
+            QApplication::processEvents();
+            w->showNormal();
+            QApplication::processEvents();
+        };
+    };
+    // A name typed into a field of the master ion window, which grows.
+    const auto grownByTyping = [](QLineEdit *WindowK::*field, const char *name) {
+        return [field, name](QWidget *w) {
+            const int width = w->width();
+            type(qobject_cast<WindowK *>(w)->*field, QString::fromUtf8(name));
+            QApplication::processEvents();
+            EXPECT_GT(w->width(), width) << "the window grows";
+        };
+    };
     const Row rows[] = {
         {"the main window 100 px past the bottom, maximised and restored", mainPastTheBottom,
-         [](QWidget *w) {
-             w->showMaximized();
-             QApplication::processEvents();
-             w->showNormal();
-             QApplication::processEvents();
-         }},
+         restoredFrom(&QWidget::showMaximized)},
         {"the main window 100 px past the bottom, full screen and back", mainPastTheBottom,
-         [](QWidget *w) {
-             w->showFullScreen();
-             QApplication::processEvents();
-             w->showNormal();
-             QApplication::processEvents();
-         }},
+         restoredFrom(&QWidget::showFullScreen)},
         {"the master ion window half past the right edge, grown by a long master ion's name",
-         [&] {
-             chooseAnew("LogConc");
-             QWidget *k = Tools::existing(Tool::K);
-             drag(k, {area.right() + k->frameGeometry().width() / 2 - k->frameGeometry().right(), 0});
-             return k;
-         },
-         [](QWidget *w) {
-             const int width = w->width();
-             type(qobject_cast<WindowK *>(w)->EditField5, QStringLiteral("Fe(C2O4)3-3"));
-             QApplication::processEvents();
-             EXPECT_GT(w->width(), width) << "the window grows";
-         }},
+         masterIonPastTheRightEdge, grownByTyping(&WindowK::EditField5, "Fe(C2O4)3-3")},
+        {"the master ion window half past the right edge, widened by a constant species' name",
+         masterIonPastTheRightEdge, grownByTyping(&WindowK::EditField6, "CO2(g)")},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.what);
