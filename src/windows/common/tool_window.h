@@ -3,7 +3,7 @@
 // font, 30-pixel push buttons, the "(keyboard = enter)" hint under the
 // default button shown while the window is active, Enter pressing the
 // default button, its open flag in the shared state, placement beside the
-// main window kept on the screen, warnings coloured for the appearance,
+// main window kept on the screen, texts inked by contrast with their ground,
 // captions that fit their controls at any desktop font, a size that holds
 // every control shown, and the paint preamble. The layout (captions, field
 // fonts, the window's growth, the hint) is the window's LayoutPass's.

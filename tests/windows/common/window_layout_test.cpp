@@ -12,8 +12,10 @@
 // edge, captions that read as one column and small buttons that read as one
 // row show at one size, the Enter hint shows while the window is active,
 // no text is smaller than 9 pixels, and no window's captions still change
-// when the rounds of a fit stop. Under each dark appearance every shown
-// label's text, the intro's too, contrasts by 4.5:1 with its ground.
+// when the rounds of a fit stop. Under each dark appearance and a mid-grey
+// one every label's text (a warning's too, shown or not, the intro's too)
+// and every text a window draws contrasts by 4.5:1 with its ground, a
+// disabled label aside, which the appearance greys.
 #include "drawn_texts.h"
 #include "window_fixture.h"
 
@@ -494,10 +496,12 @@ TEST_F(WindowLayout, EveryWindowShowsAllItHoldsReadablyAtTheDefaultAndLargerDesk
         ADD_FAILURE() << fault;
 }
 
-TEST_F(WindowLayout, EveryShownLabelReadsUnderEachDarkAppearance)
+TEST_F(WindowLayout, EveryLabelWarningAndDrawnTextReadsUnderEachDarkOrMidGreyAppearance)
 {
     // Dark desktops' window grounds and texts: the desktop theme's own, a
-    // darker ground with dimmer text, and a grey ground with grey text.
+    // darker ground with dimmer text, and a grey ground with grey text; and
+    // a mid-grey ground with white text, on which black reads best (5.3:1
+    // against 3.9:1) and neither warning colour reads.
     const DarkDesktop::Colours appearances[] = {
         {QColor(0x32, 0x32, 0x32), QColor(0xf0, 0xf0, 0xf0)},
         {QColor(45, 45, 45), QColor(230, 230, 230)},
