@@ -8,6 +8,8 @@
 // of the formula drawing. Target: each within twice the time of the same
 // paint with the example's names.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/long_names_bench
+#include "long_formula.h"
+
 #include "app/application.h"
 #include "app/menu.h"
 #include "app/window1.h"
@@ -27,12 +29,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// "Cl2Cl2…Cl2-" of `length` characters.
-QString longFormula(qsizetype length)
-{
-    return QStringLiteral("Cl2").repeated(length / 3 + 1).left(length - 1) + QLatin1Char('-');
-}
 
 void lengths(benchmark::internal::Benchmark *bench)
 {

@@ -403,7 +403,9 @@ void WindowK::setWidthBesideMain(int width)
 {
     const int top = geometry().top();
     setFixedWidth(width);
-    moveContentTo(leftBesideMain(), top);
+    // A place the user chose stays.
+    if (standsWherePlaced())
+        moveContentTo(leftBesideMain(), top);
 }
 
 void WindowK::RadioButton1_ValueChanged(int)
