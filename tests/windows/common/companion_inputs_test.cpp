@@ -266,6 +266,22 @@ TEST_F(CompanionInputs, AValueTypedInACompanionReachesEveryViewAndApplyKeepsIt)
     };
 
     const auto applyMetal = [&] { click(metal->PushButton4); };
+    // The table shown from its input window's button, the input window closed.
+    const auto tableAlone = [&](QWidget *input, QPushButton *show) {
+        click(show);
+        table = open<WindowAlpha>(Tool::Alpha);
+        input->close();
+        QApplication::processEvents();
+    };
+    // The menu item's input window opened anew, and Apply pressed in it.
+    const auto reopenAndApply = [&](const char *item, Tool tool) {
+        return [&, item, tool] {
+            chooseAnew(item);
+            metal = open<WindowKf>(Tool::Kf);
+            acid = open<WindowKa>(Tool::Ka);
+            click(Tools::existing(tool)->findChild<QPushButton *>(QStringLiteral("PushButton4")));
+        };
+    };
     const auto typeMetalStrength = [&] {
         type(metal->EditField16, "0.5");
         applyMetal();
@@ -361,16 +377,9 @@ TEST_F(CompanionInputs, AValueTypedInACompanionReachesEveryViewAndApplyKeepsIt)
         {"fraction table, total metal, metal window closed",
          [&] {
              copperSolve(&WindowKf::BevelButtonExample1, false);
-             click(metal->PushButton7);
-             table = open<WindowAlpha>(Tool::Alpha);
-             click(metal->PushButton1);
+             tableAlone(metal, metal->PushButton7);
          },
-         [&] { type(table->EditField4, "0.05"); },
-         [&] {
-             chooseAnew("SolveLigand");
-             metal = open<WindowKf>(Tool::Kf);
-             applyMetal();
-         },
+         [&] { type(table->EditField4, "0.05"); }, reopenAndApply("SolveLigand", Tool::Kf),
          [&] { return ligandViews(3.0393, {{"record's CM", [&] { return recorded("CM"); }, 0.05, 0}}, false); }},
         // Copper and ammonia at pL 4.5: F0 = 1 + 10^-0.51 + 10^-1.67 +
         // 10^-3.44 + 10^-5.97 = 1.330773.
@@ -381,16 +390,9 @@ TEST_F(CompanionInputs, AValueTypedInACompanionReachesEveryViewAndApplyKeepsIt)
              metal->CheckboxLogK->setChecked(true);
              click(metal->BevelButtonExample1);
              metal->Checkboxf->setChecked(false);
-             click(metal->PushButton7);
-             table = open<WindowAlpha>(Tool::Alpha);
-             click(metal->PushButton1);
+             tableAlone(metal, metal->PushButton7);
          },
-         [&] { type(table->EditField3, "4.5"); },
-         [&] {
-             chooseAnew("SolveDelta");
-             metal = open<WindowKf>(Tool::Kf);
-             applyMetal();
-         },
+         [&] { type(table->EditField3, "4.5"); }, reopenAndApply("SolveDelta", Tool::Kf),
          [&] {
              return std::vector<View>{{"chosen pL", [&] { return val(cursor_pos); }, 4.5, 0},
                                       {"record's chosen pL", [&] { return recorded("Chosen pL"); }, 4.5, 0},
@@ -401,16 +403,9 @@ TEST_F(CompanionInputs, AValueTypedInACompanionReachesEveryViewAndApplyKeepsIt)
              chooseAnew("SolveAlpha");
              acid = open<WindowKa>(Tool::Ka);
              click(acid->BevelButtonExample1);
-             click(acid->PushButton6);
-             table = open<WindowAlpha>(Tool::Alpha);
-             click(acid->PushButton1);
+             tableAlone(acid, acid->PushButton6);
          },
-         [&] { type(table->EditField4, "0.05"); },
-         [&] {
-             chooseAnew("SolveAlpha");
-             acid = open<WindowKa>(Tool::Ka);
-             click(acid->PushButton4);
-         },
+         [&] { type(table->EditField4, "0.05"); }, reopenAndApply("SolveAlpha", Tool::Ka),
          [&] { return std::vector<View>{{"record's total acid", [&] { return recorded("CA"); }, 0.05, 0}}; }},
         {"fraction table, ionic strength",
          [&] {
