@@ -42,9 +42,10 @@ struct HandedOn {
 // it holds is worked out again from the inputs it keeps: the second ligand
 // from its texts (Kfbtext, read as K or log K as Kflog(k) says) with the
 // series' metal charge, the ligand fraction from the acid's constants at the
-// fixed pH the acid window kept (Katext). Only a value that those inputs gave at `before` is replaced, so
-// that one typed over it stays; the series' text of the value follows.
-// Series 0 is left as it was.
+// fixed pH the acid window kept (Katext). Only a value that those inputs
+// gave at `before`, and give otherwise now, is replaced, so that one typed
+// over it stays; the series' text of the value follows. Series 0 is left as
+// it was.
 HandedOn reworkHandedOn(int k, SeriesStrength before);
 
 } // namespace Module1
