@@ -72,20 +72,11 @@ void trace(const char *stage, const QString &xtitle, const QString &ytitle, floa
                  sep + right);
 }
 
-bool anySeriesCorrected()
-{
-    for (int i = 1; i <= Module1::no; ++i) {
-        if (Module1::iDavies[i] == 1)
-            return true;
-    }
-    return false;
-}
-
 // Under activity corrections pH, pL, pM and pX are shown as -log of a
 // concentration.
 QString correctedPTitle(const QString &title)
 {
-    if (!anySeriesCorrected())
+    if (!Module1::anySeriesCorrected())
         return title;
     for (const QString &species : {QStringLiteral("H+"), QStringLiteral("L"), QStringLiteral("M"), masterIonName()}) {
         if (title == Module1::pNaming(species, false))

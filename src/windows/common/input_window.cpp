@@ -347,9 +347,10 @@ void InputWindow::activityChanged()
 {
     if (!Module1::doprocess)
         return;
-    Module1::iDavies[Module1::no2] = controls.activity->isChecked() ? 1 : 0;
-    wDavies(Module1::no2);
+    // The store takes the box itself, so that it sees the corrections change
+    // and works out again what follows from them; the fields follow after.
     process();
+    wDavies(Module1::no2);
 }
 
 void InputWindow::wDavies(int k)

@@ -295,6 +295,8 @@ void WindowK::retrieveSeries(int k)
     {
         ProcessingOff filling;
         name[NoteSlot::Master] = Ktext[KText::Series][NoteName][k];
+        // The plot's title is the series', whatever another series was cleared to.
+        mytitle[TitleSlot::Master] = name[NoteSlot::Master];
         EditField5->setText(masterion[k]);
         EditField6->setText(constantspeciesname[k]);
         EditField7->setText(str(constantspeciesvalue[k]));
