@@ -37,15 +37,17 @@ QString masterIonHeading(int kind, int s)
     return against;
 }
 
-// The constant species' line, when there is one, then each species row's
-// formation equation as typed; with its number in distribution before it.
+// The constant species' line, when there is one, then the formation
+// equation of each species row in use, as typed (a row without a K takes no
+// part, and a cleared series has none); with its number in distribution
+// before it.
 void writeSpecies(Record &out, int s, bool withNumbers)
 {
     const QString &constant = constantspeciesname[s];
     if (!constant.isEmpty())
         out.line(QLatin1Char('[') + constant + QStringLiteral("] = ") + single(constantspeciesvalue[s]));
     const QString equals = Kslog[s] == 1 ? QStringLiteral("] = 10^") : QStringLiteral("] = ");
-    for (int j = 0; j <= lastSpeciesRow(s); ++j) {
+    for (int j : speciesInUse(s)) {
         if (withNumbers)
             out.line(QStringLiteral("number in distribution: ") + Ktext[KText::Number][j][s]);
         QString equation = QLatin1Char('[') + Ktext[KText::Species][j][s] + equals + Ktext[KText::K][j][s] +
