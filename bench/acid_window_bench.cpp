@@ -9,11 +9,13 @@
 // steps of a thousandth; one Apply of the delta-fraction solve with the
 // ligand acid window, the second-ligand window and the fraction table open
 // (target: under 5 ms each); the master-ion window's repaint with a master
-// ion named by a thousand characters (target: under 50 ms); a keystroke in
-// the master-ion window's first K field and one in its master-ion name,
-// which moves the rows' fields, with and without a constant species named.
+// ion named by a formula of a thousand characters (target: under 50 ms); a
+// keystroke in the master-ion window's first K field and one in its
+// master-ion name, which moves the rows' fields, with and without a
+// constant species named.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/acid_window_bench
 #include "keystrokes.h"
+#include "long_formula.h"
 
 #include "app/application.h"
 #include "app/menu.h"
@@ -124,7 +126,7 @@ void MasterIonRepaintWithAThousandCharacterName(benchmark::State &state)
 {
     WindowK *w = openFor<WindowK>("LogConc");
     w->BevelButtonExample->click();
-    w->EditField5->setText(QString(1000, QLatin1Char('A')));
+    w->EditField5->setText(longFormula(1000));
     QApplication::processEvents();
     for (auto _ : state)
         w->repaint();

@@ -1,17 +1,22 @@
 // Paints with a typed name of the example's length (0), of a thousand and
 // of 32,767 characters (the most a field holds): the Log[CONC] vs pX plot
-// with its master ion so named, the species table repainted with that
+// with its master ion so named, the same plot with its title so long (the
+// example's title at 0), the species table repainted with that
 // master ion, and the E vs pH window repainted with an element so named
 // (and its drawn texts alone, without its fields). The long names are
 // formulas ("Cl2" repeated, then a charge), where every digit starts a run
 // of the formula drawing. Target: each within twice the time of the same
 // paint with the example's names.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/long_names_bench
+#include "long_formula.h"
+
 #include "app/application.h"
 #include "app/menu.h"
 #include "app/window1.h"
 #include "render/surface.h"
 #include "services/tools.h"
+#include "state/module1.h"
+#include "state/plot_types.h"
 #include "windows/master/window_k.h"
 #include "windows/pourbaix/window_p.h"
 
@@ -24,12 +29,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// "Cl2Cl2…Cl2-" of `length` characters.
-QString longFormula(qsizetype length)
-{
-    return QStringLiteral("Cl2").repeated(length / 3 + 1).left(length - 1) + QLatin1Char('-');
-}
 
 void lengths(benchmark::internal::Benchmark *bench)
 {
@@ -52,18 +51,34 @@ WindowK *masterIonNamed(const char *item, qsizetype length)
     return w;
 }
 
-void PlotPaintWithALongMasterIonName(benchmark::State &state)
+// The main window's plot painted on a picture of its size, once an iteration.
+void paintPlot(benchmark::State &state)
 {
-    WindowK *w = masterIonNamed("LogConc", state.range(0));
     QImage canvas(1024, 768, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&canvas);
     for (auto _ : state) {
         PainterSurface g(painter);
         mainWindow()->Event_Paint(g);
     }
+}
+
+void PlotPaintWithALongMasterIonName(benchmark::State &state)
+{
+    WindowK *w = masterIonNamed("LogConc", state.range(0));
+    paintPlot(state);
     w->close();
 }
 BENCHMARK(PlotPaintWithALongMasterIonName)->Apply(lengths);
+
+void PlotPaintWithALongTitle(benchmark::State &state)
+{
+    WindowK *w = masterIonNamed("LogConc", 0);
+    if (state.range(0) > 0)
+        Module1::mytitle[PlotTypes::TitleSlot::Master] = longFormula(state.range(0));
+    paintPlot(state);
+    w->close();
+}
+BENCHMARK(PlotPaintWithALongTitle)->Apply(lengths);
 
 void SpeciesTableRepaintWithALongMasterIonName(benchmark::State &state)
 {

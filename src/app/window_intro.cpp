@@ -2,8 +2,10 @@
 
 #include "services/resources.h"
 #include "services/shell.h"
+#include "windows/common/contrast.h"
 #include "window1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -26,9 +28,9 @@ WindowIntro::WindowIntro()
     setObjectName(QStringLiteral("WindowIntro"));
     setWindowTitle(QStringLiteral("Tavix"));
     setFixedSize(475, 520);
-    // The labels are black whatever the desktop; their small texts keep
-    // their size whatever the desktop's font.
-    constexpr unsigned text = Shown | Black | MultiLine;
+    // The labels read black whatever the desktop (followAppearance); their
+    // small texts keep their size whatever the desktop's font.
+    constexpr unsigned text = Shown | MultiLine;
     build({
         {Canvas1, {"Canvas1", {30, 20, 64, 64}, QString(), Shown}},
         {Label1, {"Label1", {120, 18, 325, 80}, QString(), text | Bold}},
@@ -36,7 +38,7 @@ WindowIntro::WindowIntro()
         {Label3, {"Label3", {0, 479, 475, 38}, QString(), text | Centred | PointSize, 12}},
         {PushButton1, {"PushButton1", {385, 440, 60, 20}, "OK", Shown}},
         {PushButton2, {"PushButton2", {305, 440, 60, 20}, "Quit", Shown}},
-        {LabelEnter, {"LabelEnter", {359, 463, 109, 15}, "(keyboard = enter)", Shown | Black | Centred | PointSize, 10}},
+        {LabelEnter, {"LabelEnter", {359, 463, 109, 15}, "(keyboard = enter)", Shown | Centred | PointSize, 10}},
     });
     showPicture(Canvas1, tavix64());
 
@@ -47,9 +49,11 @@ WindowIntro::WindowIntro()
 
 void WindowIntro::followAppearance()
 {
-    // The labels are black: on a dark desktop the window takes a light
-    // background of its own so that they stay readable.
-    if (Shell::isDarkAppearance()) {
+    // The labels are black: where the desktop's text reads better than black
+    // on its ground, the window takes a light ground of its own so that they
+    // stay readable.
+    const QPalette desktop = QApplication::palette();
+    if (!Contrast::blackReadsBest(desktop.color(QPalette::Window), desktop.color(QPalette::WindowText))) {
         QPalette light = palette();
         light.setColor(QPalette::Window, QColor(236, 236, 236));
         setPalette(light);

@@ -18,28 +18,36 @@ namespace {
 
 constexpr int masterIonTitle = PlotTypes::TitleSlot::Master;
 constexpr int precipitationTitle = PlotTypes::TitleSlot::Precipitation;
+// The p-value of the master ion of series s: "pCl", "-log[Cl]" with
+// activity corrections.
+QString masterIonNaming(const QString &symbol, int s)
+{
+    return iDavies[s] == 1 ? QStringLiteral("-log[") + symbol + QLatin1Char(']') : QLatin1Char('p') + symbol;
+}
+
 // The row's heading against the master ion: "Distribution diagram vs pCl",
 // "... vs -log[Cl]" with activity corrections, X for an unnamed master ion,
 // and the series number when there are several.
 QString masterIonHeading(int kind, int s)
 {
     const QString symbol = masterion[s].isEmpty() ? QStringLiteral("X") : beforeCharge(masterion[s]);
-    QString against = heading(kind) + QLatin1Char(' ');
-    against += iDavies[s] == 1 ? QStringLiteral("-log[") + symbol + QLatin1Char(']') : QLatin1Char('p') + symbol;
+    QString against = heading(kind) + QLatin1Char(' ') + masterIonNaming(symbol, s);
     if (no >= 2)
         against += QStringLiteral(", series ") + QString::number(s);
     return against;
 }
 
-// The constant species' line, when there is one, then each species row's
-// formation equation as typed; with its number in distribution before it.
+// The constant species' line, when there is one, then the formation
+// equation of each species row in use, as typed (a row without a K takes no
+// part, and a cleared series has none); with its number in distribution
+// before it.
 void writeSpecies(Record &out, int s, bool withNumbers)
 {
     const QString &constant = constantspeciesname[s];
     if (!constant.isEmpty())
         out.line(QLatin1Char('[') + constant + QStringLiteral("] = ") + single(constantspeciesvalue[s]));
     const QString equals = Kslog[s] == 1 ? QStringLiteral("] = 10^") : QStringLiteral("] = ");
-    for (int j = 0; j <= lastSpeciesRow(s); ++j) {
+    for (int j : speciesInUse(s)) {
         if (withNumbers)
             out.line(QStringLiteral("number in distribution: ") + Ktext[KText::Number][j][s]);
         QString equation = QLatin1Char('[') + Ktext[KText::Species][j][s] + equals + Ktext[KText::K][j][s] +
@@ -112,7 +120,8 @@ void masterIonSolve(Record &out, int kind)
 {
     const int s = shownSeries();
     writeSolveHeading(out, heading(kind) + QStringLiteral(", ") + masterion[s], s);
-    out.line(labelled(QStringLiteral("Found p") + beforeCharge(masterion[s]), solveResult(cursor_pos)));
+    out.line(labelled(QStringLiteral("Found ") + masterIonNaming(beforeCharge(masterion[s]), s),
+                      solveResult(cursor_pos)));
     out.empty();
 }
 

@@ -160,7 +160,7 @@ void writeSolvedFractions(Record &out, int s, int kind)
     if (PlotTypes::isLigandSolve(kind))
         out.line(labelled(QStringLiteral("CL"), single(CL[s])));
     else if (chosen)
-        out.line(labelled(QStringLiteral("pL"), single(static_cast<float>(val(cursor_pos)))));
+        out.line(labelled(pNaming(QStringLiteral("L"), iDavies[s] == 1), single(static_cast<float>(val(cursor_pos)))));
     out.line(labelled(QStringLiteral("aN"), single(aN[s])));
     out.line(labelled(QStringLiteral("F0prime"), number(F0prime[s])));
     out.empty();

@@ -3,6 +3,7 @@
 #include "families.h"
 #include "record.h"
 
+#include "numerics/activity.h"
 #include "numerics/text.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
@@ -18,10 +19,11 @@ namespace {
 // The record of the activity corrections carries the title of the master-ion plots.
 constexpr int activityTitle = PlotTypes::TitleSlot::Master;
 
-// The ion product of water as activities: 1e-14 over f1 squared.
-QString correctedKw()
+// The ion product of water in concentrations, as the window shows it: the
+// series' own Kw over f1 squared at its strength.
+QString correctedKw(int k)
 {
-    return number(1e-14 / std::pow(double(f[1]), 2));
+    return number(concentrationKw(k, daviesCoefficients(k, Corrections::Forced)[1]));
 }
 
 // Nothing for a constant not given (held as 0) or one with no logarithm,
@@ -38,7 +40,7 @@ void activityCorrections(Record &out, int)
     out.title(activityTitle);
     out.line(QStringLiteral("Davies Activity Corrections"));
     writeDavies(out, no2);
-    out.line(labelled(QStringLiteral("Kw"), correctedKw()));
+    out.line(labelled(QStringLiteral("Kw"), correctedKw(no2)));
 }
 
 // A result that could not be worked out is written as the window shows it:

@@ -1,6 +1,7 @@
 #include "activity.h"
 
 #include "state/module1.h"
+#include "state/plot_types.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,9 +60,21 @@ void davies(int k, Corrections corrections)
     f = daviesCoefficients(k, corrections);
 }
 
+double seriesKw(int k)
+{
+    constexpr double pureWater = 1e-14;
+    const bool typed = PlotTypes::family(itype) == PlotTypes::Family::AcidBase && Kw[k] > 0;
+    return typed ? Kw[k] : pureWater;
+}
+
+double concentrationKw(int k, float f1)
+{
+    return seriesKw(k) / f1 / f1;
+}
+
 double concentrationKw(int k)
 {
-    return Kw[k] / f[1] / f[1];
+    return concentrationKw(k, f[1]);
 }
 
 bool usableIonicStrength(double I)

@@ -28,8 +28,15 @@ void davies(int k, Corrections corrections = Corrections::AsSwitched);
 std::array<float, largestCorrectableCharge + 1> daviesCoefficients(int k,
                                                                    Corrections corrections = Corrections::AsSwitched);
 
-// The ion product of water of series k in concentrations, [H+][OH-]: its Kw
-// over f1 squared, at the coefficients davies left in f.
+// The ion product of water series k keeps: the Kw typed for it in an
+// acid-base plot, and 1e-14, that of pure water at 25 degrees, where it has
+// none (a series of another family, or one never stored).
+double seriesKw(int k);
+
+// The ion product of water of series k in concentrations, [H+][OH-]: its
+// seriesKw over f1 squared, at the coefficient f1 given or, without one, at
+// the coefficients davies left in f.
+double concentrationKw(int k, float f1);
 double concentrationKw(int k);
 
 // The largest ionic strength the Davies equation holds for, in mol/L.

@@ -24,16 +24,6 @@ void setRow(SpeciesTableRows &rows, int row, double value)
         rows[row] = str(value);
 }
 
-// The species rows of series s that take part, in order.
-QList<int> speciesInUse(int s)
-{
-    QList<int> inUse;
-    for (int j = 0; j <= lastSpeciesRow(s); ++j) {
-        if (rowInUse(j, s))
-            inUse << j;
-    }
-    return inUse;
-}
 
 // [S] = K [C]^m [X]^n with [X] = 10^-pX, the level K [C]^m in the single
 // precision of the constants: a product of 0 gives 0, a negative one no
@@ -66,6 +56,16 @@ void fillRedoxRows(SpeciesTableRows &rows, int s, float E)
 }
 
 } // namespace
+
+QList<int> speciesInUse(int s)
+{
+    QList<int> inUse;
+    for (int j = 0; j <= lastSpeciesRow(s); ++j) {
+        if (rowInUse(j, s))
+            inUse << j;
+    }
+    return inUse;
+}
 
 int lastSpeciesRow(int s)
 {

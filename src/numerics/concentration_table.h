@@ -4,6 +4,7 @@
 // rows.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -12,6 +13,9 @@ namespace Module1 {
 
 // The last master-ion species row of series s in use, 0 to 9.
 int lastSpeciesRow(int s);
+
+// The species rows of series s that take part (a K typed), in order.
+QList<int> speciesInUse(int s);
 
 // The names of the species table's rows in the species solve, for series s:
 // each species row that takes part, the master ion, then the constant

@@ -17,7 +17,7 @@ namespace Module1 {
 namespace {
 
 // The second ligand's texts in Kfbtext(row, k), as its window keeps them.
-enum SecondLigandText : int { BaseForm = 1, FirstConstant = 4, LastConstant = 9, MetalCharge = 10, LigandCharge = 11 };
+enum SecondLigandText : int { BaseForm = 1, FirstConstant = 4, LastConstant = 9, LigandCharge = 11 };
 
 // A typed charge as the windows keep it: its whole part, bounded so that no
 // sum or product of charges overflows.
@@ -58,7 +58,9 @@ private:
     int corrected;
 };
 
-// The second ligand series k keeps, into series 0 as its window stores it.
+// The second ligand series k keeps, into series 0 as its window stores it;
+// the metal's charge and the corrections are the series' own, set where the
+// ligand is worked out.
 void storeSecondLigand(int k)
 {
     const bool typedAsLog = Kflog[k] == 1;
@@ -72,9 +74,7 @@ void storeSecondLigand(int k)
             nK[0] = j;
     }
     F0prime[0] = 1;
-    chargeM[0] = keptCharge(Kfbtext[MetalCharge][k]);
     chargeL[0] = keptCharge(Kfbtext[LigandCharge][k]);
-    iDavies[0] = iDavies[k];
 }
 
 // What `work` gives with series k's corrections set to `at` for the while.
@@ -84,24 +84,28 @@ auto workedAt(int k, SeriesStrength at, Work work)
     const SeriesStrength now = strengthOf(k);
     ionicstrength[k] = at.ionic;
     iDavies[k] = at.corrected;
+    chargeM[k] = at.metal;
     const auto worked = work();
     ionicstrength[k] = now.ionic;
     iDavies[k] = now.corrected;
+    chargeM[k] = now.metal;
     return worked;
 }
 
-// Whether a value a series holds is the one its inputs give: as handed on,
-// through a text of seven or more digits and single precision.
-bool handedOn(double held, double worked)
+// Whether a value a series holds is the one its inputs gave at the old
+// corrections (as handed on, through a text of seven or more digits and
+// single precision), and they give another now. One the change leaves as it
+// was (a charge changed without corrections) stays as held.
+bool replaces(double held, const std::optional<double> &was, const std::optional<double> &now)
 {
-    return std::fabs(held - worked) <= 2e-6 * std::fabs(worked);
+    return was && now && *now != *was && std::fabs(held - *was) <= 2e-6 * std::fabs(*was);
 }
 
 } // namespace
 
 SeriesStrength strengthOf(int k)
 {
-    return {ionicstrength[k], iDavies[k]};
+    return {ionicstrength[k], iDavies[k], chargeM[k]};
 }
 
 std::optional<double> otherFormation(int k, double ligand)
@@ -141,9 +145,14 @@ HandedOn reworkHandedOn(int k, SeriesStrength before)
         const SeriesZero kept;
         storeSecondLigand(k);
         const double ligand = val(Kfbtext[BaseForm][k]);
-        const std::optional<double> was = workedAt(k, before, [&] { return otherFormation(k, ligand); });
-        const std::optional<double> now = otherFormation(k, ligand);
-        if (was && now && handedOn(F0prime[k], *was)) {
+        const auto formation = [&] {
+            chargeM[0] = chargeM[k];
+            iDavies[0] = iDavies[k];
+            return otherFormation(k, ligand);
+        };
+        const std::optional<double> was = workedAt(k, before, formation);
+        const std::optional<double> now = formation();
+        if (replaces(F0prime[k], was, now)) {
             F0prime[k] = *now;
             Kftext[KfText::OtherFormation][k] = str(*now, 9);
             replaced.formation = true;
@@ -152,7 +161,7 @@ HandedOn reworkHandedOn(int k, SeriesStrength before)
     const QString &fixedpH = Katext[KaText::ChosenpH][k];
     const std::optional<double> was = workedAt(k, before, [&] { return ligandFraction(k, fixedpH); });
     const std::optional<double> now = ligandFraction(k, fixedpH);
-    if (was && now && handedOn(aN[k], *was)) {
+    if (replaces(aN[k], was, now)) {
         aN[k] = static_cast<float>(*now);
         Kftext[KfText::LigandFraction][k] = str(*now);
         replaced.fraction = true;

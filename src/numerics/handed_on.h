@@ -10,10 +10,12 @@
 
 namespace Module1 {
 
-// The activity corrections a series asks for: its ionic strength and switch.
+// The activity corrections a series asks for: its ionic strength and switch,
+// and the charge of its metal, whose coefficient corrects every complex.
 struct SeriesStrength {
     float ionic = 0;
     int corrected = 0;
+    int metal = 0;
     bool operator==(const SeriesStrength &) const = default;
 };
 SeriesStrength strengthOf(int k);
@@ -38,11 +40,12 @@ struct HandedOn {
 
 // Where series k's corrections differ from `before`, each handed-on value
 // it holds is worked out again from the inputs it keeps: the second ligand
-// from its texts (Kfbtext, read as K or log K as Kflog(k) says), the ligand
-// fraction from the acid's constants at the fixed pH the acid window kept
-// (Katext). Only a value that those inputs gave at `before` is replaced, so
-// that one typed over it stays; the series' text of the value follows.
-// Series 0 is left as it was.
+// from its texts (Kfbtext, read as K or log K as Kflog(k) says) with the
+// series' metal charge, the ligand fraction from the acid's constants at the
+// fixed pH the acid window kept (Katext). Only a value that those inputs
+// gave at `before`, and give otherwise now, is replaced, so that one typed
+// over it stays; the series' text of the value follows. Series 0 is left as
+// it was.
 HandedOn reworkHandedOn(int k, SeriesStrength before);
 
 } // namespace Module1

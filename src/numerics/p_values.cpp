@@ -5,6 +5,7 @@
 #include "state/module1.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace Module1 {
@@ -19,6 +20,15 @@ QString pNaming(const QString &species, bool corrected)
     if (corrected)
         return symbol_minus + QStringLiteral("log[") + species + QLatin1Char(']');
     return QLatin1Char('p') + beforeCharge(species);
+}
+
+bool anySeriesCorrected()
+{
+    for (int i = 1; i <= std::clamp(no, 0, maxSeries); ++i) {
+        if (iDavies[i] == 1)
+            return true;
+    }
+    return false;
 }
 
 QString pHTextOf(double hydrogen)

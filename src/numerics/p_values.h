@@ -18,6 +18,10 @@ QString pValueText(double p);
 // "log[H+]". Windows and plots name every such value by this rule.
 QString pNaming(const QString &species, bool corrected);
 
+// Whether a series of the plot is corrected, so that the p-values on its
+// axes, and the indicator's on them, are named as -log of a concentration.
+bool anySeriesCorrected();
+
 // The pH of a hydrogen-ion concentration, as pValueText shows it.
 QString pHTextOf(double hydrogen);
 

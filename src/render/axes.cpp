@@ -1,7 +1,7 @@
 #include "axes.h"
 
 #include "curves.h"
-#include "cut_short.h"
+#include "output.h"
 #include "formula.h"
 #include "geometry.h"
 #include "legends.h"
@@ -72,20 +72,11 @@ void trace(const char *stage, const QString &xtitle, const QString &ytitle, floa
                  sep + right);
 }
 
-bool anySeriesCorrected()
-{
-    for (int i = 1; i <= Module1::no; ++i) {
-        if (Module1::iDavies[i] == 1)
-            return true;
-    }
-    return false;
-}
-
 // Under activity corrections pH, pL, pM and pX are shown as -log of a
 // concentration.
 QString correctedPTitle(const QString &title)
 {
-    if (!anySeriesCorrected())
+    if (!Module1::anySeriesCorrected())
         return title;
     for (const QString &species : {QStringLiteral("H+"), QStringLiteral("L"), QStringLiteral("M"), masterIonName()}) {
         if (title == Module1::pNaming(species, false))
@@ -300,6 +291,29 @@ void drawPrecipitationTitles(Surface &g, const QString &ytitle, const QString &r
     g.setColor(ink());
 }
 
+// Centred below the plot, cut to the canvas on the nearer side and clear
+// of the time stamp that a saved or printed plot has on that line.
+void drawXTitle(Surface &g, const QString &xtitle)
+{
+    using namespace Module1;
+    g.setFontSize(textfontsize);
+    const double baseline = canvasheight - g.textHeight() / 4;
+    const double centre = xw(0.5);
+    // Within its part of the canvas: the right half of a split plot.
+    double left = x0, right = x0 + canvaswidth;
+    if (const std::optional<Span> stamp = stampSpan()) {
+        const double blank = g.textWidth(QStringLiteral(" "));
+        if (stamp->left >= centre)
+            right = std::min(right, stamp->left - blank);
+        else if (stamp->right <= centre)
+            left = std::max(left, stamp->right + blank);
+    }
+    const double room = 2 * std::min(centre - left, right - centre);
+    const QString shown = fittedFormula(g, xtitle, room, textfontsize, textfontsize);
+    subscript(g, shown, centre - g.textWidth(shown) / 2, baseline);
+    g.setFontSize(textfontsize);
+}
+
 } // namespace
 
 QString masterIonName()
@@ -348,11 +362,7 @@ void axes(Surface &g, QString xtitle, QString ytitle, float xmin, float xmax, fl
     drawPlotTypeCode(g);
 
     xtitle = correctedPTitle(xtitle);
-    // Centred below the plot, cut to its part of the canvas (the right half
-    // of a split plot) on the nearer side.
-    const double room = 2 * std::min<double>(xw(0.5) - x0, x0 + canvaswidth - xw(0.5));
-    const QString shown = CutShort::formula(g, xtitle, room);
-    subscript(g, shown, xw(0.5) - g.textWidth(shown) / 2, canvasheight - g.textHeight() / 4);
+    drawXTitle(g, xtitle);
     float a = 0, b = 0;
     drawXAxis(g, xtitle, xmin, xmax, a, b);
     axes2(g, xtitle, ytitle, a, b, ymin, ymax, right);

@@ -1,6 +1,7 @@
 #include "formula.h"
 
 #include "cut_short.h"
+#include "screen_cuts.h"
 #include "surface.h"
 
 #include "numerics/text.h"
@@ -78,7 +79,7 @@ int fittingSize(Surface &g, const QString &text, double width, int size, int sma
         return floor;
     }
     g.setFontSize(size);
-    const double wide = g.textWidth(text);
+    const double wide = CutShort::measured(g, text);
     if (wide <= width)
         return size;
     // Widths grow with the size: start from the proportional size.
@@ -86,20 +87,55 @@ int fittingSize(Surface &g, const QString &text, double width, int size, int sma
         return size;
     int fitting = std::max(smallest, std::min(size - 1, static_cast<int>(size * width / wide)));
     g.setFontSize(fitting);
-    while (g.textWidth(text) > width && fitting > smallest)
+    while (CutShort::measured(g, text) > width && fitting > smallest)
         g.setFontSize(--fitting);
     return fitting;
 }
 
-QString fittedFormula(Surface &g, const QString &text, double width, int size, int smallest)
+namespace {
+
+using Cut = QString (*)(Surface &, const QString &, double);
+
+// A saved picture's or page's rooms and sizes are rounded otherwise than
+// the screen's, and a page is shaped otherwise: what the screen showed may
+// take a size this much smaller than the screen's fitting went down to.
+constexpr double outputLeeway = 0.9;
+
+// What the screen showed, at the size that fits it, cut further only
+// where even a size within the leeway is too wide, so that nothing runs
+// past its room.
+QString fittedAsOnScreen(Surface &g, const QString &onScreen, double width, int size, int smallest, Cut cut)
 {
+    const int least = std::max(1, static_cast<int>(smallest * outputLeeway));
+    const int fitting = fittingSize(g, onScreen, width, size, least);
+    if (fitting > least || CutShort::measured(g, onScreen) <= width)
+        return onScreen;
+    return cut(g, onScreen, width);
+}
+
+QString fitted(Surface &g, const QString &text, double width, int size, int smallest, Cut cut)
+{
+    if (const std::optional<QString> onScreen = ScreenCuts::noted(text))
+        return fittedAsOnScreen(g, *onScreen, width, size, smallest, cut);
     // Cut first at the smallest size: a long name is then never measured whole.
     g.setFontSize(std::min(size, smallest));
-    const QString shown = CutShort::formula(g, text, width);
-    if (shown != text)
-        return shown;
-    fittingSize(g, text, width, size, smallest);
-    return text;
+    const QString shown = cut(g, text, width);
+    if (shown == text)
+        fittingSize(g, text, width, size, smallest);
+    ScreenCuts::note(text, shown);
+    return shown;
+}
+
+} // namespace
+
+QString fittedFormula(Surface &g, const QString &text, double width, int size, int smallest)
+{
+    return fitted(g, text, width, size, smallest, CutShort::terms);
+}
+
+QString fittedLine(Surface &g, const QString &text, double width, int size, int smallest)
+{
+    return fitted(g, text, width, size, smallest, CutShort::formula);
 }
 
 void subscriptWithin(Surface &g, const QString &text, float x, float y, double width, int size, int smallest)

@@ -1,5 +1,7 @@
 #include "geometry.h"
 
+#include "formula.h"
+
 #include "state/module1.h"
 #include "services/defaults.h"
 #include "services/shell.h"
@@ -22,6 +24,14 @@ void screen()
     canvaswidth = size.width();
     canvasheight = size.height();
     deriveBorderAndFont();
+}
+
+int smallestPlotPixels()
+{
+    const QSize onScreen = Shell::mainWindowSize();
+    const int screenBorder = std::min(onScreen.width(), onScreen.height()) / 20;
+    const double scale = screenBorder > 0 ? double(bord) / screenBorder : 1.0;
+    return std::max(1, static_cast<int>(std::lround(smallestFittedPixels * scale)));
 }
 
 void startState(const std::function<void()> &placeMainWindow)

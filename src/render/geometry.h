@@ -22,6 +22,11 @@ void screen();
 // Border unit and font size from the canvas size as it stands.
 void deriveBorderAndFont();
 
+// The smallest size a plot's name is fitted down to: smallestFittedPixels
+// on the screen, in proportion to the border unit on a saved picture or a
+// printed page.
+int smallestPlotPixels();
+
 // Canvas x of the plot fraction f across the width (0 left, 1 right).
 float xw(float f);
 // Canvas y of the plot fraction f down the height (0 top, 1 bottom).

@@ -2,7 +2,6 @@
 
 #include "axes.h"
 #include "curves.h"
-#include "cut_short.h"
 #include "formula.h"
 #include "geometry.h"
 #include "surface.h"
@@ -42,7 +41,7 @@ double keyRowY(Surface &g, int i, int count, double offset = 0.25)
 void drawLegendName(Surface &g, const QString &name, double row)
 {
     subscriptWithin(g, QStringLiteral(" ") + name, xw(1), legendRowY(g, row), canvaswidth - xw(1),
-                    textfontsize);
+                    textfontsize, smallestPlotPixels());
 }
 
 // The names of series l's species, in their palette colours, from legend row `row` on.
@@ -180,10 +179,11 @@ void drawValueScaleBlock(Surface &g, const QString &label)
             }
             g.setColor(paletteColor(keyColour(m, skipped)));
             // Flush with the canvas's right edge, cut where it would reach the frame.
+            const double y = yh(0) + g.textHeight() * 1.5 * (m - skipped + rowOffset + 0.5);
             const double room = canvaswidth - xw(1) - g.textWidth(QStringLiteral("  "));
-            const QString shown = CutShort::formula(g, name, room);
-            subscript(g, shown, canvaswidth - g.textWidth(shown + QLatin1Char(' ')),
-                      yh(0) + g.textHeight() * 1.5 * (m - skipped + rowOffset + 0.5));
+            const QString shown = fittedFormula(g, name, room, textfontsize, textfontsize);
+            subscript(g, shown, canvaswidth - g.textWidth(shown + QLatin1Char(' ')), y);
+            g.setFontSize(textfontsize);
         }
         rowOffset += highest + 1;
     }
@@ -198,8 +198,14 @@ void drawPlotTitle(Surface &g)
     const int slot = PlotTypes::titleSlot(itype);
     if (slot == PlotTypes::TitleSlot::None)
         return;
-    const QString &title = mytitle[slot];
-    subscript(g, title, xw(1) - g.textWidth(title), 0.95 * g.textHeight());
+    // Ending at the frame's right edge, cut where it would reach the
+    // canvas's left edge or the plot type code.
+    g.setFontSize(textfontsize);
+    const double baseline = 0.95 * g.textHeight();
+    const double left = btype ? textfontsize * 0.5 + g.textWidth(QString::number(itype) + QLatin1Char(' ')) : 0;
+    const QString shown = fittedLine(g, mytitle[slot], xw(1) - left, textfontsize, textfontsize);
+    subscript(g, shown, xw(1) - g.textWidth(shown), baseline);
+    g.setFontSize(textfontsize);
 }
 
 namespace {

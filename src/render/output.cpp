@@ -28,17 +28,6 @@ namespace Render {
 
 namespace {
 
-// Puts the screen geometry back however the routine ends.
-class ScreenRestorer {
-public:
-    ~ScreenRestorer()
-    {
-        Module1::pf = 1.0f;
-        Module1::screen();
-        Shell::requestMainRepaint();
-    }
-};
-
 // Plain-letter symbols while a PDF is drawn, the Greek ones again afterwards.
 class PdfSymbols {
 public:
@@ -71,19 +60,42 @@ void scaleCanvasFromScreen()
     Module1::deriveBorderAndFont();
 }
 
+// A printed page's canvas: the page, or its upper half where it stands upright.
+void canvasFromPage(QSize page)
+{
+    Module1::canvaswidth = page.width();
+    Module1::canvasheight = page.width() < page.height() ? page.height() / 2 : page.height();
+    Module1::pf = outputScale();
+    Module1::deriveBorderAndFont();
+}
+
+void backToScreen()
+{
+    Module1::pf = 1.0f;
+    Module1::screen();
+}
+
+// Where the stamp stands while the plot under it is drawn.
+std::optional<Span> stampWhileDrawn;
+
+// The stamp's text (the plain-text marker ":" in front), its left end and baseline.
+struct PlacedStamp {
+    QString text;
+    double x;
+    double y;
+};
+
 // The date and time at the right of the plot area (centred for the split
 // plot of type 10), on a picture at the foot of the page, on paper under the plot.
-void drawStamp(Surface &g, const QString &when, bool printing)
+PlacedStamp placeStamp(Surface &g, const QString &when, bool printing)
 {
-    if (Module1::istamp != 1)
-        return;
     const QString text = QLatin1Char(':') + when + QLatin1Char(' ');
     const double width = g.textWidth(text);
     const double x = Module1::itype == PlotTypes::AcidTitrationLogConc ? 0.5 * Module1::xw(1) - 0.5 * width
-                                          : Module1::xw(1) - width;
+                                                                       : Module1::xw(1) - width;
     const double h = g.textHeight();
     const double y = printing ? Module1::yh(1) + Module1::bord + h : Module1::canvasheight - 0.25 * h;
-    Module1::subscript(g, text, x, y);
+    return {text, x, y};
 }
 
 // What the settings text holds, one name=value line each.
@@ -155,14 +167,17 @@ void startPlotSurface(Surface &g)
     g.setFontSize(Module1::textfontsize);
 }
 
-// The plot and its stamp on a saved picture or document page.
-void drawSavedPlot(QPainter &painter, QPagedPaintDevice *pages, const QString &when)
-{
-    PainterSurface g(painter, pages);
-    startPlotSurface(g);
-    drawByType(g, Module1::itype);
-    drawStamp(g, when, false);
-}
+// Measures text as the screen does; what is drawn on it is not kept.
+class ScreenMeasure {
+public:
+    ScreenMeasure() : image(1, 1, QImage::Format_ARGB32_Premultiplied), painter(&image), surface(painter) {}
+    Surface &measuring() { return surface; }
+
+private:
+    QImage image;
+    QPainter painter;
+    PainterSurface surface;
+};
 
 // Characters a file name must not hold: folder separators, and control,
 // format (such as a direction override) and line or paragraph separators,
@@ -224,6 +239,61 @@ void sayNotSaved(const QString &what, const QString &path, const QString &reason
 
 } // namespace
 
+OutputPlot::OutputPlot(Surface &screen, std::optional<QSize> page)
+    : page(page), cuts([&screen] {
+          backToScreen();
+          startPlotSurface(screen);
+          drawByType(screen, Module1::itype);
+      })
+{
+    if (page)
+        canvasFromPage(*page);
+    else
+        scaleCanvasFromScreen();
+}
+
+OutputPlot::~OutputPlot()
+{
+    backToScreen();
+    Shell::requestMainRepaint();
+}
+
+QSize OutputPlot::canvas() const
+{
+    return {Module1::canvaswidth, Module1::canvasheight};
+}
+
+void OutputPlot::draw(Surface &g, const QString &when)
+{
+    startPlotSurface(g);
+    const bool definition = page && PlotTypes::isDefinitionPage(Module1::itype);
+    if (definition) {
+        Module1::iprint = 1;
+        drawByType(g, Module1::itype);
+        Module1::iprint = 0;
+        return;
+    }
+    // Placed before the plot is drawn, as a split plot draws its halves on
+    // canvases of their own.
+    const PlacedStamp placed = placeStamp(g, when, page.has_value());
+    cuts.follow([&] {
+        // The marker is not drawn.
+        if (Module1::istamp == 1)
+            stampWhileDrawn = Span{placed.x, placed.x + g.textWidth(placed.text.mid(1))};
+        drawByType(g, Module1::itype);
+        stampWhileDrawn.reset();
+    });
+    if (Module1::istamp == 1) {
+        g.setFontSize(Module1::textfontsize);
+        Module1::subscript(g, placed.text, placed.x, placed.y);
+    }
+}
+
+std::optional<Span> stampSpan()
+{
+    return stampWhileDrawn;
+}
+
 float outputScale()
 {
     return Module1::ipf == 0 ? 0.5f : static_cast<float>(Module1::ipf);
@@ -250,12 +320,13 @@ using namespace Render;
 void saveplotpng()
 {
     const QString when = timeText();
-    ScreenRestorer restore;
-    scaleCanvasFromScreen();
-    QImage picture = blankPicture(canvaswidth, canvasheight);
+    ScreenMeasure screen;
+    OutputPlot plot(screen.measuring(), std::nullopt);
+    QImage picture = blankPicture(plot.canvas().width(), plot.canvas().height());
     {
         QPainter painter(&picture);
-        drawSavedPlot(painter, nullptr, when);
+        PainterSurface g(painter);
+        plot.draw(g, when);
     }
     const QString path = Dialogs::saveFile(QStringLiteral("image/png"), defaultFileName(".png"));
     if (path.isEmpty())
@@ -267,9 +338,9 @@ void saveplotpng()
 void saveplotpdf()
 {
     const QString when = timeText();
-    ScreenRestorer restore;
     PdfSymbols symbols;
-    scaleCanvasFromScreen();
+    ScreenMeasure screen;
+    OutputPlot plot(screen.measuring(), std::nullopt);
     // The page is drawn into memory before the save dialog asks where the
     // document goes.
     QByteArray document;
@@ -279,10 +350,11 @@ void saveplotpdf()
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Tavix"));
         writer.setResolution(72);
-        writer.setPageLayout(QPageLayout(QPageSize(QSizeF(canvaswidth, canvasheight), QPageSize::Point),
+        writer.setPageLayout(QPageLayout(QPageSize(QSizeF(plot.canvas()), QPageSize::Point),
                                          QPageLayout::Portrait, QMarginsF()));
         QPainter painter(&writer);
-        drawSavedPlot(painter, &writer, when);
+        PainterSurface g(painter, &writer);
+        plot.draw(g, when);
     }
     const QString path = Dialogs::saveFile(QStringLiteral("pdf"), defaultFileName(".pdf"));
     if (path.isEmpty())
@@ -303,28 +375,16 @@ void printer()
     if (!Dialogs::print(setup))
         return;
 
-    ScreenRestorer restore;
     QPainter painter;
     if (!painter.begin(&setup)) {
         Dialogs::message(QStringLiteral("The plot could not be printed."));
         return;
     }
-    const QRect page = painter.viewport();
-    canvaswidth = page.width();
-    canvasheight = page.width() < page.height() ? page.height() / 2 : page.height();
-    pf = outputScale();
-    deriveBorderAndFont();
     {
+        ScreenMeasure screen;
+        OutputPlot plot(screen.measuring(), painter.viewport().size());
         PainterSurface g(painter, &setup);
-        startPlotSurface(g);
-        if (PlotTypes::isDefinitionPage(itype)) {
-            iprint = 1;
-            drawByType(g, itype);
-            iprint = 0;
-        } else {
-            drawByType(g, itype);
-            drawStamp(g, when, true);
-        }
+        plot.draw(g, when);
     }
     painter.end();
 }

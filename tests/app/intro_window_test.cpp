@@ -168,6 +168,36 @@ TEST_F(IntroWindow, TheDesktopTurningDarkWhileItIsOpenKeepsItReadable)
     EXPECT_GT(seen.background - seen.ink, 150);
 }
 
+TEST_F(IntroWindow, TakesALightGroundOnlyWhereBlackReadsWorseThanTheDesktopsText)
+{
+    // Its labels are black: where the desktop's text stands out more from
+    // the desktop's ground than black does, the window takes a light ground
+    // of its own; elsewhere it keeps the desktop's.
+    const QColor light(236, 236, 236);
+    struct Row {
+        const char *desktop;
+        DarkDesktop::Colours colours;
+        QColor ground;
+    };
+    const Row rows[] = {
+        {"dark", {QColor(45, 45, 45), QColor(230, 230, 230)}, light},
+        {"dark grey, grey text", {QColor(0x3c, 0x3f, 0x41), QColor(0xbb, 0xbb, 0xbb)}, light},
+        {"mid-grey, white text (black 5.3:1, white 3.9:1)", {QColor(128, 128, 128), QColor(255, 255, 255)},
+         QColor(128, 128, 128)},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.desktop);
+        const DarkDesktop desktop(row.colours);
+        about();
+        WindowIntro *intro = windowIntro();
+        QApplication::processEvents();
+        EXPECT_EQ(intro->palette().color(QPalette::Window).name().toStdString(), row.ground.name().toStdString());
+        EXPECT_EQ(intro->Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
+        intro->close();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(IntroWindow, OkInTheAboutWindowBringsTheMainWindowToTheFront)
 {
     about();

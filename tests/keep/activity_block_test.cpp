@@ -106,3 +106,37 @@ TEST_F(ActivityBlock, EachBlockGivesTheCoefficientsOfTheStrengthItNames)
         EXPECT_EQ(strengths, row.strengths);
     }
 }
+
+TEST_F(ActivityBlock, EachRecordNamesItsPValuesAsTheSeriesCorrectionsStand)
+{
+    // Under corrections a p-value is -log of a concentration, and the lines
+    // that give one say so: the found free master ion and the delta solve's
+    // chosen free ligand, each beside the other lines of its record.
+    masterion[1] = "Cl-";
+    masterion[2] = "Cl-";
+    struct Row {
+        const char *what;
+        int kind;
+        bool corrected;
+        QStringList lines;
+    };
+    const QString minusLog = symbol_minus + "log";
+    const Row rows[] = {
+        {"master-ion solve", 25, false, {"Found pCl = 3.000"}},
+        {"master-ion solve, corrected", 25, true, {"Found -log[Cl] = 3.000"}},
+        {"delta solve", 17, false, {"pL = 3", "Chosen pL = 3"}},
+        {"delta solve, corrected", 17, true, {minusLog + "[L] = 3", "Chosen " + minusLog + "[L] = 3"}},
+        {"hydrogen-ion solve, corrected", 5, true, {"Found -log[H+] = 3.000"}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        iDavies[1] = row.corrected ? 1 : 0;
+        iDavies[2] = iDavies[1];
+        itype = row.kind;
+        const std::optional<QString> written = keep(row.kind);
+        ASSERT_TRUE(written);
+        const QStringList lines = written->split('\n');
+        for (const QString &line : row.lines)
+            EXPECT_TRUE(lines.contains(line)) << line.toStdString() << " in\n" << written->toStdString();
+    }
+}

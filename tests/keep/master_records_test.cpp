@@ -50,6 +50,38 @@ TEST_F(MasterRecords, PlotsWriteTheEquationsAsTyped)
                      "number in distribution: 2\n[AgCl2-] = 10^2 x [Cl-]^2 x [Ag+]^1\n\n");
 }
 
+// A row takes part only with a K typed: a row left blank between two, or
+// every row of a cleared series, writes no "[] = 10^ x [Cl-]^" line.
+TEST_F(MasterRecords, PlotsWriteOnlyTheRowsInUse)
+{
+    struct Case {
+        const char *what;
+        void (*fill)();
+        const char *species;
+    };
+    const Case cases[] = {
+        {"a blank row between two", [] {
+             nK[1] = 2;
+             row(2, 1, "3", "AgCl3-2", "1", "3", 10, 3);
+             row(1, 1, "", "", "", "", 0, 0);
+         },
+         "[AgCl] = 10^-3 x [Cl-]^1\n[AgCl3-2] = 10^1 x [Cl-]^3\n"},
+        {"a cleared series", [] {
+             nK[1] = 0;
+             for (int j = 0; j <= 1; ++j)
+                 row(j, 1, "", "", "", "", 0, 0);
+         },
+         ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        c.fill();
+        expectRecord(22, QStringLiteral("Silver chloride\nLogarithmic concentration vs pCl\nsilver chloride\n") +
+                             c.species + QStringLiteral("\n"));
+    }
+}
+
 TEST_F(MasterRecords, HeadingsNameTheMasterIonByTheSeriesCorrections)
 {
     no = 2;

@@ -10,6 +10,7 @@
 #include "services/shell.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
+#include "state/text_rows.h"
 #include "windows/common/series_inputs.h"
 #include "windows/common/series_record.h"
 
@@ -274,9 +275,12 @@ void WindowAlpha::EditField3_TextChanged()
         Companions::setText(Ports::acidChosenpH, chosen);
     } else if (isDeltaSolve(itype)) {
         // The metal window takes pL, or [L] while its pL box is off; a pL
-        // that is no number has no [L], and the field is left empty.
+        // that is no number has no [L], and the field is left empty. Its
+        // record keeps it too, for the window opened again.
         const QString ligand = readsAsNumber(chosen) ? str(std::pow(10.0, -val(chosen))) : QString();
-        Companions::setText(Ports::metalChosenLigand, pLog[no2] == 1 ? chosen : ligand);
+        QString &kept = Kftext[KfText::ChosenLigand][no2];
+        kept = pLog[no2] == 1 ? chosen : ligand;
+        Companions::setText(Ports::metalChosenLigand, kept);
     }
     process();
 }
@@ -285,12 +289,16 @@ void WindowAlpha::EditField4_TextChanged()
 {
     if (!doprocess)
         return;
+    // The input window's record keeps the total too, so that the window,
+    // closed now and opened again, shows it.
     const QString total = EditField4->text();
     if (isAlphaSolve(itype)) {
         C[no2] = SeriesRecord::finiteSingleOf(total, C[no2]);
+        Katext[KaText::Acid][no2] = total;
         Companions::setText(Ports::acidTotal, total);
     } else if (isMetalLigandSolve(itype)) {
         CM[no2] = SeriesRecord::finiteSingleOf(total, CM[no2]);
+        Kftext[KfText::Metal][no2] = total;
         Companions::setText(Ports::metalTotal, total);
     }
     // The solve, the values handed on and the plot follow the total.

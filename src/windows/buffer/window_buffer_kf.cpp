@@ -8,6 +8,7 @@
 #include "render/surface.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
+#include "state/text_rows.h"
 #include "windows/common/metal_title.h"
 #include "windows/common/series_inputs.h"
 
@@ -175,7 +176,10 @@ void WindowBufferKf::retrieveSeries(int k)
     {
         ProcessingOff filling;
         name[NoteSlot::Buffer] = Kfbtext[0][k];
-        SeriesRecord::retrieveTexts(Kfbtext, k, recordRows());
+        // The metal charge and the strength are shown as in use, not as kept here.
+        QList<SeriesRecord::Row> rows = recordRows();
+        rows.removeIf([this](const SeriesRecord::Row &row) { return row.field == EditField10 || row.field == EditField12; });
+        SeriesRecord::retrieveTexts(Kfbtext, k, rows);
         seedMirroredFields(k);
     }
     process();
@@ -183,17 +187,17 @@ void WindowBufferKf::retrieveSeries(int k)
 
 void WindowBufferKf::seedMirroredFields(int k)
 {
-    // A series never stored here takes the metal charge and the ionic
-    // strength the series already has, so that the copies into the partner
-    // windows never wipe them, and its constants are typed as the metal
-    // window's are.
+    // The metal charge and the ionic strength are the series' own, typed
+    // here or in the metal window: shown as the series has them, so that
+    // the copies into the partner windows never put back an older one.
+    const QString &metalCharge = Kftext[KfText::ChargeM][k];
+    EditField10->setText(metalCharge.isEmpty() ? str(chargeM[k]) : metalCharge);
+    EditField12->setText(str(ionicstrength[k]));
+    // A series never stored here types its constants as the metal window's are.
     if (Kfbtext[10][k].isEmpty()) {
-        EditField10->setText(str(chargeM[k]));
         Kfblog[k] = Kflog[k];
         showLogKBox(Kfblog[k]);
     }
-    if (Kfbtext[12][k].isEmpty())
-        EditField12->setText(str(ionicstrength[k]));
 }
 
 void WindowBufferKf::wDavies(int k)

@@ -5,6 +5,11 @@
 
 namespace Contrast {
 
+namespace {
+const QColor warningRed(255, 0, 0);
+const QColor warningYellow(255, 225, 0);
+} // namespace
+
 double luminance(const QColor &colour)
 {
     const auto linear = [](double channel) {
@@ -18,6 +23,24 @@ double ratio(const QColor &a, const QColor &b)
     const double first = luminance(a);
     const double second = luminance(b);
     return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+bool blackReadsBest(const QColor &ground, const QColor &text)
+{
+    return ratio(Qt::black, ground) >= ratio(text, ground);
+}
+
+QColor ink(const QColor &ground, const QColor &text)
+{
+    return blackReadsBest(ground, text) ? QColor(Qt::black) : text;
+}
+
+QColor warning(const QColor &ground, const QColor &text)
+{
+    const bool redReadsBest = ratio(warningRed, ground) > ratio(warningYellow, ground);
+    if (redReadsBest == blackReadsBest(ground, text))
+        return redReadsBest ? warningRed : warningYellow;
+    return ink(ground, text);
 }
 
 } // namespace Contrast

@@ -158,7 +158,7 @@ void InputWindow::paintDataNote(Surface &g, int slot, int left)
         const double start = noteStart(left);
         const TextRoom strip({typed}, start, double(width() - 2));
         fittedSize(g, {strip}, notePixels());
-        const QString note = CutShort::drawn(g, typed, strip.width);
+        const QString note = CutShort::formula(g, typed, strip.width);
         const double across = width() - 4;
         const double x = std::max(start, std::min<double>(left, across - g.textWidth(note)));
         const double baseline = height() - 2 - (g.textHeight() - g.ascent());
@@ -347,9 +347,10 @@ void InputWindow::activityChanged()
 {
     if (!Module1::doprocess)
         return;
-    Module1::iDavies[Module1::no2] = controls.activity->isChecked() ? 1 : 0;
-    wDavies(Module1::no2);
+    // The store takes the box itself, so that it sees the corrections change
+    // and works out again what follows from them; the fields follow after.
     process();
+    wDavies(Module1::no2);
 }
 
 void InputWindow::wDavies(int k)

@@ -248,7 +248,8 @@ void LayoutPass::growToControls()
     window->setMinimumSize(window->minimumSize().expandedTo(grown));
     window->setMaximumSize(window->maximumSize().expandedTo(grown));
     window->resize(grown);
-    ScreenArea::keepInside(window);
+    if (steps.keepOnScreen)
+        steps.keepOnScreen();
 }
 
 int LayoutPass::firstControlBelow(const QRect &from) const

@@ -39,6 +39,8 @@ public:
         // The height the window keeps free below its lowest control for
         // what it draws there.
         std::function<int()> roomBelow;
+        // Keeps the window's frame on the screen after it grew.
+        std::function<void()> keepOnScreen;
     };
 
     LayoutPass(QWidget *window, Steps steps);

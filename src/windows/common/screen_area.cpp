@@ -64,16 +64,36 @@ void FrameKeeper::keepInside()
             window->resize(fitting);
     }
     ScreenArea::keepInside(window);
+    placed = window->geometry().topLeft();
+}
+
+void FrameKeeper::keepGrownInside()
+{
+    if (standsWherePlaced())
+        keepInside();
+}
+
+bool FrameKeeper::standsWherePlaced() const
+{
+    return kept.isNull() || window->geometry().topLeft() == placed;
 }
 
 bool FrameKeeper::eventFilter(QObject *watched, QEvent *event)
 {
     // The native window exists once the window shows, and tells when it is
-    // exposed, by when the window manager has framed it.
-    if (watched == window && event->type() == QEvent::Show && window->windowHandle() != nullptr)
+    // exposed, by when the window manager has framed it. A maximised or
+    // full-screen window is the window manager's to place, and comes back
+    // to its own place and frame.
+    constexpr Qt::WindowStates managersPlace = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (watched == window && event->type() == QEvent::Show && window->windowHandle() != nullptr) {
         window->windowHandle()->installEventFilter(this);
-    else if (watched == window->windowHandle() && event->type() == QEvent::Expose && frameMargins(window) != kept)
-        keepInside();
+    } else if (watched == window->windowHandle() && event->type() == QEvent::Expose &&
+               (window->windowState() & managersPlace) == 0 && frameMargins(window) != kept) {
+        if (standsWherePlaced())
+            keepInside();
+        else
+            kept = frameMargins(window);
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -38,7 +38,11 @@ QSize largestContent(const QWidget *window);
 // Keeps a window's whole frame inside the available area once the window
 // manager has framed it: a window is placed before its title bar and
 // borders are known, and they are known by the time it shows, when it is
-// placed again.
+// placed again. A place the user chose stays: once the user has dragged
+// the window from where the keeper last left it, neither a new frame nor
+// the window's growth moves it, and a maximised or full-screen window is
+// left to the window manager; the program's next placement keeps it inside
+// again.
 class FrameKeeper : public QObject {
 public:
     enum class Size {
@@ -47,17 +51,27 @@ public:
     };
     FrameKeeper(QWidget *window, Size size);
 
-    // Keeps the frame inside with the margins known now.
+    // Keeps the frame inside with the margins known now: the program places
+    // the window.
     void keepInside();
+    // The same after the window grew, unless the user placed it elsewhere.
+    void keepGrownInside();
+    // Whether the window stands where the keeper last left it (the user has
+    // not dragged it since), or has not been framed yet.
+    bool standsWherePlaced() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+
     QWidget *window;
     Size size;
-    // The frame's margins the window was last kept inside with.
+    // The frame's margins the window was last kept inside with, or last
+    // shown with where the user placed it.
     QMargins kept;
+    // Where the window's own area started when it was last kept inside.
+    QPoint placed;
 };
 
 } // namespace ScreenArea

@@ -97,6 +97,8 @@ void afterStore(int k, SeriesStrength before)
     if (PlotTypes::family(itype) == Family::MetalLigand)
         showHandedOn(k, reworkHandedOn(k, before));
     Companions::refresh(Tool::Davies);
+    // The indicator names its value for the corrections as they now stand.
+    Companions::requestRepaint(Tool::Indicator);
 }
 
 bool takeStrength(const QString &text)

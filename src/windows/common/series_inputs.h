@@ -37,7 +37,8 @@ float storedStrength(int k, QLineEdit *field, bool asked);
 // corrections `before`: where they changed, the values handed on to a
 // metal-ligand series are worked out again and shown in the fields of the
 // open windows that a later store reads; the activity-correction window
-// shows the strength in use.
+// shows the strength in use, and the indicator names its value for the
+// corrections now stored.
 void afterStore(int k, Module1::SeriesStrength before);
 
 // A strength typed in a companion window for the series shown. A strength

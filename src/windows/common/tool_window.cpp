@@ -43,7 +43,8 @@ ToolWindow::ToolWindow(bool *flag, QWidget *parent)
       layoutPass(new LayoutPass(this, {.beforeRepaint = [this] { beforeRepaint(); },
                                        .applyDesktopFont = [this] { applyDesignFonts(); },
                                        .placeControls = [this] { placeControls(); },
-                                       .roomBelow = [this] { return roomBelowControls(); }}))
+                                       .roomBelow = [this] { return roomBelowControls(); },
+                                       .keepOnScreen = [this] { frameKeeper->keepGrownInside(); }}))
 {
 }
 
@@ -176,15 +177,14 @@ QLabel *ToolWindow::addLabel(QWidget *parent, const Design &design)
     const bool top = multiLine || (design.style & Top) != 0;
     label->setAlignment(across | (top ? Qt::AlignTop : Qt::AlignVCenter));
     label->setFocusPolicy(Qt::NoFocus);
-    if ((design.style & Black) != 0) {
-        blackLabels << label;
-        inkOnItsGround(label);
-    }
     if ((design.style & Warning) != 0) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
         label->setPalette(palette);
         warnings << label;
+    } else {
+        inkedLabels << label;
+        inkOnItsGround(label, Contrast::ink);
     }
     return label;
 }
@@ -357,6 +357,11 @@ void ToolWindow::keepOnScreen()
     frameKeeper->keepInside();
 }
 
+bool ToolWindow::standsWherePlaced() const
+{
+    return frameKeeper->standsWherePlaced();
+}
+
 void ToolWindow::placeBesideMain()
 {
     moveContentTo(leftBesideMain(), Shell::mainWindowRect().top());
@@ -397,33 +402,20 @@ std::optional<Tool> ToolWindow::placeBesideFirstOpen(const QList<Tool> &partners
 
 void ToolWindow::colourWarnings()
 {
-    if (!Shell::isDarkAppearance())
-        return;
-    for (QLabel *warning : warnings) {
-        QPalette palette = warning->palette();
-        palette.setColor(QPalette::WindowText, QColor(255, 225, 0));
-        warning->setPalette(palette);
-    }
+    for (QLabel *warning : std::as_const(warnings))
+        inkOnItsGround(warning, Contrast::warning);
 }
 
-void ToolWindow::inkOnItsGround(QLabel *label)
+void ToolWindow::inkOnItsGround(QLabel *label, QColor (*inkFor)(const QColor &ground, const QColor &text)) const
 {
-    // The ground is the parent's, as a label fills none of its own.
-    const QPalette around = label->parentWidget()->palette();
-    const QColor ground = around.color(QPalette::Window);
-    QPalette palette = label->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        const QColor text = around.color(group, QPalette::WindowText);
-        const bool black = Contrast::ratio(Qt::black, ground) >= Contrast::ratio(text, ground);
-        palette.setColor(group, QPalette::WindowText, black ? QColor(Qt::black) : text);
-    }
-    label->setPalette(palette);
-}
-
-void ToolWindow::setInk(Surface &g)
-{
-    if (Shell::isDarkAppearance())
-        g.setColor(Qt::white);
+    // The ground is the window's, as no label, nor a group box it lies in,
+    // fills its own; the text colour is the appearance's, as the window
+    // keeps it.
+    const QColor ground = palette().color(QPalette::Window);
+    QPalette own = label->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        own.setColor(group, QPalette::WindowText, inkFor(ground, palette().color(group, QPalette::WindowText)));
+    label->setPalette(own);
 }
 
 int ToolWindow::fontPixels() const
@@ -455,7 +447,7 @@ bool ToolWindow::repaints(const QRect &area) const
 void ToolWindow::paintOn(Surface &g)
 {
     g.setFontSize(fontPixels());
-    setInk(g);
+    g.setColor(Contrast::ink(palette().color(QPalette::Window), palette().color(QPalette::WindowText)));
     paint(g);
 }
 
@@ -537,11 +529,11 @@ void ToolWindow::setLabelText(QLabel *label, const QString &text)
 
 void ToolWindow::changeEvent(QEvent *event)
 {
-    // A new appearance, or a ground of the window's own, may turn black text
-    // unreadable.
+    // A new appearance, or a ground of the window's own, may call for the
+    // other ink.
     if (event->type() == QEvent::PaletteChange) {
-        for (QLabel *label : std::as_const(blackLabels))
-            inkOnItsGround(label);
+        for (QLabel *label : std::as_const(inkedLabels))
+            inkOnItsGround(label, Contrast::ink);
     }
     QWidget::changeEvent(event);
 }

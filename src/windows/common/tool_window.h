@@ -3,7 +3,7 @@
 // font, 30-pixel push buttons, the "(keyboard = enter)" hint under the
 // default button shown while the window is active, Enter pressing the
 // default button, its open flag in the shared state, placement beside the
-// main window kept on the screen, warnings coloured for the appearance,
+// main window kept on the screen, texts inked by contrast with their ground,
 // captions that fit their controls at any desktop font, a size that holds
 // every control shown, and the paint preamble. The layout (captions, field
 // fonts, the window's growth, the hint) is the window's LayoutPass's.
@@ -23,6 +23,7 @@
 #include <optional>
 
 class QCheckBox;
+class QColor;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -64,7 +65,8 @@ public:
     // the caption is fitted before it shows.
     void setLabelText(QLabel *label, const QString &text);
     // Draws the window's own texts on `g` as its repaint does: at the
-    // window's font size, in white ink under a dark appearance.
+    // window's font size, in the ink a label takes on the window's ground
+    // (Contrast::ink).
     void paintOn(Surface &g);
 
 protected:
@@ -84,9 +86,8 @@ protected:
         Centred = 1u << 3,
         RightAligned = 1u << 4,
         MultiLine = 1u << 5,
-        Warning = 1u << 6,  // red text, yellow under a dark appearance
+        Warning = 1u << 6,  // red text, yellow where the appearance's text reads best (Contrast::warning)
         Disabled = 1u << 7, // drawn greyed
-        Black = 1u << 8,    // black text where it reads best on its ground, else the appearance's (greyed while disabled)
         Top = 1u << 9,      // a one-line label's text at its top
         PointSize = 1u << 10, // the font size in points as given, whatever the desktop's
     };
@@ -151,6 +152,9 @@ protected:
     void setUpButtons(QPushButton *button, QLabel *enterHint, const QList<QPushButton *> &enlarged);
 
     // --- Placement, kept on the screen ---
+    // Whether the window stands where the program last placed it, the user
+    // not having dragged it since.
+    bool standsWherePlaced() const;
     // To the right of the main window, at its top.
     void placeBesideMain();
     // The same with the two bottom edges level.
@@ -163,10 +167,9 @@ protected:
     // window; returns the partner placed beside.
     std::optional<Tool> placeBesideFirstOpen(const QList<Tool> &partners);
 
-    // The warnings turn yellow under a dark appearance; tested at opening.
+    // The warnings take their colour on their ground (Contrast::warning);
+    // chosen at opening.
     void colourWarnings();
-    // Drawn texts are white under a dark appearance.
-    static void setInk(Surface &g);
     // The pixel size of the window's font, which paint starts with.
     int fontPixels() const;
     // Drawn texts and the width each may take: from its left edge to the
@@ -218,7 +221,7 @@ protected:
     // before the next repaint.
     void placesChanged();
     // Draws the window's own texts; the font is the system size and the
-    // ink white under a dark appearance.
+    // ink a label's on the window's ground.
     virtual void paint(Surface &) {}
     // Whether `area` lies in the part of the window being repainted, so that
     // paint may leave out the texts outside it: every area does when the
@@ -240,9 +243,12 @@ private:
     template <typename Control>
     Control *place(Control *control, const Design &design);
     QLabel *addLabel(QWidget *parent, const Design &design);
-    // A Black label's text is black where black stands out more from its
-    // ground than the appearance's text colour does, else that colour.
-    static void inkOnItsGround(QLabel *label);
+    // Gives a label's text the colour `inkFor` chooses on the window's ground
+    // from the appearance's text colour (greyed while disabled, as the
+    // appearance has it): every label but a warning takes Contrast::ink,
+    // anew when the appearance changes; a warning Contrast::warning, at
+    // opening.
+    void inkOnItsGround(QLabel *label, QColor (*inkFor)(const QColor &ground, const QColor &text)) const;
     QLineEdit *addField(QWidget *parent, const Design &design);
     QGroupBox *addGroupBox(QWidget *parent, const Design &design);
     // A line, horizontal when its place is wider than high.
@@ -260,5 +266,5 @@ private:
     QRegion repainting;
     QPushButton *defaultPushButton = nullptr;
     QList<QLabel *> warnings;
-    QList<QLabel *> blackLabels;
+    QList<QLabel *> inkedLabels;
 };

@@ -257,10 +257,6 @@ void WindowCyclic::configureForType()
 {
     // Only Close, Apply, < and > grow to 30 pixels.
     PushButton7->resize(PushButton7->width(), 20);
-    if (Shell::isDarkAppearance()) {
-        if (auto *caption = mainWindowControl<QLabel>("Label1"))
-            caption->setStyleSheet(QStringLiteral("color: rgb(1, 1, 1);"));
-    }
     showView(icyclic);
 }
 

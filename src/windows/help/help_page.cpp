@@ -222,7 +222,12 @@ std::vector<Line> ionicStrengthNote()
     const QString f = QStringLiteral("f");
     lines.front().pieces.push_back(Piece{f, QStringLiteral("Click on "), Place::Baseline, true});
     lines.back().pieces.push_back(Piece{f, QStringLiteral("activity corrections, "), Place::Baseline, true});
-    return lines;
+    return join({lines, paragraph({
+                            QStringLiteral("The ionic strength is taken from 0 to 1 mol/L, the range of the"),
+                            QStringLiteral("Davies equation, and refused beyond it. A strength typed in any"),
+                            QStringLiteral("window (here, in Options/Davies f or in a species table) becomes"),
+                            QStringLiteral("the strength of the series, and every window and plot follows it."),
+                        })});
 }
 
 const Page *pageFor(int type)

@@ -62,7 +62,6 @@ void WindowMessage::paint(Surface &g)
     const Help::Page *page = Help::pageFor(type);
     if (page == nullptr)
         return;
-    g.setColor(Shell::isDarkAppearance() ? QColor(255, 255, 255) : QColor(0, 0, 0));
     const Help::Layout layout = Help::fit(g, *page, type, fontPixels(),
                                           width() - rightPadding, PushButton1->y());
     Help::draw(g, layout);

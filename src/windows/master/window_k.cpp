@@ -295,6 +295,8 @@ void WindowK::retrieveSeries(int k)
     {
         ProcessingOff filling;
         name[NoteSlot::Master] = Ktext[KText::Series][NoteName][k];
+        // The plot's title is the series', whatever another series was cleared to.
+        mytitle[TitleSlot::Master] = name[NoteSlot::Master];
         EditField5->setText(masterion[k]);
         EditField6->setText(constantspeciesname[k]);
         EditField7->setText(str(constantspeciesvalue[k]));
@@ -403,7 +405,9 @@ void WindowK::setWidthBesideMain(int width)
 {
     const int top = geometry().top();
     setFixedWidth(width);
-    moveContentTo(leftBesideMain(), top);
+    // A place the user chose stays.
+    if (standsWherePlaced())
+        moveContentTo(leftBesideMain(), top);
 }
 
 void WindowK::RadioButton1_ValueChanged(int)
@@ -483,8 +487,8 @@ WindowK::RowLayout WindowK::rowLayout() const
     // A name longer than a species field is cut short there, so that the
     // fields after it stay in the window.
     const auto widthOf = [&metrics](const QString &text) { return metrics.horizontalAdvance(text); };
-    const QString xFactor = factor(CutShort::toWidth(EditField5->text(), nameWidth, widthOf));
-    const QString cFactor = factor(CutShort::toWidth(EditField6->text(), nameWidth, widthOf));
+    const QString xFactor = factor(CutShort::formulaToWidth(EditField5->text(), nameWidth, widthOf));
+    const QString cFactor = factor(CutShort::formulaToWidth(EditField6->text(), nameWidth, widthOf));
     RowLayout layout{};
     layout.xFactor = xFactor;
     if (!EditField6->text().isEmpty())

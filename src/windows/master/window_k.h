@@ -115,6 +115,8 @@ private:
     // The species table's caption of the chosen value, naming the master
     // ion of the series shown (cut short where it would not show whole).
     void nameChosenValue();
+    // The window at that width, placed anew beside the main window unless
+    // the user has placed it elsewhere.
     void setWidthBesideMain(int width);
 
     // Where the paint puts a row's texts and fields, the same in every row.

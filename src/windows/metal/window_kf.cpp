@@ -133,6 +133,7 @@ void WindowKf::bindHandlers()
                                 std::pair{CheckboxmL, &WindowKf::CheckboxmL_ValueChanged}})
         connect(box, &QCheckBox::toggled, this, handler);
     for (auto [field, handler] : {std::pair{EditField1, &WindowKf::EditField1_TextChanged},
+                                  std::pair{EditField14, &WindowKf::EditField14_TextChanged},
                                   std::pair{EditField16, &WindowKf::EditField16_TextChanged}})
         connect(field, &QLineEdit::textChanged, this, handler);
     for (auto [button, handler] : {std::pair{PushButton5, &WindowKf::PushButton5_Pressed},
@@ -177,7 +178,6 @@ void WindowKf::storeSeries(int k)
     SeriesRecord::storeTexts(Kftext, k, recordRows());
     storePHText(k);
     Kftext[KfText::NoteLeft][k] = str(nameleft[1]);
-    Companions::mirror(EditField14->text(), {Ports::bufferMetalCharge});
     davies(k);
     SeriesInputs::afterStore(k, strengthBeforeStore());
 }
@@ -377,6 +377,13 @@ void WindowKf::RadioButton1_ValueChanged(int)
 void WindowKf::EditField1_TextChanged()
 {
     Companions::setText(Ports::tableTotal, EditField1->text());
+}
+
+void WindowKf::EditField14_TextChanged()
+{
+    // The second-ligand window shows the metal charge too; its next store
+    // works the other formation function out with the one typed here.
+    Companions::mirror(EditField14->text(), {Ports::bufferMetalCharge});
 }
 
 void WindowKf::EditField16_TextChanged()

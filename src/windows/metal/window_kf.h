@@ -99,6 +99,7 @@ private:
     void CheckboxmL_ValueChanged();
     void RadioButton1_ValueChanged(int index);
     void EditField1_TextChanged();
+    void EditField14_TextChanged();
     void EditField16_TextChanged();
     void PushButton5_Pressed();
     void PushButton6_Pressed();

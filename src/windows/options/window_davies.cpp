@@ -25,8 +25,6 @@ namespace {
 
 // The keep-record kind of the activity corrections.
 constexpr int activityRecord = PlotTypes::ActivityCorrectionsRecord;
-// The water ion product at zero ionic strength.
-constexpr double waterProduct = 1e-14;
 } // namespace
 
 WindowDavies::WindowDavies()
@@ -114,8 +112,7 @@ void WindowDavies::process()
     davies(no2, Corrections::Forced);
     for (int i = 0; i < 6; ++i)
         EditField1[i]->setText(str(f[i]));
-    const double f1 = f[1];
-    EditField4->setText(str(waterProduct / (f1 * f1)));
+    EditField4->setText(str(concentrationKw(no2)));
 }
 
 void WindowDavies::clearResults()

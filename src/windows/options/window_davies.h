@@ -1,6 +1,6 @@
 // WindowDavies: "Activity Corrections". It shows the ionic strength of the
-// series shown, and the Davies coefficients of the charges 0 to 5 and the
-// water ion product corrected with them. A typed strength becomes the
+// series shown, the Davies coefficients of the charges 0 to 5, and the
+// series' water ion product in concentrations, its Kw over f1 squared. A typed strength becomes the
 // series' and is worked out as every input of the series is (series_inputs);
 // one beyond the range of the equation, negative or not a number is
 // refused: nothing is stored, the results stay blank, and the message says

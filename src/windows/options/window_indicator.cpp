@@ -1,5 +1,6 @@
 #include "window_indicator.h"
 
+#include "numerics/p_values.h"
 #include "numerics/text.h"
 #include "services/shell.h"
 #include "services/tools.h"
@@ -16,20 +17,30 @@ using namespace Module1;
 namespace {
 
 // What the window shows for each family of titration plots, and the input
-// window it sits under.
+// window it sits under. A titration against a p-value names it as its axis
+// does: -log of a concentration where its series are corrected.
 struct Served {
     PlotTypes::Family family;
-    const char *caption;
+    const char *species; // of the p-value; none for the potential
+    bool corrects;       // whether the family's titrations take corrections
     const char *range;
     Tool input;
 };
 
 const Served servedTypes[] = {
-    {PlotTypes::Family::AcidBase, "Indicator pH", "range = \u00b11 p-units", Tool::Ka},
-    {PlotTypes::Family::MetalLigand, "Indicator pM", "range = \u00b11 p-units", Tool::Kf},
-    {PlotTypes::Family::Precipitation, "Indicator pX", "range = \u00b11 p-units", Tool::Ks},
-    {PlotTypes::Family::Redox, "Indicator E", "range = \u00b10.06 volts", Tool::R},
+    {PlotTypes::Family::AcidBase, "H+", true, "range = \u00b11 p-units", Tool::Ka},
+    {PlotTypes::Family::MetalLigand, "M", true, "range = \u00b11 p-units", Tool::Kf},
+    {PlotTypes::Family::Precipitation, "X", false, "range = \u00b11 p-units", Tool::Ks},
+    {PlotTypes::Family::Redox, nullptr, false, "range = \u00b10.06 volts", Tool::R},
 };
+
+QString captionOf(const Served &served)
+{
+    if (served.species == nullptr)
+        return QStringLiteral("Indicator E");
+    return QStringLiteral("Indicator ") +
+           pNaming(QString::fromLatin1(served.species), served.corrects && anySeriesCorrected());
+}
 
 const Served *servedFor(int type)
 {
@@ -98,9 +109,14 @@ void WindowIndicator::placeUnderInputWindow()
 void WindowIndicator::showCaptions()
 {
     if (const Served *served = servedFor(itype)) {
-        StaticText1->setText(QString::fromUtf8(served->caption));
+        StaticText1->setText(captionOf(*served));
         StaticText2->setText(QString::fromUtf8(served->range));
     }
+}
+
+void WindowIndicator::refreshControls()
+{
+    showCaptions();
 }
 
 void WindowIndicator::Event_Closing()

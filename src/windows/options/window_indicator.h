@@ -1,7 +1,8 @@
 // WindowIndicator: the transition value of the indicator of a titration
 // plot, per plot family, drawn by the titration plots as a band while
 // Module1::ind is 1. Every edit takes effect at once; closing the window
-// hides the band and clears the menu mark.
+// hides the band and clears the menu mark. Its caption names the value as
+// the titration's axis does, -log of a concentration under corrections.
 #pragma once
 
 #include "windows/common/shared_window.h"
@@ -29,6 +30,8 @@ public:
 protected:
     void Event_Opening() override;
     void Event_Closing() override;
+    // The caption follows the series' corrections as a store changes them.
+    void refreshControls() override;
 
 private:
     void PushButton1_Pressed();

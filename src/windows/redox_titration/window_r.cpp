@@ -316,6 +316,8 @@ void WindowR::retrieveSeries(int k)
     {
         ProcessingOff filling;
         name[PlotTypes::NoteSlot::Redox] = ERtext[RedoxText::Series][NoteName][k];
+        // The plot's title is the series', whatever another series was cleared to.
+        mytitle[PlotTypes::TitleSlot::RedoxTitration] = name[PlotTypes::NoteSlot::Redox];
         SeriesRecord::retrieveTexts(ERtext[RedoxText::Species], k, HalfReaction::rowsOf(EditField1));
         HalfReaction::retrieveGridTexts(*this, gridColumns, ERtext, k);
         EditField5->setText(str(pH[k]));

@@ -234,6 +234,8 @@ void WindowE::retrieveSeries(int k)
     {
         ProcessingOff filling;
         name[NoteSlot::Redox] = EEtext[RedoxText::Series][NoteName][k];
+        // The plot's title is the series', whatever another series was cleared to.
+        mytitle[TitleSlot::Redox] = name[NoteSlot::Redox];
         for (int i = 1; i <= speciesCount; ++i)
             EditField1[i]->setText(EEtext[RedoxText::Species][i][k]);
         HalfReaction::retrieveGridTexts(*this, gridColumns(), EEtext, k);

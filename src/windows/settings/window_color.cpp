@@ -83,12 +83,11 @@ WindowColor::WindowColor()
     setObjectName(QStringLiteral("WindowColor"));
     Canvas1 = new SwatchCanvas(this, this);
     Canvas1->setGeometry(0, 0, 275, 275);
-    // The labels' text is black, or the appearance's own on a dark ground.
-    constexpr unsigned name = Shown | Black | MultiLine;
+    constexpr unsigned name = Shown | MultiLine;
     RadioButton1.resize(6);
     std::array<QLabel *, 6> names; // of the palettes, under their buttons
     build({
-        {Label0, {"Label0", {8, 277, 259, 20}, "Select again to reverse color order", Shown | Black}},
+        {Label0, {"Label0", {8, 277, 259, 20}, "Select again to reverse color order", Shown}},
         {RadioButton1[0], {"RadioButton1", {14, 298, 32, 20}, "1", Shown}},
         {RadioButton1[1], {"RadioButton1", {74, 298, 32, 20}, "2", Shown}},
         {RadioButton1[2], {"RadioButton1", {134, 298, 32, 20}, "3", Shown}},
@@ -102,7 +101,7 @@ WindowColor::WindowColor()
         {names[4], {"LabelPalette", {78, 352, 50, 20}, "Eight", name, 10}},
         {names[5], {"LabelPalette", {134, 352, 50, 20}, "Office", name, 10}},
         {PushButton1, {"PushButton1", {198, 314, 60, 20}, "Close", Shown}},
-        {LabelEnter, {"LabelEnter", {180, 336, 94, 15}, "(keyboard = enter)", Shown | Black | Centred, 10}},
+        {LabelEnter, {"LabelEnter", {180, 336, 94, 15}, "(keyboard = enter)", Shown | Centred, 10}},
     });
     // The palette names read as one set, in two rows out of line.
     fitTogether(QList<QWidget *>(names.begin(), names.end()));

@@ -27,8 +27,7 @@ QString &WindowDownload::desktopFolder()
 WindowDownload::WindowDownload() : ToolWindow(Tool::Download, QStringLiteral("Update"), 370, 200, Keyboard::AsUsual)
 {
     setObjectName(QStringLiteral("WindowDownload"));
-    // The labels' text is black, or the appearance's own on a dark ground.
-    constexpr unsigned text = Black | MultiLine;
+    constexpr unsigned text = MultiLine;
     build({
         {ProgressBar1, {"ProgressBar1", {18, 155, 335, 20}, QString(), Hidden}},
         {StaticText2, {"StaticText2", {18, 124, 248, 35},
@@ -39,7 +38,7 @@ WindowDownload::WindowDownload() : ToolWindow(Tool::Download, QStringLiteral("Up
         {PushButton1, {"PushButton1", {192, 110, 75, 20}, "Close", Shown}},
         // Hidden, it is off too, so that Enter downloads nothing.
         {PushButton2, {"PushButton2", {273, 110, 85, 20}, "Download", Disabled}},
-        {StaticText3, {"StaticText3", {17, 13, 100, 20}, "Tavix", Shown | Black | Bold}},
+        {StaticText3, {"StaticText3", {17, 13, 100, 20}, "Tavix", Shown | Bold}},
         {EditField1, {"EditField1", {14, 173, 342, 22}, QString(), Shown}},
         {Label1, {"Label1", {280, 4, 88, 38}, QStringLiteral("Tavix") + Module1::CR + QStringLiteral("equilibria"),
                   Shown | text, 12}},

@@ -79,8 +79,7 @@ WindowPreferences::WindowPreferences()
 
 void WindowPreferences::createControls()
 {
-    // The labels' text is black, or the appearance's own on a dark ground.
-    constexpr unsigned greyed = Shown | Black | Disabled;
+    constexpr unsigned greyed = Shown | Disabled;
     build({{GroupBox1, {"GroupBox1", {9, 5, 257, 64}, "Line thickness", Shown | Bold}}});
     buildRadioRow(GroupBox1, RadioButton1, {{"1", 15, 32}, {"2", 66, 32}, {"3", 117, 32}, {"4", 168, 32}, {"5", 220, 32}}, 29);
     build(GroupBox1, {{StaticText3, {"StaticText3", {64, 49, 59, 20}, "default", greyed}}});
@@ -92,7 +91,7 @@ void WindowPreferences::createControls()
     build(GroupBox3, {
         {StaticText5, {"StaticText5", {64, 187, 59, 20}, "default", greyed}},
         // A second caption in the same place: one shows.
-        {Label1, {"Label1", {64, 187, 59, 20}, "default", Black | Disabled}},
+        {Label1, {"Label1", {64, 187, 59, 20}, "default", Disabled}},
     });
     build({
         {Label2, {"Label2", {20, 215, 88, 20}, "Window size", greyed | Bold}},
@@ -109,10 +108,10 @@ void WindowPreferences::createControls()
         {PushButton1, {"PushButton1", {206, 319, 60, 20}, "Close", Shown}},
         // Below the Color Palette button, which opens 30 pixels high.
         {CheckBoxTimestamp, {"CheckBoxTimestamp", {9, 341, 163, 20}, "Time stamp printing", Shown}},
-        {LabelEnter, {"LabelEnter", {175, 342, 100, 15}, "(keyboard = enter)", Shown | Black | Centred, 10}},
+        {LabelEnter, {"LabelEnter", {175, 342, 100, 15}, "(keyboard = enter)", Shown | Centred, 10}},
         // The trace switch has a box, but no one is meant to see it.
         {CheckBoxTrack, {"CheckBoxTrack", {210, 351, 65, 20}, "Track"}},
-        {Label9, {"Label9", {9, 366, 70, 15}, "Debug tools:", Shown | Black, 10}},
+        {Label9, {"Label9", {9, 366, 70, 15}, "Debug tools:", Shown, 10}},
         {CheckBoxSilent, {"CheckBoxSilent", {80, 363, 65, 20}, "Beep", Shown}},
         {CheckBoxType, {"CheckBoxType", {143, 363, 132, 20}, "Show plot type", Shown}},
     });

@@ -127,6 +127,8 @@ void WindowKs::retrieveSeries(int k)
     trace("retrieve", k);
     ProcessingOff filling;
     name[PlotTypes::NoteSlot::Solubility] = Kstext[0][k];
+    // The plot's title is the series', whatever another series was cleared to.
+    mytitle[PlotTypes::TitleSlot::Precipitation] = name[PlotTypes::NoteSlot::Solubility];
     SeriesRecord::retrieveTexts(Kstext, k, recordRows());
     showConstantLabel();
     requestRepaint();

@@ -20,11 +20,13 @@
 #include "windows/master/window_k.h"
 #include "windows/metal/window_kf.h"
 #include "windows/options/window_davies.h"
+#include "windows/options/window_indicator.h"
 #include "windows/solve_table/window_fraction.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -140,7 +142,10 @@ TEST_F(CompanionInputs, AValueTypedInACompanionReachesEveryViewAndApplyKeepsIt)
     // Copper and ammonia, 0.1 M ligand: the mass balance gives pL 3.7090 with
     // 0.1 M copper, 3.0393 with 0.05 M. With a second ligand of charge -2
     // (0.1 M, log K1 2.439) F0' = 1 + 27.479 f2^2: 4.791119 at I = 0.1,
-    // 3.233617 at 0.5, and pL 3.4068 then 3.4808. Copper acetate (log K
+    // 3.233617 at 0.5, and pL 3.4068 then 3.4808; for a metal of charge +3
+    // at 0.1, F0' = 1 + 27.479 f3 f2 / f1 = 2.408157 and pL 3.5371 (the
+    // ammines keep the metal's charge, so their constants stand); unticked,
+    // F0' = 28.47894 and pL 3.0891. Copper acetate (log K
     // 2.23, 1.40; CuL+ corrected by f2, CuL2 by f1^2 f2): pL 1.6786 at 0.1,
     // 1.6157 at 0.5; with acetic acid (log Ka -4.76) at -log[H+] 5 as the
     // ligand acid, aN = r / (1 + r), r = 10^0.24 / f1^2: 0.740354 at 0.1,
@@ -166,8 +171,8 @@ TEST_F(CompanionInputs, AValueTypedInACompanionReachesEveryViewAndApplyKeepsIt)
         metal = open<WindowKf>(Tool::Kf);
         metal->CheckboxLogK->setChecked(true);
         click(metal->*example);
-        if (corrected)
-            tick(metal->Checkboxf);
+        metal->Checkboxf->setChecked(corrected);
+        QApplication::processEvents();
         click(metal->PushButton4);
     };
     const auto secondLigand = [&] {
@@ -186,20 +191,24 @@ TEST_F(CompanionInputs, AValueTypedInACompanionReachesEveryViewAndApplyKeepsIt)
         click(metal->PushButton4);
         ASSERT_NEAR(cursorDrawn(), 3.407, 0.0015);
     };
-    const auto ligandAcid = [&] {
-        copperSolve(&WindowKf::BevelButtonExample3, true);
-        click(metal->PushButton6);
-        acid = open<WindowKa>(Tool::Ka);
-        acid->CheckboxLogK->setChecked(true);
-        typeConstants(acid, {"-4.76"});
-        type(acid->EditField9, "0");
-        type(acid->EditField11, "5");
-        click(acid->PushButton4);
-        ASSERT_NEAR(shown(metal->EditField9), 0.740354, 2e-6);
-        click(acid->PushButton1);
-        click(metal->PushButton4);
-        ASSERT_NEAR(cursorDrawn(), 1.722, 0.0015);
+    // Uncorrected, aN = 10^0.24 / (1 + 10^0.24) = 0.634743 and pL 1.9807.
+    const auto ligandAcidAt = [&](bool corrected) {
+        return [&, corrected] {
+            copperSolve(&WindowKf::BevelButtonExample3, corrected);
+            click(metal->PushButton6);
+            acid = open<WindowKa>(Tool::Ka);
+            acid->CheckboxLogK->setChecked(true);
+            typeConstants(acid, {"-4.76"});
+            type(acid->EditField9, "0");
+            type(acid->EditField11, "5");
+            click(acid->PushButton4);
+            ASSERT_NEAR(shown(metal->EditField9), corrected ? 0.740354 : 0.634743, 2e-6);
+            click(acid->PushButton1);
+            click(metal->PushButton4);
+            ASSERT_NEAR(cursorDrawn(), corrected ? 1.7218 : 1.9807, 0.0015);
+        };
     };
+    const auto ligandAcid = ligandAcidAt(true);
     // The input window's field of the strength, at the 0.5 typed.
     const auto strengthIn = [](const char *window, const QLineEdit *field) {
         return View{window, [field] { return shown(field); }, 0.5, 0};
@@ -226,13 +235,53 @@ TEST_F(CompanionInputs, AValueTypedInACompanionReachesEveryViewAndApplyKeepsIt)
         more.push_back({"record's answer", [this, recordLabel] { return recorded(recordLabel); }, answer, 0.0015});
         return more;
     };
-    const auto ligandViews = [&](double pL, std::vector<View> more) {
+    const auto ligandViews = [&](double pL, std::vector<View> more, bool corrected = true) {
         more.push_back({"record's total L is its CL (on the solve's grid of 0.001 in pL)",
                         [&] { return recorded("Total L"); }, 0.1, 1e-4});
-        return solveViews(pL, "Chosen " + symbol_minus + "log[L]", more);
+        return solveViews(pL, corrected ? "Chosen " + symbol_minus + "log[L]" : QStringLiteral("Chosen pL"), more);
+    };
+    const auto handedFormation = [&](double formation) {
+        return std::vector<View>{{"metal window's F0'", [&] { return shown(metal->EditField10); }, formation, 2e-5},
+                                 {"record's F0prime", [&] { return recorded("F0prime"); }, formation, 2e-5}};
+    };
+    const auto handedFraction = [&](double fraction) {
+        return std::vector<View>{{"metal window's aN", [&] { return shown(metal->EditField9); }, fraction, 2e-6},
+                                 {"record's aN", [&] { return recorded("aN"); }, fraction, 2e-6}};
+    };
+    // The second-ligand window opened again shows the series' inputs as in
+    // use, and its store hands on the same F0'.
+    const auto reopenedSecondLigand = [&](double charge, double strength, double formation) {
+        const auto other = [&] {
+            click(metal->PushButton5);
+            return open<WindowBufferKf>(Tool::BufferKf);
+        };
+        return std::vector<View>{
+            {"second-ligand window's metal charge", [=] { return shown(other()->EditField10); }, charge, 0},
+            {"second-ligand window's strength", [=] { return shown(other()->EditField12); }, strength, 0},
+            {"F0' after it stored", [&] { return shown(metal->EditField10); }, formation, 2e-5}};
+    };
+    const auto joined = [](std::vector<View> first, const std::vector<View> &then) {
+        first.insert(first.end(), then.begin(), then.end());
+        return first;
     };
 
     const auto applyMetal = [&] { click(metal->PushButton4); };
+    // The table shown from its input window's button, the input window closed.
+    const auto tableAlone = [&](QWidget *input, QPushButton *show) {
+        click(show);
+        table = open<WindowAlpha>(Tool::Alpha);
+        input->close();
+        QApplication::processEvents();
+    };
+    // The menu item's input window opened anew, and Apply pressed in it.
+    const auto reopenAndApply = [&](const char *item, Tool tool) {
+        return [&, item, tool] {
+            chooseAnew(item);
+            metal = open<WindowKf>(Tool::Kf);
+            acid = open<WindowKa>(Tool::Ka);
+            click(Tools::existing(tool)->findChild<QPushButton *>(QStringLiteral("PushButton4")));
+        };
+    };
     const auto typeMetalStrength = [&] {
         type(metal->EditField16, "0.5");
         applyMetal();
@@ -263,7 +312,7 @@ TEST_F(CompanionInputs, AValueTypedInACompanionReachesEveryViewAndApplyKeepsIt)
              option = openOptionWindow();
          },
          [&] { type(option->EditField3, "0.5"); }, [&] { click(master->PushButton4); },
-         [&] { return solveViews(4.7138, "Found pCl", {strengthIn("master window's strength", master->Editfield9)}); }},
+         [&] { return solveViews(4.7138, "Found -log[Cl]", {strengthIn("master window's strength", master->Editfield9)}); }},
         {"activity-correction window, hydrogen-ion solve",
          [&] {
              chooseAnew("SolveHydrogen");
@@ -285,16 +334,32 @@ TEST_F(CompanionInputs, AValueTypedInACompanionReachesEveryViewAndApplyKeepsIt)
          [&] { return ligandViews(1.6157, {strengthIn("metal window's strength", metal->EditField16)}); }},
         {"metal window, second ligand handed on",
          secondLigand, typeMetalStrength, applyMetal,
+         [&] { return joined(ligandViews(3.4808, handedFormation(3.233617)), reopenedSecondLigand(2, 0.5, 3.233617)); }},
+        {"metal window, metal charge with the second ligand handed on",
+         secondLigand,
          [&] {
-             return ligandViews(3.4808, {{"metal window's F0'", [&] { return shown(metal->EditField10); }, 3.233617, 2e-5},
-                                         {"record's F0prime", [&] { return recorded("F0prime"); }, 3.233617, 2e-5}});
-         }},
+             type(metal->EditField14, "+3");
+             applyMetal();
+         },
+         applyMetal,
+         [&] { return joined(ligandViews(3.5371, handedFormation(2.408157)), reopenedSecondLigand(3, 0.1, 2.408157)); }},
+        {"metal window, f unticked alone, second ligand handed on",
+         secondLigand,
+         [&] {
+             metal->Checkboxf->setChecked(false);
+             applyMetal();
+         },
+         applyMetal, [&] { return ligandViews(3.0891, handedFormation(28.47894), false); }},
         {"metal window, ligand fraction handed on",
          ligandAcid, typeMetalStrength, applyMetal,
+         [&] { return ligandViews(1.6572, handedFraction(0.764960)); }},
+        {"metal window, f ticked alone, ligand fraction handed on",
+         ligandAcidAt(false),
          [&] {
-             return ligandViews(1.6572, {{"metal window's aN", [&] { return shown(metal->EditField9); }, 0.764960, 2e-6},
-                                         {"record's aN", [&] { return recorded("aN"); }, 0.764960, 2e-6}});
-         }},
+             tick(metal->Checkboxf);
+             applyMetal();
+         },
+         applyMetal, [&] { return ligandViews(1.7218, handedFraction(0.740354)); }},
         {"fraction table, total metal",
          [&] {
              copperSolve(&WindowKf::BevelButtonExample1, false);
@@ -304,8 +369,44 @@ TEST_F(CompanionInputs, AValueTypedInACompanionReachesEveryViewAndApplyKeepsIt)
          [&] { type(table->EditField4, "0.05"); }, applyMetal,
          [&] {
              return ligandViews(3.0393, {{"metal window's total", [&] { return shown(metal->EditField1); }, 0.05, 0},
-                                         {"table's pL", [&] { return shown(table->EditField3); }, 3.0393, 0.0015}});
+                                         {"table's pL", [&] { return shown(table->EditField3); }, 3.0393, 0.0015}},
+                                false);
          }},
+        // The input window closed: its record keeps what the table took,
+        // so that the window, opened again, shows it and Apply keeps it.
+        {"fraction table, total metal, metal window closed",
+         [&] {
+             copperSolve(&WindowKf::BevelButtonExample1, false);
+             tableAlone(metal, metal->PushButton7);
+         },
+         [&] { type(table->EditField4, "0.05"); }, reopenAndApply("SolveLigand", Tool::Kf),
+         [&] { return ligandViews(3.0393, {{"record's CM", [&] { return recorded("CM"); }, 0.05, 0}}, false); }},
+        // Copper and ammonia at pL 4.5: F0 = 1 + 10^-0.51 + 10^-1.67 +
+        // 10^-3.44 + 10^-5.97 = 1.330773.
+        {"fraction table, chosen pL, metal window closed",
+         [&] {
+             chooseAnew("SolveDelta");
+             metal = open<WindowKf>(Tool::Kf);
+             metal->CheckboxLogK->setChecked(true);
+             click(metal->BevelButtonExample1);
+             metal->Checkboxf->setChecked(false);
+             tableAlone(metal, metal->PushButton7);
+         },
+         [&] { type(table->EditField3, "4.5"); }, reopenAndApply("SolveDelta", Tool::Kf),
+         [&] {
+             return std::vector<View>{{"chosen pL", [&] { return val(cursor_pos); }, 4.5, 0},
+                                      {"record's chosen pL", [&] { return recorded("Chosen pL"); }, 4.5, 0},
+                                      {"record's F0", [&] { return recorded("Formation function"); }, 1.330773, 2e-6}};
+         }},
+        {"fraction table, total acid, acid window closed",
+         [&] {
+             chooseAnew("SolveAlpha");
+             acid = open<WindowKa>(Tool::Ka);
+             click(acid->BevelButtonExample1);
+             tableAlone(acid, acid->PushButton6);
+         },
+         [&] { type(table->EditField4, "0.05"); }, reopenAndApply("SolveAlpha", Tool::Ka),
+         [&] { return std::vector<View>{{"record's total acid", [&] { return recorded("CA"); }, 0.05, 0}}; }},
         {"fraction table, ionic strength",
          [&] {
              copperSolve(&WindowKf::BevelButtonExample3, true);
@@ -469,3 +570,38 @@ TEST_F(CompanionInputs, EveryWindowTakesAStrengthFromZeroToOneAndRefusesOneBeyon
         }
     }
 }
+
+TEST_F(CompanionInputs, TheIndicatorNamesItsValueAsTheTitrationsCorrectionsStand)
+{
+    // The "f" box ticked or unticked in the titration's input window, with
+    // the indicator open: its caption names the value as the y axis does.
+    struct Row {
+        const char *item;
+        Tool input;
+        const char *species;
+    };
+    const Row rows[] = {{"TitrateAcid", Tool::Ka, "H+"}, {"TitrateKf", Tool::Kf, "M"}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.item);
+        chooseAnew(row.item);
+        QWidget *input = Tools::existing(row.input);
+        ASSERT_NE(input, nullptr);
+        auto *box = input->findChild<QCheckBox *>(QStringLiteral("Checkboxf"));
+        click(input->findChild<QPushButton *>(QStringLiteral("BevelButtonExample1")));
+        run("OptionIndicatorRange");
+        QApplication::processEvents();
+        auto *indicator = open<WindowIndicator>(Tool::Indicator);
+        ASSERT_NE(indicator, nullptr);
+        const QString plain = QStringLiteral("Indicator p") + QString::fromLatin1(row.species).remove('+');
+        const QString corrected = "Indicator " + symbol_minus + "log[" + row.species + "]";
+        EXPECT_EQ(indicator->StaticText1->text(), plain);
+        tick(box);
+        EXPECT_EQ(indicator->StaticText1->text(), corrected);
+        box->setChecked(false);
+        QApplication::processEvents();
+        EXPECT_EQ(indicator->StaticText1->text(), plain);
+        run("OptionIndicatorRange");
+        QApplication::processEvents();
+    }
+}
+

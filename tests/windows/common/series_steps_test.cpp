@@ -458,4 +458,37 @@ TEST_F(SeriesSteps, EachSeriesKeepsAndShowsWhatItsWindowShowedWhenStored)
         walk(row);
 }
 
+TEST_F(SeriesSteps, EachSeriesKeepsItsOwnTitleWhenAnotherIsCleared)
+{
+    // An example on series 1, then Overlay and clear on series 2: the plot's
+    // title, and the record's first line, are those of the series shown.
+    QString exampleTitle;
+    const auto titled = [&](const char *what, const char *item, Tool tool, const char *example, int slot) {
+        return Row{what, item, tool,
+                   [&, tool, example, slot] {
+                       QWidget *w = Tools::existing(tool);
+                       press(w, example);
+                       exampleTitle = mytitle[slot];
+                       ASSERT_FALSE(exampleTitle.isEmpty());
+                       overlay();
+                       press(w, "BevelButtonClear");
+                   },
+                   [&, slot](int k) {
+                       const QString title = k == 1 ? exampleTitle : QString();
+                       EXPECT_EQ(mytitle[slot], title);
+                       EXPECT_EQ(record().section('\n', 0, 0), title) << record().toStdString();
+                   }};
+    };
+    using namespace PlotTypes;
+    const Row rows[] = {
+        titled("master-ion window", "LogConc", Tool::K, "BevelButtonExample", TitleSlot::Master),
+        titled("solubility window", "TitrateKs", Tool::Ks, "BevelButtonExample", TitleSlot::Precipitation),
+        titled("reduction window", "LogConcE", Tool::E, "BevelButtonExample1", TitleSlot::Redox),
+        titled("redox titration window", "TitrateE", Tool::R, "BevelButtonExample1", TitleSlot::RedoxTitration),
+        titled("acid window", "DistributionKa", Tool::Ka, "BevelButtonExample1", TitleSlot::Acid),
+    };
+    for (const Row &row : rows)
+        walk(row);
+}
+
 } // namespace

@@ -12,8 +12,10 @@
 // edge, captions that read as one column and small buttons that read as one
 // row show at one size, the Enter hint shows while the window is active,
 // no text is smaller than 9 pixels, and no window's captions still change
-// when the rounds of a fit stop. Under each dark appearance every shown
-// label's text, the intro's too, contrasts by 4.5:1 with its ground.
+// when the rounds of a fit stop. Under each dark appearance and a mid-grey
+// one every label's text (a warning's too, shown or not, the intro's too)
+// and every text a window draws contrasts by 4.5:1 with its ground, a
+// disabled label aside, which the appearance greys.
 #include "drawn_texts.h"
 #include "window_fixture.h"
 
@@ -45,6 +47,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -414,25 +417,48 @@ QColor groundOf(const QWidget *widget)
     return widget->palette().color(widget->backgroundRole());
 }
 
-// Each shown label of the window whose text reads at less than the
-// contrast a text needs against its ground.
-std::vector<QString> unreadableLabels(const QWidget *window)
+constexpr double leastContrast = 4.5;
+
+// A text's fault where its colour reads at less than a text needs against
+// its ground.
+std::optional<QString> unreadable(const QString &name, const QColor &text, const QColor &ground)
 {
-    constexpr double leastContrast = 4.5;
+    const double ratio = Contrast::ratio(text, ground);
+    if (ratio >= leastContrast)
+        return std::nullopt;
+    return name + QStringLiteral(" reads %1 on %2 at %3:1").arg(text.name(), ground.name()).arg(ratio, 0, 'f', 1);
+}
+
+// Each text of the window that reads at less than the contrast a text
+// needs against its ground: its labels, hidden ones too (a warning shows
+// when its condition arises, in the colour its window gave it at opening),
+// and the texts it draws itself. A disabled label is greyed as the
+// appearance has it.
+std::vector<QString> unreadableTexts(ToolWindow *window)
+{
     std::vector<QString> faults;
     for (const QLabel *label : window->findChildren<QLabel *>()) {
-        if (!label->isVisibleTo(window) || label->text().isEmpty())
+        if (label->text().isEmpty())
             continue;
-        const QPalette::ColorGroup group = !label->isEnabled()        ? QPalette::Disabled
-                                           : label->isActiveWindow() ? QPalette::Active
-                                                                      : QPalette::Inactive;
-        const QColor text = label->palette().color(group, label->foregroundRole());
-        const QColor ground = groundOf(label);
-        const double ratio = Contrast::ratio(text, ground);
-        if (ratio < leastContrast)
-            faults.push_back(named(label, label->text()) + QStringLiteral(" reads %1 on %2 at %3:1")
-                                                              .arg(text.name(), ground.name())
-                                                              .arg(ratio, 0, 'f', 1));
+        const QString name = named(label, label->text());
+        if (!label->isEnabled()) {
+            const QColor greyed = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+            if (label->palette().color(QPalette::Disabled, label->foregroundRole()) != greyed)
+                faults.push_back(name + QStringLiteral(" is not greyed as the appearance greys a text"));
+            continue;
+        }
+        const QPalette::ColorGroup group = label->isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+        if (auto fault = unreadable(name, label->palette().color(group, label->foregroundRole()), groundOf(label)))
+            faults.push_back(*fault);
+    }
+    RecordingSurface drawn;
+    window->paintOn(drawn);
+    const QColor ground = window->palette().color(window->backgroundRole());
+    for (const RecordingSurface::Item &item : drawn.items) {
+        if (item.kind != RecordingSurface::Item::Text)
+            continue;
+        if (auto fault = unreadable(QStringLiteral("drawn \"%1\"").arg(item.text), item.color, ground))
+            faults.push_back(*fault);
     }
     return faults;
 }
@@ -470,14 +496,17 @@ TEST_F(WindowLayout, EveryWindowShowsAllItHoldsReadablyAtTheDefaultAndLargerDesk
         ADD_FAILURE() << fault;
 }
 
-TEST_F(WindowLayout, EveryShownLabelReadsUnderEachDarkAppearance)
+TEST_F(WindowLayout, EveryLabelWarningAndDrawnTextReadsUnderEachDarkOrMidGreyAppearance)
 {
     // Dark desktops' window grounds and texts: the desktop theme's own, a
-    // darker ground with dimmer text, and a grey ground with grey text.
+    // darker ground with dimmer text, and a grey ground with grey text; and
+    // a mid-grey ground with white text, on which black reads best (5.3:1
+    // against 3.9:1) and neither warning colour reads.
     const DarkDesktop::Colours appearances[] = {
         {QColor(0x32, 0x32, 0x32), QColor(0xf0, 0xf0, 0xf0)},
         {QColor(45, 45, 45), QColor(230, 230, 230)},
         {QColor(0x3c, 0x3f, 0x41), QColor(0xbb, 0xbb, 0xbb)},
+        {QColor(0x80, 0x80, 0x80), QColor(0xff, 0xff, 0xff)},
     };
     for (const DarkDesktop::Colours &appearance : appearances) {
         const QString named = appearance.text.name() + QStringLiteral(" on ") + appearance.window.name();
@@ -492,7 +521,7 @@ TEST_F(WindowLayout, EveryShownLabelReadsUnderEachDarkAppearance)
                     if (window == nullptr || !window->isVisible())
                         continue;
                     windowsLooked.insert(window->objectName());
-                    for (const QString &fault : unreadableLabels(window))
+                    for (const QString &fault : unreadableTexts(window))
                         faults.insert((window->objectName() + QStringLiteral(": ") + fault).toStdString());
                 }
             },

@@ -566,8 +566,6 @@ TEST_F(CyclicWindow, SignConventionIsGlobalAndRetrievedAtOpening)
     EXPECT_TRUE(drew(QStringLiteral("Reduction Current, \u00b5A")));
 }
 
-// Under a dark appearance the warning turns yellow and the caption of the
-// main window's time slider near-black.
 // The drawn captions of the left column end before the fields beside them
 // at the default and at a larger desktop font.
 TEST_F(CyclicWindow, TheDrawnCaptionsEndBeforeTheirFields)
@@ -590,18 +588,18 @@ TEST_F(CyclicWindow, TheDrawnCaptionsEndBeforeTheirFields)
     });
 }
 
-TEST_F(CyclicWindow, DarkAppearanceRecoloursTheWarningAndTheSliderCaption)
+TEST_F(CyclicWindow, DarkAppearanceRecoloursTheWarningAndLeavesTheSliderCaptionToTheCanvas)
 {
-    const QString ownCaptionColour = window->Label1()->styleSheet();
-    underEachAppearance([this, &ownCaptionColour](bool dark, const QColor &warning) {
+    // The caption under the time slider lies on the white canvas, which
+    // gives it its ink whatever the desktop.
+    const QString canvasCaptionColour = window->Label1()->styleSheet();
+    underEachAppearance([this, &canvasCaptionColour](bool dark, const QColor &warning) {
         WindowCyclic *w = open();
         EXPECT_EQ(w->Label3->palette().color(QPalette::WindowText), warning) << dark;
-        EXPECT_EQ(window->Label1()->styleSheet(),
-                  dark ? QStringLiteral("color: rgb(1, 1, 1);") : ownCaptionColour);
+        EXPECT_EQ(window->Label1()->styleSheet(), canvasCaptionColour) << dark;
         Tools::close(Tool::Cyclic);
         QApplication::processEvents();
     });
-    window->Label1()->setStyleSheet(ownCaptionColour);
 }
 
 } // namespace

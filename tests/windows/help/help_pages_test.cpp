@@ -127,23 +127,23 @@ TEST_F(HelpPages, EachPageRunsFromItsHeadingToItsLastLine)
     const QString acidHeading = "K   are the equilibrium constants for acid dissociations";
     const QString acidLast = "on adding acid or base. See menu/Definitions/Buffer capacity.";
     const QString metalHeading = "K   are the metal ligand equilibrium formation constants";
-    const QString metalLast = "activity corrections,  . See menu/Definitions/Ionic strength.";
+    const QString metalLast = "the strength of the series, and every window and plot follows it.";
     const QString solidHeading = "K   are the equilibrium constants for solids dissolving.";
     const QString solidLast = "Click on mL to instead show mL titrant added on the x-axis.";
     const QString redoxHeading = "E   are the standard reduction potentials with e";
     const QString redoxLast = "Example will supply some typical values.";
     struct Row { int type; QString first; QString last; double lastCursor; double lastX; };
     const Row rows[] = {
-        {1, acidHeading, acidLast, 30.25, 50},   {2, acidHeading, acidLast, 31.75, 50},
-        {3, acidHeading, acidLast, 37.25, 50},   {4, acidHeading, acidLast, 39.75, 50},
-        {5, acidHeading, acidLast, 35.25, 50},   {6, acidHeading, acidLast, 36.75, 50},
-        {7, acidHeading, acidLast, 34.25, 50},   {8, acidHeading, acidLast, 35.75, 50},
-        {9, acidHeading, acidLast, 33.75, 50},   {10, acidHeading, acidLast, 39.75, 50},
-        {11, metalHeading, metalLast, 21.5, 50}, {12, metalHeading, metalLast, 23, 50},
-        {13, metalHeading, metalLast, 27, 50},   {14, metalHeading, metalLast, 29.5, 50},
-        {15, metalHeading, metalLast, 28.5, 50}, {16, metalHeading, metalLast, 28.5, 50},
-        {17, metalHeading, metalLast, 26, 50},   {18, metalHeading, metalLast, 27.5, 50},
-        {19, metalHeading, metalLast, 29.5, 50},   {23, solidHeading, solidLast, 10.5, 100},
+        {1, acidHeading, acidLast, 34.75, 50},   {2, acidHeading, acidLast, 36.25, 50},
+        {3, acidHeading, acidLast, 44.25, 50},   {4, acidHeading, acidLast, 46.75, 50},
+        {5, acidHeading, acidLast, 39.75, 50},   {6, acidHeading, acidLast, 41.25, 50},
+        {7, acidHeading, acidLast, 38.75, 50},   {8, acidHeading, acidLast, 40.25, 50},
+        {9, acidHeading, acidLast, 40.75, 50},   {10, acidHeading, acidLast, 46.75, 50},
+        {11, metalHeading, metalLast, 26, 50},   {12, metalHeading, metalLast, 27.5, 50},
+        {13, metalHeading, metalLast, 31.5, 50}, {14, metalHeading, metalLast, 34, 50},
+        {15, metalHeading, metalLast, 33, 50},   {16, metalHeading, metalLast, 33, 50},
+        {17, metalHeading, metalLast, 30.5, 50}, {18, metalHeading, metalLast, 32, 50},
+        {19, metalHeading, metalLast, 34, 50},   {23, solidHeading, solidLast, 10.5, 100},
         {24, solidHeading, solidLast, 10.5, 100}, {31, redoxHeading, redoxLast, 16.5, 40},
         {32, redoxHeading, redoxLast, 21, 40},   {33, redoxHeading, redoxLast, 30, 40},
         {34, redoxHeading, redoxLast, 32.5, 40}, {35, redoxHeading, redoxLast, 24, 40},
@@ -175,6 +175,12 @@ TEST_F(HelpPages, QuotedLinesStandWhereTheirTypeDrawsThem)
         {1, "Example will supply some typical values.", 50, 22.25},
         {2, "Total acid is the moles/liter for the mass balance equation.", 50, 18.75},
         {3, "Click on mL to instead show mL titrant added on the x-axis.", 50, 27.75},
+        {3, "With activity corrections the curve shows -log[H+], and its water", 50, 29.25},
+        {3, "term takes Kw corrected for activity, as Options/Davies f shows it.", 50, 30.25},
+        {1, "activity corrections,  . See menu/Definitions/Ionic strength.", 50, 27.75},
+        {1, "The ionic strength is taken from 0 to 1 mol/L, the range of the", 50, 29.25},
+        {1, "Davies equation, and refused beyond it. A strength typed in any", 50, 30.25},
+        {1, "window (here, in Options/Davies f or in a species table) becomes", 50, 31.25},
         {5, "The pH of the solution will be calculated.", 50, 22.25},
         {7, "charge balance equation.", 50, 19.75},
         {7, "The fraction of each species at the chosen pH will be calculated.", 50, 21.25},
@@ -189,6 +195,7 @@ TEST_F(HelpPages, QuotedLinesStandWhereTheirTypeDrawsThem)
         {19, "Example will supply some typical values.", 50, 18.5},
         {19, "Use the CALC buttons if these assumptions are not true.", 50, 24},
         {19, "Click on   to modify the concentrations in equilibria due to ionic", 50, 25.5},
+        {19, "The ionic strength is taken from 0 to 1 mol/L, the range of the", 50, 31},
         {23, "PbCl    is an example:", 100, 2.5},
         {23, "Uncheck Log K to enter values in scientific notation.", 100, 5.5},
         {24, "The analyte is in the flask and the titrant is in the buret.", 100, 7},
@@ -240,6 +247,13 @@ TEST_F(HelpPages, ParagraphsBelongOnlyToTheirTypes)
         {31, "Moles/liter is the total for the mass balance equation.", false},
         {34, "species during the titration.", true},
         {33, "species during the titration.", false},
+        {9, "With activity corrections the curve shows -log[H+], and its water", true},
+        {10, "With activity corrections the curve shows -log[H+], and its water", true},
+        {1, "With activity corrections the curve shows -log[H+], and its water", false},
+        {5, "With activity corrections the curve shows -log[H+], and its water", false},
+        {13, "With activity corrections the curve shows -log[H+], and its water", false},
+        {15, "The ionic strength is taken from 0 to 1 mol/L, the range of the", true},
+        {23, "The ionic strength is taken from 0 to 1 mol/L, the range of the", false},
     };
     for (const Row &row : rows)
         EXPECT_EQ(find(pageOf(row.type), row.line) != nullptr, row.drawn)
@@ -389,6 +403,8 @@ TEST_F(HelpPages, EachLineAndPieceHasItsStyle)
         {1, "f", Italic},
         {1, "Click on   to modify the concentrations in equilibria due to ionic", Plain},
         {5, "The pH of the solution will be calculated.", Italic},
+        {4, "With activity corrections the curve shows -log[H+], and its water", Italic},
+        {6, "The ionic strength is taken from 0 to 1 mol/L, the range of the", Plain},
         {7, "charge balance equation.", Plain},
         {7, "The fraction of each species at the chosen pH will be calculated.", Italic},
         {13, "Click on mL to instead show mL titrant added on the x-axis.", Italic},

@@ -135,22 +135,35 @@ TEST_F(HelpWindowTest, ShowingItAgainKeepsItWhereItIs)
     EXPECT_EQ(help->pos(), moved);
 }
 
-TEST_F(HelpWindowTest, ThePageIsWhiteUnderADarkAppearance)
+TEST_F(HelpWindowTest, ThePageIsInkedAsALabelIsOnEachGround)
 {
+    // The page lies on the window's own ground, the desktop's: its ink is
+    // black where black reads best there, else the desktop's text colour.
     const QPalette light = QApplication::palette();
-    struct Row { bool dark; QColor ink; };
+    struct Row {
+        const char *desktop;
+        QColor ground; // none: the light desktop's own
+        QColor text;
+        QColor ink;
+    };
+    const Row rows[] = {
+        {"light", QColor(), QColor(), QColor(0, 0, 0)},
+        {"dark", QColor(40, 40, 40), QColor(230, 230, 230), QColor(230, 230, 230)},
+        {"mid-grey", QColor(128, 128, 128), QColor(255, 255, 255), QColor(0, 0, 0)},
+    };
     const QPointer<WindowMessage> help = show(36);
-    for (const Row row : {Row{false, QColor(0, 0, 0)}, Row{true, QColor(255, 255, 255)}}) {
+    for (const Row &row : rows) {
         QPalette palette = light;
-        if (row.dark) {
-            palette.setColor(QPalette::Window, QColor(40, 40, 40));
-            palette.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        if (row.ground.isValid()) {
+            palette.setColor(QPalette::Window, row.ground);
+            palette.setColor(QPalette::WindowText, row.text);
         }
         QApplication::setPalette(palette);
+        QApplication::processEvents();
         const RecordingSurface g = paint(help);
         ASSERT_FALSE(g.items.empty());
         for (const RecordingSurface::Item &item : g.items)
-            EXPECT_EQ(item.color, row.ink) << row.dark;
+            EXPECT_EQ(item.color.name().toStdString(), row.ink.name().toStdString()) << row.desktop;
     }
     QApplication::setPalette(light);
 }

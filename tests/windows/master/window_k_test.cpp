@@ -177,6 +177,31 @@ TEST_F(MasterIonPainting, ALongNameIsCutShortInTheRowsAndTheWindowStaysOnTheScre
     EXPECT_EQ(w->EditField5->cursorPosition(), 0);
 }
 
+// A formula cut short in the rows keeps its charge, so that the master ion
+// and the constant species still read apart from names that differ only
+// in their charge.
+TEST_F(MasterIonPainting, ANameCutShortInTheRowsKeepsItsCharge)
+{
+    struct Row {
+        const char *field;
+        const char *charge;
+    };
+    const Row rows[] = {{"EditField5", "-3"}, {"EditField6", "-4"}, {"EditField5", "+"}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(testing::Message() << row.field << " ending " << row.charge);
+        WindowK *w = openFromMenu("LogConc");
+        type(w->findChild<QLineEdit *>(QString::fromLatin1(row.field)),
+             QStringLiteral("Fe(C2O4)3").repeated(20) + QString::fromLatin1(row.charge));
+        w->PushButton4->setFocus();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        const QString painted = paintedRow(w, 2);
+        EXPECT_TRUE(painted.contains(QStringLiteral("…") + QString::fromLatin1(row.charge) + QLatin1Char(']')))
+            << painted.toStdString();
+        w->close();
+    }
+}
+
 // The rows as the screen shows them: read from the window's backing store,
 // where a repaint of part of the window leaves the rest as it was.
 QImage shownRows(WindowK *w)

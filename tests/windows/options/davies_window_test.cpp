@@ -5,14 +5,17 @@
 
 #include "windows/options/window_davies.h"
 
+#include "keep/writer.h"
 #include "numerics/text.h"
 #include "services/keep.h"
 #include "state/module1.h"
+#include "state/plot_types.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <cmath>
+#include <functional>
 
 using namespace Module1;
 
@@ -143,6 +146,66 @@ TEST_F(DaviesWindowTest, KeepWritesTheCoefficientsOfTheChosenStrength)
     EXPECT_EQ(keptKind, 29);
     EXPECT_FLOAT_EQ(keptStrength, 0.1f);
     EXPECT_NEAR(keptF1, 0.780676, 1e-5);
+}
+
+TEST_F(DaviesWindowTest, ShowsAndKeepsTheSeriesOwnKwInConcentrations)
+{
+    // [H+][OH-] = Kw / f1^2 with the Kw typed for the series: at I = 0.1,
+    // f1 = 0.780676 and 10^-13.8 / f1^2 = 2.60051e-14; at I = 0.5, f1 =
+    // 0.730720 and 1e-14 / f1^2 = 1.87283e-14. A series with no Kw of its
+    // own takes that of pure water, 1e-14 / f1^2 = 1.64081e-14 at I = 0.1.
+    using namespace PlotTypes;
+    struct Row {
+        const char *what;
+        int type;
+        std::function<void()> series;
+        const char *strength;
+        double kw;
+    };
+    const double typed = std::pow(10.0, -13.8);
+    const Row rows[] = {
+        {"acid log concentrations, log Kw -13.8", AcidLogConc, [typed] { Kw[1] = typed; }, "0.1", 2.60051e-14},
+        {"pH titration, Kw 1e-14", AcidTitration, [] { Kw[1] = 1e-14; }, "0.5", 1.87283e-14},
+        {"overlaid acid series 2, log Kw -13.8", AcidDistribution,
+         [typed] {
+             no = 2;
+             no2 = 2;
+             Kw[1] = 1e-14;
+             Kw[2] = typed;
+         },
+         "0.1", 2.60051e-14},
+        {"acid series never stored", AcidDistribution,
+         [] {
+             no = 2;
+             no2 = 2;
+             Kw[2] = 0;
+         },
+         "0.1", 1.64081e-14},
+        {"metal distribution after an acid series' Kw", MetalDistribution, [typed] { Kw[1] = typed; }, "0.1",
+         1.64081e-14},
+        {"master-ion log concentrations after an acid series' Kw", MasterLogConc, [typed] { Kw[1] = typed; },
+         "0.1", 1.64081e-14},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        itype = row.type;
+        no = 1;
+        no2 = 1;
+        row.series();
+        WindowDavies *w = open();
+        ASSERT_NE(w, nullptr);
+        type(w->EditField3, row.strength);
+        EXPECT_NEAR(shown(w->EditField4), row.kw, row.kw * 1e-5);
+        QString record;
+        Keep::setWriter([&record](int kind) { record = KeepRecord::recordText(kind); });
+        w->BevelButtonKeep->click();
+        Keep::setWriter(nullptr);
+        const QString kwLine = record.split('\n', Qt::SkipEmptyParts).last();
+        ASSERT_TRUE(kwLine.startsWith("Kw = ")) << record.toStdString();
+        EXPECT_NEAR(val(kwLine.mid(5)), row.kw, row.kw * 1e-5);
+        w->PushButton1->click();
+        settle();
+    }
 }
 
 TEST_F(DaviesWindowTest, KeepAfterARefusedStrengthSaysSoAndWritesNothing)

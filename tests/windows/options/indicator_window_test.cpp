@@ -44,6 +44,9 @@ protected:
 
 TEST_F(IndicatorWindowTest, ServesEachTitrationFamily)
 {
+    // With a series corrected, the value on a titration's p axis is -log of
+    // a concentration, and the caption names it as the axis does; the
+    // precipitation titrations take no corrections.
     struct Row {
         int type;
         Tool input;
@@ -51,6 +54,7 @@ TEST_F(IndicatorWindowTest, ServesEachTitrationFamily)
         const char *caption;
         const char *range;
         const char *value;
+        bool corrected = false;
     };
     const Row rows[] = {
         {3, Tool::Ka, 0, "Indicator pH", "range = \u00b11 p-units", "5"},
@@ -59,11 +63,20 @@ TEST_F(IndicatorWindowTest, ServesEachTitrationFamily)
         {24, Tool::Ks, 2, "Indicator pX", "range = \u00b11 p-units", "5"},
         {33, Tool::R, 3, "Indicator E", "range = \u00b10.06 volts", "0.5"},
         {40, Tool::R, 4, "Indicator E", "range = \u00b10.06 volts", "0.5"},
+        {3, Tool::Ka, 0, "Indicator \u2212log[H+]", "range = \u00b11 p-units", "5", true},
+        {9, Tool::Ka, 0, "Indicator \u2212log[H+]", "range = \u00b11 p-units", "5", true},
+        {13, Tool::Kf, 1, "Indicator \u2212log[M]", "range = \u00b11 p-units", "5", true},
+        {19, Tool::Kf, 1, "Indicator \u2212log[M]", "range = \u00b11 p-units", "5", true},
+        {24, Tool::Ks, 2, "Indicator pX", "range = \u00b11 p-units", "5", true},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.type);
         ndicator = {5.0f, 5.0f, 5.0f, 0.5f, 0.5f};
         itype = row.type;
+        // Series 2 corrected: any corrected series makes the axis -log.
+        no = 2;
+        iDavies[1] = 0;
+        iDavies[2] = row.corrected ? 1 : 0;
         QWidget *input = Tools::instance(row.input);
         settle();
         WindowIndicator *w = chooseItem();

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <map>
 #include <set>
 
 using namespace Module1;
@@ -164,6 +165,51 @@ TEST_F(PourbaixExamples, ARowIsShownAsAReductionWithItsCoefficientsWritten)
     type(w->EditField1[0], "");
     type(w->EditField4[1], "-2");
     EXPECT_TRUE(w->halfReactionText(1).endsWith(" = "));
+}
+
+// A half-reaction with a name too long for the column is cut in that name:
+// the name keeps its charge, and every term before and after it shows.
+TEST_F(PourbaixExamples, ALongNameIsCutInsideTheHalfReactionKeepingItsChargeAndTheOtherTerms)
+{
+    struct Row {
+        QString species;
+        const char *other, *master, *electrons;
+        const char *contains;
+        const char *ends;
+    };
+    const Row rows[] = {
+        // The product, with water after it.
+        {QStringLiteral("S4O6").repeated(10).left(38) + "-2", "-4", "", "2", "…-2+4H2O", "=S4O6"},
+        // The reactant, with the protons and electrons after it.
+        {QStringLiteral("HSO4").repeated(10).left(39) + "-", "4", "-7", "-6", "…-+7H++6e-=S(s)+4H2O", "HSO4"},
+    };
+    WindowP *w = openFromMenu();
+    press(w->BevelButtonExample1);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.contains);
+        type(w->EditField1[3], row.species);
+        type(w->EditField2[3], row.other);
+        type(w->EditField3[3], row.master);
+        type(w->EditField4[3], row.electrons);
+        RecordingSurface g;
+        w->paintOn(g);
+        // Row 3's texts in the half-reaction column, in their order across.
+        constexpr double reactionLeft = 365;
+        const int top = w->EditField5[3]->mapTo(w, QPoint(0, 0)).y();
+        std::multimap<double, QString> byX;
+        for (const RecordingSurface::Item &item : g.items) {
+            if (item.kind == RecordingSurface::Item::Text && item.rect.left() >= reactionLeft - 1 &&
+                item.rect.top() > top && item.rect.top() < top + 35)
+                byX.emplace(item.rect.left(), item.text);
+        }
+        QString drawn;
+        for (const auto &[x, text] : byX)
+            drawn += text;
+        drawn.remove(QLatin1Char(' '));
+        EXPECT_TRUE(drawn.contains(QString::fromUtf8(row.contains))) << drawn.toStdString();
+        EXPECT_TRUE(drawn.contains(QString::fromUtf8(row.ends))) << drawn.toStdString();
+        EXPECT_TRUE(drawn.endsWith(QStringLiteral("4H2O"))) << drawn.toStdString();
+    }
 }
 
 TEST_F(PourbaixExamples, AnotherMasterIonIsWrittenByItsOwnName)
