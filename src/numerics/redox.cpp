@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace Module1 {
 
@@ -111,6 +112,19 @@ int frostElement(int k)
 bool diagramRowTaken(int row, int k)
 {
     return takesElectrons(EH[1][row][k], ElectronCount::Signed);
+}
+
+void settleDiagramRange()
+{
+    // The narrowest range the potential axis ticks: its ticks stand half a volt apart.
+    constexpr double narrowestRange = 0.5;
+    if (maxy < miny)
+        std::swap(maxy, miny);
+    const double span = double(maxy) - miny;
+    if (!(span >= narrowestRange) || !std::isfinite(span)) {
+        maxy = 1.5f;
+        miny = -1.5f;
+    }
 }
 
 void rhoE(float E, int k)

@@ -60,6 +60,13 @@ int frostElement(int k);
 // reaction the diagram takes: one whose signed electron count it can have.
 bool diagramRowTaken(int row, int k);
 
+// The E vs pH diagram's potential range (maxy, miny) as it is drawn:
+// reversed limits put in order; a range its axis cannot tick (narrower
+// than half a volt, equal limits among them) or one beyond the range of
+// numbers becomes -1.5 to 1.5 V, so that no cell or line is computed from
+// a vanishing span.
+void settleDiagramRange();
+
 // One chain from the couples EE rows iMs+1..nK of series k: p(i) is the
 // fraction of dissolved species i + iMs(k). At most 9 species (p holds 9:
 // the nine species of the reduction window) and rows up to 9 are used.

@@ -8,6 +8,7 @@
 
 #include "numerics/chosen_value.h"
 #include "numerics/p_values.h"
+#include "numerics/redox.h"
 #include "numerics/text.h"
 #include "state/module1.h"
 #include "state/plot_types.h"
@@ -50,6 +51,28 @@ void drawSpeciesNames(Surface &g, int l, int row)
         g.setColor(paletteColor(m));
         drawLegendName(g, speciesname[std::min(m, lastSpeciesIndex)][l], row + m);
     }
+}
+
+// Whether the value-scale key names species m of series l: a named species
+// the plot draws. The Frost diagram draws the chain of couples the series
+// holds, the E vs pH map the rows with a half reaction it takes.
+bool keyNames(int m, int l)
+{
+    if (speciesname[m][l].isEmpty())
+        return false;
+    if (itype == PlotTypes::Frost)
+        return m <= nK[l];
+    if (itype == PlotTypes::Pourbaix)
+        return m == 0 || diagramRowTaken(m, l);
+    return true;
+}
+
+// The palette entry of the key's row for species m, `skipped` species left
+// out before it: the Frost diagram and the E vs pH map paint species m in
+// entry m, the other plots count the species named.
+int keyColour(int m, int skipped)
+{
+    return itype == PlotTypes::Frost || itype == PlotTypes::Pourbaix ? m : m - skipped;
 }
 
 } // namespace
@@ -150,11 +173,11 @@ void drawValueScaleBlock(Surface &g, const QString &label)
     for (int l = 1; l <= no; ++l) {
         for (int m = 0; m <= std::min(highest, lastSpeciesIndex); ++m) {
             const QString &name = speciesname[m][l];
-            if (name.isEmpty() || m - skipped + rowOffset >= 20) {
+            if (!keyNames(m, l) || m - skipped + rowOffset >= 20) {
                 ++skipped;
                 continue;
             }
-            g.setColor(paletteColor(m - skipped));
+            g.setColor(paletteColor(keyColour(m, skipped)));
             // Flush with the canvas's right edge, cut where it would reach the frame.
             const double y = yh(0) + g.textHeight() * 1.5 * (m - skipped + rowOffset + 0.5);
             const double room = canvaswidth - xw(1) - g.textWidth(QStringLiteral("  "));

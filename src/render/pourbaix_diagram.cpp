@@ -23,23 +23,6 @@ namespace {
 constexpr double pXRange = 14;
 constexpr int lastSpecies = 7;
 
-// The narrowest range the potential axis ticks: its ticks stand half a volt apart.
-constexpr double narrowestRange = 0.5;
-
-// Reversed limits are put in order; a range the axis cannot tick (equal
-// limits among them) or one beyond the range of numbers becomes -1.5 to
-// 1.5 V, so that no cell or line is computed from a vanishing span.
-void settlePotentialRange()
-{
-    if (maxy < miny)
-        std::swap(maxy, miny);
-    const double span = double(maxy) - miny;
-    if (!(span >= narrowestRange) || !std::isfinite(span)) {
-        maxy = 1.5f;
-        miny = -1.5f;
-    }
-}
-
 // Species i's log activity relative to the element at potential E and pX.
 double logActivity(int i, double E, double pX)
 {
@@ -130,7 +113,7 @@ QString pXTitle()
 void drawPourbaix(Surface &g)
 {
     ibord = 5;
-    settlePotentialRange();
+    settleDiagramRange();
     minx = 0;
     maxx = static_cast<float>(pXRange);
     paintCells(g);

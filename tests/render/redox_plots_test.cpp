@@ -61,6 +61,19 @@ protected:
         speciesname[1][1] = "Fe+3";
     }
 
+    // An E vs pH diagram of iron from -1.5 to 1.5 V: rows read Fe(s) - n e-
+    // = Fe(n+), electrons counted negative; Fe2+ at -0.44 V, Fe3+ at -0.0363 V.
+    void ironDiagram()
+    {
+        nK[1] = 2;
+        EH[0][1][1] = -0.44f;
+        EH[1][1][1] = -2;
+        EH[0][2][1] = -0.0363f;
+        EH[1][2][1] = -3;
+        maxy = 1.5f;
+        miny = -1.5f;
+    }
+
     // Sn2+ (0.139 V, two electrons) in the flask titrated with Fe3+ (0.732 V, one electron).
     void tinWithIron()
     {
@@ -464,18 +477,11 @@ TEST_F(RedoxPlots, EveryStackedCurveLeavesOutTheSolidOfSeriesOne)
 
 TEST_F(RedoxPlots, PourbaixBoundariesAndWaterLines)
 {
-    // Rows read Fe(s) - n e- = Fe(n+), electrons counted negative. Fe2+
-    // (-0.44 V) and Fe3+ (-0.0363 V) are equal where
+    // Fe2+ (-0.44 V) and Fe3+ (-0.0363 V) are equal where
     // 2(E + 0.44) = 3(E + 0.0363), at E = 0.771 V.
     itype = 39;
     margin = 5;
-    nK[1] = 2;
-    EH[0][1][1] = -0.44f;
-    EH[1][1][1] = -2;
-    EH[0][2][1] = -0.0363f;
-    EH[1][2][1] = -3;
-    maxy = 1.5f;
-    miny = -1.5f;
+    ironDiagram();
     speciesname[8][1] = "H+";
     paint();
     double boundary = 0;
@@ -495,6 +501,40 @@ TEST_F(RedoxPlots, PourbaixBoundariesAndWaterLines)
     EXPECT_TRUE(hasLine(1.229, 1.229 - 0.05916 * 14));
     EXPECT_TRUE(drew("pH"));
     EXPECT_TRUE(savePicture("type39_pourbaix"));
+}
+
+// A key names each species in the colour it is drawn in, also past a
+// species left without a name: the Frost diagram's dots and the E vs pH
+// map's fields take the colour of the species' place in the series. Iron:
+// Fe(s) - 2 e- = Fe2+ at -0.44 V and Fe2+ - e- = Fe3+ at 0.77 V (Frost),
+// Fe(s) - 2 e- = Fe2+ at -0.44 V and Fe(s) - 3 e- = Fe3+ at -0.0363 V
+// (E vs pH), with Fe2+ unnamed.
+TEST_F(RedoxPlots, AKeyNameTakesTheColourItsSpeciesIsDrawnIn)
+{
+    struct Case {
+        const char *what;
+        int type;
+        std::function<void()> series;
+    };
+    const Case cases[] = {
+        {"Frost", 35, [this] { frostSeries(1, {{2, -0.44f}, {1, 0.77f}}, 0); }},
+        {"E vs pH", 39, [this] { ironDiagram(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        itype = c.type;
+        margin = 5;
+        c.series();
+        speciesname[0][1] = "Fe(s)";
+        speciesname[1][1] = "";
+        speciesname[2][1] = "Fe+3";
+        paint();
+        // The Frost diagram writes each dot's value in its colour after the key.
+        EXPECT_TRUE(textIn(kolor[0]).startsWith("Fe(s)")) << textIn(kolor[0]).toStdString();
+        EXPECT_TRUE(textIn(kolor[2]).startsWith("Fe+3")) << textIn(kolor[2]).toStdString();
+        TearDown();
+    }
 }
 
 TEST_F(RedoxPlots, AwkwardInputsDrawWithoutNonFiniteLinesOrHanging)

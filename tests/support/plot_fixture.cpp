@@ -190,6 +190,16 @@ void PlotFixture::paintEach(const std::vector<Situation> &situations,
     }
 }
 
+QString PlotFixture::textIn(const QColor &color) const
+{
+    QString text;
+    for (const Item &item : recorded.items) {
+        if (item.kind == Item::Text && item.color == color)
+            text += item.text;
+    }
+    return text;
+}
+
 QString PlotFixture::allText() const
 {
     QString text;

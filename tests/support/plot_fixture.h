@@ -44,6 +44,8 @@ protected:
 
     // Straight lines drawn in a colour, in drawing order.
     std::vector<QLineF> linesIn(const QColor &color) const;
+    // The texts drawn in a colour, joined in drawing order.
+    QString textIn(const QColor &color) const;
 
     // The polyline's canvas y at canvas x (first segment that spans x).
     static std::optional<double> yAt(const std::vector<QLineF> &lines, double x);

@@ -1,7 +1,8 @@
 // Numbers too small for single precision, typed into the windows: a text
 // that is not 0 but that a float holds only as 0 (1e-46, 1e-300, log K
 // -300) is refused as a number beyond the range is, so that no series
-// silently works with 0; a typed 0 is still taken.
+// silently works with 0; a typed 0 is still taken. A charge beyond the
+// bound, or one that is no whole number, shows as the charge in use.
 #include "common/window_fixture.h"
 
 #include "keep/writer.h"
@@ -189,6 +190,47 @@ TEST_F(TinyNumbers, ATypedZeroIsTaken)
         const Shown zero = typeAndApply(field, QString::fromLatin1(z.typed));
         EXPECT_EQ(zero.field.toStdString(), "<typed>");
         EXPECT_TRUE(zero.messages.isEmpty());
+    }
+}
+
+// A charge is kept as its whole part within +-1000: after Apply its field
+// shows the charge in use, in every window with a charge field, with its
+// corrections asked for, and the record writes no other.
+TEST_F(TinyNumbers, AChargeKeptOtherThanTypedShowsAsTheChargeInUse)
+{
+    struct Charge {
+        const char *what;
+        const char *item;
+        const char *window;
+        const char *field;
+    };
+    const Charge charges[] = {
+        {"acid's fully protonated species", "TitrateAcid", "WindowKa", "EditField9"},
+        {"acid's spectator ion", "TitrateAcid", "WindowKa", "EditField10"},
+        {"metal", "TitrateKf", "WindowKf", "EditField14"},
+        {"ligand", "TitrateKf", "WindowKf", "EditField15"},
+        {"second ligand's metal", "TitrateKf", "WindowBufferKf", "EditField10"},
+        {"buffer ligand", "TitrateKf", "WindowBufferKf", "EditField11"},
+    };
+    struct Typed {
+        const char *typed;
+        const char *shown;
+    };
+    const Typed typed[] = {{"1e400", "1000"}, {"1e39", "1000"}, {"-1e39", "-1000"}, {"1001", "1000"},
+                           {"-2.7", "-2"},    {"abc", "0"},     {"+2", "+2"},       {"", ""}};
+    for (const Charge &c : charges) {
+        QLineEdit *field = open({c.what, c.item, c.window, c.field, "", nullptr, nullptr});
+        ASSERT_NE(field, nullptr) << c.what;
+        for (const Typed &t : typed) {
+            SCOPED_TRACE(std::string(c.what) + " \"" + t.typed + "\"");
+            if (auto *box = field->window()->findChild<QCheckBox *>(QStringLiteral("Checkboxf")))
+                box->setChecked(true);
+            const Shown shown = typeAndApply(field, QString::fromLatin1(t.typed));
+            EXPECT_EQ(field->text().toStdString(), t.shown);
+            if (qstrcmp(t.typed, t.shown) != 0) {
+                EXPECT_FALSE(shown.record.contains("<typed>")) << shown.record.toStdString();
+            }
+        }
     }
 }
 

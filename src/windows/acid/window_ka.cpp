@@ -171,6 +171,7 @@ void WindowKa::storeSeries(int k)
         const double kw = constantOf(EditFieldKw->text(), Kalog[k] == 1);
         Kw[k] = SeriesRecord::meaningfulValue(EditFieldKw, kw, Kw[k], [](double stored) { return stored > 0; });
     }
+    SeriesRecord::showChargesInUse({EditField9, EditField10});
     Katext[KaText::Name][k] = name[NoteSlot::Acid];
     SeriesRecord::storeTexts(Katext, k, recordRows());
     Katext[KaText::NoteLeft][k] = str(nameleft[0]);

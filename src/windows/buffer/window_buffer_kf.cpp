@@ -123,12 +123,6 @@ void WindowBufferKf::storeSeries(int k)
 {
     trace("store", k);
     Kfbtext[0][k] = name[NoteSlot::Buffer];
-    for (const SeriesRecord::Row &each : recordRows()) {
-        QString &kept = Kfbtext[each.row][k];
-        // A refused concentration leaves the one the series took before,
-        // whose formation function and pH stay in use, as the number taken.
-        kept = refusedConcentration(each.field) ? str(val(kept)) : each.field->text();
-    }
     const bool typedAsLog = Kfblog[k] == 1;
     // An empty Ka field means no buffer acid: no constant left from before.
     Ka[0][0] = SeriesRecord::constantOf<float>(EditField3, typedAsLog);
@@ -142,6 +136,19 @@ void WindowBufferKf::storeSeries(int k)
         storeCorrections(k);
     ionicstrength[k] = SeriesInputs::storedStrength(k, EditField12, Checkboxf->isChecked());
     iDavies[0] = iDavies[k];
+    SeriesRecord::showChargesInUse({EditField10, EditField11});
+    for (const SeriesRecord::Row &each : recordRows()) {
+        QString &kept = Kfbtext[each.row][k];
+        // A refused concentration leaves the one the series took before,
+        // whose formation function and pH stay in use, as the number taken;
+        // its field shows it.
+        if (!refusedConcentration(each.field)) {
+            kept = each.field->text();
+            continue;
+        }
+        kept = str(val(kept));
+        each.field->setText(kept);
+    }
     SeriesInputs::afterStore(k, strengthBeforeStore());
 }
 
@@ -205,11 +212,15 @@ void WindowBufferKf::wDavies(int k)
 void WindowBufferKf::process()
 {
     trace("process");
+    // Said under the field, which shows the concentration in use after the store.
+    const bool baseRefused = refusedConcentration(EditField1);
+    const bool acidRefused = refusedConcentration(EditField2);
     store(no2);
-    Label4->setVisible(visible(EditField1) && refusedConcentration(EditField1));
-    Label5->setVisible(visible(EditField2) && refusedConcentration(EditField2));
-    // Without a usable formation function the line shows no number.
-    const std::optional<double> formation = otherFormation(no2, val(EditField1->text()));
+    Label4->setVisible(visible(EditField1) && baseRefused);
+    Label5->setVisible(visible(EditField2) && acidRefused);
+    // From the concentration the series took; without a usable formation
+    // function the line shows no number.
+    const std::optional<double> formation = otherFormation(no2, val(Kfbtext[1][no2]));
     const QString caption = otherLigandType() ? QStringLiteral("Other formation function =")
                                               : QStringLiteral("Buffer formation function =");
     StaticText13->setText(formation ? caption + QLatin1Char(' ') + str(*formation) : caption);

@@ -11,6 +11,7 @@
 #include <QList>
 #include <array>
 #include <cstddef>
+#include <optional>
 
 namespace HalfReaction {
 
@@ -19,7 +20,8 @@ namespace HalfReaction {
 // ±largestPotential, as a proton count within ±largestProtonCount, or as an
 // electron count a half reaction can have (see
 // SeriesRecord::usableElectronCount), taken up by a reduction or signed; a
-// potential or count refused leaves the number held before.
+// potential or count refused leaves the number held before, which its field
+// shows after the store (an electron count no half reaction has, none).
 enum class Reading { Number, Potential, Protons, Electrons, SignedElectrons };
 
 template <typename Window, std::size_t Members>
@@ -68,31 +70,58 @@ void retrieveGridTexts(const Window &window, const Columns &columns, const Texts
         SeriesRecord::retrieveTexts(texts[column.textRow], k, rowsOf(window.*column.fields));
 }
 
-// A grid field's number as its column reads it; `held` is the number held
-// before, `inUse` whether its row holds a half reaction.
-inline float gridNumberOf(Reading reading, QLineEdit *field, float held, bool inUse)
+// How an electron count is taken by a column that reads one.
+inline SeriesRecord::ElectronCount electronKind(Reading reading)
+{
+    return reading == Reading::Electrons ? SeriesRecord::ElectronCount::TakenUp : SeriesRecord::ElectronCount::Signed;
+}
+
+// A grid field's potential or count as its column reads it, none where the
+// text is refused; `inUse` whether its row holds a half reaction.
+inline std::optional<float> takenNumber(Reading reading, QLineEdit *field, bool inUse)
 {
     switch (reading) {
     case Reading::Potential:
-        return SeriesRecord::boundedSingleOf(field->text(), Module1::largestPotential, held);
+        return SeriesRecord::boundedSingle(field->text(), Module1::largestPotential);
     case Reading::Protons:
-        return SeriesRecord::boundedSingleOf(field->text(), Module1::largestProtonCount, held);
+        return SeriesRecord::boundedSingle(field->text(), Module1::largestProtonCount);
     case Reading::Electrons:
-    case Reading::SignedElectrons: {
-        const auto kind = reading == Reading::Electrons ? SeriesRecord::ElectronCount::TakenUp
-                                                        : SeriesRecord::ElectronCount::Signed;
-        return SeriesRecord::usableElectronCount(field->text(), inUse, kind)
-                   ? SeriesRecord::finiteSingleOf(field->text(), held)
-                   : held;
-    }
+    case Reading::SignedElectrons:
+        if (!SeriesRecord::usableElectronCount(field->text(), inUse, electronKind(reading)))
+            return std::nullopt;
+        return SeriesRecord::boundedSingle(field->text(), Module1::largestElectronCount);
     case Reading::Number:
         break;
     }
-    return SeriesRecord::numberOf(field);
+    return std::nullopt;
+}
+
+// The text of a number held in place of a refused one: an electron count no
+// half reaction has shows none.
+inline QString heldText(Reading reading, float held)
+{
+    const bool electrons = reading == Reading::Electrons || reading == Reading::SignedElectrons;
+    if (electrons && !Module1::takesElectrons(held, electronKind(reading)))
+        return QString();
+    return Module1::str(held);
+}
+
+// A grid field's number as its column reads it; `held` is the number held
+// before, `inUse` whether its row holds a half reaction. A refused
+// potential or count keeps `held`, and the field shows it.
+inline float gridNumberOf(Reading reading, QLineEdit *field, float held, bool inUse)
+{
+    if (reading == Reading::Number)
+        return SeriesRecord::numberOf(field);
+    if (const std::optional<float> taken = takenNumber(reading, field, inUse))
+        return *taken;
+    field->setText(heldText(reading, held));
+    return held;
 }
 
 // The grid's numbers into series k of the number table Numbers[column][j][k];
-// inUse(j) tells whether row j holds a half reaction.
+// inUse(j) tells whether row j holds a half reaction. Stored before the
+// grid's texts, so that these keep what the fields show.
 template <typename Window, typename Columns, typename Numbers, typename InUse>
 void storeGridNumbers(const Window &window, const Columns &columns, Numbers &numbers, int k, InUse inUse)
 {

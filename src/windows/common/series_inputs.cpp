@@ -80,15 +80,6 @@ void showStrength(const QString &text)
     Companions::refresh(Tool::Davies);
 }
 
-void showNumberIn(QLineEdit *field, float value)
-{
-    const QString shown = field->text();
-    if (readsAsNumber(shown) && static_cast<float>(val(shown)) == value)
-        return;
-    ProcessingOff filling;
-    field->setText(str(value));
-}
-
 float storedStrength(int k, QLineEdit *field, bool asked)
 {
     const QString typed = field->text();

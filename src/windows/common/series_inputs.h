@@ -8,6 +8,8 @@
 // equation, and says so for any other.
 #pragma once
 
+#include "series_record.h"
+
 #include "numerics/handed_on.h"
 
 #include <QString>
@@ -22,9 +24,8 @@ namespace SeriesInputs {
 void showStrength(const QString &text);
 
 // A companion window's field of a number the series keeps (its ionic
-// strength, its total): it shows `value`, unless it already reads as that
-// number, so that a user typing "0." keeps the point.
-void showNumberIn(QLineEdit *field, float value);
+// strength, its total) shows it as a store does (SeriesRecord::showNumberIn).
+using SeriesRecord::showNumberIn;
 
 // The ionic strength typed in an input window's `field` for series k, as
 // its store reads it: a usable strength is taken; any other keeps the

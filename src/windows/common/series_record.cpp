@@ -1,6 +1,9 @@
 #include "series_record.h"
 
+#include "processing_guard.h"
+
 #include "numerics/activity.h"
+#include "numerics/p_values.h"
 #include "numerics/redox.h"
 #include "numerics/text.h"
 #include "services/dialogs.h"
@@ -17,6 +20,34 @@ namespace SeriesRecord {
 int chargeOf(const QString &text)
 {
     return std::clamp(Module1::wholePart(text), -largestTypedCharge, largestTypedCharge);
+}
+
+namespace {
+
+// A field shows a number in use; nothing computes on the change.
+void showInField(QLineEdit *field, double value)
+{
+    ProcessingOff filling;
+    field->setText(Module1::str(value));
+}
+
+} // namespace
+
+void showNumberIn(QLineEdit *field, float value)
+{
+    const QString shown = field->text();
+    if (!(Module1::readsAsNumber(shown) && static_cast<float>(Module1::val(shown)) == value))
+        showInField(field, value);
+}
+
+void showChargesInUse(std::initializer_list<QLineEdit *> fields)
+{
+    for (QLineEdit *field : fields) {
+        const QString text = field->text();
+        const int charge = chargeOf(text);
+        if (!text.isEmpty() && !(Module1::readsAsNumber(text) && Module1::val(text) == charge))
+            showInField(field, charge);
+    }
 }
 
 namespace {
@@ -89,12 +120,28 @@ QString firstBeyond(const QString &what, const QList<QLineEdit *> &fields, doubl
 bool usableConcentration(const QString &text)
 {
     const double value = Module1::val(text);
-    return fits<float>(text, value) && value >= 0;
+    const bool number = text.trimmed().isEmpty() || Module1::readsAsNumber(text);
+    return number && fits<float>(text, value) && value >= 0;
 }
 
 float boundedSingleOf(const QString &text, double largest, float kept)
 {
-    return within(text, largest) ? singleOf(text) : kept;
+    return boundedSingle(text, largest).value_or(kept);
+}
+
+std::optional<float> boundedSingle(const QString &text, double largest)
+{
+    if (within(text, largest))
+        return singleOf(text);
+    return std::nullopt;
+}
+
+float boundedSingleShown(QLineEdit *field, double largest, float kept)
+{
+    if (const std::optional<float> typed = boundedSingle(field->text(), largest))
+        return *typed;
+    showInField(field, kept);
+    return kept;
 }
 
 QString redoxRangeWarning(const QList<QLineEdit *> &potentials, const QString &pH)

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <type_traits>
 
 class QCheckBox;
@@ -127,6 +128,16 @@ inline constexpr int largestTypedCharge = 1000;
 // A typed charge: its whole part, bounded to +-largestTypedCharge.
 int chargeOf(const QString &text);
 
+// A field of a number the series keeps shows `value`, the number in use,
+// unless it already reads as that number, so that a user typing "0." keeps
+// the point; nothing computes on the change.
+void showNumberIn(QLineEdit *field, float value);
+
+// After a store, each charge field shows the charge its series keeps
+// (chargeOf) where its text reads as another number or as none ("2.7",
+// "abc", "1e39"); an empty field reads as 0 and stays empty.
+void showChargesInUse(std::initializer_list<QLineEdit *> fields);
+
 // A typed number in single precision; a text a float does not hold (see
 // Module1::fits) keeps `kept`, so that no series holds a value that is not
 // finite, nor 0 for a number that is not.
@@ -139,14 +150,19 @@ bool usableIonicStrength(const QString &text);
 // corrected, or the strength can be used.
 bool workableAt(int k, const QString &ionicStrength);
 
-// Whether a typed concentration is one a series can hold: not below 0 (an
-// empty text reads as 0), and held by a float as typed (Module1::fits).
+// Whether a typed concentration is one a series can hold: a number (an
+// empty text reads as 0, a word as none), not below 0, and held by a float
+// as typed (Module1::fits).
 bool usableConcentration(const QString &text);
 
 // A typed number in single precision when a float holds it and it lies
 // within +-largest; otherwise `kept`, so that no series holds a value its
 // plots cannot reach.
 float boundedSingleOf(const QString &text, double largest, float kept);
+// The same, where a field's text is refused, none.
+std::optional<float> boundedSingle(const QString &text, double largest);
+// The same for a field: a refused text shows the number kept, "1e-46" too.
+float boundedSingleShown(QLineEdit *field, double largest, float kept);
 
 // The warning of a redox window whose typed potentials (E°, reference
 // electrode) or pH lie beyond what a series takes (see numerics/redox.h),

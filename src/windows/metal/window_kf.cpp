@@ -173,6 +173,7 @@ void WindowKf::storeSeries(int k)
                               QStringLiteral(" is too large for activity corrections!")}});
     }
     ionicstrength[k] = SeriesInputs::storedStrength(k, EditField16, Checkboxf->isChecked());
+    SeriesRecord::showChargesInUse({EditField14, EditField15});
     Kftext[KfText::Name][k] = name[NoteSlot::Metal];
     SeriesRecord::storeTexts(Kftext, k, recordRows());
     storePHText(k);

@@ -244,25 +244,14 @@ void WindowP::storeSeries(int k)
             nK[k] = i;
     }
     HalfReaction::storeGridNumbers(*this, gridColumns(), EH, k, [k](int row) { return row <= nK[k]; });
-    showCountsInUse(k);
     HalfReaction::storeGridTexts(*this, gridColumns(), EHtext, k);
-    SeriesRecord::storeTexts(EHtext[PourbaixText::Series], k, limitRows());
     maxy = SeriesRecord::numberOf(EditField7);
     miny = SeriesRecord::numberOf(EditField8);
-}
-
-void WindowP::showCountsInUse(int k)
-{
-    // A refused count shows the one the diagram draws; the electrons of a
-    // row without a half reaction the diagram takes show none.
-    for (int row = 1; row <= rows; ++row) {
-        if (!SeriesRecord::protonCountWarning({EditField3[row]}).isEmpty())
-            EditField3[row]->setText(str(EH[2][row][k]));
-        QLineEdit *electrons = EditField4[row];
-        if (row <= nK[k] &&
-            !SeriesRecord::usableElectronCount(electrons->text(), true, SeriesRecord::ElectronCount::Signed))
-            electrons->setText(diagramRowTaken(row, k) ? str(EH[1][row][k]) : QString());
-    }
+    // The fields show the range the diagram draws.
+    settleDiagramRange();
+    SeriesRecord::showNumberIn(EditField7, maxy);
+    SeriesRecord::showNumberIn(EditField8, miny);
+    SeriesRecord::storeTexts(EHtext[PourbaixText::Series], k, limitRows());
 }
 
 void WindowP::retrieveSeries(int k)

@@ -94,9 +94,6 @@ private:
     static const std::array<GridColumn, 4> &gridColumns();
     QList<SeriesRecord::Row> speciesRows() const;
     QList<SeriesRecord::Row> limitRows() const;
-    // After the counts of series k are stored, each refused electron or
-    // master-ion count shows the count in use.
-    void showCountsInUse(int k);
     void fillExample(int button);
     // A row's texts, its half-reaction at no more than `reactionPixels`.
     // A row's half reaction as the paint wrote it, and the column's size.

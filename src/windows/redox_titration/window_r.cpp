@@ -282,13 +282,13 @@ void WindowR::storeSeries(int k)
         speciesname[s - 1][k] = EditField1[s]->text();
     nK[k] = lastFilled(EditField1, 2);
     nK2[k] = lastFilled(EditField1, 6);
-    HalfReaction::storeGridTexts(*this, gridColumns, ERtext, k);
     HalfReaction::storeGridNumbers(*this, gridColumns, ER, k, [k](int row) { return coupleInUse(row, k); });
+    HalfReaction::storeGridTexts(*this, gridColumns, ERtext, k);
     // Each chain stops before a couple that holds no electron count.
     nK[k] = chainedCouples(ER, 1, nK[k], k);
     nK2[k] = chainedCouples(ER, reductantRows + 1, nK2[k], k);
-    pH[k] = SeriesRecord::boundedSingleOf(EditField5->text(), largestRedoxpH, pH[k]);
-    ref[k] = SeriesRecord::boundedSingleOf(EditField6->text(), largestPotential, ref[k]);
+    pH[k] = SeriesRecord::boundedSingleShown(EditField5, largestRedoxpH, pH[k]);
+    ref[k] = SeriesRecord::boundedSingleShown(EditField6, largestPotential, ref[k]);
     C[k] = single(EditField7);
     B[k] = single(EditField8);
     mL[k] = single(EditField9);
@@ -337,14 +337,16 @@ void WindowR::retrieveSeries(int k)
 void WindowR::process()
 {
     trace("process");
+    // A refused value is said as typed; the store shows the one in use.
+    const QString refused = refusalText();
     store(no2);
-    const QString warning = warningText();
+    const QString warning = refused.isEmpty() ? inputText() : refused;
     Label3->setText(warning);
     Label3->setVisible(!warning.isEmpty());
     repaintAfterProcess(true);
 }
 
-QString WindowR::warningText() const
+QString WindowR::refusalText() const
 {
     QList<QLineEdit *> potentials(EditField4.begin() + 1, EditField4.end());
     potentials << EditField6;
@@ -358,8 +360,13 @@ QString WindowR::warningText() const
                                                      lastFilled(EditField1, 6));
     if (refused.isEmpty())
         refused = SeriesRecord::protonCountWarning(QList<QLineEdit *>(EditField3.begin() + 1, EditField3.end()));
-    if (!refused.isEmpty() || imL != 1)
-        return refused;
+    return refused;
+}
+
+QString WindowR::inputText() const
+{
+    if (imL != 1)
+        return QString();
     // Against millilitres the plot needs the initial volume and both
     // concentrations; without one of them it stays empty, and the warning
     // says which is missing.

@@ -108,10 +108,12 @@ private:
     // the direction, data note and title of the series shown following it.
     void chooseRole(QComboBox *other, int row);
     void showInitialVolume(bool shown);
-    // The one warning of Label3: a potential, pH or electron count the series
-    // refused, then an input the millilitre axis needs; empty when there is
-    // none.
-    QString warningText() const;
+    // The warnings of Label3, the first that applies: a potential, pH or
+    // count typed that the series refuses, read before the store shows the
+    // one in use; then an input the millilitre axis needs. Each empty when
+    // there is none.
+    QString refusalText() const;
+    QString inputText() const;
     void storeSpeciesNames(int k);
     // The rooms of the species left and right of a row's arrow.
     struct SpeciesRooms {

@@ -208,14 +208,14 @@ void WindowE::storeSeries(int k)
         EEtext[RedoxText::Species][i][k] = EditField1[i]->text();
         speciesname[i - 1][k] = EditField1[i]->text();
     }
-    HalfReaction::storeGridTexts(*this, gridColumns(), EEtext, k);
-    pH[k] = SeriesRecord::boundedSingleOf(EditField5->text(), largestRedoxpH, pH[k]);
+    pH[k] = SeriesRecord::boundedSingleShown(EditField5, largestRedoxpH, pH[k]);
     cursor_pos = EditField6->text();
     C[k] = SeriesRecord::numberOf(EditField7);
     // The element goes with the species it picks, also into a series begun
     // by Overlay.
     iel[k] = std::max(elementGroup->checkedId(), 0);
     storeCouples(k);
+    HalfReaction::storeGridTexts(*this, gridColumns(), EEtext, k);
 }
 
 void WindowE::storeCouples(int k)
@@ -276,8 +276,10 @@ void WindowE::process()
     trace("process");
     if (isRedoxFractionSolve(itype))
         markChosenValue(EditField6->text());
+    // A refused value is said as typed; the store shows the one in use.
+    const QString refused = refusalText();
     store(no2);
-    const QString warning = warningText();
+    const QString warning = refused.isEmpty() ? concentrationText() : refused;
     Label7->setText(warning);
     Label7->setVisible(!warning.isEmpty());
     Companions::refresh(Tool::Fraction);
@@ -416,7 +418,7 @@ void WindowE::paint(Surface &g)
     paintDataNote(g, NoteSlot::Redox);
 }
 
-QString WindowE::warningText() const
+QString WindowE::refusalText() const
 {
     QString refused = SeriesRecord::redoxRangeWarning(
         QList<QLineEdit *>(EditField4.begin() + 1, EditField4.end()), EditField5->text());
@@ -425,8 +427,11 @@ QString WindowE::warningText() const
                                                      lastNamedSpecies());
     if (refused.isEmpty())
         refused = SeriesRecord::protonCountWarning(QList<QLineEdit *>(EditField3.begin() + 1, EditField3.end()));
-    if (!refused.isEmpty())
-        return refused;
+    return refused;
+}
+
+QString WindowE::concentrationText() const
+{
     // The plot is drawn all the same with the concentration stored.
     if (!(C[no2] > 0) && visible(EditField7))
         return QStringLiteral("mol/L required");

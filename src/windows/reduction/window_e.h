@@ -110,9 +110,11 @@ private:
     static const std::array<GridColumn, 6> &gridColumns();
 
     void storeCouples(int k);
-    // The one warning of Label7: an E° or pH the series refused, then a
-    // missing concentration; empty when there is none.
-    QString warningText() const;
+    // The warnings of Label7, the first that applies: an E°, pH or count
+    // typed that the series refuses, read before the store shows the one in
+    // use; then a missing concentration. Each empty when there is none.
+    QString refusalText() const;
+    QString concentrationText() const;
     // Index of the last species named, 0 when none is: the Frost element
     // never lies beyond it. It is also the couples up to the last one whose
     // oxidised species is named.

@@ -57,7 +57,9 @@ TEST_F(AcidSeriesData, TextsAndNumbersOfTheFieldsGoIntoTheSeriesShown)
     EXPECT_EQ(counter[1], 2);
     EXPECT_FLOAT_EQ(mL[1], 25);
     EXPECT_EQ(Katext[1][1], "0.05");
-    EXPECT_EQ(Katext[9][1], "-1.7");
+    // The series keeps the charge it uses, and the field shows it.
+    EXPECT_EQ(Katext[9][1], "-1");
+    EXPECT_EQ(w->EditField9->text(), "-1");
     EXPECT_EQ(Katext[12][1], "25");
 }
 

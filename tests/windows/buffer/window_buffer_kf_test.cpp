@@ -165,20 +165,21 @@ TEST_F(SecondLigand, ABufferWithoutAHydrogenIonConcentrationShowsNoPHAndPushesNo
 TEST_F(SecondLigand, AFormationFunctionOutsideItsMeaningShowsNoneAndHandsNoneOn)
 {
     // Six constants of 1e38 and a base form of 1e30 mol/L: beta6 [L]^6 =
-    // 1e228 x 1e180 lies beyond the numbers. One constant of 100 and a base
-    // form of -1 mol/L: F0 = 1 - 100 = -99, no formation function. The
-    // example's ammonia constants and a base form of -0.01 mol/L: F0 = 1 -
-    // 0.977 + 0.316 - 0.027 + 0.001 = 0.313, below the 1 of no complexes,
-    // from a concentration that has no meaning.
+    // 1e228 x 1e180 lies beyond the numbers. K 10, -100, 1 at 1 mol/L
+    // (betas 10, -1000, -1000): F0 = 1 + 10 - 1000 - 1000 = -1989, no
+    // formation function. K 1, -2, 1 at 0.5 mol/L (betas 1, -2, -2): F0 =
+    // 1 + 0.5 - 0.5 - 0.25 = 0.75, below the 1 of no complexes. (A
+    // concentration below 0 is refused before any formation function.)
     struct Row {
         const char *what;
-        QStringList logKf;
+        bool typedAsLog;
+        QStringList constants;
         const char *base;
     };
     const Row rows[] = {
-        {"beyond the numbers", {"38", "38", "38", "38", "38", "38"}, "1e30"},
-        {"below zero", {"2", "", "", "", "", ""}, "-1"},
-        {"a negative concentration", {"1.99", "1.51", "0.93", "0.64", "0.06", "-0.74"}, "-0.01"},
+        {"beyond the numbers", true, {"38", "38", "38", "38", "38", "38"}, "1e30"},
+        {"below zero", false, {"10", "-100", "1", "", "", ""}, "1"},
+        {"below the 1 of no complexes", false, {"1", "-2", "1", "", "", ""}, "0.5"},
     };
     openTitration();
     buffer->BevelButtonExample->click();
@@ -191,8 +192,9 @@ TEST_F(SecondLigand, AFormationFunctionOutsideItsMeaningShowsNoneAndHandsNoneOn)
         const std::array<QLineEdit *, 6> constants{buffer->EditField4, buffer->EditField5, buffer->EditField6,
                                                    buffer->EditField7, buffer->EditField8, buffer->EditField9};
         for (int i = 0; i < 6; ++i)
-            type(constants[i], row.logKf[i]);
+            type(constants[i], row.constants[i]);
         type(buffer->EditField1, row.base);
+        buffer->CheckboxLogK->setChecked(row.typedAsLog);
         apply(buffer);
         EXPECT_EQ(buffer->StaticText13->text(), "Buffer formation function =");
         EXPECT_EQ(metal->EditField10->text(), handedOn);
@@ -206,8 +208,9 @@ TEST_F(SecondLigand, ANegativeConcentrationIsRefusedWithAWarningAndTheRecordWrit
 {
     // Cl- at 0.1 mol/L with log K1 0.4: F0 = 1 + 10^0.4 x 0.1 = 1.2512. An
     // ammonia buffer of 0.1 mol/L of each form: pH = pKa = 9.244. A
-    // concentration below 0 is refused: the window asks for mol/L, and the
-    // record keeps the concentration whose formation function and pH are
+    // concentration below 0, or a text that reads as no number, is refused:
+    // the window asks for mol/L, and the field, the window's line and the
+    // record show the concentration whose formation function and pH are
     // still in use.
     struct Case {
         const char *what;
@@ -220,6 +223,12 @@ TEST_F(SecondLigand, ANegativeConcentrationIsRefusedWithAWarningAndTheRecordWrit
     const Case cases[] = {
         {"other ligand", "DistributionKf", &WindowBufferKf::EditField1, &WindowBufferKf::Label4, "-0.01",
          {"\nOther formation function = 1.251189\n", "\nOther ligand, mol/L = 0.1\n"}},
+        {"other ligand as no number", "DistributionKf", &WindowBufferKf::EditField1, &WindowBufferKf::Label4, "abc",
+         {"\nOther formation function = 1.251189\n", "\nOther ligand, mol/L = 0.1\n"}},
+        {"buffer base form as no number", "TitrateKf", &WindowBufferKf::EditField1, &WindowBufferKf::Label4, "abc",
+         {"\nBuffer base form, mol/L = 0.1\n", "\nBuffer -log[H+] = 9.244\n"}},
+        {"buffer acid form as no number", "TitrateKf", &WindowBufferKf::EditField2, &WindowBufferKf::Label5, "abc",
+         {"\nBuffer acid form, mol/L = 0.1\n", "\nBuffer -log[H+] = 9.244\n"}},
         {"other ligand beyond the numbers", "DistributionKf", &WindowBufferKf::EditField1, &WindowBufferKf::Label4,
          "-1e999", {"\nOther formation function = 1.251189\n", "\nOther ligand, mol/L = 0.1\n"}},
         {"buffer base form", "TitrateKf", &WindowBufferKf::EditField1, &WindowBufferKf::Label4, "-0.1",
@@ -245,6 +254,10 @@ TEST_F(SecondLigand, ANegativeConcentrationIsRefusedWithAWarningAndTheRecordWrit
         apply(buffer);
         EXPECT_FALSE(warning->isHidden());
         EXPECT_EQ(warning->text(), "mol/L required");
+        // The field shows the concentration in use.
+        EXPECT_EQ((buffer->*c.field)->text(), "0.1");
+        EXPECT_EQ(otherLigand ? buffer->StaticText13->text() : buffer->StaticText10->text(),
+                  otherLigand ? "Other formation function = 1.251189" : "Buffer pH = 9.244");
         const QString record = KeepRecord::recordText(itype);
         for (const QString &line : c.recorded)
             EXPECT_TRUE(record.contains(line)) << line.toStdString() << " in:\n" << record.toStdString();
@@ -259,10 +272,11 @@ TEST_F(SecondLigand, ANegativeConcentrationIsRefusedWithAWarningAndTheRecordWrit
     }
 }
 
-// A concentration refused leaves the one in use, and the buffer pH comes
-// from those: 0.2 mol/L of NH3 over 0.05 of NH4+ gives pH = 9.244 +
-// log(0.2 / 0.05) = 9.846, in the buffer's line, the acid window's fixed
-// pH, the metal window's caption and the record.
+// A concentration refused (no number among them) leaves the one in use,
+// which its field shows, and the buffer pH comes from those: 0.2 mol/L of
+// NH3 over 0.05 of NH4+ gives pH = 9.244 + log(0.2 / 0.05) = 9.846, in the
+// buffer's line, the acid window's fixed pH, the metal window's caption and
+// the record.
 TEST_F(SecondLigand, ARefusedConcentrationLeavesThePHOfTheConcentrationsInUse)
 {
     struct Row {
@@ -273,6 +287,7 @@ TEST_F(SecondLigand, ARefusedConcentrationLeavesThePHOfTheConcentrationsInUse)
         {&WindowBufferKf::EditField1, "1e39"},   {&WindowBufferKf::EditField1, "3.5e38"},
         {&WindowBufferKf::EditField1, "-0.1"},   {&WindowBufferKf::EditField2, "1e39"},
         {&WindowBufferKf::EditField2, "3.5e38"}, {&WindowBufferKf::EditField2, "-1e999"},
+        {&WindowBufferKf::EditField1, "abc"},    {&WindowBufferKf::EditField2, "abc"},
     };
     const double pH = 9.244 + std::log10(0.2 / 0.05);
     ASSERT_NEAR(pH, 9.846, 0.0005);
@@ -283,6 +298,7 @@ TEST_F(SecondLigand, ARefusedConcentrationLeavesThePHOfTheConcentrationsInUse)
         typeBuffer("0.2", "0.05", "-9.244");
         type(buffer->*row.field, row.refused);
         apply(buffer);
+        EXPECT_EQ((buffer->*row.field)->text(), row.field == &WindowBufferKf::EditField1 ? "0.2" : "0.05");
         EXPECT_EQ(buffer->StaticText10->text(), "Buffer pH = " + pHText);
         EXPECT_EQ(acid->EditField11->text(), pHText);
         EXPECT_EQ(metal->StaticText10->text(), "Fraction of free ligand fully deprotonated at pH " + pHText);
@@ -290,37 +306,6 @@ TEST_F(SecondLigand, ARefusedConcentrationLeavesThePHOfTheConcentrationsInUse)
         for (const QString line : {"\nBuffer base form, mol/L = 0.2\n", "\nBuffer acid form, mol/L = 0.05\n",
                                    "\nBuffer -log[H+] = 9.846"})
             EXPECT_TRUE(record.contains(line)) << line.toStdString() << " in:\n" << record.toStdString();
-    }
-}
-
-// A concentration typed as a text that reads as no number is 0 in use, and
-// the record writes 0.
-TEST_F(SecondLigand, TheRecordWritesTheConcentrationInUse)
-{
-    struct Row {
-        const char *item;
-        QLineEdit *WindowBufferKf::*field;
-        const char *line;
-    };
-    const Row rows[] = {
-        {"DistributionKf", &WindowBufferKf::EditField1, "\nOther ligand, mol/L = 0\n"},
-        {"TitrateKf", &WindowBufferKf::EditField1, "\nBuffer base form, mol/L = 0\n"},
-        {"TitrateKf", &WindowBufferKf::EditField2, "\nBuffer acid form, mol/L = 0\n"},
-    };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.line);
-        metal = openMetal(row.item);
-        buffer = openBuffer(metal);
-        ASSERT_NE(buffer, nullptr);
-        buffer->BevelButtonExample->click();
-        QApplication::processEvents();
-        type(buffer->*row.field, "abc");
-        apply(buffer);
-        const QString record = KeepRecord::recordText(itype);
-        EXPECT_TRUE(record.contains(row.line)) << record.toStdString();
-        EXPECT_FALSE(record.contains("abc")) << record.toStdString();
-        buffer->PushButton1->click();
-        QApplication::processEvents();
     }
 }
 

@@ -96,17 +96,18 @@ public:
             EXPECT_EQ(cellAt(pH, -0.0363 - 0.07), kolor[0]) << pH;
             EXPECT_EQ(cellAt(pH, -0.0363 + 0.07), kolor[2]) << pH;
         }
+        // The key names each species drawn in the colour of its field.
+        EXPECT_EQ(textIn(kolor[0]), "Fe(s)");
+        EXPECT_EQ(textIn(kolor[1]), "");
+        EXPECT_EQ(textIn(kolor[2]), "Fe+3");
     }
 
     // Fe(s) + 2 e- = Fe+2 at -0.44 V, then Fe+3 + n e- = Fe+2 at 0.771 V
-    // with n refused, at 0.1 mol/L: the series holds the metal and Fe2+
-    // alone. The metal's line ends where 0.1 mol/L of Fe2+ stands over it,
-    // E = -0.44 + (0.05916/2) log 0.1 = -0.4696 V, and Fe2+ takes all of
-    // the iron above: log C = -1, a ninth of the way down.
-    void reduction(const QString &refused)
+    // with n refused, at pH 0 and 0.1 mol/L, opened by a Plot item: the
+    // series holds the metal and Fe2+ alone.
+    void ironCouples(const char *item, const QString &refused)
     {
-        margin = 4;
-        auto *w = openCleared<WindowE>("LogConcE", Tool::E);
+        auto *w = openCleared<WindowE>(item, Tool::E);
         for (int i = 1; i <= 3; ++i)
             type(w->EditField1[i], QStringList{"Fe(s)", "Fe+2", "Fe+3"}[i - 1]);
         for (int row : {1, 2})
@@ -118,6 +119,15 @@ public:
         apply(w);
         EXPECT_FALSE(w->Label7->isHidden());
         paint();
+    }
+
+    // The metal's line ends where 0.1 mol/L of Fe2+ stands over it, E =
+    // -0.44 + (0.05916/2) log 0.1 = -0.4696 V, and Fe2+ takes all of the
+    // iron above: log C = -1, a ninth of the way down.
+    void reduction(const QString &refused)
+    {
+        margin = 4;
+        ironCouples("LogConcE", refused);
         const auto voltsAcross = [this](double x) { return minx + fractionAcross(x) * (maxx - minx); };
         EXPECT_TRUE(linesIn(kolor[2]).empty());
         const std::vector<QLineF> metal = linesIn(kolor[0]);
@@ -126,6 +136,21 @@ public:
         const std::optional<double> ferrous = yAt(linesIn(kolor[1]), xAcross((0 - minx) / (maxx - minx)));
         ASSERT_TRUE(ferrous.has_value());
         EXPECT_NEAR(fractionDown(*ferrous), 1.0 / 9, 0.005);
+    }
+
+    // The Frost diagram of the same series: a dot for Fe(s) and one for
+    // Fe2+, two states up at nE = 2 x -0.44 = -0.88 V; none for Fe3+.
+    void frost(const QString &refused)
+    {
+        margin = 5;
+        ironCouples("Frost", refused);
+        QList<QColor> dots;
+        for (const Item &item : recorded.items) {
+            if (item.kind == Item::FilledOval)
+                dots << item.color;
+        }
+        EXPECT_EQ(dots, (QList<QColor>{kolor[0], kolor[1]}));
+        EXPECT_TRUE(drew("-.880"));
     }
 
     // V+2 titrated with MnO4- at pH 0: V+3 + e- = V+2 at -0.255 V, then
@@ -151,8 +176,9 @@ public:
 };
 
 // Each refused count in a row named since the last Apply: the row's
-// species and its half reaction are drawn and recorded nowhere, and no
-// half reaction is written with no electrons.
+// species and its half reaction are drawn and recorded nowhere (the plot's
+// key names only the species drawn), and no half reaction is written with
+// no electrons.
 TEST_F(HalfReactionGrid, ARefusedCountWithNoneHeldLeavesItsRowOut)
 {
     KeepRecord::registerWriter();
@@ -162,20 +188,29 @@ TEST_F(HalfReactionGrid, ARefusedCountWithNoneHeldLeavesItsRowOut)
         // How the left-out row's half reaction would start or end its line.
         QRegularExpression leftOut;
         QString kept;
+        // The left-out species, and one the plot's key names (none in a titration).
+        QString leftOutName;
+        QString keptName;
     };
     const Window windows[] = {
         {"E vs pH", &HalfReactionGrid::pourbaix, QRegularExpression("(^|\\n)Fe\\+2\\n|= Fe\\+2,"),
-         "Fe(s) + 0 H2O + 0 H+ + -3 e- = Fe+3, Reduction half reaction Eo = -0.0363"},
+         "Fe(s) + 0 H2O + 0 H+ + -3 e- = Fe+3, Reduction half reaction Eo = -0.0363", "Fe+2", "Fe+3"},
         {"Log[CONC] vs E", &HalfReactionGrid::reduction, QRegularExpression("(^|\\n)Fe\\+3"),
-         "Fe+2 + 2 e- + 0 H+ = Fe(s) + 0 H2O, Eo = -0.44"},
+         "Fe+2 + 2 e- + 0 H+ = Fe(s) + 0 H2O, Eo = -0.44", "Fe+3", "Fe+2"},
+        {"Frost", &HalfReactionGrid::frost, QRegularExpression("(^|\\n)Fe\\+3"),
+         "Fe+2 + 2 e- + 0 H+ = Fe(s) + 0 H2O, Eo = -0.44", "Fe+3", "Fe+2"},
         {"redox titration", &HalfReactionGrid::titration, QRegularExpression("(^|\\n)VO\\+2"),
-         "V+3 + 1 e- + 0 H+ = V+2 + 0 H2O, Eo = -0.255"},
+         "V+3 + 1 e- + 0 H+ = V+2 + 0 H2O, Eo = -0.255", "VO+2", ""},
     };
     for (const Window &window : windows) {
         for (const QString refused : {"0", "1e-30", "0.001", "", "abc"}) {
             SCOPED_TRACE(std::string(window.name) + " n = \"" + refused.toStdString() + "\"");
             (this->*window.typeAndLook)(refused);
             expectLinesOnCanvas(window.name);
+            EXPECT_FALSE(drew(window.leftOutName)) << allText().toStdString();
+            if (!window.keptName.isEmpty()) {
+                EXPECT_TRUE(drew(window.keptName)) << allText().toStdString();
+            }
             const QString record = KeepRecord::recordText(itype);
             EXPECT_TRUE(record.contains(window.kept)) << record.toStdString();
             EXPECT_FALSE(record.contains(window.leftOut)) << record.toStdString();

@@ -374,20 +374,29 @@ TEST_F(InputWindowBase, ChargesTooLargeShowTheirMessageAndUncheckF)
     }
 }
 
+// After Apply a charge field shows, and the series record keeps, the
+// charge in use; a text that reads as it stays as typed.
 TEST_F(InputWindowBase, TypedChargesKeepTheirWholePartWithinABound)
 {
-    struct Row { const char *typed; int charge; };
+    struct Row { const char *typed; int charge; const char *shown; };
     const Row rows[] = {
-        {"-1.7", -1}, {"3", 3}, {"abc", 0}, {"1000", 1000}, {"-1000", -1000},
-        {"1001", 1000}, {"-2147483648", -1000}, {"-3e9", -1000}, {"1e999", 1000}, {"-1e999", -1000},
+        {"-1.7", -1, "-1"}, {"3", 3, "3"}, {"abc", 0, "0"}, {"1000", 1000, "1000"}, {"-1000", -1000, "-1000"},
+        {"1001", 1000, "1000"}, {"-2147483648", -1000, "-1000"}, {"-3e9", -1000, "-1000"},
+        {"1e999", 1000, "1000"}, {"-1e999", -1000, "-1000"}, {"1e400", 1000, "1000"}, {"1e39", 1000, "1000"},
+        {"+2", 2, "+2"}, {"2.0", 2, "2.0"}, {"", 0, ""},
     };
     ProbeWindow *probe = open();
     for (const Row &row : rows) {
+        SCOPED_TRACE(row.typed);
         type(probe->EditField3, row.typed);
         type(probe->EditField4, row.typed);
         probe->PushButton4->click();
-        EXPECT_EQ(chargeH[1], row.charge) << row.typed;
-        EXPECT_EQ(counter[1], row.charge) << row.typed;
+        EXPECT_EQ(chargeH[1], row.charge);
+        EXPECT_EQ(counter[1], row.charge);
+        for (QLineEdit *field : {probe->EditField3, probe->EditField4})
+            EXPECT_EQ(field->text(), row.shown) << field->objectName().toStdString();
+        EXPECT_EQ(Katext[9][1], row.shown);
+        EXPECT_EQ(Katext[10][1], row.shown);
     }
 }
 

@@ -59,8 +59,10 @@ ProbeWindow::ProbeWindow() : InputWindow(Tool::K, QStringLiteral("Probe"), 300, 
                           .logKCaption = QStringLiteral("Log K values"),
                           .logKFlags = &Kalog,
                           .logConverted = {EditField2[2]}});
-    // Every text change asks for a computation, which the guard must hold off.
-    for (QLineEdit *field : {EditField2[0], EditField2[1], EditField2[2], EditField3, EditField4}) {
+    // Every text change of a constant asks for a computation, which the
+    // guard must hold off; the charges, as in the program's windows, wait
+    // for Apply.
+    for (QLineEdit *field : {EditField2[0], EditField2[1], EditField2[2]}) {
         connect(field, &QLineEdit::textChanged, this, [this] {
             if (doprocess)
                 process();
@@ -88,6 +90,7 @@ void ProbeWindow::storeSeries(int k)
              {counter[k], QStringLiteral("Second charge ") + EditField4->text() + QStringLiteral(" too large")}});
     }
     ionicstrength[k] = SeriesInputs::storedStrength(k, EditField5, Checkboxf->isChecked());
+    SeriesRecord::showChargesInUse({EditField3, EditField4});
     SeriesRecord::storeTexts(Katext, k, {{2, EditField2[0]}, {3, EditField2[1]}, {4, EditField2[2]},
                                          {9, EditField3}, {10, EditField4}});
 }

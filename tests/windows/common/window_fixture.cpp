@@ -6,6 +6,7 @@
 #include "app/menu.h"
 #include "app/window_intro.h"
 #include "numerics/p_values.h"
+#include "numerics/text.h"
 #include "windows/all_windows.h"
 #include "windows/common/input_window.h"
 
@@ -259,6 +260,8 @@ void InputWindowFixture::expectBounded(QWidget *window, const BoundedField &boun
         type(bounded.field, text);
         apply(window);
         EXPECT_FLOAT_EQ(*bounded.stored, held) << text.toStdString();
+        EXPECT_NE(bounded.field->text(), text);
+        EXPECT_FLOAT_EQ(static_cast<float>(Module1::val(bounded.field->text())), held) << text.toStdString();
         EXPECT_TRUE(shown(window, bounded.warningLabel)) << text.toStdString();
         const QString warning = bounded.what + (text.startsWith('-') ? " too small" : " too large");
         EXPECT_EQ(label->text().toStdString(), warning.toStdString()) << text.toStdString();

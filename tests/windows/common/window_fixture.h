@@ -127,9 +127,9 @@ protected:
     };
     // Each number beyond +-largest (past the range of numbers, past single
     // precision, the lowest int, twenty nines, 1e5, just past either end),
-    // typed and applied, leaves the stored value as it was and shows the
-    // warning; then +-largest and the value first held are stored and the
-    // warning goes.
+    // typed and applied, leaves the stored value as it was, which the field
+    // shows, and shows the warning; then +-largest and the value first held
+    // are stored and the warning goes.
     static void expectBounded(QWidget *window, const BoundedField &bounded);
 
     QStringList companionLog;

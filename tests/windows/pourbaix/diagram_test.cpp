@@ -104,6 +104,7 @@ TEST_F(PourbaixDiagram, TheWaterLinesFallByTheNernstSlopeFromTheirPotentialsAtpH
     EXPECT_TRUE(drew("pOH"));
 }
 
+// The range the diagram draws, which its fields show after Apply.
 TEST_F(PourbaixDiagram, APotentialRangeTheAxisCannotTickFallsBackOrIsPutInOrder)
 {
     struct Row {
@@ -130,6 +131,9 @@ TEST_F(PourbaixDiagram, APotentialRangeTheAxisCannotTickFallsBackOrIsPutInOrder)
         paint();
         EXPECT_FLOAT_EQ(maxy, row.top);
         EXPECT_FLOAT_EQ(miny, row.bottom);
+        // The fields show the range drawn.
+        EXPECT_FLOAT_EQ(static_cast<float>(val(w->EditField7->text())), row.top);
+        EXPECT_FLOAT_EQ(static_cast<float>(val(w->EditField8->text())), row.bottom);
         expectFiniteGeometry(row.emax);
         EXPECT_TRUE(drew(str(row.top)));
         EXPECT_TRUE(drew(str(row.bottom)));

@@ -27,7 +27,7 @@ bool showing(const QWidget *control)
     return !control->isHidden();
 }
 
-TEST_F(PourbaixWindowOpening, ThePlotMenuOpensItBesideTheMainWindowWithEveryFieldEmpty)
+TEST_F(PourbaixWindowOpening, ThePlotMenuOpensItBesideTheMainWindowWithTheFieldsOfANeverStoredSeries)
 {
     WindowP *w = openFromMenu();
     ASSERT_NE(w, nullptr);
@@ -42,9 +42,15 @@ TEST_F(PourbaixWindowOpening, ThePlotMenuOpensItBesideTheMainWindowWithEveryFiel
     EXPECT_EQ(w->geometry().left(), std::max(onScreen.left(), std::min(main.left() + main.width(), onScreen.right())));
     EXPECT_EQ(w->geometry().top(), main.top());
     // Series 1 was never stored: even the master ion and the other species
-    // are emptied, and storing them empties the start-up names too.
-    for (QLineEdit *field : w->findChildren<QLineEdit *>())
-        EXPECT_TRUE(field->text().isEmpty()) << field->objectName().toStdString();
+    // are emptied, and storing them empties the start-up names too. The
+    // limits show the range the diagram draws without them.
+    for (QLineEdit *field : w->findChildren<QLineEdit *>()) {
+        if (field != w->EditField7 && field != w->EditField8) {
+            EXPECT_TRUE(field->text().isEmpty()) << field->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(w->EditField7->text(), "1.5");
+    EXPECT_EQ(w->EditField8->text(), "-1.5");
     EXPECT_TRUE(speciesname[8][1].isEmpty());
     EXPECT_EQ(nK[1], 0);
 }

@@ -3,6 +3,7 @@
 // menus, the mL box with its warnings, clear, keep and overlay series.
 #include "redox_titration_fixture.h"
 
+#include "numerics/text.h"
 #include "services/keep.h"
 #include "windows/common/appearance.h"
 #include "state/module1.h"
@@ -396,8 +397,8 @@ TEST_F(RedoxTitrationWindow, PotentialsAndPHFarBeyondAnyCoupleAreRefused)
 
 // An electron count no half reaction has, or a proton count past +-50, typed
 // into the reductant's or the oxidant's couple, is refused: the series keeps
-// its count, the warning says why and the curve is drawn as with the
-// example's own counts. A row without a couple may hold 0.
+// its count, which the field shows, the warning says why and the curve is
+// drawn as with the example's own counts. A row without a couple may hold 0.
 TEST_F(RedoxTitrationWindow, CountsNoHalfReactionHasAreRefused)
 {
     using Column = std::array<QLineEdit *, 7> WindowR::*;
@@ -429,6 +430,7 @@ TEST_F(RedoxTitrationWindow, CountsNoHalfReactionHasAreRefused)
                 type((w->*c.column)[row], c.count);
                 apply(w);
                 EXPECT_FLOAT_EQ(ER[electron ? 1 : 2][row][1], electron ? n : 0.0f) << what;
+                EXPECT_EQ((w->*c.column)[row]->text(), Module1::str(electron ? n : 0.0f)) << what;
                 EXPECT_TRUE(shown(w, "Label3")) << what;
                 EXPECT_EQ(w->Label3->text(), c.warning) << what;
                 EXPECT_EQ(paintedShapes({Item::Line}), asGiven) << what;

@@ -150,9 +150,10 @@ TEST_F(ReductionSeries, PotentialsAndPHFarBeyondAnyCoupleAreRefused)
 }
 
 // An electron count that no half reaction has, or a proton count past +-50,
-// is refused as a potential is and the warning says why: a half reaction
-// takes up at least a fiftieth of an electron. A row that holds no half
-// reaction may hold no electrons, or fewer than none.
+// is refused as a potential is and the warning says why, while the field
+// shows the count in use: a half reaction takes up at least a fiftieth of
+// an electron. A row that holds no half reaction may hold no electrons, or
+// fewer than none.
 TEST_F(ReductionSeries, CountsNoHalfReactionHasAreRefused)
 {
     WindowE *w = openFromMenu("DistributionE");
@@ -172,6 +173,7 @@ TEST_F(ReductionSeries, CountsNoHalfReactionHasAreRefused)
         type(w->EditField2[2], c.count);
         apply(w);
         EXPECT_FLOAT_EQ(EE[1][2][1], 1) << what;
+        EXPECT_EQ(w->EditField2[2]->text(), "1") << what;
         EXPECT_TRUE(shown(w, "Label7")) << what;
         EXPECT_EQ(w->Label7->text(), c.warning) << what;
     }
