@@ -19,14 +19,6 @@ namespace {
 // The second ligand's texts in Kfbtext(row, k), as its window keeps them.
 enum SecondLigandText : int { BaseForm = 1, FirstConstant = 4, LastConstant = 9, LigandCharge = 11 };
 
-// A typed charge as the windows keep it: its whole part, bounded so that no
-// sum or product of charges overflows.
-int keptCharge(const QString &text)
-{
-    constexpr int largest = 1000;
-    return std::clamp(wholePart(text), -largest, largest);
-}
-
 // Series 0, where the second ligand or buffer of the series shown is worked
 // out; put back as it was when the rework ends.
 class SeriesZero {
@@ -74,7 +66,7 @@ void storeSecondLigand(int k)
             nK[0] = j;
     }
     F0prime[0] = 1;
-    chargeL[0] = keptCharge(Kfbtext[LigandCharge][k]);
+    chargeL[0] = typedCharge(Kfbtext[LigandCharge][k]);
 }
 
 // What `work` gives with series k's corrections set to `at` for the while.

@@ -151,6 +151,11 @@ int wholePart(const QString &text)
     return static_cast<int>(std::clamp(value, double(INT_MIN), double(INT_MAX)));
 }
 
+int typedCharge(const QString &text)
+{
+    return std::clamp(wholePart(text), -largestTypedCharge, largestTypedCharge);
+}
+
 double constantOf(const QString &text, bool typedAsLog)
 {
     return typedAsLog ? std::pow(10.0, val(text)) : val(text);

@@ -42,6 +42,14 @@ double val(const QString &text);
 // zero, beyond the range of int the nearest end of it.
 int wholePart(const QString &text);
 
+// The largest charge magnitude a typed charge keeps: far past any ion, yet
+// small enough that no sum or product of charges overflows an int.
+inline constexpr int largestTypedCharge = 1000;
+
+// A typed charge as every series keeps it: its whole part, bounded to
+// +-largestTypedCharge.
+int typedCharge(const QString &text);
+
 // A typed constant as K: ten to its power when typed as log K.
 double constantOf(const QString &text, bool typedAsLog);
 

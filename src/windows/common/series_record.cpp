@@ -19,7 +19,7 @@ namespace SeriesRecord {
 
 int chargeOf(const QString &text)
 {
-    return std::clamp(Module1::wholePart(text), -largestTypedCharge, largestTypedCharge);
+    return Module1::typedCharge(text);
 }
 
 namespace {

@@ -121,11 +121,7 @@ int storeConstants(Table &table, int k, const QList<QLineEdit *> &fields, bool t
     return highest;
 }
 
-// The largest charge magnitude a typed charge keeps: far past any ion, yet
-// small enough that no sum or product of charges overflows an int.
-inline constexpr int largestTypedCharge = 1000;
-
-// A typed charge: its whole part, bounded to +-largestTypedCharge.
+// A typed charge as the series keeps it (Module1::typedCharge).
 int chargeOf(const QString &text);
 
 // A field of a number the series keeps shows `value`, the number in use,
