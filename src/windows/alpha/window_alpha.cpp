@@ -53,7 +53,7 @@ QString complexName(int ligands)
 // --- Construction ---
 
 WindowAlpha::WindowAlpha()
-    : InputWindow(Tool::Alpha, QStringLiteral("Acid Dissociation"), 370, 510)
+    : TableWindow(Tool::Alpha, QStringLiteral("Acid Dissociation"), 370, 510)
 {
     setObjectName(QStringLiteral("WindowAlpha"));
     createControls();

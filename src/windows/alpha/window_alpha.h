@@ -8,21 +8,18 @@
 // no data of its own.
 #pragma once
 
-#include "windows/common/input_window.h"
+#include "windows/common/table_window.h"
 
 #include <array>
 #include <optional>
 
-class WindowAlpha : public InputWindow, public SharedWindow<WindowAlpha, Tool::Alpha> {
+class WindowAlpha : public TableWindow, public SharedWindow<WindowAlpha, Tool::Alpha> {
     Q_OBJECT
 public:
     WindowAlpha();
 
     // Recomputes the table of the series shown.
     void process() override;
-    // The chosen value, ionic strength and total of series k into the live fields.
-    // The table keeps no series record and shows no series caption.
-    void overlay() override {}
 
     // The controls, by their design names; StaticText2 has members 2 to 8 only.
     std::array<QLineEdit *, 8> EditField1{};
@@ -54,10 +51,9 @@ public:
     QLabel *StaticText11;
 
 protected:
-    void storeSeries(int) override {}
+    // The chosen value, ionic strength and total of series k into the live fields.
     void retrieveSeries(int k) override;
     void placeOnOpening() override;
-    void finishOpening() override { process(); }
     void refresh() override;
     void paint(Surface &g) override;
 

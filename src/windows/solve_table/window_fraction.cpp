@@ -25,7 +25,7 @@ using namespace Module1;
 using namespace PlotTypes;
 
 WindowFraction::WindowFraction()
-    : InputWindow(Tool::Fraction, QStringLiteral("Species Concentrations"), 250, 480)
+    : TableWindow(Tool::Fraction, QStringLiteral("Species Concentrations"), 250, 480)
 {
     setObjectName(QStringLiteral("WindowFraction"));
     createControls();

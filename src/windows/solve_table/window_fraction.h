@@ -9,11 +9,11 @@
 #pragma once
 
 #include "numerics/concentration_table.h"
-#include "windows/common/input_window.h"
+#include "windows/common/table_window.h"
 
 #include <array>
 
-class WindowFraction : public InputWindow, public SharedWindow<WindowFraction, Tool::Fraction> {
+class WindowFraction : public TableWindow, public SharedWindow<WindowFraction, Tool::Fraction> {
     Q_OBJECT
 public:
     WindowFraction();
@@ -37,15 +37,10 @@ public:
     // The chosen value and the series' ionic strength or pH into the live-edit fields.
     // Every row recomputed from the shared state.
     void process() override;
-    // The table keeps no series: what it shows is computed from the shared state.
-    // Nor does it offer overlay series.
-    void overlay() override {}
 
 protected:
-    void storeSeries(int) override {}
     void retrieveSeries(int k) override;
     void placeOnOpening() override;
-    void finishOpening() override { process(); }
     void refresh() override;
     void paint(Surface &g) override;
 
